@@ -1,0 +1,5 @@
+#include "FormMain.h"
+
+#include <QApplication>
+
+int RunProgram(QApplication& app) { return app.exec(); }

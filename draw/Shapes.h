@@ -1,0 +1,20 @@
+#pragma once
+// Surfaces of revolution about any axis, built in world coordinates in `Verts` and drawn at
+// once; plus the cut of a line at the pipe's outer surface.
+#include "platform/Device.h"
+
+void DrawCone(Device* device, VertexBuffer* buffer, float ax, float ay, float az, float dx, float dy, float dz,
+              float radius, float length);
+void DrawDisc(Device* device, VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
+              float radius);
+void DrawCylinder(Device* device, VertexBuffer* buffer, float bx, float by, float bz, float dx, float dy, float dz,
+                  float radius, float length);
+void DrawRing(Device* device, VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
+              float radius1, float radius2);
+void DrawCircle(Device* device, VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
+                float radius);
+
+// Where the line through P along D meets the cylinder of radius R about the Z axis (the
+// crossing further along D), or the line's closest approach to the axis when it misses.
+void IntersectZCylinder(float px, float py, float pz, float dx, float dy, float dz, float radius, float& rx,
+                        float& ry, float& rz);

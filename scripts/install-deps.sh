@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages needed to build, run and test the program.
+# The one list of system packages; both README commands call this script.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake pkgconf
+  qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins
+  libgl1-mesa-dri libgl-dev
+  xvfb xauth fonts-liberation2
+  libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,12 @@
+// Test entry point for tests that need a Qt application object.
+#include <QApplication>
+#include <QSurfaceFormat>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
