@@ -1,0 +1,136 @@
+#include "FrameLoop.h"
+
+#include "Camera.h"
+#include "draw/DrawAllUnit.h"
+#include "draw/FixedMaterials.h"
+#include "draw/VertexStream.h"
+#include "model/Params.h"
+
+#include <exception>
+
+FrameLoop::FrameLoop(Direct3DFactory createDirect3D) : createDirect3D_(std::move(createDirect3D)) {}
+
+FrameLoop::~FrameLoop() { ReleaseDevice(); }
+
+HRESULT FrameLoop::InitDevice()
+{
+    d3d_ = createDirect3D_ ? createDirect3D_() : nullptr;
+    if (!d3d_) return E_FAIL;
+
+    int screenWidth = 0, screenHeight = 0;
+    HRESULT hr = d3d_->GetScreenSize(screenWidth, screenHeight);
+    if (FAILED(hr)) return hr;
+
+    // The back buffer is one and a half times the screen and never resized: any panel
+    // size is a stretch of it.
+    presentParams_ = PresentParameters{};
+    presentParams_.BackBufferWidth = static_cast<int>(screenWidth * 1.5);
+    presentParams_.BackBufferHeight = static_cast<int>(screenHeight * 1.5);
+    presentParams_.Windowed = true;
+    presentParams_.EnableAutoDepthStencil = true;
+
+    hr = d3d_->CreateDevice(presentParams_, device_);
+    if (FAILED(hr) || !device_) {
+        device_.reset();
+        return FAILED(hr) ? hr : E_FAIL;
+    }
+
+    const HRESULT bufferResult = device_->CreateVertexBuffer(VertexBufferBytes, 0, SceneVertexFVF, vertexBuffer_);
+    device_->SetStreamSource(0, vertexBuffer_.get(), 0, sizeof(SceneVertex));
+    device_->SetFVF(SceneVertexFVF);
+    device_->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+    viewMatrix_ = BuildViewMatrix();
+    device_->SetTransform(D3DTS_VIEW, &viewMatrix_);
+    device_->SetRenderState(D3DRS_LIGHTING, 1);
+    device_->SetRenderState(D3DRS_AMBIENT, 0);
+    FillFixedMaterials();
+    return bufferResult;
+}
+
+void FrameLoop::ReleaseDevice()
+{
+    Font.reset();
+    vertexBuffer_.reset();
+    device_.reset();
+    d3d_.reset();
+}
+
+HRESULT FrameLoop::ClearView()
+{
+    if (!device_) return E_FAIL;
+    return device_->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, Params.BackColor, 1.0f, 0);
+}
+
+void FrameLoop::LoadDefaultTextures(const std::string& folder)
+{
+    const std::pair<TextureRef*, const char*> slots[] = {
+        {&Params.PipeTexture, "PipeTexture.jpg"}, {&Params.WTexture, "WTexture.jpg"},
+        {&Params.PEPTexture, "PEPTexture.jpg"},   {&Params.ReflTexture, "ReflTexture.jpg"},
+        {&Params.ScobaTexture, "ScobaTexture.jpg"}, {&Params.UnitTexture, "UnitTexture.jpg"},
+    };
+    for (const auto& [slot, name] : slots) {
+        slot->reset();
+        if (device_) device_->CreateTextureFromFile(folder + name, *slot);
+    }
+}
+
+bool FrameLoop::Idle()
+{
+    if (!RenderActive) return false;
+
+    // A device that is missing (its re-creation failed) is treated like one that can be
+    // reset: try again, and draw only once there is a device.
+    const HRESULT level = device_ ? device_->TestCooperativeLevel() : D3DERR_DEVICENOTRESET;
+    if (level == D3DERR_DEVICELOST) return true;
+    if (level == D3DERR_DEVICENOTRESET) {
+        ReleaseDevice();
+        InitDevice();
+        if (device_ && createOverlayFont) createOverlayFont();
+        if (!device_) return true;
+    }
+    RenderFrame();
+    return false;
+}
+
+HRESULT FrameLoop::RenderFrame()
+{
+    const HRESULT cleared = ClearView();
+    if (FAILED(cleared)) return cleared;
+
+    Device* device = device_.get();
+    VertexBuffer* buffer = vertexBuffer_.get();
+    HRESULT result = S_OK;
+
+    device->BeginScene();
+    try {
+        device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_BLENDFACTOR);
+        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVBLENDFACTOR);
+        device->SetRenderState(D3DRS_ANTIALIASEDLINEENABLE, 1);
+
+        const D3DXMATRIX world = BuildWorldMatrix(Params);
+        device->SetTransform(D3DTS_WORLD, &world);
+        int width = 1, height = 1;
+        panelSize(width, height);
+        projMatrix_ = BuildProjectionMatrix(width, height);
+        result = device->SetTransform(D3DTS_PROJECTION, &projMatrix_);
+
+        DrawScene(device, buffer);
+
+        device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+        if (drawOverlay) drawOverlay();
+    } catch (const std::exception& e) {
+        // The frame is given up: the scene is ended, nothing is presented or counted.
+        device->EndScene();
+        if (reportError) reportError(e.what());
+        return E_FAIL;
+    } catch (...) {
+        device->EndScene();
+        if (reportError) reportError("unknown error");
+        return E_FAIL;
+    }
+    device->EndScene();
+    device->Present();
+    if (afterPresent) afterPresent();
+    return result;
+}

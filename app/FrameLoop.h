@@ -1,0 +1,58 @@
+#pragma once
+// The render device with its shared resources, and the frame loop that drives it: device
+// set-up and re-creation after a loss, the default textures, and one complete frame.
+// Free of widgets, so the loop's states can be exercised with a recording device.
+#include "platform/D3DXMath.h"
+#include "platform/Device.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class FrameLoop {
+public:
+    using Direct3DFactory = std::function<std::unique_ptr<Direct3D>()>;
+    explicit FrameLoop(Direct3DFactory createDirect3D);
+    ~FrameLoop();
+
+    // --- resources ---
+    HRESULT InitDevice();
+    void ReleaseDevice();  // a second release does nothing
+    HRESULT ClearView();
+    // Loads the six default textures from folder (with a trailing separator); a file that
+    // cannot be read leaves its slot empty.
+    void LoadDefaultTextures(const std::string& folder);
+
+    // --- the loop ---
+    // One idle pass; returns Done: false asks for the next pass at once, true waits for an event.
+    bool Idle();
+    HRESULT RenderFrame();
+
+    bool RenderActive = false;
+
+    // --- what the window provides ---
+    std::function<void(int& width, int& height)> panelSize = [](int& w, int& h) { w = h = 1; };
+    std::function<void()> createOverlayFont;      // after every device creation
+    std::function<void()> drawOverlay;            // inside the scene, after the last drawing step
+    std::function<void()> afterPresent;           // pending save, status bar, frame count
+    std::function<void(const std::string&)> reportError;  // a drawing step failed
+
+    Direct3D* D3D() const { return d3d_.get(); }
+    Device* GetDevice() const { return device_.get(); }
+    VertexBuffer* GetVertexBuffer() const { return vertexBuffer_.get(); }
+    const PresentParameters& PresentParams() const { return presentParams_; }
+    const D3DXMATRIX& ViewMatrix() const { return viewMatrix_; }
+    const D3DXMATRIX& ProjMatrix() const { return projMatrix_; }
+
+    // Released with the device, before it; the window creates it (see createOverlayFont).
+    std::unique_ptr<OverlayFont> Font;
+
+private:
+    Direct3DFactory createDirect3D_;
+    std::unique_ptr<Direct3D> d3d_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<VertexBuffer> vertexBuffer_;
+    PresentParameters presentParams_;
+    D3DXMATRIX viewMatrix_{};
+    D3DXMATRIX projMatrix_{};
+};
