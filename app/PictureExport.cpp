@@ -1,0 +1,217 @@
+#include "PictureExport.h"
+
+#include "model/Params.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSaveFile>
+
+#include <stb_image_write.h>
+
+#include <vector>
+
+std::optional<PictureFileType> PictureFileTypeForFilter(int filterIndex)
+{
+    switch (filterIndex) {
+    case 0:
+    case 1: return PictureFileType{D3DXIFF_BMP, QStringLiteral(".bmp")};
+    case 2: return PictureFileType{D3DXIFF_JPG, QStringLiteral(".jpg")};
+    case 3: return PictureFileType{D3DXIFF_PNG, QStringLiteral(".png")};
+    case 4: return PictureFileType{D3DXIFF_DIB, QStringLiteral(".dib")};
+    case 5: return PictureFileType{D3DXIFF_TGA, QStringLiteral(".tga")};
+    default: return std::nullopt;
+    }
+}
+
+QString ReplaceExtension(const QString& fileName, const QString& extension)
+{
+    const int nameStart = fileName.lastIndexOf(u'/') + 1;
+    const int dot = fileName.lastIndexOf(u'.');
+    const QString stem = dot >= nameStart ? fileName.left(dot) : fileName;
+    return stem + extension;
+}
+
+namespace {
+
+// The back buffer has no alpha channel worth keeping: the picture is what the panel shows.
+QImage OpaqueImage(const Surface& surface)
+{
+    QImage image(surface.width, surface.height, QImage::Format_RGB32);
+    for (int y = 0; y < surface.height; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < surface.width; ++x) line[x] = surface.At(x, y) | 0xFF000000u;
+    }
+    return image;
+}
+
+bool WriteWithQt(const Surface& surface, QIODevice& file, const char* format, QString& error)
+{
+    QImageWriter writer(&file, format);
+    if (qstrcmp(format, "jpeg") == 0) writer.setQuality(90);  // keeps thin lines and text readable
+    if (writer.write(OpaqueImage(surface))) return true;
+    error = writer.errorString();
+    return false;
+}
+
+struct TgaSink {
+    QIODevice* file;
+    bool failed = false;
+};
+
+void WriteTgaChunk(void* context, void* data, int size)
+{
+    auto* sink = static_cast<TgaSink*>(context);
+    if (sink->file->write(static_cast<const char*>(data), size) != size) sink->failed = true;
+}
+
+bool WriteTga(const Surface& surface, QIODevice& file, QString& error)
+{
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(surface.width) * surface.height * 3);
+    std::size_t i = 0;
+    for (int y = 0; y < surface.height; ++y) {
+        for (int x = 0; x < surface.width; ++x) {
+            const uint32_t pixel = surface.At(x, y);
+            rgb[i++] = static_cast<unsigned char>(pixel >> 16);
+            rgb[i++] = static_cast<unsigned char>(pixel >> 8);
+            rgb[i++] = static_cast<unsigned char>(pixel);
+        }
+    }
+    stbi_write_tga_with_rle = 0;  // plain true-colour TGA: the form every reader accepts
+    TgaSink sink{&file};
+    const int written = stbi_write_tga_to_func(WriteTgaChunk, &sink, surface.width, surface.height, 3, rgb.data());
+    if (written && !sink.failed) return true;
+    error = sink.failed ? file.errorString() : QStringLiteral("TGA encoder failed");
+    return false;
+}
+
+}  // namespace
+
+bool WritePicture(const Surface& surface, const QString& fileName, int32_t format, QString& error)
+{
+    if (surface.width <= 0 || surface.height <= 0 ||
+        surface.pixels.size() != static_cast<std::size_t>(surface.width) * surface.height) {
+        error = QStringLiteral("empty picture");
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    bool written = false;
+    switch (format) {
+    case D3DXIFF_BMP:
+    case D3DXIFF_DIB: written = WriteWithQt(surface, file, "bmp", error); break;
+    case D3DXIFF_JPG: written = WriteWithQt(surface, file, "jpeg", error); break;
+    case D3DXIFF_PNG: written = WriteWithQt(surface, file, "png", error); break;
+    case D3DXIFF_TGA: written = WriteTga(surface, file, error); break;
+    default: error = QStringLiteral("unknown image format %1").arg(format); break;
+    }
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString PictureExporter::SaveToFileMenuClick()
+{
+    SaveDialogRequest request;
+    request.title = QStringLiteral("Сохранить картинку в файл");
+    request.fileName = dialogFileName_;
+    request.filters = QStringList{QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("*.jpg (*.jpg)"),
+                                  QStringLiteral("*.png (*.png)"), QStringLiteral("*.dib (*.dib)"),
+                                  QStringLiteral("*.tga (*.tga)")};
+    request.filterIndex = filterIndex_;
+
+    SaveDialogAnswer answer;
+    if (dialogs_.chooseFile && dialogs_.chooseFile(request, answer)) {
+        const auto type = PictureFileTypeForFilter(answer.filterIndex);
+        const QString finalName = type ? ReplaceExtension(answer.fileName, type->extension) : answer.fileName;
+        // Replacing a file needs the user's word; "no" leaves everything as a cancel does.
+        const bool declined = type && QFileInfo::exists(finalName) && dialogs_.confirmOverwrite &&
+                              !dialogs_.confirmOverwrite(finalName);
+        if (!declined) {
+            dialogFileName_ = answer.fileName;
+            filterIndex_ = answer.filterIndex;
+            Params.SaveFileName = finalName.toStdString();
+            if (type) {
+                Params.SaveFormat = type->format;
+                Params.SavePending = 1;
+            }
+        }
+    }
+    return QString::fromStdString(Params.SaveFileName) + QStringLiteral("  ") + QString::number(filterIndex_);
+}
+
+void PictureExporter::PerformPendingSave(Device& device)
+{
+    if (!Params.SavePending) return;
+    Params.SavePending = 0;
+
+    const QString fileName = QString::fromStdString(Params.SaveFileName);
+    auto report = [](const std::function<void(const QString&)>& show, const QString& text) {
+        if (show) show(text);
+    };
+    Surface surface;
+    QString error;
+    if (FAILED(device.GetBackBuffer(surface))) {
+        report(dialogs_.showError, QStringLiteral("Не удалось записать файл %1: нет изображения").arg(fileName));
+    } else if (!WritePicture(surface, fileName, Params.SaveFormat, error)) {
+        report(dialogs_.showError, QStringLiteral("Не удалось записать файл %1: %2").arg(fileName, error));
+    } else {
+        report(dialogs_.showInfo, QStringLiteral("Создан/обновлен файл ") + fileName);
+    }
+}
+
+PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
+{
+    QPointer<QWidget> owner(parent);
+    PictureExportDialogs dialogs;
+
+    dialogs.chooseFile = [owner](const SaveDialogRequest& request, SaveDialogAnswer& answer) {
+        QFileDialog dialog(owner, request.title);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // Asked by the exporter under the final name, after the extension is set.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilters(request.filters);
+        if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
+            dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
+        dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        answer.fileName = dialog.selectedFiles().constFirst();
+        answer.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
+        return true;
+    };
+    dialogs.confirmOverwrite = [owner](const QString& fileName) {
+        const auto button = QMessageBox::question(
+            owner, QApplication::applicationDisplayName(),
+            QStringLiteral("Файл %1 уже существует. Заменить его?").arg(fileName),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        return button == QMessageBox::Yes;
+    };
+    auto postBox = [owner](QMessageBox::Icon icon) {
+        return [owner, icon](const QString& text) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [owner, icon, text] {
+                    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
+                    box.exec();
+                },
+                Qt::QueuedConnection);
+        };
+    };
+    dialogs.showInfo = postBox(QMessageBox::Information);
+    dialogs.showError = postBox(QMessageBox::Critical);
+    return dialogs;
+}

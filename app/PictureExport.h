@@ -1,0 +1,91 @@
+#pragma once
+// Saving the picture of the 3D view to an image file.
+//
+// The drawing panel's context menu calls SaveToFileMenuClick: the user picks a file and a
+// type; that only marks a save as pending in the parameter store (SavePending, SaveFormat,
+// SaveFileName). The next frame, right after Present, calls PerformPendingSave, which takes
+// the whole back buffer and writes it in the chosen format, then confirms or reports why
+// the file could not be written.
+//
+// The dialogs are injected, so the flow runs without modal loops in tests; QtPictureExportDialogs
+// gives the real ones.
+#include "platform/Device.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+struct PictureFileType {
+    int32_t format;     // a D3DXIMAGE_FILEFORMAT value, as SaveFormat holds it
+    QString extension;  // with the dot
+};
+
+// The save dialog's filter index (1 for the first entry, 0 when none is selected) to the
+// format and extension of the save; nothing for any other index.
+std::optional<PictureFileType> PictureFileTypeForFilter(int filterIndex);
+
+// fileName with the extension of its last path component replaced by extension (which
+// includes the dot), or with extension added when it has none.
+QString ReplaceExtension(const QString& fileName, const QString& extension);
+
+// Writes the whole surface at full size to fileName in format. The picture is written to a
+// temporary file beside the target and renamed over it, so a failure never leaves a
+// truncated file under fileName. On failure returns false and sets error to the reason.
+bool WritePicture(const Surface& surface, const QString& fileName, int32_t format, QString& error);
+
+// What the save dialog shows, and the state it keeps from one run to the next.
+struct SaveDialogRequest {
+    QString title;
+    QString fileName;     // proposed name: the last chosen one, "NoName" at first
+    QStringList filters;  // Qt name filters, in the order of the filter index
+    int filterIndex = 1;  // selected entry, 1 for the first
+};
+struct SaveDialogAnswer {
+    QString fileName;
+    int filterIndex = 1;
+};
+
+struct PictureExportDialogs {
+    // Runs the save dialog; false when the user cancels.
+    std::function<bool(const SaveDialogRequest& request, SaveDialogAnswer& answer)> chooseFile;
+    // fileName exists: may it be replaced?
+    std::function<bool(const QString& fileName)> confirmOverwrite;
+    std::function<void(const QString& text)> showInfo;
+    std::function<void(const QString& text)> showError;
+};
+
+class PictureExporter {
+public:
+    explicit PictureExporter(PictureExportDialogs dialogs) : dialogs_(std::move(dialogs)) {}
+
+    // Context-menu entry "Сохранить в файл". Runs the save dialog; when a file is chosen,
+    // sets SaveFileName (its extension made that of the chosen type), SaveFormat and
+    // SavePending. An existing file is replaced only when the user agrees; declining acts as
+    // a cancel. Returns the window caption in every case: SaveFileName, two spaces and the
+    // dialog's filter index.
+    QString SaveToFileMenuClick();
+
+    // After Present: when a save is pending, clears it (a save is attempted once), writes the
+    // device's back buffer to SaveFileName in SaveFormat and shows "Создан/обновлен файл "
+    // with the name, or an error naming the file and the reason.
+    void PerformPendingSave(Device& device);
+
+    // Dialog state kept between runs.
+    const QString& DialogFileName() const { return dialogFileName_; }
+    int FilterIndex() const { return filterIndex_; }
+
+private:
+    PictureExportDialogs dialogs_;
+    QString dialogFileName_ = QStringLiteral("NoName");
+    int filterIndex_ = 1;
+};
+
+// The real dialogs: QFileDialog for the file, QMessageBox for the question. The information
+// and error boxes are posted to run once the current frame has returned, since a modal box
+// runs its own event loop and frames must not start inside a frame.
+PictureExportDialogs QtPictureExportDialogs(QWidget* parent);
