@@ -1,0 +1,164 @@
+#pragma once
+// The project editor "Редактирование проекта": every project parameter of the pipe, the
+// sounding geometry and the transducer's parts. Any change copies all controls into the
+// parameter store, shows the recommended chord and focus shift, keeps the chord within the
+// pipe and recomputes the sounding path.
+#include "platform/Device.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class ColorGrid;
+class FileNameLabel;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class RadioGroup;
+class SpinEdit;
+
+class TPipeForm : public QWidget {
+    Q_OBJECT
+public:
+    // `device` gives the render device that creates textures; it may give nullptr.
+    explicit TPipeForm(std::function<Device*()> device, QWidget* parent = nullptr);
+
+    void UpDateParams(QObject* sender);
+
+    // Texture buttons.
+    void LoadPipeTextureBitBtnClick();
+    void LoadWTextureBitBtnClick();
+    void BitBtn1Click();
+    void LoadReflTextureBitBtnClick();
+    void ScobaLoadTextureBitBtnClick();
+    void LoadUnitTextureBitBtnClick();
+
+    // The open-picture dialog: returns the chosen file, or an empty string on cancel.
+    std::function<QString(QWidget* parent, const QString& filter)> OpenPictureDialog;
+    // Tells the user something went wrong.
+    std::function<void(QWidget* parent, const QString& text)> ShowError;
+
+    static const QString PictureFilter;
+
+    QTabWidget* PageControl = nullptr;
+    QTabWidget* PEPPageControl = nullptr;
+
+    // Tab "Труба"
+    QCheckBox* ViewPipeCheckBox = nullptr;
+    SpinEdit* CLPipe_PBSuperSpin = nullptr;
+    SpinEdit* CTPipe_PBSuperSpin = nullptr;
+    SpinEdit* DPipePBSuperSpin = nullptr;
+    SpinEdit* HPipePBSuperSpin = nullptr;
+    SpinEdit* FiSectorPBSuperSpin = nullptr;
+    SpinEdit* StartPipeHiPBSuperSpin = nullptr;
+    SpinEdit* StartPipeLoPBSuperSpin = nullptr;
+    SpinEdit* EndPipePBSuperSpin = nullptr;
+    ColorGrid* PipeColorGrid = nullptr;
+    QSlider* PipeColorTrackBar = nullptr;
+    QCheckBox* PipeTextureViewCheckBox = nullptr;
+    QPushButton* LoadPipeTextureBitBtn = nullptr;
+    FileNameLabel* PipeTxtuFileNameStaticText = nullptr;
+    QCheckBox* ViewPipeBorderCheckBox = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QSlider* TrackBar2 = nullptr;
+
+    // Tab "ПЭП", page "Основные"
+    SpinEdit* M_PBSuperSpin = nullptr;
+    SpinEdit* ChordLengthPBSuperSpin = nullptr;
+    QLabel* RecomendLabel = nullptr;
+    SpinEdit* ShiftFocusPBSuperSpin = nullptr;
+    QLabel* RecommendShiftLabel = nullptr;
+    QCheckBox* HView_CheckBox = nullptr;
+    QCheckBox* ViewAcoustLineCheckBox = nullptr;
+    ColorGrid* AcoustLineColorGrid = nullptr;
+    QSlider* AcoustLineTrackBar = nullptr;
+
+    // Page "Волновод"
+    SpinEdit* CLWSpeed_PBSuperSpin = nullptr;
+    RadioGroup* CaseRadioGroup = nullptr;
+    SpinEdit* WLengthPBSuperSpin = nullptr;
+    SpinEdit* WDiametrPBSuperSpin = nullptr;
+    SpinEdit* WDDiametrPBSuperSpin = nullptr;
+    SpinEdit* WDLengthPBSuperSpin = nullptr;
+    SpinEdit* WNormalLengthPBSuperSpin = nullptr;
+    QCheckBox* WNormalView_CheckBox = nullptr;
+    QCheckBox* WTauCheckBox = nullptr;
+    QCheckBox* WAxeView_CheckBox = nullptr;
+    QCheckBox* WView_CheckBox = nullptr;
+    ColorGrid* WColorGrid = nullptr;
+    QSlider* WTrackBar = nullptr;
+    QCheckBox* WTextureCheckBox = nullptr;
+    QPushButton* LoadWTextureBitBtn = nullptr;
+    FileNameLabel* WtextureFileNameStaticText = nullptr;
+    QSlider* WAlfaTrackBar = nullptr;
+
+    // Page "ПЭП"
+    SpinEdit* PEPDiametrPBSuperSpin = nullptr;
+    SpinEdit* PEPLengthPBSuperSpin = nullptr;
+    QCheckBox* PEPViewCheckBox = nullptr;
+    ColorGrid* PEPColorGrid = nullptr;
+    QSlider* PEPTrackBar = nullptr;
+    QCheckBox* PEPTextureViewCheckBox = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    FileNameLabel* PEPTextureStaticText = nullptr;
+    QSlider* PEPAlfaTrackBar = nullptr;
+
+    // Page "Скоба"
+    RadioGroup* ScobaRadioGroup = nullptr;
+    SpinEdit* ScLengthPBSuperSpin = nullptr;
+    SpinEdit* ScWidthPBSuperSpin = nullptr;
+    QCheckBox* ScAxesViewCheckBox = nullptr;
+    QCheckBox* ScViewCheckBox = nullptr;
+    ColorGrid* ScColorGrid = nullptr;
+    QSlider* ScTrackBar = nullptr;
+    QCheckBox* ScViewTextureCheckBox = nullptr;
+    QPushButton* ScobaLoadTextureBitBtn = nullptr;
+    FileNameLabel* ScobaFileNameStaticText = nullptr;
+    QSlider* ScAlfaTrackBar = nullptr;
+
+    // Page "Корпус"
+    RadioGroup* UnitKindRadioGroup = nullptr;
+    SpinEdit* UWidthPBSuperSpin = nullptr;
+    SpinEdit* ULengthPBSuperSpin = nullptr;
+    SpinEdit* UHeightPBSuperSpin = nullptr;
+    SpinEdit* UZShiftPBSuperSpin = nullptr;
+    QCheckBox* UContureViewCheckBox = nullptr;
+    QCheckBox* UViewCheckBox = nullptr;
+    ColorGrid* UColorGrid = nullptr;
+    QSlider* UTrackBar = nullptr;
+    QCheckBox* UTextureViewCheckBox = nullptr;
+    QPushButton* LoadUnitTextureBitBtn = nullptr;
+    FileNameLabel* UnitTextureFileNameStaticText = nullptr;
+    QSlider* UAlfaTrackBar = nullptr;
+    QCheckBox* LEMOViewCheckBox = nullptr;
+    SpinEdit* LEMOHPBSuperSpin = nullptr;
+    SpinEdit* LEMO_2X_PBSuperSpin = nullptr;
+
+    // Tab "Отражатель"
+    RadioGroup* ReflectorRadioGroup = nullptr;
+    SpinEdit* ReflDiameterPBSuperSpin = nullptr;
+    SpinEdit* ReflLengthPBSuperSpin = nullptr;
+    ColorGrid* ReflColorGrid = nullptr;
+    QSlider* ReflTrackBar = nullptr;
+    QCheckBox* ReflTextureViewCheckBox = nullptr;
+    QPushButton* LoadReflTextureBitBtn = nullptr;
+    FileNameLabel* ReflTextureFileNameStaticText = nullptr;
+    QSlider* ReflAlfaTrackBar = nullptr;
+
+private:
+    void BuildPipeTab(QWidget* page);
+    void BuildMainPage(QWidget* page);
+    void BuildWaveguidePage(QWidget* page);
+    void BuildPiezoPage(QWidget* page);
+    void BuildBracketPage(QWidget* page);
+    void BuildHousingPage(QWidget* page);
+    void BuildReflectorTab(QWidget* page);
+    void ShowRecommendations();
+    // Loads a picture into `texture`; only a texture that loads replaces the old one.
+    void LoadTexture(TextureRef& texture, FileNameLabel* fileName);
+
+    std::function<Device*()> device_;
+};
