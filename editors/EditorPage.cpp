@@ -100,8 +100,11 @@ public:
         brightness->setObjectName(r.brightnessName);
         Wire(brightness);
         *r.brightness = brightness;
-        grid_->addWidget(grid, row_, CaptionColumn, Qt::AlignLeft);
-        grid_->addWidget(brightness, row_++, FirstSpinColumn, 1, ColumnCount - FirstSpinColumn, Qt::AlignVCenter);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(12);
+        line->addWidget(grid);
+        line->addWidget(brightness, 1, Qt::AlignVCenter);
+        grid_->addLayout(line, row_++, 0, 1, ColumnCount);
     }
 
     void operator()(const rows::Opacity& r)
@@ -130,6 +133,7 @@ public:
         *r.button = button;
         auto* line = new QHBoxLayout;
         line->addWidget(button);
+        line->addSpacing(8);
         line->addWidget(new QLabel(QStringLiteral("Имя файла"), page_));
         line->addStretch(1);
         grid_->addLayout(line, row_++, 0, 1, ColumnCount);
@@ -153,6 +157,7 @@ public:
     {
         auto* button = new QPushButton(r.caption, page_);
         button->setObjectName(r.name);
+        button->setMinimumHeight(button->sizeHint().height() * 3 / 2);
         if (r.runsUpdate) QObject::connect(button, &QPushButton::clicked, page_, [onChange = onChange_, button] { onChange(button); });
         *r.control = button;
         grid_->addWidget(button, row_++, 0, 1, ColumnCount);

@@ -61,6 +61,9 @@ TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
     PageControl->setObjectName("PageControl");
     PEPPageControl = new QTabWidget;
     PEPPageControl->setObjectName("PEPPageControl");
+    // Every tab stays in sight: the window is made wide enough instead of scrolling the tabs.
+    PageControl->setUsesScrollButtons(false);
+    PEPPageControl->setUsesScrollButtons(false);
 
     const auto addPage = [](QTabWidget* tabs, const QString& caption, const char* name) {
         auto* page = new QWidget;

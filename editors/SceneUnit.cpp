@@ -29,6 +29,7 @@ TSceneForm::TSceneForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setWindowTitle(QStringLiteral("Состояние сцены"));
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
+    PageControl->setUsesScrollButtons(false);
     const auto addPage = [this](const QString& caption, const char* name) {
         auto* page = new QWidget;
         page->setObjectName(name);

@@ -20,11 +20,10 @@ SpinEdit::SpinEdit(const SpinLimits& limits, double value, QWidget* parent) : QD
 
 void SpinEdit::stepBy(int steps)
 {
+    // setValue rounds to the shown decimals, so the value is always what the user sees.
     const double before = value();
-    QDoubleSpinBox::stepBy(steps);
-    if (value() != before || steps == 0) return;
-    const double unit = std::pow(10.0, -decimals());
-    const double target = before + steps * std::max(singleStep(), unit);
-    if ((steps > 0 && before < maximum()) || (steps < 0 && before > minimum()))
-        setValue(std::clamp(target, minimum(), maximum()));
+    setValue(before + steps * singleStep());
+    if (value() == before && steps != 0)
+        setValue(before + steps * std::max(singleStep(), std::pow(10.0, -decimals())));
+    selectAll();
 }

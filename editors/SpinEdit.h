@@ -16,7 +16,7 @@ class SpinEdit : public QDoubleSpinBox {
 public:
     SpinEdit(const SpinLimits& limits, double value, QWidget* parent = nullptr);
 
-    // A step finer than the shown decimals would round back to the same value and leave the
-    // buttons stuck; such a step then moves to the next shown value instead.
+    // Steps land on shown values. A step finer than the shown decimals would round back to
+    // the same value and leave the buttons stuck; such a step moves to the next shown value.
     void stepBy(int steps) override;
 };

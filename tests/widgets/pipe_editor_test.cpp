@@ -350,6 +350,29 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
     EXPECT_FLOAT_EQ(Params.RPipe, 48.0f);
 }
 
+TEST_F(PipeEditorTest, SpinButtonsMoveTheShownValueEvenWhenTheStepIsFinerThanTheDecimals)
+{
+    struct Case {
+        const char* spin;
+        double start, up, downAgain;
+    };
+    const Case cases[] = {
+        {"CTPipe_PBSuperSpin", 3260, 3261, 3260},  // step 0.5, no decimals
+        {"PEPLengthPBSuperSpin", 0.4, 0.45, 0.4},
+        {"DPipePBSuperSpin", 48, 48.5, 48},
+        {"CLPipe_PBSuperSpin", 8000, 8000, 7999},  // no wrap at the upper limit
+        {"M_PBSuperSpin", -2000, -1999.5, -2000},
+    };
+    for (const Case& c : cases) {
+        SpinEdit* spin = Spin(c.spin);
+        spin->setValue(c.start);
+        spin->stepUp();
+        EXPECT_DOUBLE_EQ(spin->value(), c.up) << c.spin;
+        spin->stepDown();
+        EXPECT_DOUBLE_EQ(spin->value(), c.downAgain) << c.spin;
+    }
+}
+
 TEST_F(PipeEditorTest, OpensOnTheWaveguidePageWithFixedSize)
 {
     EXPECT_EQ(pipe->windowTitle(), "Редактирование проекта");
