@@ -1,3 +1,85 @@
 #pragma once
+// The main window: toolbar, drawing panel, status bar and menus; owns the frame loop and
+// decides when frames are drawn (activation, minimise, restore).
+#include "FrameLoop.h"
+#include "FrameRate.h"
+#include "PictureExport.h"
+#include "ViewNavigation.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
 class QApplication;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolButton;
+class DrawPanel;
+class TPipeForm;
+class TSceneForm;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Start-up of the window: device, overlay font, default textures. False when the
+    // device could not be set up (the caller shows the message and ends the program).
+    bool FormCreate();
+    void SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm);
+
+    // Application and window events.
+    void FormActivate();
+    void applicationEventsMainActivate();
+    void applicationEventsMainMinimize();
+    void applicationEventsMainRestore();
+    void GeometryMenuClick();
+    void ProjectViewClick();
+
+    FrameLoop& Loop() { return loop_; }
+    DrawPanel* Panel() const { return drawPanel_; }
+    QString StatusText(int panel) const;
+
+    // The idle pass of the frame loop; returns Done.
+    bool IdlePass();
+
+    // Toolbar mode buttons and mouse navigation over the drawing panel.
+    void ChooseViewOperation(ViewOperation sender);
+    void DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void SaveToFileMenuClick();
+
+    FrameRateMeter& Meter() { return meter_; }
+    PictureExporter& Exporter() { return exporter_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildToolbar();
+    void BuildMenus();
+    void BuildStatusBar();
+    void RequestFrame();
+    void AttachDevice();
+    void CreateFont();
+    void EndOfFrame();
+
+    FrameLoop loop_;
+    DrawPanel* drawPanel_ = nullptr;
+    QLabel* statusPanels_[4] = {};
+    QToolButton* modeButtons_[4] = {};
+    ViewOperationButtons viewOperations_;
+    FrameRateMeter meter_;
+    PictureExporter exporter_;
+    QPointer<TPipeForm> pipeForm_;
+    QPointer<TSceneForm> sceneForm_;
+    QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
+    QTimer* watchdogTimer_ = nullptr;  // drives frames when the panel does not repaint
+    QTimer* retryTimer_ = nullptr;     // a lost device is asked again later
+    bool minimized_ = false;
+    bool errorShown_ = false;
+};
+
+// Runs the program: main window, then the project and scene editors, then the message loop.
 int RunProgram(QApplication& app);
