@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cmath>
 
+// Readable failure messages for Qt strings.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 const QLocale CLocale = QLocale::c();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// Readable failure messages for Qt strings.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 const QLocale CLocale = QLocale::c();

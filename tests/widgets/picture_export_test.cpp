@@ -1,0 +1,472 @@
+// Saving the view to a picture file: the dialog's choices, the pending save and the files
+// written, read back with decoders independent of the writer.
+#include "app/PictureExport.h"
+#include "model/Params.h"
+#include "platform/RecordingDevice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+// Readable failure messages for Qt strings.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Smooth in both directions (so JPEG keeps it closely), different along x and y (so a flipped
+// or transposed picture shows), with an alpha the picture must not keep.
+Surface KnownSurface(int width, int height)
+{
+    Surface surface{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            surface.pixels.push_back(D3DCOLOR_ARGB(0x40, x * 255 / (width - 1), y * 255 / (height - 1),
+                                                   (x + y) * 255 / (width + height - 2)));
+    return surface;
+}
+
+class PictureDevice : public RecordingDevice {
+public:
+    Surface picture = KnownSurface(37, 23);
+    HRESULT result = S_OK;
+    int taken = 0;
+    HRESULT GetBackBuffer(Surface& out) override
+    {
+        ++taken;
+        if (FAILED(result)) return result;
+        out = picture;
+        return S_OK;
+    }
+};
+
+struct FakeDialogs {
+    std::optional<SaveDialogAnswer> answer;  // nothing: the user cancels
+    bool allowOverwrite = true;
+    std::vector<SaveDialogRequest> requests;
+    std::vector<QString> overwriteQuestions, infos, errors;
+
+    PictureExportDialogs Make()
+    {
+        PictureExportDialogs dialogs;
+        dialogs.chooseFile = [this](const SaveDialogRequest& request, SaveDialogAnswer& out) {
+            requests.push_back(request);
+            if (answer) out = *answer;
+            return answer.has_value();
+        };
+        dialogs.confirmOverwrite = [this](const QString& name) {
+            overwriteQuestions.push_back(name);
+            return allowOverwrite;
+        };
+        dialogs.showInfo = [this](const QString& text) { infos.push_back(text); };
+        dialogs.showError = [this](const QString& text) { errors.push_back(text); };
+        return dialogs;
+    }
+};
+
+QString Confirmation(const QString& name) { return QStringLiteral("Создан/обновлен файл ") + name; }
+
+int MaxChannelDifference(uint32_t expected, QRgb actual)
+{
+    const int dr = std::abs(static_cast<int>((expected >> 16) & 0xFF) - qRed(actual));
+    const int dg = std::abs(static_cast<int>((expected >> 8) & 0xFF) - qGreen(actual));
+    const int db = std::abs(static_cast<int>(expected & 0xFF) - qBlue(actual));
+    return std::max({dr, dg, db});
+}
+
+// Every pixel of the picture against the surface: exact, or within tolerance on average
+// and in the worst pixel for a lossy format.
+void ExpectPicture(const Surface& surface, int width, int height, const std::function<QRgb(int, int)>& pixel,
+                   bool lossless, const QString& label)
+{
+    ASSERT_EQ(width, surface.width) << label.toStdString();
+    ASSERT_EQ(height, surface.height) << label.toStdString();
+    long total = 0;
+    int worst = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb actual = pixel(x, y);
+            if (lossless) {
+                ASSERT_EQ(actual, surface.At(x, y) | 0xFF000000u) << label.toStdString() << " at " << x << "," << y;
+            } else {
+                ASSERT_EQ(qAlpha(actual), 255);
+                const int difference = MaxChannelDifference(surface.At(x, y), actual);
+                total += difference;
+                worst = std::max(worst, difference);
+            }
+        }
+    }
+    if (!lossless) {
+        EXPECT_LT(static_cast<double>(total) / (width * height), 4.0) << label.toStdString();
+        EXPECT_LT(worst, 32) << label.toStdString();
+    }
+}
+
+void ExpectTgaFile(const Surface& surface, const QString& fileName)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 18);
+    const auto byte = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
+    EXPECT_EQ(byte(1), 0);   // no colour map
+    EXPECT_EQ(byte(2), 2);   // uncompressed true colour
+    EXPECT_EQ(byte(12) | byte(13) << 8, surface.width);
+    EXPECT_EQ(byte(14) | byte(15) << 8, surface.height);
+    EXPECT_EQ(byte(16), 24);  // bits per pixel
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* rgb = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                               static_cast<int>(bytes.size()), &width, &height, &channels, 3);
+    ASSERT_NE(rgb, nullptr) << stbi_failure_reason();
+    ExpectPicture(
+        surface, width, height,
+        [&](int x, int y) {
+            const unsigned char* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
+            return qRgb(p[0], p[1], p[2]);
+        },
+        true, fileName);
+    stbi_image_free(rgb);
+}
+
+class PictureExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Params = Parameters{};
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override { Params = Parameters{}; }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QStringList FilesInDir(const QString& path) const
+    {
+        return QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+    FakeDialogs fake;
+    PictureDevice device;
+};
+
+TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
+{
+    struct Case {
+        int filterIndex;
+        const char* extension;
+        int32_t saveFormat;
+        const char* decodedAs;  // Qt's name of the format found in the file
+        bool lossless;
+    };
+    const Case cases[] = {
+        {0, ".bmp", D3DXIFF_BMP, "bmp", true},   {1, ".bmp", D3DXIFF_BMP, "bmp", true},
+        {2, ".jpg", D3DXIFF_JPG, "jpeg", false}, {3, ".png", D3DXIFF_PNG, "png", true},
+        {4, ".dib", D3DXIFF_DIB, "bmp", true},   {5, ".tga", D3DXIFF_TGA, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        Params = Parameters{};
+        fake = FakeDialogs{};
+        device.taken = 0;
+        PictureExporter exporter(fake.Make());
+        const QString stem = Path(QStringLiteral("view%1").arg(c.filterIndex));
+        const QString expectedName = stem + QString::fromLatin1(c.extension);
+        fake.answer = SaveDialogAnswer{stem, c.filterIndex};
+
+        EXPECT_EQ(exporter.SaveToFileMenuClick(), expectedName + QStringLiteral("  ") + QString::number(c.filterIndex));
+        EXPECT_TRUE(Params.SavePending);
+        EXPECT_EQ(Params.SaveFormat, c.saveFormat);
+        EXPECT_EQ(QString::fromStdString(Params.SaveFileName), expectedName);
+        EXPECT_FALSE(QFile::exists(expectedName)) << "written only by the next frame";
+
+        exporter.PerformPendingSave(device);
+        EXPECT_FALSE(Params.SavePending);
+        EXPECT_TRUE(fake.overwriteQuestions.empty());
+        EXPECT_TRUE(fake.errors.empty());
+        ASSERT_EQ(fake.infos, std::vector<QString>{Confirmation(expectedName)});
+
+        exporter.PerformPendingSave(device);  // nothing pending any more
+        EXPECT_EQ(device.taken, 1);
+        EXPECT_EQ(fake.infos.size(), 1u);
+
+        if (c.decodedAs) {
+            QImageReader reader(expectedName);
+            reader.setDecideFormatFromContent(true);
+            EXPECT_EQ(reader.format(), QByteArray(c.decodedAs)) << expectedName.toStdString();
+            const QImage image = reader.read();
+            ASSERT_FALSE(image.isNull()) << expectedName.toStdString() << ": " << reader.errorString().toStdString();
+            ExpectPicture(
+                device.picture, image.width(), image.height(), [&](int x, int y) { return image.pixel(x, y); },
+                c.lossless, expectedName);
+        } else {
+            ExpectTgaFile(device.picture, expectedName);
+        }
+    }
+
+    // A ".dib" is a whole BMP file, header included.
+    QFile dib(Path("view4.dib"));
+    ASSERT_TRUE(dib.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dib.read(2), QByteArray("BM"));
+}
+
+TEST_F(PictureExportTest, ExtensionOfTheChosenTypeReplacesTheTypedOne)
+{
+    PictureExporter exporter(fake.Make());
+    fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
+    EXPECT_EQ(exporter.SaveToFileMenuClick(), Path("pic.bmp") + QStringLiteral("  1"));
+    exporter.PerformPendingSave(device);
+
+    EXPECT_FALSE(QFile::exists(Path("pic.jpg")));
+    QImageReader reader(Path("pic.bmp"));
+    reader.setDecideFormatFromContent(true);
+    EXPECT_EQ(reader.format(), QByteArray("bmp"));
+    EXPECT_FALSE(reader.read().isNull());
+
+    struct Case {
+        const char* name;
+        const char* extension;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"pic.jpg", ".bmp", "pic.bmp"},
+        {"pic", ".png", "pic.png"},
+        {"/home/u/shots.2024/pic", ".tga", "/home/u/shots.2024/pic.tga"},
+        {"/home/u/pic.old.jpg", ".dib", "/home/u/pic.old.dib"},
+        {"pic.", ".jpg", "pic.jpg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplaceExtension(QString::fromUtf8(c.name), QString::fromUtf8(c.extension)), QString::fromUtf8(c.expected));
+}
+
+TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
+{
+    PictureExporter exporter(fake.Make());
+
+    // Before any save.
+    EXPECT_EQ(exporter.SaveToFileMenuClick(), QStringLiteral("NoName.bmp  1"));
+    ASSERT_EQ(fake.requests.size(), 1u);
+    const SaveDialogRequest& first = fake.requests[0];
+    EXPECT_EQ(first.title, QStringLiteral("Сохранить картинку в файл"));
+    EXPECT_EQ(first.fileName, QStringLiteral("NoName"));
+    EXPECT_EQ(first.filterIndex, 1);
+    ASSERT_EQ(first.filters.size(), 5);
+    const char* patterns[] = {"*.bmp", "*.jpg", "*.png", "*.dib", "*.tga"};
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(first.filters[i].contains(QString::fromLatin1(patterns[i]))) << i;
+    EXPECT_FALSE(Params.SavePending);
+
+    // After a choice, a cancel keeps that choice pending and the dialog remembers it.
+    fake.answer = SaveDialogAnswer{Path("x"), 3};
+    exporter.SaveToFileMenuClick();
+    fake.answer.reset();
+    EXPECT_EQ(exporter.SaveToFileMenuClick(), Path("x.png") + QStringLiteral("  3"));
+    EXPECT_TRUE(Params.SavePending);
+    EXPECT_EQ(Params.SaveFormat, D3DXIFF_PNG);
+    EXPECT_EQ(fake.requests.back().fileName, Path("x"));
+    EXPECT_EQ(fake.requests.back().filterIndex, 3);
+
+    exporter.PerformPendingSave(device);
+    EXPECT_TRUE(QFile::exists(Path("x.png")));
+    EXPECT_FALSE(Params.SavePending);
+
+    // An index outside the table takes the name as typed and leaves nothing pending.
+    fake.answer = SaveDialogAnswer{Path("y.gif"), 6};
+    EXPECT_EQ(exporter.SaveToFileMenuClick(), Path("y.gif") + QStringLiteral("  6"));
+    EXPECT_FALSE(Params.SavePending);
+    EXPECT_EQ(Params.SaveFormat, D3DXIFF_PNG);
+    exporter.PerformPendingSave(device);
+    EXPECT_EQ(FilesInDir(dir.path()), QStringList{QStringLiteral("x.png")});
+}
+
+TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    const QString target = Path("pic.bmp");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    PictureExporter exporter(fake.Make());
+
+    // Typed as pic.jpg, but the question names the file that would really be replaced.
+    fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
+    fake.allowOverwrite = false;
+    EXPECT_EQ(exporter.SaveToFileMenuClick(), QStringLiteral("NoName.bmp  1"));
+    EXPECT_EQ(fake.overwriteQuestions, std::vector<QString>{target});
+    EXPECT_FALSE(Params.SavePending);
+    exporter.PerformPendingSave(device);
+    EXPECT_EQ(device.taken, 0);
+    QFile check(target);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("old contents"));
+    check.close();
+
+    fake.allowOverwrite = true;
+    EXPECT_EQ(exporter.SaveToFileMenuClick(), target + QStringLiteral("  1"));
+    exporter.PerformPendingSave(device);
+    EXPECT_EQ(fake.infos, std::vector<QString>{Confirmation(target)});
+    const QImage image(target, "bmp");
+    EXPECT_EQ(image.size(), QSize(device.picture.width, device.picture.height));
+}
+
+TEST_F(PictureExportTest, UnwritableFolderReportsTheFileAndLeavesNothing)
+{
+    const QString locked = Path("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    struct Unlock {
+        QString path;
+        ~Unlock() { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    } unlock{locked};
+    {
+        QFile probe(locked + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            GTEST_SKIP() << "permissions do not stop writes for this user";
+        }
+    }
+
+    PictureExporter exporter(fake.Make());
+    const QString target = locked + QStringLiteral("/pic.png");
+    fake.answer = SaveDialogAnswer{target, 3};
+    exporter.SaveToFileMenuClick();
+    exporter.PerformPendingSave(device);
+
+    EXPECT_FALSE(Params.SavePending) << "a failed save is not retried";
+    EXPECT_TRUE(fake.infos.empty());
+    ASSERT_EQ(fake.errors.size(), 1u);
+    EXPECT_TRUE(fake.errors[0].contains(target)) << fake.errors[0].toStdString();
+    EXPECT_TRUE(FilesInDir(locked).isEmpty());
+}
+
+TEST_F(PictureExportTest, MissingFolderReportsTheFile)
+{
+    PictureExporter exporter(fake.Make());
+    const QString target = Path("no such folder/pic.tga");
+    fake.answer = SaveDialogAnswer{target, 5};
+    exporter.SaveToFileMenuClick();
+    exporter.PerformPendingSave(device);
+
+    EXPECT_TRUE(fake.infos.empty());
+    ASSERT_EQ(fake.errors.size(), 1u);
+    EXPECT_TRUE(fake.errors[0].contains(target)) << fake.errors[0].toStdString();
+    EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
+}
+
+TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
+{
+    const QString target = Path("pic.bmp");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    PictureExporter exporter(fake.Make());
+    Params.SavePending = 1;
+    Params.SaveFileName = target.toStdString();
+    Params.SaveFormat = 99;  // no writer for it: fails after the file was opened
+    exporter.PerformPendingSave(device);
+
+    ASSERT_EQ(fake.errors.size(), 1u);
+    QFile check(target);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("old contents"));
+    EXPECT_EQ(FilesInDir(dir.path()), QStringList{QStringLiteral("pic.bmp")}) << "no temporary file left behind";
+}
+
+TEST_F(PictureExportTest, MissingBackBufferReportsAndWritesNothing)
+{
+    PictureExporter exporter(fake.Make());
+    fake.answer = SaveDialogAnswer{Path("pic"), 2};
+    exporter.SaveToFileMenuClick();
+    device.result = E_FAIL;
+    exporter.PerformPendingSave(device);
+
+    EXPECT_FALSE(Params.SavePending);
+    EXPECT_TRUE(fake.infos.empty());
+    ASSERT_EQ(fake.errors.size(), 1u);
+    EXPECT_TRUE(fake.errors[0].contains(Path("pic.jpg")));
+    EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
+}
+
+TEST(PictureExportDialogs, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
+{
+    const PictureExportDialogs dialogs = QtPictureExportDialogs(nullptr);
+    dialogs.showInfo(QStringLiteral("Создан/обновлен файл a.bmp"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no modal loop inside the frame";
+
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    QElapsedTimer waited;
+    waited.start();
+    while (shown.isEmpty() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(shown, QStringLiteral("Создан/обновлен файл a.bmp"));
+}
+
+TEST(PictureExportDialogs, FileDialogShowsTheRequestAndReportsTheChosenFilter)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("shot.png");
+    QFile(existing).open(QIODevice::WriteOnly);
+
+    SaveDialogRequest request;
+    request.title = QStringLiteral("Сохранить картинку в файл");
+    request.fileName = dir.filePath("NoName");
+    request.filters = QStringList{"*.bmp (*.bmp)", "*.jpg (*.jpg)", "*.png (*.png)", "*.dib (*.dib)", "*.tga (*.tga)"};
+    request.filterIndex = 2;
+
+    QString title, initialFilter, unexpected;
+    bool answered = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog && answered) {
+            dialog->reject();  // it did not close on the first answer
+        } else if (dialog) {
+            answered = true;
+            title = dialog->windowTitle();
+            initialFilter = dialog->selectedNameFilter();
+            dialog->selectNameFilter(request.filters[2]);
+            dialog->selectFile(existing);
+            // The file dialog's own accept, as its Save button does; queued, so that a box it
+            // opens runs outside this timer's slot and the timer can close it.
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            unexpected = box->text();  // the exporter asks about replacing, not the dialog
+            box->reject();
+        }
+    });
+    driver.start(20);
+
+    SaveDialogAnswer answer;
+    const bool chosen = QtPictureExportDialogs(nullptr).chooseFile(request, answer);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(title, request.title);
+    EXPECT_EQ(initialFilter, request.filters[1]);
+    EXPECT_EQ(answer.fileName, existing);
+    EXPECT_EQ(answer.filterIndex, 3);
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.toStdString();
+}
+
+}  // namespace
