@@ -1,0 +1,192 @@
+// The main window on a recording device: its texts, and when frames are drawn and the
+// editors are read (activation, minimise, restore), driven through the window's handlers.
+#include "app/DrawPanel.h"
+#include "app/FormMain.h"
+#include "editors/PipeUnit.h"
+#include "editors/SceneUnit.h"
+#include "editors/SpinEdit.h"
+#include "model/Params.h"
+#include "platform/RecordingDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Params = Parameters{};
+        form = std::make_unique<TMainForm>([this] {
+            auto d = std::make_unique<RecordingDirect3D>();
+            if (failDevice) d->createResult = D3DERR_NOTAVAILABLE;
+            return std::unique_ptr<Direct3D>(std::move(d));
+        });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Params = Parameters{};
+    }
+    RecordingDevice* Device() { return static_cast<RecordingDevice*>(form->Loop().GetDevice()); }
+    void CreateWithEditors()
+    {
+        ASSERT_TRUE(form->FormCreate());
+        pipe = std::make_unique<TPipeForm>([this] { return form->Loop().GetDevice(); });
+        scene = std::make_unique<TSceneForm>();
+        form->SetEditors(pipe.get(), scene.get());
+    }
+
+    bool failDevice = false;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TPipeForm> pipe;
+    std::unique_ptr<TSceneForm> scene;
+};
+
+TEST_F(MainWindowTest, TextsOfTheWindow)
+{
+    EXPECT_EQ(form->windowTitle(), "Расчет хордового преобразователя (DirectX 9)");
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        bool checkable;
+    } buttons[] = {
+        {"SpeedButton3", "Сцена", "Система координат", false},
+        {"SpeedButton2", "Проект", "Труба", false},
+        {"DetailsButton", "Детали", "Найди центр картинки", false},
+        {"ScaleSpeedButton", "", "Масштаб картинки", true},
+        {"MoveZSpeedButton", "Сдвиг Z", "Тяни картинку мышкой", true},
+        {"RotateXY_SpeedButton", "X,Y", "Поворот X", true},
+        {"RotateZ_SpeedButton", " Z", "Поворот X", true},
+    };
+    for (const Button& b : buttons) {
+        auto* button = form->findChild<QToolButton*>(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), QString(b.caption)) << b.name;
+        EXPECT_EQ(button->toolTip(), QString(b.hint)) << b.name;
+        EXPECT_EQ(button->isCheckable(), b.checkable) << b.name;
+    }
+    EXPECT_FALSE(form->findChild<QToolButton*>("ScaleSpeedButton")->icon().isNull());
+
+    const QStringList menus = [&] {
+        QStringList l;
+        for (QAction* a : form->menuBar()->actions()) l << a->text();
+        return l;
+    }();
+    EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена"}));
+    QStringList fileEntries;
+    for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
+        if (!a->isSeparator()) fileEntries << a->text();
+    EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект", "Сохранить проект как...", "Выход"}));
+
+    EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "Сохранить в файл");
+    const int widths[4] = {100, 200, 150, 50};
+    const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form->StatusText(i), QString(texts[i]));
+        EXPECT_GE(form->statusBar()->findChildren<QLabel*>()[i]->minimumWidth(), widths[i]);
+    }
+}
+
+TEST_F(MainWindowTest, ModeButtonsKeepAtMostOneDown)
+{
+    auto* scale = form->findChild<QToolButton*>("ScaleSpeedButton");
+    auto* moveZ = form->findChild<QToolButton*>("MoveZSpeedButton");
+    auto* rotZ = form->findChild<QToolButton*>("RotateZ_SpeedButton");
+    scale->click();
+    EXPECT_TRUE(scale->isChecked());
+    moveZ->click();
+    EXPECT_FALSE(scale->isChecked());
+    EXPECT_TRUE(moveZ->isChecked());
+    moveZ->click();  // the one that is down goes up: all four up
+    EXPECT_FALSE(moveZ->isChecked());
+    EXPECT_FALSE(rotZ->isChecked());
+
+    // A left drag applies the mode that is down, through the panel's mouse handler.
+    Params.ViewScale = 8;
+    form->DrawPanelMouseMove(Qt::LeftButton, 10, 10);
+    EXPECT_FLOAT_EQ(Params.ViewScale, 8);  // no mode down
+    scale->click();
+    form->DrawPanelMouseMove(Qt::LeftButton, 10, 0);  // 10 pixels up
+    EXPECT_NEAR(Params.ViewScale, 8.8, 1e-5);
+}
+
+TEST_F(MainWindowTest, DeviceFailureIsReportedToTheCaller)
+{
+    failDevice = true;
+    EXPECT_FALSE(form->FormCreate());
+    EXPECT_EQ(form->Loop().GetDevice(), nullptr);
+}
+
+TEST_F(MainWindowTest, ActivationReadsTheEditorsAndMinimiseStopsEverything)
+{
+    CreateWithEditors();
+    EXPECT_EQ(Params.RPipe, 48.0f);  // start values until the first activation
+
+    form->applicationEventsMainActivate();
+    EXPECT_EQ(Params.ParamsActive, 1);
+    EXPECT_EQ(Params.RPipe, 24.0f);  // the editors' values
+    EXPECT_EQ(Params.NetXYView, 0);
+    EXPECT_EQ(Params.BackColor, 0xFFD8D8D8u);
+    EXPECT_NEAR(Params.WaveguideDir.x, 0.5860f, 1e-4);
+
+    form->FormActivate();
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_EQ(Device()->presentCount, 1);
+    EXPECT_EQ(form->StatusText(0), "Масштаб 8.000");
+    EXPECT_EQ(form->StatusText(1), " RotX=-030 RotY=030 RotZ=000 град");
+
+    form->applicationEventsMainMinimize();
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_EQ(Device()->presentCount, 1);  // no frame while minimised
+    pipe->findChild<SpinEdit*>("DPipePBSuperSpin")->setValue(100);
+    EXPECT_EQ(Params.RPipe, 24.0f);  // and the editors change nothing
+
+    // Restore resumes frames without re-reading the editors; an activation re-reads them
+    // and leaves the view angles alone.
+    Params.RotX = 55;
+    form->applicationEventsMainRestore();
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_EQ(Device()->presentCount, 2);
+    EXPECT_EQ(Params.RPipe, 24.0f);
+    form->applicationEventsMainActivate();
+    EXPECT_EQ(Params.RPipe, 50.0f);
+    EXPECT_EQ(Params.RotX, 55.0f);
+}
+
+TEST_F(MainWindowTest, LostDeviceIsRecreatedAndFramesResume)
+{
+    CreateWithEditors();
+    form->applicationEventsMainActivate();
+    form->FormActivate();
+    Device()->cooperativeLevel = D3DERR_DEVICELOST;
+    EXPECT_TRUE(form->IdlePass());
+    Device()->cooperativeLevel = D3DERR_DEVICENOTRESET;
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_EQ(Device()->presentCount, 1);
+    EXPECT_NE(form->Loop().Font, nullptr);  // the overlay font is made again for the new device
+}
+
+TEST_F(MainWindowTest, EditorsAreShownByTheirButtons)
+{
+    CreateWithEditors();
+    EXPECT_FALSE(pipe->isVisible());
+    EXPECT_FALSE(scene->isVisible());
+    form->findChild<QToolButton*>("SpeedButton2")->click();
+    EXPECT_TRUE(pipe->isVisible());
+    form->findChild<QToolButton*>("SpeedButton3")->click();
+    EXPECT_TRUE(scene->isVisible());
+    pipe->close();  // closing only hides
+    EXPECT_FALSE(pipe->isVisible());
+    form->ProjectViewClick();
+    EXPECT_TRUE(pipe->isVisible());
+}
+
+}  // namespace
