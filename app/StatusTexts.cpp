@@ -1,6 +1,6 @@
 #include "StatusTexts.h"
 
-#include "NumberFormat.h"
+#include "platform/qt/NumberFormat.h"
 
 QString ScaleStatusText(const Parameters& params, const QLocale& locale)
 {

@@ -5,7 +5,7 @@
 #include "FileNameLabel.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
-#include "app/NumberFormat.h"
+#include "platform/qt/NumberFormat.h"
 #include "model/MaterialColors.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"

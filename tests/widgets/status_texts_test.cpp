@@ -1,6 +1,6 @@
 // Number patterns and the status bar texts, in the C locale and in a locale whose decimal
 // separator is a comma.
-#include "app/NumberFormat.h"
+#include "platform/qt/NumberFormat.h"
 #include "app/StatusTexts.h"
 
 #include <gtest/gtest.h>
