@@ -28,10 +28,15 @@ private slots:
     void ReleaseContextResources();
 
 private:
+    // Binds the filter program built for footprints of tapsX x tapsY texels.
+    bool UseProgramFor(int tapsX, int tapsY);
     void ReleaseGL();
 
     QPointer<GLDevice> source_;
     std::unique_ptr<QOpenGLShaderProgram> program_;
     unsigned vertexArray_ = 0;
+    unsigned sampler_ = 0;
     int scaleLocation_ = -1;
+    int tapsLocation_ = -1;
+    int tapsX_ = 0, tapsY_ = 0;  // unrolled loop counts of program_; 0 when not unrolled
 };

@@ -51,6 +51,12 @@ GLenum BlendFactor(uint32_t value, GLenum fallback)
     }
 }
 
+bool AffectsLineSmoothing(D3DRENDERSTATETYPE state)
+{
+    return state == D3DRS_ALPHABLENDENABLE || state == D3DRS_SRCBLEND || state == D3DRS_DESTBLEND ||
+           state == D3DRS_BLENDFACTOR || state == D3DRS_ANTIALIASEDLINEENABLE;
+}
+
 void SetCapability(QOpenGLFunctions_3_3_Core* gl, GLenum capability, bool on)
 {
     if (on)
@@ -286,7 +292,7 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     if (!MakeCurrent()) return D3DERR_DEVICELOST;
     // Blend states are about to change under the smoothing set-up: leave it first.
-    if (smoothing_) SetLineSmoothing(false);
+    if (smoothing_ && AffectsLineSmoothing(state)) SetLineSmoothing(false);
     switch (state) {
     case D3DRS_ZENABLE:
         depthEnabled_ = value != D3DZB_FALSE;

@@ -441,19 +441,25 @@ TEST_F(BackBufferViewTest, ShrunkPictureKeepsThinLinesWholeAndTheCornersInPlace)
     DrawFan(Rectangle(0, 0, 16, 16), 0, EmissiveMaterial(1, 0, 0));
     device->Present();
 
-    // A quarter of the size: every view pixel covers 4 x 4 back-buffer pixels.
-    const QImage image = Show(static_cast<GLDevice*>(device.get()), 40, 30);
-    ASSERT_EQ(QSize(40, 30), image.size());
-    for (int x = 0; x < 40; ++x) {
-        if (x == 21) continue;  // where the two lines cross
-        EXPECT_NEAR(191, qGreen(image.pixel(x, 15)), 3) << "row line at view column " << x;
+    // Each view pixel averages the back-buffer pixels under it, so a line one back-buffer
+    // pixel thick darkens every view pixel along it by one part in the scale.
+    const QSize sizes[] = {{40, 30}, {10, 8}};  // scales 4 x 4; 16 x 15
+    for (const QSize& size : sizes) {
+        const QImage image = Show(static_cast<GLDevice*>(device.get()), size.width(), size.height());
+        ASSERT_EQ(size, image.size());
+        const int scaleX = kWidth / size.width(), scaleY = kHeight / size.height();
+        const int lineRow = 61 / scaleY, lineColumn = 85 / scaleX;
+        for (int x = 0; x < size.width(); ++x) {
+            if (x == lineColumn) continue;  // where the two lines cross
+            EXPECT_NEAR(255 - 255 / scaleY, qGreen(image.pixel(x, lineRow)), 3) << size.width() << " wide, column " << x;
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            if (y == lineRow) continue;
+            EXPECT_NEAR(255 - 255 / scaleX, qGreen(image.pixel(lineColumn, y)), 3) << size.width() << " wide, row " << y;
+        }
+        EXPECT_EQ(qRgb(255, 255, 255), image.pixel(size.width() - 1, size.height() - 1) | 0xFF000000u);
+        EXPECT_EQ(qRgb(255, 0, 0), image.pixel(0, 0) | 0xFF000000u);
     }
-    for (int y = 0; y < 30; ++y) {
-        if (y == 15) continue;
-        EXPECT_NEAR(191, qGreen(image.pixel(21, y)), 3) << "column line at view row " << y;
-    }
-    EXPECT_EQ(qRgb(255, 255, 255), image.pixel(30, 25) | 0xFF000000u);
-    EXPECT_EQ(qRgb(255, 0, 0), image.pixel(1, 1) | 0xFF000000u);
 }
 
 }  // namespace
