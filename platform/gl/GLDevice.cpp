@@ -180,6 +180,7 @@ void GLDevice::ApplyAllState()
     gl_->glViewport(0, 0, width_, height_);
     gl_->glDisable(GL_SCISSOR_TEST);
     gl_->glDisable(GL_STENCIL_TEST);
+    gl_->glStencilMask(0xFF);
     gl_->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl_->glDepthMask(GL_TRUE);
     gl_->glDepthFunc(GL_LEQUAL);
@@ -386,7 +387,10 @@ HRESULT GLDevice::Clear(uint32_t flags, D3DCOLOR color, float z, uint32_t)
     }
     if ((flags & D3DCLEAR_ZBUFFER) != 0) {
         gl_->glClearDepth(Saturate(z));
-        mask |= GL_DEPTH_BUFFER_BIT;
+        // The stencil shares the depth buffer's words and nothing keeps values in it: clearing
+        // both lets the renderer fill the words instead of masking half of each.
+        gl_->glClearStencil(0);
+        mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     if (mask == 0) return D3DERR_INVALIDCALL;
     gl_->glClear(mask);
