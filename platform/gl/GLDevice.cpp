@@ -151,7 +151,8 @@ void GLDevice::ReleaseGL()
         backBuffer_.reset();
         context_->doneCurrent();
     } else {
-        // The context is gone: its objects went with it; the wrappers only need freeing.
+        // The context is lost and its objects with it. The painter's wrapper would reach for
+        // that context when destroyed, so both wrappers are left alone.
         paintDevice_.release();
         backBuffer_.release();
     }
@@ -462,8 +463,6 @@ HRESULT GLDevice::CreateTextureFromFile(const std::string& path, TextureRef& out
     if (!MakeCurrent()) return D3DERR_DEVICELOST;
     auto texture = GLTexture::Upload(image);
     if (!texture) return E_OUTOFMEMORY;
-    // Uploading went through the texture binding; put the stage-0 texture back.
-    gl_->glBindTexture(GL_TEXTURE_2D, texture_);
     out = std::move(texture);
     return S_OK;
 }
