@@ -1,10 +1,15 @@
 // Program start: the application object, the main window, the two editors, the message loop.
 #include "FormMain.h"
+#include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
+#include <QSurfaceFormat>
 
 int main(int argc, char** argv)
 {
+    // One context format for the device, the panel and Qt's global share context, which
+    // holds the textures they share.
+    QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return RunProgram(app);
