@@ -1,0 +1,65 @@
+// Renders the default project from the scene editor's preset directions into PNG files,
+// for looking at the scene without driving the window: `render-views <folder>`.
+// Needs an X display with OpenGL (for instance under xvfb-run).
+#include "app/FrameLoop.h"
+#include "editors/PipeUnit.h"
+#include "editors/SceneUnit.h"
+#include "model/Params.h"
+#include "platform/gl/GLDirect3D.h"
+#include "platform/gl/GLSurfaceFormat.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QSurfaceFormat>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: render-views <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + "/";
+
+    FrameLoop loop([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+    if (FAILED(loop.InitDevice())) {
+        std::fprintf(stderr, "Error initializing Direct3D...\n");
+        return 1;
+    }
+    loop.LoadDefaultTextures((QCoreApplication::applicationDirPath() + "/").toStdString());
+    // The main window's panel at its design size.
+    loop.panelSize = [](int& w, int& h) { w = 755, h = 640; };
+
+    TPipeForm pipe([&loop] { return loop.GetDevice(); });
+    TSceneForm scene;
+    Params.ParamsActive = 1;
+    pipe.UpDateParams(nullptr);
+    scene.UpDateParams(nullptr);
+
+    int written = 0;
+    const auto render = [&](const QString& name) {
+        loop.RenderFrame();
+        Surface picture;
+        loop.GetDevice()->GetBackBuffer(picture);
+        QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                     QImage::Format_RGB32);
+        const QImage shown = image.scaled(755, 640, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (shown.save(folder + name + ".png")) ++written;
+    };
+    render("start");
+    for (QPushButton* button : scene.findChildren<QPushButton*>()) {
+        if (!button->objectName().startsWith("BitBtn")) continue;
+        button->click();
+        render(button->objectName() + "-" + button->text());
+    }
+    for (TextureRef* slot : {&Params.PipeTexture, &Params.WTexture, &Params.PEPTexture, &Params.ReflTexture,
+                             &Params.ScobaTexture, &Params.UnitTexture})
+        slot->reset();
+    std::printf("%d pictures in %s\n", written, qPrintable(folder));
+    return written > 0 ? 0 : 1;
+}
