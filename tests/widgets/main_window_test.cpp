@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -116,6 +119,31 @@ TEST_F(MainWindowTest, ModeButtonsKeepAtMostOneDown)
     scale->click();
     form->DrawPanelMouseMove(Qt::LeftButton, 10, 0);  // 10 pixels up
     EXPECT_NEAR(Params.ViewScale, 8.8, 1e-5);
+}
+
+TEST_F(MainWindowTest, RightDragTurnsTheViewThenOpensTheMenuOnRelease)
+{
+    DrawPanel* panel = form->Panel();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(panel->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(panel, &event);
+    };
+    Params.ViewScale = 8;
+    Params.RotX = Params.RotY = Params.RotZ = 0;
+    Params.ShiftZ = 10;
+    Params.EndPipe = 50;
+    send(QEvent::MouseMove, {100, 100}, Qt::NoButton, Qt::NoButton);  // no button: only remembered
+    EXPECT_EQ(Params.ViewScale, 8.0f);
+    send(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, {100, 80}, Qt::NoButton, Qt::RightButton);  // 20 pixels up
+    EXPECT_FALSE(panel->PopupMenu()->isVisible());
+    EXPECT_NEAR(Params.ViewScale, 8 * 1.2, 1e-5);
+    EXPECT_FLOAT_EQ(Params.ShiftZ, 5);
+    EXPECT_FLOAT_EQ(Params.RotY, 10);
+    EXPECT_FLOAT_EQ(Params.RotZ, 10);
+    send(QEvent::MouseButtonRelease, {100, 80}, Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(panel->PopupMenu()->isVisible());
+    panel->PopupMenu()->close();
 }
 
 TEST_F(MainWindowTest, DeviceFailureIsReportedToTheCaller)
