@@ -49,9 +49,6 @@ public:
     void DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y);
     void SaveToFileMenuClick();
 
-    FrameRateMeter& Meter() { return meter_; }
-    PictureExporter& Exporter() { return exporter_; }
-
 protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;

@@ -42,7 +42,6 @@ public:
     VertexBuffer* GetVertexBuffer() const { return vertexBuffer_.get(); }
     const PresentParameters& PresentParams() const { return presentParams_; }
     const D3DXMATRIX& ViewMatrix() const { return viewMatrix_; }
-    const D3DXMATRIX& ProjMatrix() const { return projMatrix_; }
 
     // Released with the device, before it; the window creates it (see createOverlayFont).
     std::unique_ptr<OverlayFont> Font;

@@ -40,13 +40,6 @@ uint32_t RecordingDevice::State(D3DRENDERSTATETYPE s) const
     return it == renderStates.end() ? 0 : it->second;
 }
 
-std::vector<const RecordedDraw*> RecordingDevice::Draws() const
-{
-    std::vector<const RecordedDraw*> out;
-    for (const auto& d : draws) out.push_back(&d);
-    return out;
-}
-
 HRESULT RecordingDevice::CreateVertexBuffer(std::size_t length, uint32_t, uint32_t, std::unique_ptr<VertexBuffer>& out)
 {
     if (FAILED(vertexBufferResult)) return vertexBufferResult;

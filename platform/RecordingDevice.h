@@ -89,8 +89,6 @@ public:
 
     void ClearRecord();
     uint32_t State(D3DRENDERSTATETYPE s) const;
-    // Draw calls between two indices of calls, or all of them.
-    std::vector<const RecordedDraw*> Draws() const;
 
     HRESULT TestCooperativeLevel() override { return cooperativeLevel; }
     HRESULT CreateVertexBuffer(std::size_t length, uint32_t usage, uint32_t fvf,
