@@ -1,0 +1,109 @@
+// The real program path under a display: the main window on the OpenGL device renders frame
+// after frame into its panel, counts them, and saves the back buffer when asked.
+#include "app/DrawPanel.h"
+#include "app/FormMain.h"
+#include "editors/PipeUnit.h"
+#include "editors/SceneUnit.h"
+#include "model/Params.h"
+#include "platform/gl/GLDirect3D.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs the event loop until done() holds or the time is up; modal boxes are answered.
+bool RunUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    closer.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class MainWindowOnOpenGL : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Params = Parameters{};
+        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+        ASSERT_TRUE(form->FormCreate());
+        pipe = std::make_unique<TPipeForm>([this] { return form->Loop().GetDevice(); });
+        scene = std::make_unique<TSceneForm>();
+        form->SetEditors(pipe.get(), scene.get());
+        form->show();
+        form->applicationEventsMainActivate();
+        form->FormActivate();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Params = Parameters{};
+    }
+
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TPipeForm> pipe;
+    std::unique_ptr<TSceneForm> scene;
+};
+
+TEST_F(MainWindowOnOpenGL, FramesFollowEachOtherAndShowInThePanel)
+{
+    // After a second the rate is measured, which takes a stream of presented frames.
+    const auto measured = [&] {
+        const QString text = form->StatusText(3);
+        return text.startsWith(" FPS=") && !text.startsWith(" FPS=0");
+    };
+    ASSERT_TRUE(RunUntil(measured, 8000))
+        << form->StatusText(3).toStdString();
+    EXPECT_TRUE(form->StatusText(3).endsWith(" кадров/сек"));
+
+    // The panel shows the scene on the background colour, not black.
+    const QImage shown = form->Panel()->grabFramebuffer();
+    ASSERT_FALSE(shown.isNull());
+    const QRgb corner = shown.pixel(shown.width() - 3, shown.height() - 3);
+    EXPECT_NEAR(qRed(corner), 0xD8, 2);
+    EXPECT_NEAR(qBlue(corner), 0xD8, 2);
+    int darker = 0;
+    for (int y = 0; y < shown.height(); y += 4)
+        for (int x = 0; x < shown.width(); x += 4) darker += qGray(shown.pixel(x, y)) < 0xC0 ? 1 : 0;
+    EXPECT_GT(darker, 100) << "no scene drawn";
+}
+
+TEST_F(MainWindowOnOpenGL, PendingSaveWritesTheWholeBackBuffer)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("view.png");
+    Params.SaveFileName = name.toStdString();
+    Params.SaveFormat = D3DXIFF_PNG;
+    Params.SavePending = 1;
+    ASSERT_TRUE(RunUntil([&] { return QFileInfo::exists(name) && !Params.SavePending; }, 8000));
+
+    const QImage saved(name);
+    ASSERT_FALSE(saved.isNull());
+    const QSize screen = QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+    EXPECT_EQ(saved.width(), int(screen.width() * 1.5));
+    EXPECT_EQ(saved.height(), int(screen.height() * 1.5));
+    EXPECT_EQ(saved.pixel(saved.width() - 1, saved.height() - 1) & 0xFFFFFF, 0xD8D8D8u);
+    // The frame-rate text is in the picture, black, near the top-left corner.
+    int ink = 0;
+    for (int y = 5; y < 60; ++y)
+        for (int x = 5; x < 200; ++x) ink += qGray(saved.pixel(x, y)) < 0x40 ? 1 : 0;
+    EXPECT_GT(ink, 50);
+}
+
+}  // namespace
