@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -20,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -226,20 +229,32 @@ void TMainForm::applicationEventsMainRestore()
     RequestFrame();
 }
 
-void TMainForm::GeometryMenuClick()
-{
-    if (!sceneForm_) return;
-    sceneForm_->show();
-    sceneForm_->raise();
-    sceneForm_->activateWindow();
-}
+void TMainForm::GeometryMenuClick() { ShowEditor(sceneForm_, false); }
 
-void TMainForm::ProjectViewClick()
+void TMainForm::ProjectViewClick() { ShowEditor(pipeForm_, true); }
+
+void TMainForm::ShowEditor(QWidget* editor, bool preferRight)
 {
-    if (!pipeForm_) return;
-    pipeForm_->show();
-    pipeForm_->raise();
-    pipeForm_->activateWindow();
+    if (!editor) return;
+    // The first time, an editor opens beside the main window instead of over the picture:
+    // the project editor on its right, the scene editor on its left, each on the other side
+    // when there is no room. Later it stays wherever the user put it.
+    if (!editor->property("placed").toBool()) {
+        editor->setProperty("placed", true);
+        if (QLayout* layout = editor->layout()) layout->activate();  // its fixed size before it is first shown
+        const QRect screen = this->screen()->availableGeometry();
+        const QRect main = frameGeometry();
+        const int width = editor->frameGeometry().width(), height = editor->frameGeometry().height();
+        const int right = main.right() + 8, left = main.left() - 8 - width;
+        const bool rightFits = right + width <= screen.right(), leftFits = left >= screen.left();
+        int x = preferRight ? (rightFits || !leftFits ? right : left) : (leftFits || !rightFits ? left : right);
+        x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - width));
+        const int y = std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - height));
+        editor->move(x, y);
+    }
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 void TMainForm::CreateFont()

@@ -59,6 +59,7 @@ private:
     void BuildStatusBar();
     void RequestFrame();
     void AttachDevice();
+    void ShowEditor(QWidget* editor, bool preferRight);
     void CreateFont();
     void EndOfFrame();
 
