@@ -345,10 +345,7 @@ int RunProgram(QApplication& app)
     mainForm->activateWindow();
     const int result = app.exec();
 
-    // The textures belong to the device's share group: release them while it exists.
-    for (TextureRef* slot : {&Params.PipeTexture, &Params.WTexture, &Params.PEPTexture, &Params.ReflTexture,
-                             &Params.ScobaTexture, &Params.UnitTexture})
-        slot->reset();
+    ReleaseTextures(Params);
     mainForm.reset();
     return result;
 }

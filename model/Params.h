@@ -139,3 +139,7 @@ struct Parameters {
 };
 
 extern Parameters Params;
+
+// Drops the six scene textures; they belong to the rendering device's share group, so this
+// runs at program end while that still exists.
+void ReleaseTextures(Parameters& params);

@@ -57,9 +57,7 @@ int main(int argc, char** argv)
         button->click();
         render(button->objectName() + "-" + button->text());
     }
-    for (TextureRef* slot : {&Params.PipeTexture, &Params.WTexture, &Params.PEPTexture, &Params.ReflTexture,
-                             &Params.ScobaTexture, &Params.UnitTexture})
-        slot->reset();
+    ReleaseTextures(Params);
     std::printf("%d pictures in %s\n", written, qPrintable(folder));
     return written > 0 ? 0 : 1;
 }
