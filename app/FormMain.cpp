@@ -46,7 +46,10 @@ QIcon MagnifierIcon()
 }  // namespace
 
 TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
-    : QMainWindow(parent), loop_(std::move(createDirect3D)), exporter_(QtPictureExportDialogs(this))
+    : QMainWindow(parent),
+      loop_(std::move(createDirect3D)),
+      exporter_(QtPictureExportDialogs(this)),
+      modelExporter_(QtPictureExportDialogs(this), ShownTextureImage)
 {
     setObjectName("MainForm");
     setWindowTitle(MainCaption);
@@ -153,6 +156,9 @@ void TMainForm::BuildMenus()
     // There is no project file: the editors' controls hold the project while the program runs.
     file->addAction("Загрузить проект")->setEnabled(false);
     file->addAction("Сохранить проект как...")->setEnabled(false);
+    file->addSeparator();
+    modelExporter_.AddMenuEntries(file);
+    modelExporter_.AddMenuEntries(drawPanel_->PopupMenu());
     file->addSeparator();
     connect(file->addAction("Выход"), &QAction::triggered, this, &QWidget::close);
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);

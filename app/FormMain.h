@@ -3,6 +3,7 @@
 // decides when frames are drawn (activation, minimise, restore).
 #include "FrameLoop.h"
 #include "FrameRate.h"
+#include "ModelExport.h"
 #include "PictureExport.h"
 #include "ViewNavigation.h"
 
@@ -70,6 +71,7 @@ private:
     ViewOperationButtons viewOperations_;
     FrameRateMeter meter_;
     PictureExporter exporter_;
+    ModelExporter modelExporter_;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass

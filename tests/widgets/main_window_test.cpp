@@ -87,9 +87,13 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << a->text();
-    EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект", "Сохранить проект как...", "Выход"}));
+    EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект", "Сохранить проект как...", "Экспорт в STEP...",
+                                        "Экспорт сцены в glTF...", "Выход"}));
 
     EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "Сохранить в файл");
+    QStringList popupEntries;
+    for (QAction* a : form->Panel()->PopupMenu()->actions()) popupEntries << a->text();
+    EXPECT_EQ(popupEntries, (QStringList{"Сохранить в файл", "Экспорт в STEP...", "Экспорт сцены в glTF..."}));
     const int widths[4] = {100, 200, 150, 50};
     const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
     for (int i = 0; i < 4; ++i) {

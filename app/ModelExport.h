@@ -1,0 +1,43 @@
+#pragma once
+// "Экспорт в STEP..." and "Экспорт сцены в glTF...": the user picks a file, the export writes
+// it at once and confirms it or says why it could not. The dialogs are those of the picture
+// export, injected so the flow runs without modal loops in tests.
+#include "PictureExport.h"
+#include "export/GltfExport.h"
+
+class QMenu;
+
+// The picture a texture of the program shows: an OpenGL texture keeps it, a recorded one
+// names its file.
+QImage ShownTextureImage(const Texture* texture);
+
+class ModelExporter {
+public:
+    ModelExporter(PictureExportDialogs dialogs, TextureImageSource images)
+        : dialogs_(std::move(dialogs)), images_(std::move(images))
+    {
+    }
+
+    // The parts as STEP solids, from the parameter store as it stands.
+    void ExportStepMenuClick();
+    // The scene as drawn: one frame recorded from the parameter store, as a .glb.
+    void ExportGltfMenuClick();
+
+    // Adds both entries to a menu.
+    void AddMenuEntries(QMenu* menu);
+
+private:
+    struct Kind {
+        QString title, filter, extension;
+        QString* lastName;
+    };
+    // The chosen file with the kind's extension, or nothing when the user cancels or declines
+    // to replace an existing file.
+    std::optional<QString> ChooseFile(const Kind& kind);
+    void Report(bool written, const QString& fileName, const QString& error);
+
+    PictureExportDialogs dialogs_;
+    TextureImageSource images_;
+    QString stepName_ = QStringLiteral("NoName");
+    QString gltfName_ = QStringLiteral("NoName");
+};
