@@ -63,7 +63,8 @@ TEST_F(ModelExportTest, StepFileGetsItsExtensionAndIsConfirmed)
         EXPECT_EQ(infos, QStringList{"Создан/обновлен файл " + written}) << c.typed;
     }
     EXPECT_EQ(lastRequest.title, "Экспорт в STEP");
-    EXPECT_EQ(lastRequest.fileName, dir.filePath("part.stp"));  // the name chosen last time is proposed
+    EXPECT_EQ(lastRequest.fileName, dir.filePath("part.STEP"));  // the name chosen the time before is proposed
+    EXPECT_EQ(asked, QStringList{dir.filePath("part.step")});     // "part.txt" would replace it
     EXPECT_TRUE(errors.isEmpty());
 }
 
