@@ -213,7 +213,8 @@ private:
         const QImage image = images_ ? images_(texture) : QImage();
         QByteArray png;
         QBuffer sink(&png);
-        if (!image.isNull() && sink.open(QIODevice::WriteOnly) && image.save(&sink, "PNG")) {
+        // Quality 80 is zlib's fastest level: the user waits for the file, and it stays lossless.
+        if (!image.isNull() && sink.open(QIODevice::WriteOnly) && image.save(&sink, "PNG", 80)) {
             if (model_.samplers.empty()) {
                 // Point sampling and wrapping, as the device samples.
                 tinygltf::Sampler sampler;
