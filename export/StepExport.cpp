@@ -5,6 +5,7 @@
 #include "draw/Mirror.h"
 #include "model/PartDimensions.h"
 
+#include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -35,8 +36,10 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
+#include <string>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -46,7 +49,7 @@ namespace {
 constexpr double FullTurn = 2 * M_PI;
 
 struct CadPart {
-    const char* name;
+    std::string name;
     TopoDS_Shape shape;
     Quantity_ColorRGBA color;
     bool curve = false;  // edges: coloured as curves, not surfaces
@@ -193,16 +196,26 @@ bool Positive(std::initializer_list<float> sizes)
     return true;
 }
 
+// A part that Open CASCADE could not build, by name.
+struct PartFailure {
+    std::string name, reason;
+};
+
 // Every part the drawing shows, at its place. A part of no size has no solid and is left out.
 std::vector<CadPart> TransducerParts(const Parameters& p)
 {
     std::vector<CadPart> parts;
-    auto add = [&](const char* name, const TopoDS_Shape& shape, const Quantity_ColorRGBA& color, bool curve = false) {
-        if (!shape.IsNull()) parts.push_back(CadPart{name, shape, color, curve});
+    auto add = [&](const char* name, auto&& build, const Quantity_ColorRGBA& color, bool curve = false) {
+        try {
+            const TopoDS_Shape shape = build();
+            if (!shape.IsNull()) parts.push_back(CadPart{name, shape, color, curve});
+        } catch (const Standard_Failure& failure) {
+            throw PartFailure{name, failure.GetMessageString()};
+        }
     };
 
     if (p.PipeView && Positive({p.FiSector, p.RPipe - p.RPipeIn}))
-        add("Труба", PipeSector(p), Color(p.PipeMaterial, p.PipeOutAlpha));
+        add("Труба", [&] { return PipeSector(p); }, Color(p.PipeMaterial, p.PipeOutAlpha));
 
     // Without a refracted path the drawing shows the waveguide plain blue and opaque.
     const Quantity_ColorRGBA waveguideColor = p.PathValid ? Color(p.WMaterial, p.WAlpha) : Color(MatBlue);
@@ -214,44 +227,51 @@ std::vector<CadPart> TransducerParts(const Parameters& p)
         auto place = [half](const Vector3& v) { return half == 0 ? v : Mirrored(v); };
         const Vector3 dir = place(p.WaveguideDir);
         if (p.WView && Positive({p.WDiameter, p.WLength}))
-            add(halfNames[half][0], WaveguideRod(p, place(p.ChordPoint), dir), waveguideColor);
+            add(halfNames[half][0], [&] { return WaveguideRod(p, place(p.ChordPoint), dir); }, waveguideColor);
         if (p.WView && Positive({p.WDDiameter, p.WDLength}))
-            add(halfNames[half][1], Cylinder(place(p.WaveguideEnd), dir, p.WDDiameter / 2, p.WDLength), waveguideColor);
+            add(halfNames[half][1], [&] { return Cylinder(place(p.WaveguideEnd), dir, p.WDDiameter / 2, p.WDLength); },
+                waveguideColor);
         if (p.PEPView && Positive({p.PEPDiameter, p.PEPLength}))
-            add(halfNames[half][2], Cylinder(place(p.WaveguideBaseEnd), dir, p.PEPDiameter / 2, p.PEPLength),
+            add(halfNames[half][2],
+                [&] { return Cylinder(place(p.WaveguideBaseEnd), dir, p.PEPDiameter / 2, p.PEPLength); },
                 Color(p.PEPMaterial, p.PEPAlpha));
         if (lug)
             add(halfNames[half][3],
-                BracketLug(p, place(p.BracketOrigin), place(p.BracketAxis), place(p.BracketUp), place(p.BracketSide)),
+                [&] {
+                    return BracketLug(p, place(p.BracketOrigin), place(p.BracketAxis), place(p.BracketUp),
+                                      place(p.BracketSide));
+                },
                 Color(p.ScMaterial, p.ScAlpha));
     }
 
+    // The reflector is a hole drilled at the focus; its solid is the hole's volume.
     const float reflR = p.ReflDiameter / 2, reflL = p.ReflLength;
-    const Vector3 focus = p.ReflectorPoint, ray = p.ReflectorDir;
-    if (Positive({reflR, reflL})) {
-        const Quantity_ColorRGBA color = Color(p.ReflMaterial, p.ReflAlpha);
-        switch (p.ReflectorKind) {
-        case 1: add("Отражатель", Cylinder(Along(focus, -reflL, {0, 0, 1}), {0, 0, 1}, reflR, reflL), color); break;
-        case 2: add("Отражатель", Cylinder(Along(focus, -reflL, ray), ray, reflR, reflL), color); break;
-        case 3: add("Отражатель", Cylinder(Along(focus, -reflL / 2, {0, 1, 0}), {0, 1, 0}, reflR, reflL), color); break;
-        default: break;
-        }
+    const Vector3 focus = p.ReflectorPoint;
+    Vector3 reflAxis, reflStart;
+    switch (p.ReflectorKind) {
+    case 1: reflAxis = {0, 0, 1}, reflStart = Along(focus, -reflL, reflAxis); break;  // along the pipe axis
+    case 2: reflAxis = p.ReflectorDir, reflStart = Along(focus, -reflL, reflAxis); break;  // along the ray
+    case 3: reflAxis = {0, 1, 0}, reflStart = Along(focus, -reflL / 2, reflAxis); break;  // across, centred
+    default: break;  // none
     }
+    if (reflAxis != Vector3{} && Positive({reflR, reflL}))
+        add("Отражатель", [&] { return Cylinder(reflStart, reflAxis, reflR, reflL); }, Color(p.ReflMaterial, p.ReflAlpha));
 
     if (p.UnitKind == 0 && p.UView && Positive({p.UWidth, p.ULength, p.UHeight, p.RPipe}))
-        add("Корпус", Housing(p), Color(p.UMaterial, p.UAlpha));
+        add("Корпус", [&] { return Housing(p); }, Color(p.UMaterial, p.UAlpha));
     if (p.LemoView) {
-        add("Разъем LEMO 1", Connector(LemoBasePoint(p, 0), LemoAxis()), Color(MatGrey40));
-        add("Разъем LEMO 2", Connector(LemoBasePoint(p, 1), LemoAxis()), Color(MatGrey40));
+        add("Разъем LEMO 1", [&] { return Connector(LemoBasePoint(p, 0), LemoAxis()); }, Color(MatGrey40));
+        add("Разъем LEMO 2", [&] { return Connector(LemoBasePoint(p, 1), LemoAxis()); }, Color(MatGrey40));
     }
 
     const Vector3 chord = p.ChordPoint, mirroredChord = Mirrored(chord);
-    if (p.ChordView) add("Хорда", Segment(chord, mirroredChord), Color(p.AcoustLineMaterial), true);
-    if (p.AcoustLineView) add("Лучи", Polyline({chord, p.FocusPoint, mirroredChord}), Color(p.AcoustLineMaterial), true);
+    const Quantity_ColorRGBA lineColor = Color(p.AcoustLineMaterial);
+    if (p.ChordView) add("Хорда", [&] { return Segment(chord, mirroredChord); }, lineColor, true);
+    if (p.AcoustLineView) add("Лучи", [&] { return Polyline({chord, p.FocusPoint, mirroredChord}); }, lineColor, true);
     if (p.WAxeView && p.WLength > 0) {
         const Vector3 end = Along(chord, p.WLength, p.WaveguideDir);
-        add("Ось волновода 1", Segment(chord, end), Color(MatBlack), true);
-        add("Ось волновода 2", Segment(mirroredChord, Mirrored(end)), Color(MatBlack), true);
+        add("Ось волновода 1", [&] { return Segment(chord, end); }, Color(MatBlack), true);
+        add("Ось волновода 2", [&] { return Segment(mirroredChord, Mirrored(end)); }, Color(MatBlack), true);
     }
     return parts;
 }
@@ -267,7 +287,7 @@ Handle(TDocStd_Document) AssemblyDocument(const std::vector<CadPart>& parts)
     const TDF_Label assembly = shapes->NewShape();
     TDataStd_Name::Set(assembly, TCollection_ExtendedString("Хордовый преобразователь", true));
     for (const CadPart& part : parts) {
-        const TCollection_ExtendedString name(part.name, true);
+        const TCollection_ExtendedString name(part.name.c_str(), true);
         const TDF_Label label = shapes->AddShape(part.shape, false);
         TDataStd_Name::Set(label, name);
         colors->SetColor(label, part.color, part.curve ? XCAFDoc_ColorCurv : XCAFDoc_ColorSurf);
@@ -278,7 +298,7 @@ Handle(TDocStd_Document) AssemblyDocument(const std::vector<CadPart>& parts)
     return doc;
 }
 
-bool WriteStepFile(const Handle(TDocStd_Document) & doc, const QString& path, QString& error)
+bool WriteStepFile(const Handle(TDocStd_Document) & doc, const QString& path, const QString& fileName, QString& error)
 {
     STEPCAFControl_Writer writer;
     writer.SetColorMode(true);
@@ -289,6 +309,9 @@ bool WriteStepFile(const Handle(TDocStd_Document) & doc, const QString& path, QS
         error = QStringLiteral("Open CASCADE не смог перевести детали в STEP");
         return false;
     }
+    APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
+    header.SetName(new TCollection_HAsciiString(QFileInfo(fileName).fileName().toUtf8().constData()));
+    header.SetOriginatingSystem(new TCollection_HAsciiString("chord-transducer"));
     if (writer.Write(QFile::encodeName(path).constData()) != IFSelect_RetDone) {
         error = QStringLiteral("Open CASCADE не смог записать файл");
         return false;
@@ -307,12 +330,13 @@ bool ExportStep(const Parameters& p, const QString& fileName, QString& error)
     Handle(TDocStd_Document) doc;
     try {
         doc = AssemblyDocument(TransducerParts(p));
-    } catch (const Standard_Failure& failure) {
-        error = QStringLiteral("не удалось построить детали (%1)").arg(QString::fromUtf8(failure.GetMessageString()));
+    } catch (const PartFailure& failure) {
+        error = QStringLiteral("Open CASCADE не смог построить деталь «%1» (%2)")
+                    .arg(QString::fromStdString(failure.name), QString::fromStdString(failure.reason));
         return false;
     }
     const bool written = WriteThroughTemporary(
-        fileName, [&](const QString& path, QString& reason) { return WriteStepFile(doc, path, reason); }, error);
+        fileName, [&](const QString& path, QString& reason) { return WriteStepFile(doc, path, fileName, reason); }, error);
     XCAFApp_Application::GetApplication()->Close(doc);
     return written;
 }
