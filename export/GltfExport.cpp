@@ -86,17 +86,18 @@ public:
 
     void Add(const RecordedDraw& draw, bool bothFaces)
     {
-        if (draw.vertices.empty()) return;
         const bool triangles = IsTriangles(draw.type);
-        const bool textured = triangles && TextureIndex(draw.texture) >= 0;
         const bool doubleSided = bothFaces || draw.cullMode == D3DCULL_NONE || !triangles;
+        const std::vector<uint32_t> corners = Corners(draw, doubleSided);
+        if (corners.empty()) return;  // too few vertices for one primitive: nothing was drawn
+        const bool textured = triangles && TextureIndex(draw.texture) >= 0;
 
         tinygltf::Primitive primitive;
         primitive.mode = triangles ? TINYGLTF_MODE_TRIANGLES : TINYGLTF_MODE_LINE;
         primitive.material = MaterialIndex(draw, doubleSided, textured);
         primitive.attributes["POSITION"] = Positions(draw.vertices);
         if (textured) primitive.attributes["TEXCOORD_0"] = TexCoords(draw.vertices);
-        primitive.indices = Indices(Corners(draw, doubleSided));
+        primitive.indices = Indices(corners);
 
         tinygltf::Mesh mesh;
         mesh.name = "Draw " + std::to_string(model_.meshes.size() + 1);
