@@ -248,8 +248,10 @@ TEST_F(StepExport, SolidsHaveTheSizesAndPlacesOfTheirParts)
     Box(pipe).Get(x0, y0, z0, x1, y1, z1);
     EXPECT_NEAR(z0, p.StartPipeLo, 1e-4);
     EXPECT_NEAR(z1, p.EndPipe, 1e-4);
-    EXPECT_NEAR(x1, p.RPipe, 1e-3);  // 180 degrees: from -x to +x over +y
+    EXPECT_NEAR(x0, -p.RPipe, 1e-3);  // 180 degrees: from -x to +x over +y
+    EXPECT_NEAR(x1, p.RPipe, 1e-3);
     EXPECT_NEAR(y1, p.RPipe, 1e-3);
+    EXPECT_NEAR(y0, 0, 1e-3);
 
     // Housing: UHeight thick on the pipe, an arc of UWidth, ULength long, ending at UZShift.
     const TopoDS_Shape& housing = parts.at("Корпус").shape;
