@@ -301,6 +301,33 @@ TEST_F(StepExport, ReflectorFollowsItsKind)
     EXPECT_NEAR(y1, Params.ShiftFocus + Params.ReflLength / 2, 1e-4);
 }
 
+TEST_F(StepExport, PipeSectorOfAnyWidthWithASlantedFrontEdge)
+{
+    Params.FiSector = 30;
+    Params.StartPipeLo = 1;  // inner surface
+    Params.StartPipeHi = 4;  // outer surface
+    const TopoDS_Shape pipe = ExportAndRead().at("Труба").shape;
+    const Parameters& p = Params;
+
+    // The wall's (r, z) outline turned by the sector angle: V = angle * integral of r * length(r) dr.
+    const double angle = p.FiSector * 3.14159 / 180, n = 1000;
+    double volume = 0;
+    for (int i = 0; i < n; ++i) {
+        const double r = p.RPipeIn + (i + 0.5) * (p.RPipe - p.RPipeIn) / n;
+        const double front = p.StartPipeLo + (p.StartPipeHi - p.StartPipeLo) * (r - p.RPipeIn) / (p.RPipe - p.RPipeIn);
+        volume += angle * r * (p.EndPipe - front) * (p.RPipe - p.RPipeIn) / n;
+    }
+    EXPECT_NEAR(Volume(pipe), volume, 1e-5 * volume);
+
+    double x0, y0, z0, x1, y1, z1;
+    Box(pipe).Get(x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR(x1, p.RPipe * std::sin(angle / 2), 1e-3);
+    EXPECT_NEAR(x0, -x1, 1e-3);
+    EXPECT_NEAR(y0, p.RPipeIn * std::cos(angle / 2), 1e-3);
+    EXPECT_NEAR(y1, p.RPipe, 1e-3);
+    EXPECT_NEAR(z0, p.StartPipeLo, 1e-4);
+}
+
 struct SwitchCase {
     const char* name;
     void (*off)(Parameters&);
