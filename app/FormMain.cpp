@@ -1,5 +1,6 @@
 #include "FormMain.h"
 
+#include "Camera.h"
 #include "DrawPanel.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
@@ -49,7 +50,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     : QMainWindow(parent),
       loop_(std::move(createDirect3D)),
       exporter_(QtPictureExportDialogs(this)),
-      modelExporter_(QtPictureExportDialogs(this), ShownTextureImage)
+      modelExporter_(QtPictureExportDialogs(this), ShownTextureImage,
+                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; })
 {
     setObjectName("MainForm");
     setWindowTitle(MainCaption);

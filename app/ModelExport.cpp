@@ -60,7 +60,9 @@ void ModelExporter::ExportGltfMenuClick()
         {QStringLiteral("Экспорт сцены в glTF"), QStringLiteral("glTF (*.glb)"), QStringLiteral(".glb"), &gltfName_});
     if (!fileName) return;
     QString error;
-    const bool written = ExportSceneGlb(RecordScene()->device.draws, images_, *fileName, error);
+    const std::optional<SceneView> view = view_ ? std::optional(view_()) : std::nullopt;
+    const bool written =
+        ExportSceneGlb(RecordScene()->device.draws, images_, *fileName, error, view ? &*view : nullptr);
     Report(written, *fileName, error);
 }
 

@@ -13,8 +13,9 @@ QImage ShownTextureImage(const Texture* texture);
 
 class ModelExporter {
 public:
-    ModelExporter(PictureExportDialogs dialogs, TextureImageSource images)
-        : dialogs_(std::move(dialogs)), images_(std::move(images))
+    // `view` gives the view the panel shows now, for the glTF file's camera; may be empty.
+    ModelExporter(PictureExportDialogs dialogs, TextureImageSource images, std::function<SceneView()> view = {})
+        : dialogs_(std::move(dialogs)), images_(std::move(images)), view_(std::move(view))
     {
     }
 
@@ -38,6 +39,7 @@ private:
 
     PictureExportDialogs dialogs_;
     TextureImageSource images_;
+    std::function<SceneView()> view_;
     QString stepName_ = QStringLiteral("NoName");
     QString gltfName_ = QStringLiteral("NoName");
 };

@@ -109,9 +109,68 @@ public:
         model_.nodes[0].children.push_back(static_cast<int>(model_.nodes.size()) - 1);
     }
 
+    // The camera of the drawing: the view maps a scene point p to ((p - centre) R) s, seen from
+    // the -z side with x to the left; the camera looks along R's third column, its right is
+    // minus the first, its up the second.
+    void AddCamera(const SceneView& view)
+    {
+        const D3DXMATRIX& w = view.world;
+        const double s = std::sqrt(w(0, 0) * w(0, 0) + w(0, 1) * w(0, 1) + w(0, 2) * w(0, 2));
+        if (!(s > 0) || view.panelWidth <= 0 || view.panelHeight <= 0) return;
+        double r[3][3];  // the rotation, row-vector convention
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) r[i][j] = w(i, j) / s;
+        double centre[3], right[3], up[3], back[3];
+        for (int j = 0; j < 3; ++j) {
+            centre[j] = -(w(3, 0) * r[j][0] + w(3, 1) * r[j][1] + w(3, 2) * r[j][2]) / s;
+            right[j] = -r[j][0];
+            up[j] = r[j][1];
+            back[j] = -r[j][2];
+        }
+
+        constexpr double Distance = 10000;  // mm in front of the view centre, beyond any scene
+        tinygltf::Camera camera;
+        camera.type = "orthographic";
+        camera.orthographic.xmag = view.panelWidth / (2 * s) * 0.001;
+        camera.orthographic.ymag = view.panelHeight / (2 * s) * 0.001;
+        camera.orthographic.znear = 0.001;
+        camera.orthographic.zfar = 2 * Distance * 0.001;
+        model_.cameras.push_back(camera);
+
+        tinygltf::Node node;
+        node.name = "View";
+        node.camera = 0;
+        for (int j = 0; j < 3; ++j) node.translation.push_back((centre[j] + back[j] * Distance) * 0.001);
+        node.rotation = Quaternion(right, up, back);
+        model_.nodes.push_back(node);
+        model_.scenes[0].nodes.push_back(static_cast<int>(model_.nodes.size()) - 1);
+    }
+
     tinygltf::Model& Model() { return model_; }
 
 private:
+    // The rotation with columns x, y, z as a unit quaternion (x, y, z, w).
+    static std::vector<double> Quaternion(const double x[3], const double y[3], const double z[3])
+    {
+        const double m00 = x[0], m11 = y[1], m22 = z[2];
+        const double trace = m00 + m11 + m22;
+        std::vector<double> q(4);
+        if (trace > 0) {
+            const double k = 0.5 / std::sqrt(trace + 1);
+            q = {(y[2] - z[1]) * k, (z[0] - x[2]) * k, (x[1] - y[0]) * k, 0.25 / k};
+        } else if (m00 > m11 && m00 > m22) {
+            const double k = 2 * std::sqrt(1 + m00 - m11 - m22);
+            q = {0.25 * k, (y[0] + x[1]) / k, (z[0] + x[2]) / k, (y[2] - z[1]) / k};
+        } else if (m11 > m22) {
+            const double k = 2 * std::sqrt(1 + m11 - m00 - m22);
+            q = {(y[0] + x[1]) / k, 0.25 * k, (z[1] + y[2]) / k, (z[0] - x[2]) / k};
+        } else {
+            const double k = 2 * std::sqrt(1 + m22 - m00 - m11);
+            q = {(z[0] + x[2]) / k, (z[1] + y[2]) / k, 0.25 * k, (x[1] - y[0]) / k};
+        }
+        return q;
+    }
+
     // Indices of the triangles (three a triangle) or line segments (two a segment) of a draw.
     // Strips alternate their winding as the device does; a lone pass that keeps the clockwise
     // faces is turned round, since glTF's front faces run counter-clockwise.
@@ -286,9 +345,10 @@ bool WriteGlb(tinygltf::Model& model, const QString& path, QString& error)
 }  // namespace
 
 bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, const QString& fileName,
-                    QString& error)
+                    QString& error, const SceneView* view)
 {
     GlbBuilder builder(images);
+    if (view) builder.AddCamera(*view);
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const bool bothFaces = i + 1 < draws.size() && IsBackPass(draws[i], draws[i + 1]);
         builder.Add(draws[i], bothFaces);

@@ -26,9 +26,17 @@ using TextureImageSource = std::function<QImage(const Texture* texture)>;
 // The picture file a recording device's texture was read from.
 QImage RecordedTextureImage(const Texture* texture);
 
+// The view a frame is drawn with: its world transform (translation, rotation, uniform scale)
+// and the drawing panel's size in pixels.
+struct SceneView {
+    D3DXMATRIX world;
+    int panelWidth = 0, panelHeight = 0;
+};
+
 // Writes the recorded draws as a .glb through a temporary file. In the file: one mesh per
 // draw call, the two culling passes that draw a surface's both faces becoming one double-sided
 // primitive; one unlit material per colour, texture and opacity; millimetres scaled to metres
-// at the root node. False with the reason in `error` when it fails.
+// at the root node; with `view`, an orthographic camera that shows what the panel shows.
+// False with the reason in `error` when it fails.
 bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, const QString& fileName,
-                    QString& error);
+                    QString& error, const SceneView* view = nullptr);

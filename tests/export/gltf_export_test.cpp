@@ -4,6 +4,7 @@
 #include "draw/AcoustLines.h"
 #include "draw/Pipe.h"
 #include "model/SoundingPath.h"
+#include "platform/D3DXMath.h"
 #include "tests/support/EditorDefaults.h"
 
 #include <tiny_gltf.h>
@@ -170,6 +171,51 @@ TEST_F(GltfExport, ColourOpacityAndFacesOfOneSurface)
     EXPECT_EQ(chord.meshes[0].primitives[0].mode, TINYGLTF_MODE_LINE);
     EXPECT_EQ(chord.materials[0].alphaMode, "OPAQUE");
     EXPECT_NEAR(chord.materials[0].pbrMetallicRoughness.baseColorFactor[2], 1.0, 1e-9);  // blue lines
+}
+
+// The camera node shows each point where the drawing's transforms put it on the panel.
+TEST_F(GltfExport, CameraShowsWhatThePanelShows)
+{
+    const float rotX = -30, rotY = 30, rotZ = 10, scale = 8, shiftY = 21, shiftZ = 5;
+    const int width = 700, height = 500;
+    const float toRadians = 3.14159265f / 200;
+    D3DXMATRIX t, r, s, world, view, projection, worldView, all;
+    D3DXMatrixTranslation(&t, 0, -shiftY, -shiftZ);
+    D3DXMatrixRotationYawPitchRoll(&r, -rotX * toRadians, -rotY * toRadians, -rotZ * toRadians);
+    D3DXMatrixScaling(&s, scale, scale, scale);
+    D3DXMatrixMultiply(&world, &t, &r);
+    D3DXMatrixMultiply(&world, &world, &s);
+    const D3DXVECTOR3 eye{0, 0, 5}, at{0, 0, 0}, up{0, 1, 0};
+    D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+    D3DXMatrixOrthoLH(&projection, width, height, 10000, -10000);
+    D3DXMatrixMultiply(&worldView, &world, &view);
+    D3DXMatrixMultiply(&all, &worldView, &projection);
+
+    const SceneView sceneView{world, width, height};
+    QString error;
+    ASSERT_TRUE(ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, file, error, &sceneView));
+    const tinygltf::Model model = Read();
+    ASSERT_EQ(model.cameras.size(), 1u);
+    const tinygltf::OrthographicCamera& lens = model.cameras[0].orthographic;
+    const auto node = std::find_if(model.nodes.begin(), model.nodes.end(), [](auto& n) { return n.camera == 0; });
+    ASSERT_NE(node, model.nodes.end());
+    const double qx = node->rotation[0], qy = node->rotation[1], qz = node->rotation[2], qw = node->rotation[3];
+    const double m[3][3] = {{1 - 2 * (qy * qy + qz * qz), 2 * (qx * qy - qz * qw), 2 * (qx * qz + qy * qw)},
+                            {2 * (qx * qy + qz * qw), 1 - 2 * (qx * qx + qz * qz), 2 * (qy * qz - qx * qw)},
+                            {2 * (qx * qz - qy * qw), 2 * (qy * qz + qx * qw), 1 - 2 * (qx * qx + qy * qy)}};
+
+    const float points[][3] = {{0, 21, 5}, {24, 0, 0}, {-10, 40, 30}, {5, -3, 50}};
+    for (const auto& p : points) {
+        const D3DXVECTOR4 clip = TransformPoint(all, p[0], p[1], p[2]);
+        // Camera coordinates: the metres offset from the camera turned back by its rotation.
+        double cam[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k) cam[i] += m[k][i] * (p[k] * 0.001 - node->translation[k]);
+        EXPECT_NEAR(cam[0] / lens.xmag, clip.x / clip.w, 1e-4);
+        EXPECT_NEAR(cam[1] / lens.ymag, clip.y / clip.w, 1e-4);
+        EXPECT_GT(-cam[2], lens.znear);
+        EXPECT_LT(-cam[2], lens.zfar);
+    }
 }
 
 TEST_F(GltfExport, FailureGivesTheReason)
