@@ -66,14 +66,9 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName("DetailsForm");
     setWindowTitle("Детали");
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    table_ = new QWidget(scroll);
-    grid_ = new QGridLayout(table_);
-    grid_->setHorizontalSpacing(14);
-    grid_->setVerticalSpacing(3);
-    scroll->setWidget(table_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
 
     CopyButton = new QPushButton("Копировать", this);
     CopyButton->setObjectName("CopyButton");
@@ -88,8 +83,13 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addStretch(1);
     buttons->addWidget(CopyButton);
     buttons->addWidget(SaveButton);
+    faults_ = new QLabel(this);
+    faults_->setObjectName("PathFaultsLabel");
+    faults_->setWordWrap(true);
+    faults_->setStyleSheet(WarningStyle);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(faults_);
+    layout->addWidget(scroll_, 1);
     layout->addLayout(buttons);
 
     ChooseFile = [this](QString& fileName, QString& selectedFilter) {
@@ -104,7 +104,7 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     fileName_ = "Детали.csv";
     filter_ = CsvFilter;
     ShowReport(PathReport{});
-    resize(620, 640);
+    resize(600, 600);
 }
 
 void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table, const std::function<void(const Cell&)>& visit)
@@ -147,20 +147,15 @@ void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table, const st
                 head();
                 wide(QString::fromStdString(FlagText(row.Flag)), row.Flag ? Cell::Good : Cell::Warning);
                 break;
-            case ReportRow::Kind::List:
-                for (const auto& [itemKey, text] : row.Items) {
-                    head();
-                    visit({r, 1, 4, QString::fromStdString(text), Qt::AlignLeft, Cell::Warning,
-                           QString::fromStdString(itemKey), QString::fromStdString(itemKey)});
-                    ++r;
-                }
-                continue; // a row per item, none for an empty list
+            case ReportRow::Kind::List: continue; // the reasons stand above the table, where they can wrap
             case ReportRow::Kind::None:
                 head();
                 value(QString::fromUtf8(NoValueText), 1, Cell::Plain, key);
                 break;
             }
-            if (!unit.isEmpty()) visit({r, 4, 1, unit, Qt::AlignLeft, Cell::Plain, {}, key});
+            // A unit stands next to a single value, and after the z column of a point.
+            const int unitColumn = row.kind == ReportRow::Kind::Vector ? 4 : 2;
+            if (!unit.isEmpty()) visit({r, unitColumn, 1, unit, Qt::AlignLeft, Cell::Plain, {}, key});
             ++r;
         }
     }
@@ -168,11 +163,15 @@ void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table, const st
 
 void TDetailsForm::Rebuild(const std::vector<ReportSection>& table)
 {
-    for (QLabel* cell : cells_) delete cell;
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(3);
+    grid->setContentsMargins(0, 0, 0, 0); // in line with the reasons above
     cells_.clear();
     int lastRow = 0;
     ForEachCell(table, [&](const Cell& c) {
-        auto* label = new QLabel(table_);
+        auto* label = new QLabel(content);
         label->setObjectName(c.name);
         label->setToolTip(c.toolTip);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -183,13 +182,13 @@ void TDetailsForm::Rebuild(const std::vector<ReportSection>& table)
             // Room above each heading but the first separates the groups.
             if (c.row > 0) label->setContentsMargins(0, 10, 0, 2);
         }
-        grid_->addWidget(label, c.row, c.column, 1, c.span, c.alignment | Qt::AlignVCenter);
+        grid->addWidget(label, c.row, c.column, 1, c.span, c.alignment | Qt::AlignVCenter);
         cells_.push_back(label);
         lastRow = c.row;
     });
-    grid_->setColumnStretch(0, 1);
-    for (int row = 0; row <= lastRow + 1; ++row) grid_->setRowStretch(row, 0);
-    grid_->setRowStretch(lastRow + 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(lastRow + 1, 1);
+    scroll_->setWidget(content);
 }
 
 void TDetailsForm::ShowReport(const PathReport& report)
@@ -198,14 +197,14 @@ void TDetailsForm::ShowReport(const PathReport& report)
     report_ = report;
     shown_ = true;
 
+    const QString reasons = FaultList(report);
+    faults_->setText(reasons);
+    faults_->setVisible(!reasons.isEmpty());
+
+    // Every report lays out the same cells (a figure that does not exist shows a dash in place
+    // of its number), so the grid is built once.
     const std::vector<ReportSection> table = ReportTable(report);
-    std::vector<int> shape;
-    for (const ReportSection& section : table)
-        for (const ReportRow& row : section.Rows) shape.push_back(int(row.kind) * 1000 + int(row.Items.size()));
-    if (shape != shape_) {
-        Rebuild(table);
-        shape_ = std::move(shape);
-    }
+    if (cells_.empty()) Rebuild(table);
     std::size_t next = 0;
     ForEachCell(table, [&](const Cell& c) {
         QLabel* label = cells_[next++];
@@ -256,7 +255,7 @@ bool TDetailsForm::SaveReport(const QString& fileName, ReportFormat format)
 PathStateNote::PathStateNote(QWidget* parent) : QLabel(parent)
 {
     setObjectName("PathStateNote");
-    setText("Путь не существует");
+    setText("Нет пути звука");
     setStyleSheet(WarningStyle);
     setCursor(Qt::PointingHandCursor);
     hide();

@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-class QGridLayout;
 class QPushButton;
+class QScrollArea;
 struct ReportSection;
 
 class TDetailsForm : public QWidget {
@@ -55,10 +55,9 @@ private:
 
     PathReport report_;
     bool shown_ = false;
-    QWidget* table_ = nullptr;
-    QGridLayout* grid_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* faults_ = nullptr; // every reason the path fails, one a line
     std::vector<QLabel*> cells_;
-    std::vector<int> shape_; // kind and item count of every row: a change needs new cells
     QString fileName_;
     QString filter_;
 };

@@ -85,7 +85,7 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     EXPECT_EQ(Cell("CriticalAngle"), "46.88");
     EXPECT_EQ(Cell("CriticalMargin"), "-29.67");
     EXPECT_EQ(Cell("PathValid"), "нет");
-    EXPECT_EQ(Cell("NoRefractedWave"), PathFaultText(PathFault::NoRefractedWave));
+    EXPECT_EQ(Cell("PathFaultsLabel"), PathFaultText(PathFault::NoRefractedWave));
     EXPECT_FALSE(Note()->isHidden());
     EXPECT_EQ(Note()->toolTip(), PathFaultText(PathFault::NoRefractedWave));
 
@@ -94,12 +94,12 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(Note()->toolTip(), QString(PathFaultText(PathFault::RayFromOutside)) + "\n" +
                                      PathFaultText(PathFault::NoRefractedWave));
-    EXPECT_EQ(Cell("RayFromOutside"), PathFaultText(PathFault::RayFromOutside));
+    EXPECT_EQ(Cell("PathFaultsLabel"), Note()->toolTip());
     SetSpin("CTPipe_PBSuperSpin", 3260);
     SetSpin("ShiftFocusPBSuperSpin", 21);
     EXPECT_FALSE(form->IdlePass());
     EXPECT_TRUE(Note()->isHidden());
-    EXPECT_EQ(Cell("NoRefractedWave"), "(none)");
+    EXPECT_TRUE(details->findChild<QLabel*>("PathFaultsLabel")->isHidden());
     EXPECT_EQ(Cell("IncidenceAngle"), "76.55");
 
     // Closing only hides; the menu entry brings the same window back.
