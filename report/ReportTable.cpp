@@ -85,7 +85,7 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
              Optional("CriticalMargin", "Запас до критического угла", Degree, AngleDecimals, r.CriticalMargin),
          }},
         {"points",
-         "Точки",
+         "Точки (преобразователь у +X)",
          {
              Point("FocusPoint", "Фокус", r.FocusPoint),
              Point("ChordPoint", "Конец хорды", r.ChordPoint),
