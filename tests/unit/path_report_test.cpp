@@ -108,6 +108,8 @@ TEST_F(PathReportTest, FiguresMatchTheGeometryWorkedOutIndependently)
     const std::vector<Case> cases = {
         {"editors' defaults, valid", [](Parameters&) {}},
         {"case L, valid", [](Parameters& p) { p.SoundingCase = 1; }},
+        {"chord across the whole diameter", [](Parameters& p) { p.ChordLength = 48.0f; }},
+        {"no chord", [](Parameters& p) { p.ChordLength = 0.0f; }},
         {"chord longer than the diameter", [](Parameters& p) { p.ChordLength = 60.0f; }},
         {"ray meets the surface from outside", [](Parameters& p) { p.ShiftFocus = 30.0f; }},
         {"beyond the critical angle", [](Parameters& p) { p.CTPipe = 2000.0f; }},
