@@ -263,9 +263,11 @@ PathStateNote::PathStateNote(QWidget* parent) : QLabel(parent)
 
 void PathStateNote::ShowReport(const PathReport& report)
 {
-    const QString reasons = FaultList(report);
-    if (toolTip() != reasons) setToolTip(reasons);
-    setVisible(!report.PathValid);
+    if (report.PathValid == pathValid_ && report.Faults == faults_) return; // runs every frame
+    pathValid_ = report.PathValid;
+    faults_ = report.Faults;
+    setToolTip(FaultList(report));
+    setVisible(!pathValid_);
 }
 
 void PathStateNote::mousePressEvent(QMouseEvent* event)

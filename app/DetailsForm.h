@@ -14,7 +14,6 @@
 
 class QPushButton;
 class QScrollArea;
-struct ReportSection;
 
 class TDetailsForm : public QWidget {
     Q_OBJECT
@@ -75,4 +74,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool pathValid_ = true;
+    std::vector<PathFault> faults_;
 };
