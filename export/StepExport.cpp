@@ -247,15 +247,17 @@ std::vector<CadPart> TransducerParts(const Parameters& p)
     // The reflector is a hole drilled at the focus; its solid is the hole's volume.
     const float reflR = p.ReflDiameter / 2, reflL = p.ReflLength;
     const Vector3 focus = p.ReflectorPoint;
-    Vector3 reflAxis, reflStart;
+    Vector3 reflAxis;  // the hole runs along it, ending at the focus (kinds 1, 2) or centred on it (3)
     switch (p.ReflectorKind) {
-    case 1: reflAxis = {0, 0, 1}, reflStart = Along(focus, -reflL, reflAxis); break;  // along the pipe axis
-    case 2: reflAxis = p.ReflectorDir, reflStart = Along(focus, -reflL, reflAxis); break;  // along the ray
-    case 3: reflAxis = {0, 1, 0}, reflStart = Along(focus, -reflL / 2, reflAxis); break;  // across, centred
+    case 1: reflAxis = {0, 0, 1}; break;  // along the pipe axis
+    case 2: reflAxis = p.ReflectorDir; break;  // along the ray
+    case 3: reflAxis = {0, 1, 0}; break;  // vertical, across the pipe
     default: break;  // none
     }
+    const Vector3 reflStart = Along(focus, p.ReflectorKind == 3 ? -reflL / 2 : -reflL, reflAxis);
     if (reflAxis != Vector3{} && Positive({reflR, reflL}))
-        add("Отражатель", [&] { return Cylinder(reflStart, reflAxis, reflR, reflL); }, Color(p.ReflMaterial, p.ReflAlpha));
+        add("Отражатель", [&] { return Cylinder(reflStart, reflAxis, reflR, reflL); },
+            Color(p.ReflMaterial, p.ReflAlpha));
 
     if (p.UnitKind == 0 && p.UView && Positive({p.UWidth, p.ULength, p.UHeight, p.RPipe}))
         add("Корпус", [&] { return Housing(p); }, Color(p.UMaterial, p.UAlpha));
