@@ -334,14 +334,19 @@ void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
 {
     const QString path = OpenPictureDialog(this, PictureFilter);
     if (path.isEmpty()) return;
+    if (!LoadTextureFile(texture, fileName, path, path))
+        ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+}
+
+bool TPipeForm::LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path,
+                                const QString& shownName)
+{
     TextureRef loaded;
     Device* device = device_ ? device_() : nullptr;
-    if (device && SUCCEEDED(device->CreateTextureFromFile(path.toStdString(), loaded)) && loaded) {
-        texture = std::move(loaded);
-        fileName->SetFileName(path);
-        return;
-    }
-    ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+    if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded)) || !loaded) return false;
+    texture = std::move(loaded);
+    fileName->SetFileName(shownName);
+    return true;
 }
 
 void TPipeForm::LoadPipeTextureBitBtnClick() { LoadTexture(Params.PipeTexture, PipeTxtuFileNameStaticText); }
