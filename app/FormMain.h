@@ -4,6 +4,7 @@
 #include "FrameLoop.h"
 #include "FrameRate.h"
 #include "PictureExport.h"
+#include "ProjectSession.h"
 #include "ViewNavigation.h"
 
 #include <QMainWindow>
@@ -38,6 +39,7 @@ public:
     void ProjectViewClick();
 
     FrameLoop& Loop() { return loop_; }
+    ProjectSession& Project() { return *project_; }
     DrawPanel* Panel() const { return drawPanel_; }
     QString StatusText(int panel) const;
 
@@ -70,6 +72,7 @@ private:
     ViewOperationButtons viewOperations_;
     FrameRateMeter meter_;
     PictureExporter exporter_;
+    ProjectSession* project_ = nullptr;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass

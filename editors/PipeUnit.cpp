@@ -9,6 +9,7 @@
 #include "model/MaterialColors.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
+#include "project/AppSettings.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -53,7 +54,10 @@ TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Редактирование проекта"));
     OpenPictureDialog = [](QWidget* owner, const QString& filter) {
-        return QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
+        const QString folderKey = QStringLiteral("texture");
+        const QString file = QFileDialog::getOpenFileName(owner, QString(), AppSettings::LastFolder(folderKey), filter);
+        if (!file.isEmpty()) AppSettings::RememberFolderOf(folderKey, file);
+        return file;
     };
     ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, owner->windowTitle(), text); };
 
