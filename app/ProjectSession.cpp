@@ -131,8 +131,10 @@ ProjectSession::~ProjectSession() = default;
 
 void ProjectSession::SetEditors(TPipeForm* pipe, TSceneForm* scene, const QString& defaultTextureFolder)
 {
+    // New editors hold a new, untitled project.
     pipe_ = pipe;
     scene_ = scene;
+    fileName_.clear();
     controls_.reset();
     if (pipe && scene) {
         controls_ = std::make_unique<ProjectControls>(*pipe, *scene, defaultTextureFolder);

@@ -58,6 +58,7 @@ public:
     ~ProjectSession() override;
 
     void SetEditors(TPipeForm* pipe, TSceneForm* scene, const QString& defaultTextureFolder);
+    void SetDialogs(ProjectDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
     // "Загрузить проект..." (Ctrl+O), "Сохранить проект" (Ctrl+S), "Сохранить проект как..."
     // (Ctrl+Shift+S), "Последние проекты", a separator and "Выход" (Ctrl+Q, closes the window).

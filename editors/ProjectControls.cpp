@@ -150,12 +150,11 @@ bool ProjectControls::Check(const std::vector<Control>& controls, const ControlV
         const auto found = values.find(control.name);
         if (found == values.end()) continue;
         const Kind kind = KindOf(control.widget);
-        const bool isFlag = std::holds_alternative<bool>(*found);
-        const double number = isFlag ? 0 : std::get<double>(*found);
+        const double* number = std::get_if<double>(&*found);
         QString expected;
-        if (kind == Kind::Check && !isFlag) expected = QStringLiteral("true или false");
-        else if (kind == Kind::Number && isFlag) expected = QStringLiteral("числом");
-        else if (kind == Kind::Integer && (isFlag || number != std::floor(number))) expected = QStringLiteral("целым числом");
+        if (kind == Kind::Check && !std::holds_alternative<bool>(*found)) expected = QStringLiteral("true или false");
+        else if (kind == Kind::Number && !number) expected = QStringLiteral("числом");
+        else if (kind == Kind::Integer && (!number || *number != std::floor(*number))) expected = QStringLiteral("целым числом");
         if (expected.isEmpty()) continue;
         reason = QStringLiteral("«%1» в разделе «%2» должно быть %3").arg(control.name, section, expected);
         return false;

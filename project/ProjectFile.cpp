@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr qint64 MaxProjectSize = 16 * 1024 * 1024;
 QString SyntaxReason(QJsonParseError::ParseError error)
 {
     switch (error) {
-    case QJsonParseError::UnterminatedObject: return QStringLiteral("объект не закрыт");
+    case QJsonParseError::UnterminatedObject: return QStringLiteral("пропущена запятая или объект не закрыт");
     case QJsonParseError::MissingNameSeparator: return QStringLiteral("нет двоеточия после имени");
     case QJsonParseError::UnterminatedArray: return QStringLiteral("массив не закрыт");
     case QJsonParseError::MissingValueSeparator: return QStringLiteral("нет запятой между значениями");
@@ -61,34 +61,15 @@ bool Section(const QJsonObject& root, const QString& name, QJsonObject& section,
     return true;
 }
 
-bool ReadNumber(const QJsonValue& value, const QString& section, const QString& key, double& number,
-                QString& reason)
-{
-    // Qt reads a number too large for a double as infinity; no control can hold that.
-    if (!value.isDouble() || !std::isfinite(value.toDouble())) {
-        reason = QStringLiteral("%1 должно быть конечным числом").arg(KeyName(section, key));
-        return false;
-    }
-    number = value.toDouble();
-    return true;
-}
-
 bool ReadControls(const QJsonObject& root, const QString& name, ControlValues& controls, QString& reason)
 {
     QJsonObject section;
     if (!Section(root, name, section, reason)) return false;
     for (auto it = section.begin(); it != section.end(); ++it) {
-        if (it->isBool()) {
-            controls.insert(it.key(), it->toBool());
-            continue;
-        }
-        if (!it->isDouble()) {
-            reason = QStringLiteral("%1 должно быть числом или true/false").arg(KeyName(name, it.key()));
-            return false;
-        }
-        double number = 0;
-        if (!ReadNumber(*it, name, it.key(), number, reason)) return false;
-        controls.insert(it.key(), number);
+        if (it->isBool()) controls.insert(it.key(), it->toBool());
+        else if (it->isDouble()) controls.insert(it.key(), it->toDouble());
+        else if (it->isString()) controls.insert(it.key(), it->toString());
+        else controls.insert(it.key(), OtherJsonValue{});
     }
     return true;
 }
@@ -97,18 +78,15 @@ bool ReadTextures(const QJsonObject& root, const QDir& folder, QMap<QString, QSt
 {
     QJsonObject section;
     if (!Section(root, TexturesSection, section, reason)) return false;
-    for (auto it = section.begin(); it != section.end(); ++it) {
-        if (it->isNull()) {
-            textures.insert(it.key(), QString());
-            continue;
-        }
-        if (!it->isString()) {
-            reason = QStringLiteral("%1 должно быть именем файла в кавычках или null")
-                         .arg(KeyName(TexturesSection, it.key()));
+    for (const char* key : ProjectFormat::TextureKeys) {
+        const QJsonValue value = section.value(QLatin1String(key));
+        if (value.isUndefined()) continue;
+        if (!value.isNull() && !value.isString()) {
+            reason = QStringLiteral("%1 должно быть именем файла в кавычках или null").arg(KeyName(TexturesSection, key));
             return false;
         }
-        const QString name = it->toString();
-        textures.insert(it.key(), name.isEmpty() ? QString() : QDir::cleanPath(folder.absoluteFilePath(name)));
+        const QString name = value.toString();
+        textures.insert(key, name.isEmpty() ? QString() : QDir::cleanPath(folder.absoluteFilePath(name)));
     }
     return true;
 }
@@ -117,10 +95,14 @@ bool ReadView(const QJsonObject& root, QMap<QString, double>& view, QString& rea
 {
     QJsonObject section;
     if (!Section(root, ViewSection, section, reason)) return false;
-    for (auto it = section.begin(); it != section.end(); ++it) {
-        double number = 0;
-        if (!ReadNumber(*it, ViewSection, it.key(), number, reason)) return false;
-        view.insert(it.key(), number);
+    for (const char* key : ProjectFormat::ViewKeys) {
+        const QJsonValue value = section.value(QLatin1String(key));
+        if (value.isUndefined()) continue;
+        if (!value.isDouble()) {
+            reason = QStringLiteral("%1 должно быть числом").arg(KeyName(ViewSection, key));
+            return false;
+        }
+        view.insert(key, value.toDouble());
     }
     return true;
 }
@@ -153,7 +135,14 @@ QJsonObject ControlsObject(const ControlValues& controls)
 {
     QJsonObject object;
     for (auto it = controls.begin(); it != controls.end(); ++it)
-        object.insert(it.key(), std::visit([](auto value) { return QJsonValue(value); }, *it));
+        object.insert(it.key(), std::visit(
+                                    [](const auto& value) {
+                                        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, OtherJsonValue>)
+                                            return QJsonValue(QJsonValue::Null);
+                                        else
+                                            return QJsonValue(value);
+                                    },
+                                    *it));
     return object;
 }
 

@@ -25,7 +25,13 @@
 class QByteArray;
 class QDir;
 
-using ControlValue = std::variant<bool, double>;
+// What the file holds for a control: true/false, a number, a text, or something else (null,
+// an array, an object). Only the first two fit a control; the others are kept so that a key
+// no control has is ignored while a control's key with a wrong type refuses the file.
+struct OtherJsonValue {
+    bool operator==(const OtherJsonValue&) const = default;
+};
+using ControlValue = std::variant<bool, double, QString, OtherJsonValue>;
 using ControlValues = QMap<QString, ControlValue>;
 
 struct ProjectData {
@@ -42,6 +48,9 @@ inline constexpr char Name[] = "chord-transducer-project";
 inline constexpr int Major = 1;
 inline constexpr int Minor = 0;
 inline constexpr char Extension[] = ".chordproj";
+// The keys of the "textures" and "view" sections; others there are ignored.
+inline constexpr const char* TextureKeys[] = {"PipeTexture", "WTexture", "PEPTexture", "ReflTexture", "ScobaTexture", "UnitTexture"};
+inline constexpr const char* ViewKeys[] = {"ViewScale", "RotX", "RotY", "RotZ", "ShiftZ"};
 // The file dialogs' filter.
 QString DialogFilter();
 }  // namespace ProjectFormat
