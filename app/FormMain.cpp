@@ -343,14 +343,14 @@ int RunProgram(QApplication& app)
     TSceneForm sceneForm;
     mainForm->SetEditors(&pipeForm, &sceneForm);
 
+    // A project named on the command line opens at start.
+    if (app.arguments().size() > 1) mainForm->Project().OpenProjectAtStart(app.arguments().at(1));
     if (!mainForm->Project().RestoreGeometry()) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         mainForm->move(screen.center() - mainForm->rect().center());
     }
     mainForm->show();
     mainForm->activateWindow();
-    // A project named on the command line opens at start.
-    if (app.arguments().size() > 1) mainForm->Project().OpenProject(app.arguments().at(1));
     const int result = app.exec();
 
     ReleaseTextures(Params);

@@ -15,9 +15,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QEvent>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -241,10 +243,35 @@ bool ProjectSession::OpenProject(const QString& fileName)
     }
     Opened(fileName);
     if (!notes.isEmpty()) {
-        dialogs_.showNotes(QStringLiteral("Проект «%1» загружен с изменениями:\n").arg(QDir::toNativeSeparators(fileName)) +
+        dialogs_.showNotes(QStringLiteral("Проект «%1» загружен. Изменено при загрузке:\n").arg(QDir::toNativeSeparators(fileName)) +
                            notes.join(QLatin1Char('\n')));
     }
     return true;
+}
+
+void ProjectSession::OpenProjectAtStart(const QString& fileName)
+{
+    const ProjectDialogs dialogs = dialogs_;
+    dialogs_.showError = [this, show = dialogs.showError](const QString& text) { startMessages_.push_back([show, text] { show(text); }); };
+    dialogs_.showNotes = [this, show = dialogs.showNotes](const QString& text) { startMessages_.push_back([show, text] { show(text); }); };
+    OpenProject(fileName);
+    dialogs_ = dialogs;
+    if (!startMessages_.empty()) window_.installEventFilter(this);
+}
+
+bool ProjectSession::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+        window_.removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const auto messages = std::exchange(startMessages_, {});
+                for (const auto& show : messages) show();
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ProjectSession::Opened(const QString& fileName)

@@ -70,6 +70,9 @@ public:
     // Loads fileName without asking about unsaved changes (the program's argument). On a
     // failure the message is shown and nothing changes.
     bool OpenProject(const QString& fileName);
+    // The same at start-up, before the window is shown: what loading has to say is shown once
+    // the window is first active, so the picture is already drawn behind the message.
+    void OpenProjectAtStart(const QString& fileName);
     void LoadProjectMenuClick();
     bool SaveProjectMenuClick();
     bool SaveProjectAsMenuClick();
@@ -84,6 +87,9 @@ public:
     const QString& FileName() const { return fileName_; }
     bool IsModified() const { return modified_; }
     QMenu* RecentMenu() const { return recentMenu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool SaveTo(const QString& fileName);
@@ -105,4 +111,5 @@ private:
     QString fileName_;
     ProjectData saved_;  // the editors' part as last loaded or saved
     bool modified_ = false;
+    std::vector<std::function<void()>> startMessages_;
 };
