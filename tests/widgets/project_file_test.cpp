@@ -502,3 +502,25 @@ TEST_F(ProjectFileTest, RecentProjectsKeepEightAndDropMissingFilesWithANote)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectFileTest, AProjectOpenedAtStartSpeaksOnlyOnceTheWindowIsActive)
+{
+    const QString file = Path("старт.chordproj");
+    WriteFile(file, R"({"format": "chord-transducer-project", "version": "1.0", "project": {"DPipePBSuperSpin": 5000}})");
+    Session().OpenProjectAtStart(file);
+    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 2000);
+    EXPECT_EQ(Session().FileName(), file);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.notes.empty());
+
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form.get(), &activate);
+    QCoreApplication::sendEvent(form.get(), &activate);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.notes.size(), 1u);
+    EXPECT_TRUE(dialogs.notes[0].contains("«DPipePBSuperSpin»: 5000")) << dialogs.notes[0].toStdString();
+}
+
+}  // namespace
