@@ -524,3 +524,24 @@ TEST_F(ProjectFileTest, AProjectOpenedAtStartSpeaksOnlyOnceTheWindowIsActive)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectFileTest, WindowsComeBackWhereTheyWere)
+{
+    form->setGeometry(120, 90, 700, 640);
+    form->ProjectViewClick();  // placed beside the main window, then moved by the user
+    pipe->move(300, 200);
+    const QRect mainPlace = form->geometry(), editorPlace = pipe->geometry();
+    Session().SaveGeometry();
+
+    NewEditors();
+    form->setGeometry(0, 0, 300, 300);
+    EXPECT_TRUE(Session().RestoreGeometry());
+    EXPECT_EQ(form->geometry(), mainPlace);
+    EXPECT_EQ(pipe->geometry().topLeft(), editorPlace.topLeft());
+    EXPECT_TRUE(pipe->property("placed").toBool());
+    EXPECT_FALSE(scene->property("placed").toBool());  // never shown: placed the first time it is
+}
+
+}  // namespace
