@@ -15,8 +15,10 @@
 // A control's value is true/false for a check box and a number for everything else (spin
 // value, radio item, colour index, track bar position). A texture is a file name relative to
 // the project's folder when the file sits in it or below it, absolute otherwise; null means
-// the program's own default texture. Missing keys are simply absent from ProjectData; keys
-// this version does not know are read and kept, and whoever applies the data ignores them.
+// the program's own default texture. Missing keys are simply absent from ProjectData. Keys
+// of "textures" and "view" this version does not know are skipped; those of "project" and
+// "scene" are kept, whatever their type, and whoever applies the data ignores the ones no
+// control has.
 #include <QMap>
 #include <QString>
 
