@@ -545,3 +545,34 @@ TEST_F(ProjectFileTest, WindowsComeBackWhereTheyWere)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProjectTextureNames, RelativeOnlyBesideOrUnderTheProjectAndReadBackTheSame)
+{
+    const QDir project("/data/проекты/трубы");
+    struct Case {
+        const char* file;
+        const char* stored;
+    } cases[] = {
+        {"/data/проекты/трубы/сталь.jpg", "сталь.jpg"},
+        {"/data/проекты/трубы/текстуры/сталь 2.jpg", "текстуры/сталь 2.jpg"},
+        {"/data/проекты/трубы/..сталь.jpg", "..сталь.jpg"},
+        {"/data/проекты/сталь.jpg", "/data/проекты/сталь.jpg"},
+        {"/data/проекты/трубы-2/сталь.jpg", "/data/проекты/трубы-2/сталь.jpg"},
+        {"/other/сталь.jpg", "/other/сталь.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ProjectData data;
+        data.textures.insert("PipeTexture", QString::fromUtf8(c.file));
+        const QByteArray json = ProjectToJson(data, project);
+        EXPECT_EQ(QJsonDocument::fromJson(json)["textures"]["PipeTexture"].toString(), QString::fromUtf8(c.stored));
+        ProjectData read;
+        QString reason;
+        ASSERT_TRUE(ParseProject(json, project, read, reason)) << reason.toStdString();
+        EXPECT_EQ(read.textures, data.textures);
+    }
+}
+
+}  // namespace
