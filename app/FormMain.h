@@ -5,6 +5,7 @@
 #include "FrameRate.h"
 #include "ModelExport.h"
 #include "PictureExport.h"
+#include "ProjectSession.h"
 #include "ViewNavigation.h"
 
 #include <QMainWindow>
@@ -43,6 +44,7 @@ public:
     TDetailsForm* DetailsForm() const { return detailsForm_; }
 
     FrameLoop& Loop() { return loop_; }
+    ProjectSession& Project() { return *project_; }
     DrawPanel* Panel() const { return drawPanel_; }
     QString StatusText(int panel) const;
 
@@ -76,6 +78,7 @@ private:
     ViewOperationButtons viewOperations_;
     FrameRateMeter meter_;
     PictureExporter exporter_;
+    ProjectSession* project_ = nullptr;
     ModelExporter modelExporter_;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;

@@ -66,12 +66,15 @@ void ModelExporter::ExportGltfMenuClick()
     Report(written, *fileName, error);
 }
 
-void ModelExporter::AddMenuEntries(QMenu* menu)
+void ModelExporter::AddMenuEntries(QMenu* menu, QAction* before)
 {
-    QAction* step = menu->addAction(QStringLiteral("Экспорт в STEP..."));
-    step->setObjectName("ExportStepMenu");
-    QObject::connect(step, &QAction::triggered, menu, [this] { ExportStepMenuClick(); });
-    QAction* gltf = menu->addAction(QStringLiteral("Экспорт сцены в glTF..."));
-    gltf->setObjectName("ExportGltfMenu");
-    QObject::connect(gltf, &QAction::triggered, menu, [this] { ExportGltfMenuClick(); });
+    const auto add = [&](const QString& text, const char* name, void (ModelExporter::*click)()) {
+        auto* action = new QAction(text, menu);
+        action->setObjectName(name);
+        QObject::connect(action, &QAction::triggered, menu, [this, click] { (this->*click)(); });
+        menu->insertAction(before, action);
+    };
+    add(QStringLiteral("Экспорт в STEP..."), "ExportStepMenu", &ModelExporter::ExportStepMenuClick);
+    add(QStringLiteral("Экспорт сцены в glTF..."), "ExportGltfMenu", &ModelExporter::ExportGltfMenuClick);
+    if (before) menu->insertSeparator(before);
 }

@@ -5,6 +5,7 @@
 #include "PictureExport.h"
 #include "export/GltfExport.h"
 
+class QAction;
 class QMenu;
 
 // The picture a texture of the program shows: an OpenGL texture keeps it, a recorded one
@@ -24,8 +25,8 @@ public:
     // The scene as drawn: one frame recorded from the parameter store, as a .glb.
     void ExportGltfMenuClick();
 
-    // Adds both entries to a menu.
-    void AddMenuEntries(QMenu* menu);
+    // Adds both entries to a menu: at its end, or before `before` and set apart from it.
+    void AddMenuEntries(QMenu* menu, QAction* before = nullptr);
 
 private:
     struct Kind {
