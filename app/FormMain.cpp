@@ -3,14 +3,15 @@
 #include "DrawPanel.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
+#include "StatusPanel.h"
 #include "StatusTexts.h"
 #include "model/Params.h"
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/GLDirect3D.h"
+#include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,8 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const MainCaption = "Расчет хордового преобразователя (DirectX 9)";
 
 // The scale mode's button shows a magnifier instead of a caption.
 QIcon MagnifierIcon()
@@ -49,7 +48,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     : QMainWindow(parent), loop_(std::move(createDirect3D)), exporter_(QtPictureExportDialogs(this))
 {
     setObjectName("MainForm");
-    setWindowTitle(MainCaption);
+    setWindowTitle(ProgramCaption());
     resize(757, 750);
 
     drawPanel_ = new DrawPanel(this);
@@ -57,6 +56,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     BuildToolbar();
     BuildMenus();
     BuildStatusBar();
+    // Wide enough for the status bar's longest texts where the font is wider than designed.
+    resize(std::max(width(), statusBar()->sizeHint().width()), height());
 
     loop_.panelSize = [this](int& w, int& h) {
         w = drawPanel_->width();
@@ -72,7 +73,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
         QMetaObject::invokeMethod(
             this,
             [this, text = QString::fromStdString(message)] {
-                QMessageBox::warning(this, windowTitle(), text);
+                QMessageBox::warning(this, ProgramCaption(), text);
                 errorShown_ = false;
             },
             Qt::QueuedConnection);
@@ -115,6 +116,9 @@ void TMainForm::BuildToolbar()
     toolbar->setFloatable(false);
     toolbar->setFixedHeight(33);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    // QMainWindow's own menu on the menu bar holds one unlabelled tick that hides the toolbar
+    // with the mode buttons; there is nothing a user would want from it.
+    setContextMenuPolicy(Qt::NoContextMenu);
 
     addToolBar(Qt::TopToolBarArea, toolbar);
 
@@ -168,10 +172,7 @@ void TMainForm::BuildStatusBar()
     const int widths[4] = {100, 200, 150, 50};
     const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
     for (int i = 0; i < 4; ++i) {
-        statusPanels_[i] = new QLabel(texts[i], bar);
-        statusPanels_[i]->setMinimumWidth(widths[i]);
-        statusPanels_[i]->setFrameShape(QFrame::Panel);
-        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        statusPanels_[i] = new StatusPanel(texts[i], widths[i], WidestStatusText(i), bar);
         bar->addWidget(statusPanels_[i], i == 3 ? 1 : 0);
     }
 }
@@ -196,6 +197,10 @@ void TMainForm::AttachDevice()
 
 void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
 {
+    // The main window owns the editors: they stay above it, share its taskbar entry and
+    // go away with it.
+    for (QWidget* editor : {static_cast<QWidget*>(pipeForm), static_cast<QWidget*>(sceneForm)})
+        editor->setParent(this, editor->windowFlags());
     pipeForm_ = pipeForm;
     sceneForm_ = sceneForm;
 }
@@ -220,12 +225,26 @@ void TMainForm::applicationEventsMainMinimize()
 {
     loop_.RenderActive = false;
     Params.ParamsActive = 0;
+    // The open editors go down with the main window, whatever the window manager does with
+    // owned windows, and come back with it.
+    editorsToRestore_.clear();
+    for (QWidget* editor : {static_cast<QWidget*>(pipeForm_), static_cast<QWidget*>(sceneForm_)}) {
+        if (editor && editor->isVisible()) {
+            editorsToRestore_ << editor;
+            editor->hide();
+        }
+    }
 }
 
 void TMainForm::applicationEventsMainRestore()
 {
     loop_.RenderActive = true;
-    Params.ParamsActive = 1;
+    for (const QPointer<QWidget>& editor : std::as_const(editorsToRestore_))
+        if (editor) editor->show();
+    editorsToRestore_.clear();
+    // The editors may have been changed while their changes were ignored: the store follows
+    // them again.
+    applicationEventsMainActivate();
     RequestFrame();
 }
 
@@ -330,14 +349,12 @@ int RunProgram(QApplication& app)
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
-        QMessageBox box(QMessageBox::NoIcon, MainCaption, "Error initializing Direct3D...", QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, ProgramCaption(), "Error initializing Direct3D...", QMessageBox::Ok);
         box.exec();
         return 1;
     }
     TMainForm* form = mainForm.get();
-    TPipeForm pipeForm([form] { return form->Loop().GetDevice(); });
-    TSceneForm sceneForm;
-    mainForm->SetEditors(&pipeForm, &sceneForm);
+    mainForm->SetEditors(new TPipeForm([form] { return form->Loop().GetDevice(); }), new TSceneForm);
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     mainForm->move(screen.center() - mainForm->rect().center());

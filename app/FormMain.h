@@ -6,15 +6,16 @@
 #include "PictureExport.h"
 #include "ViewNavigation.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 class QApplication;
-class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
 class DrawPanel;
+class StatusPanel;
 class TPipeForm;
 class TSceneForm;
 
@@ -27,6 +28,7 @@ public:
     // Start-up of the window: device, overlay font, default textures. False when the
     // device could not be set up (the caller shows the message and ends the program).
     bool FormCreate();
+    // Takes ownership of the two editors.
     void SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm);
 
     // Application and window events.
@@ -65,13 +67,14 @@ private:
 
     FrameLoop loop_;
     DrawPanel* drawPanel_ = nullptr;
-    QLabel* statusPanels_[4] = {};
+    StatusPanel* statusPanels_[4] = {};
     QToolButton* modeButtons_[4] = {};
     ViewOperationButtons viewOperations_;
     FrameRateMeter meter_;
     PictureExporter exporter_;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
+    QList<QPointer<QWidget>> editorsToRestore_;  // open when the window was minimised
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
     QTimer* watchdogTimer_ = nullptr;  // drives frames when the panel does not repaint
     QTimer* retryTimer_ = nullptr;     // a lost device is asked again later

@@ -3,9 +3,11 @@
 #include "ColorGrid.h"
 #include "EditorPage.h"
 #include "FileNameLabel.h"
+#include "PictureFilter.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "platform/qt/NumberFormat.h"
+#include "platform/qt/ProgramCaption.h"
 #include "model/MaterialColors.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
@@ -38,16 +40,6 @@ QString Millimetres(float value) { return FormatNumber(QStringLiteral("#0.00 Ð¼Ð
 
 } // namespace
 
-const QString TPipeForm::PictureFilter = QStringLiteral(
-    "All (*.dib *.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
-    "Device Independent Bitmap (*.dib);;"
-    "JPEG Image File (*.jpg);;"
-    "JPEG Image File (*.jpeg);;"
-    "Bitmaps (*.bmp);;"
-    "Icons (*.ico);;"
-    "Enhanced Metafiles (*.emf);;"
-    "Metafiles (*.wmf)");
-
 TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
     : QWidget(parent, Qt::Dialog), device_(std::move(device))
 {
@@ -55,7 +47,7 @@ TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
     OpenPictureDialog = [](QWidget* owner, const QString& filter) {
         return QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
     };
-    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, owner->windowTitle(), text); };
+    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, ProgramCaption(), text); };
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
@@ -332,7 +324,7 @@ void TPipeForm::ShowRecommendations()
 
 void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
 {
-    const QString path = OpenPictureDialog(this, PictureFilter);
+    const QString path = OpenPictureDialog(this, OpenPictureFilter());
     if (path.isEmpty()) return;
     TextureRef loaded;
     Device* device = device_ ? device_() : nullptr;
