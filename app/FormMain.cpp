@@ -240,7 +240,7 @@ void TMainForm::applicationEventsMainRestore()
 {
     loop_.RenderActive = true;
     for (const QPointer<QWidget>& editor : std::as_const(editorsToRestore_))
-        if (editor) editor->show();
+        if (editor) editor->showNormal();  // also when the window manager iconified it with us
     editorsToRestore_.clear();
     // The editors may have been changed while their changes were ignored: the store follows
     // them again.

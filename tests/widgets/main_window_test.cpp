@@ -9,8 +9,11 @@
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "platform/qt/ProgramCaption.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +23,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -278,6 +283,34 @@ TEST_F(MainWindowTest, OpenEditorsAreMinimisedAndRestoredWithTheMainWindow)
     EXPECT_TRUE(pipe->isVisible());
     EXPECT_FALSE(scene->isVisible());  // it was closed before
     EXPECT_EQ(Params.WView, 0);  // the hidden waveguide is not drawn
+}
+
+TEST_F(MainWindowTest, MessageBoxesCarryTheProgramsCaption)
+{
+    CreateWithEditors();
+    form->setWindowTitle("NoName.bmp  1");  // the caption after a picture save
+    const std::function<void()> reports[] = {
+        [&] {
+            form->Loop().reportError("a drawing step failed");
+            QCoreApplication::sendPostedEvents();  // the box opens once the frame has returned
+        },
+        [&] { pipe->ShowError(pipe, "Не удалось загрузить текстуру"); },
+    };
+    for (const auto& report : reports) {
+        // A timer, not a posted call: it fires only inside the box's own event loop.
+        QString title;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                box->accept();
+            }
+        });
+        closer.start(0);
+        report();
+        closer.stop();
+        EXPECT_EQ(title, ProgramCaption());
+    }
 }
 
 TEST_F(MainWindowTest, LostDeviceIsRecreatedAndFramesResume)
