@@ -16,6 +16,8 @@ class QTimer;
 class QToolButton;
 class DrawPanel;
 class StatusPanel;
+class PathStateNote;
+class TDetailsForm;
 class TPipeForm;
 class TSceneForm;
 
@@ -38,6 +40,8 @@ public:
     void applicationEventsMainRestore();
     void GeometryMenuClick();
     void ProjectViewClick();
+    void DetailsClick();
+    TDetailsForm* DetailsForm() const { return detailsForm_; }
 
     FrameLoop& Loop() { return loop_; }
     DrawPanel* Panel() const { return drawPanel_; }
@@ -64,6 +68,7 @@ private:
     void ShowEditor(QWidget* editor, bool preferRight);
     void CreateFont();
     void EndOfFrame();
+    void ShowPathReport();
 
     FrameLoop loop_;
     DrawPanel* drawPanel_ = nullptr;
@@ -74,7 +79,9 @@ private:
     PictureExporter exporter_;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
-    QList<QPointer<QWidget>> editorsToRestore_;  // open when the window was minimised
+    QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised
+    TDetailsForm* detailsForm_ = nullptr;
+    PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
     QTimer* watchdogTimer_ = nullptr;  // drives frames when the panel does not repaint
     QTimer* retryTimer_ = nullptr;     // a lost device is asked again later
