@@ -1,5 +1,6 @@
 // The main window on a recording device: its texts, and when frames are drawn and the
 // editors are read (activation, minimise, restore), driven through the window's handlers.
+#include "app/DetailsForm.h"
 #include "app/DrawPanel.h"
 #include "app/FormMain.h"
 #include "app/StatusPanel.h"
@@ -270,9 +271,12 @@ TEST_F(MainWindowTest, OpenEditorsAreMinimisedAndRestoredWithTheMainWindow)
     form->show();
     form->applicationEventsMainActivate();
     form->ProjectViewClick();
+    form->DetailsClick();
     ASSERT_TRUE(pipe->isVisible());
+    ASSERT_TRUE(form->DetailsForm()->isVisible());
 
     form->showMinimized();
+    EXPECT_FALSE(form->DetailsForm()->isVisible());
     EXPECT_EQ(Params.ParamsActive, 0);
     EXPECT_FALSE(pipe->isVisible());
     EXPECT_FALSE(scene->isVisible());
@@ -281,6 +285,7 @@ TEST_F(MainWindowTest, OpenEditorsAreMinimisedAndRestoredWithTheMainWindow)
 
     form->showNormal();
     EXPECT_TRUE(pipe->isVisible());
+    EXPECT_TRUE(form->DetailsForm()->isVisible());
     EXPECT_FALSE(scene->isVisible());  // it was closed before
     EXPECT_EQ(Params.WView, 0);  // the hidden waveguide is not drawn
 }
