@@ -49,7 +49,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     : QMainWindow(parent), loop_(std::move(createDirect3D)), exporter_(QtPictureExportDialogs(this))
 {
     setObjectName("MainForm");
-    setWindowTitle(ProgramCaption());
+    project_ = new ProjectSession(*this, QtProjectDialogs(this));
+    project_->SetCaption(ProgramCaption());
     resize(757, 750);
 
     drawPanel_ = new DrawPanel(this);
@@ -155,12 +156,7 @@ void TMainForm::BuildToolbar()
 
 void TMainForm::BuildMenus()
 {
-    QMenu* file = menuBar()->addMenu("Файл");
-    // There is no project file: the editors' controls hold the project while the program runs.
-    file->addAction("Загрузить проект")->setEnabled(false);
-    file->addAction("Сохранить проект как...")->setEnabled(false);
-    file->addSeparator();
-    connect(file->addAction("Выход"), &QAction::triggered, this, &QWidget::close);
+    project_->BuildFileMenu(menuBar()->addMenu("Файл"));
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
     connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);
@@ -203,12 +199,17 @@ void TMainForm::AttachDevice()
 
 void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
 {
-    // The main window owns the editors: they stay above it, share its taskbar entry and
-    // go away with it.
-    for (QWidget* editor : {static_cast<QWidget*>(pipeForm), static_cast<QWidget*>(sceneForm)})
-        editor->setParent(this, editor->windowFlags());
+    // The main window owns the editors it is given: they stay above it, share its taskbar
+    // entry and go away with it. Editors it is given no longer are handed back unowned.
+    const auto adopt = [this](QWidget* old, QWidget* given) {
+        if (old && old != given && old->parent() == this) old->setParent(nullptr, old->windowFlags());
+        if (given) given->setParent(this, given->windowFlags());
+    };
+    adopt(pipeForm_, pipeForm);
+    adopt(sceneForm_, sceneForm);
     pipeForm_ = pipeForm;
     sceneForm_ = sceneForm;
+    project_->SetEditors(pipeForm, sceneForm, QCoreApplication::applicationDirPath());
 }
 
 QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
@@ -326,7 +327,7 @@ void TMainForm::DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y)
     ApplyMouseMove(viewOperations_, buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), x, y);
 }
 
-void TMainForm::SaveToFileMenuClick() { setWindowTitle(exporter_.SaveToFileMenuClick()); }
+void TMainForm::SaveToFileMenuClick() { project_->SetCaption(exporter_.SaveToFileMenuClick()); }
 
 void TMainForm::RequestFrame()
 {
@@ -362,7 +363,14 @@ void TMainForm::changeEvent(QEvent* event)
 bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) FormActivate();
-    if (event->type() == QEvent::Close) QCoreApplication::quit();
+    if (event->type() == QEvent::Close) {
+        if (!project_->MaybeSave()) {
+            event->ignore();
+            return true;
+        }
+        project_->SaveGeometry();
+        QCoreApplication::quit();
+    }
     return QMainWindow::event(event);
 }
 
@@ -378,8 +386,12 @@ int RunProgram(QApplication& app)
     TMainForm* form = mainForm.get();
     mainForm->SetEditors(new TPipeForm([form] { return form->Loop().GetDevice(); }), new TSceneForm);
 
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    mainForm->move(screen.center() - mainForm->rect().center());
+    // A project named on the command line opens at start.
+    if (app.arguments().size() > 1) mainForm->Project().OpenProjectAtStart(app.arguments().at(1));
+    if (!mainForm->Project().RestoreGeometry()) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        mainForm->move(screen.center() - mainForm->rect().center());
+    }
     mainForm->show();
     mainForm->activateWindow();
     const int result = app.exec();

@@ -4,6 +4,7 @@
 #include "FrameLoop.h"
 #include "FrameRate.h"
 #include "PictureExport.h"
+#include "ProjectSession.h"
 #include "ViewNavigation.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ public:
     // Start-up of the window: device, overlay font, default textures. False when the
     // device could not be set up (the caller shows the message and ends the program).
     bool FormCreate();
-    // Takes ownership of the two editors.
+    // Takes ownership of the two editors; the ones given before are handed back unowned.
     void SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm);
 
     // Application and window events.
@@ -44,6 +45,7 @@ public:
     TDetailsForm* DetailsForm() const { return detailsForm_; }
 
     FrameLoop& Loop() { return loop_; }
+    ProjectSession& Project() { return *project_; }
     DrawPanel* Panel() const { return drawPanel_; }
     QString StatusText(int panel) const;
 
@@ -77,6 +79,7 @@ private:
     ViewOperationButtons viewOperations_;
     FrameRateMeter meter_;
     PictureExporter exporter_;
+    ProjectSession* project_ = nullptr;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
     QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised
