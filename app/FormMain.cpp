@@ -3,6 +3,7 @@
 #include "DrawPanel.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
+#include "materials/MaterialLibrary.h"
 #include "StatusTexts.h"
 #include "model/Params.h"
 #include "platform/gl/GLDevice.h"
@@ -335,14 +336,20 @@ int RunProgram(QApplication& app)
         return 1;
     }
     TMainForm* form = mainForm.get();
+    MaterialLibrary materials;
+    materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
     TPipeForm pipeForm([form] { return form->Loop().GetDevice(); });
     TSceneForm sceneForm;
+    pipeForm.SetMaterialLibrary(&materials);
     mainForm->SetEditors(&pipeForm, &sceneForm);
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     mainForm->move(screen.center() - mainForm->rect().center());
     mainForm->show();
     mainForm->activateWindow();
+    // A library file that could not be read is told once; the program goes on without it.
+    if (const QString problems = materials.Problems(); !problems.isEmpty())
+        QTimer::singleShot(0, form, [form, problems] { QMessageBox::warning(form, form->windowTitle(), problems); });
     const int result = app.exec();
 
     ReleaseTextures(Params);

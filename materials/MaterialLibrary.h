@@ -57,6 +57,7 @@ public:
 
     const std::vector<SoundMaterial>& Shipped() const { return shipped_; }
     const std::vector<SoundMaterial>& User() const { return user_; }
+    const QString& ShippedPath() const { return shippedPath_; }
     const QString& UserPath() const { return userPath_; }
     const QString& ShippedError() const { return shippedError_; }
     const QString& UserError() const { return userError_; }
