@@ -2,6 +2,7 @@
 
 #include "SpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +56,8 @@ void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
         combo_->setItemData(combo_->count() - 1, speeds + '\n' + m.source, Qt::ToolTipRole);
     }
     setting_ = false;
+    // The list shows whole names even where the drop-down itself is narrow.
+    combo_->view()->setMinimumWidth(combo_->view()->sizeHintForColumn(0) + 24);
     const int index = IndexOf(chosen);
     Show(index > 0 && SpeedsMatch(materials_[index - 1]) ? index : 0);
 }

@@ -93,7 +93,7 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     form->addRow(QStringLiteral("Название"), NameEdit);
     form->addRow(QStringLiteral("Скорость продольных волн"), LongitudinalSpin);
     form->addRow(QStringLiteral("Скорость поперечных волн"), ShearSpin);
-    form->addRow(QStringLiteral("Материал"), uses);
+    form->addRow(QStringLiteral("Назначение"), uses);
     form->addRow(QStringLiteral("Источник данных"), SourceEdit);
 
     AddButton = new QPushButton(QStringLiteral("Добавить"), this);
