@@ -75,6 +75,13 @@ bool MaterialChoice::ChooseMaterial(const QString& name)
     return index > 0;
 }
 
+bool MaterialChoice::ShowMaterial(const QString& name)
+{
+    const int index = IndexOf(name);
+    Show(index > 0 && SpeedsMatch(materials_[index - 1]) ? index : 0);
+    return index >= 0;
+}
+
 void MaterialChoice::Chosen(int index)
 {
     Show(index);

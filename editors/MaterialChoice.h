@@ -37,6 +37,11 @@ public:
     // and returns false.
     bool ChooseMaterial(const QString& name);
 
+    // Shows the named material where the spin edits hold its speeds and "Свой материал"
+    // otherwise, leaving the speeds alone: a saved choice comes back only with its figures.
+    // False when the library has no such material.
+    bool ShowMaterial(const QString& name);
+
 signals:
     void MaterialsRequested();
 

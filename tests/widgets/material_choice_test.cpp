@@ -182,6 +182,30 @@ TEST_F(MaterialChoiceTest, HandEditShowsCustomMaterialAndKeepsTheTypedSpeed)
     EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), 2000);
 }
 
+// A saved choice shown again: only with the speeds it stands for, and never changing them.
+TEST_F(MaterialChoiceTest, ShownMaterialNeedsItsSpeeds)
+{
+    MaterialChoice* choice = pipe->PipeMaterialChoice;
+    const struct {
+        const char* name;
+        double longitudinal, shear;
+        bool known;
+        const char* shown;
+    } cases[] = {
+        {"медь", 4760, 2325, true, "Медь"},
+        {"Медь", 4760, 2300, true, "Свой материал"},
+        {"Латунь", 4430, 2120, false, "Свой материал"},
+        {"", 4760, 2325, true, "Свой материал"},
+    };
+    for (const auto& c : cases) {
+        pipe->CLPipe_PBSuperSpin->setValue(c.longitudinal);
+        pipe->CTPipe_PBSuperSpin->setValue(c.shear);
+        EXPECT_EQ(choice->ShowMaterial(QString::fromUtf8(c.name)), c.known) << c.name;
+        EXPECT_EQ(choice->ComboBox()->currentText(), QString::fromUtf8(c.shown)) << c.name;
+        EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), c.shear) << c.name;
+    }
+}
+
 TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
 {
     std::vector<QString> errors;
