@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -347,9 +348,19 @@ int RunProgram(QApplication& app)
     mainForm->move(screen.center() - mainForm->rect().center());
     mainForm->show();
     mainForm->activateWindow();
-    // A library file that could not be read is told once; the program goes on without it.
-    if (const QString problems = materials.Problems(); !problems.isEmpty())
-        QTimer::singleShot(0, form, [form, problems] { QMessageBox::warning(form, form->windowTitle(), problems); });
+    // A library file that could not be read is told once, when the program first becomes
+    // active, in a box that does not hold up the picture; the program goes on without the file.
+    if (const QString problems = materials.Problems(); !problems.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, MainCaption, problems, QMessageBox::Ok, form);
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, box, [box, once](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) return;
+            QObject::disconnect(*once);
+            box->show();
+        });
+    }
     const int result = app.exec();
 
     ReleaseTextures(Params);
