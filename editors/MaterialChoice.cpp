@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 const QString MaterialChoice::CustomMaterial = QStringLiteral("Свой материал");
 
@@ -42,11 +43,12 @@ void MaterialChoice::Attach(SpinEdit* longitudinal, SpinEdit* shear)
 void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
 {
     const QString chosen = MaterialName();
+    // Offering other materials is no edit of the project.
+    const QSignalBlocker quiet(combo_);
     materials_.clear();
     for (const SoundMaterial& m : materials)
         if (use_ == Use::Pipe ? m.pipe : m.waveguide) materials_.push_back(m);
 
-    setting_ = true;
     combo_->clear();
     combo_->addItem(CustomMaterial);
     for (const SoundMaterial& m : materials_) {
@@ -55,7 +57,6 @@ void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
         combo_->addItem(m.name);
         combo_->setItemData(combo_->count() - 1, speeds + '\n' + m.source, Qt::ToolTipRole);
     }
-    setting_ = false;
     // The list shows whole names even where the drop-down itself is narrow.
     combo_->view()->setMinimumWidth(combo_->view()->sizeHintForColumn(0) + 24);
     const int index = IndexOf(chosen);

@@ -3,7 +3,9 @@
 #include "editors/MaterialChoice.h"
 #include "editors/MaterialsDialog.h"
 #include "editors/PipeUnit.h"
+#include "editors/ProjectControls.h"
 #include "editors/RadioGroup.h"
+#include "editors/SceneUnit.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 
@@ -204,6 +206,61 @@ TEST_F(MaterialChoiceTest, ShownMaterialNeedsItsSpeeds)
         EXPECT_EQ(choice->ComboBox()->currentText(), QString::fromUtf8(c.shown)) << c.name;
         EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), c.shear) << c.name;
     }
+}
+
+// Project files keep the choice by name; the file's speeds always stand.
+TEST_F(MaterialChoiceTest, ProjectFilesKeepTheChoiceByName)
+{
+    TSceneForm scene;
+    ProjectControls controls(*pipe, scene, QCoreApplication::applicationDirPath());
+    Pick(pipe->PipeMaterialChoice, "Медь");
+    Pick(pipe->WMaterialChoice, "ПММА (оргстекло)");
+    const ProjectData saved = controls.Collect();
+    EXPECT_EQ(saved.project.value("PipeMaterialComboBox"), ControlValue(QString("Медь")));
+    EXPECT_EQ(saved.project.value("WMaterialComboBox"), ControlValue(QString("ПММА (оргстекло)")));
+
+    const auto with = [&](std::initializer_list<std::pair<const char*, ControlValue>> changes) {
+        ProjectData data = saved;
+        for (const auto& [key, value] : changes) data.project.insert(key, value);
+        return data;
+    };
+    ProjectData noChoice = saved;
+    noChoice.project.remove("PipeMaterialComboBox");
+    noChoice.project.insert("CTPipe_PBSuperSpin", 2000.0);
+    const struct {
+        const char* what;
+        ProjectData data;
+        const char* shown;
+        double ctPipe;
+        const char* note;
+    } cases[] = {
+        {"saved", saved, "Медь", 2325, nullptr},
+        {"unknown material", with({{"PipeMaterialComboBox", QString("Латунь")}}), "Свой материал", 2325, "нет в библиотеке"},
+        {"other speeds", with({{"CTPipe_PBSuperSpin", 2300.0}}), "Свой материал", 2300, "другие скорости"},
+        {"custom", with({{"PipeMaterialComboBox", QString()}}), "Свой материал", 2325, nullptr},
+        {"no key, other speeds", noChoice, "Свой материал", 2000, nullptr},
+    };
+    for (const auto& c : cases) {
+        Pick(pipe->PipeMaterialChoice, "Медь");
+        pipe->CTPipe_PBSuperSpin->setValue(3000);  // away from every case's speeds
+        QStringList notes;
+        QString reason;
+        ASSERT_TRUE(controls.Apply(c.data, notes, reason)) << c.what << ": " << reason.toStdString();
+        EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), QString::fromUtf8(c.shown)) << c.what;
+        EXPECT_EQ(Params.CTPipe, static_cast<float>(c.ctPipe)) << c.what;
+        EXPECT_EQ(pipe->WMaterialChoice->MaterialName(), "ПММА (оргстекло)") << c.what;
+        if (c.note) {
+            ASSERT_EQ(notes.size(), 1) << c.what;
+            EXPECT_TRUE(notes.front().contains(QString::fromUtf8(c.note))) << c.what << ": " << notes.front().toStdString();
+        } else {
+            EXPECT_TRUE(notes.isEmpty()) << c.what << ": " << notes.join('\n').toStdString();
+        }
+    }
+
+    QStringList notes;
+    QString reason;
+    EXPECT_FALSE(controls.Apply(with({{"PipeMaterialComboBox", 3.0}}), notes, reason));
+    EXPECT_TRUE(reason.contains("PipeMaterialComboBox")) << reason.toStdString();
 }
 
 TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
