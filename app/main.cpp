@@ -1,5 +1,6 @@
 // Program start: the application object, the main window, the two editors, the message loop.
 #include "FormMain.h"
+#include "QtTranslations.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
+    LoadQtTranslations(app);
     return RunProgram(app);
 }

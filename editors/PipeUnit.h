@@ -47,8 +47,6 @@ public:
     // Tells the user something went wrong.
     std::function<void(QWidget* parent, const QString& text)> ShowError;
 
-    static const QString PictureFilter;
-
     // The materials the pipe and waveguide choices offer; the library outlives the editor.
     void SetMaterialLibrary(MaterialLibrary* library);
     // "Материалы...": the user's own materials; both choices follow what was saved.
