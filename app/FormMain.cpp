@@ -4,6 +4,7 @@
 #include "DrawPanel.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
+#include "materials/MaterialLibrary.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
 #include "model/Params.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -384,7 +386,11 @@ int RunProgram(QApplication& app)
         return 1;
     }
     TMainForm* form = mainForm.get();
-    mainForm->SetEditors(new TPipeForm([form] { return form->Loop().GetDevice(); }), new TSceneForm);
+    MaterialLibrary materials;
+    materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
+    auto* pipeForm = new TPipeForm([form] { return form->Loop().GetDevice(); });
+    pipeForm->SetMaterialLibrary(&materials);
+    mainForm->SetEditors(pipeForm, new TSceneForm);
 
     // A project named on the command line opens at start.
     if (app.arguments().size() > 1) mainForm->Project().OpenProjectAtStart(app.arguments().at(1));
@@ -394,6 +400,19 @@ int RunProgram(QApplication& app)
     }
     mainForm->show();
     mainForm->activateWindow();
+    // A library file that could not be read is told once, when the program first becomes
+    // active, in a box that does not hold up the picture; the program goes on without the file.
+    if (const QString problems = materials.Problems(); !problems.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, ProgramCaption(), problems, QMessageBox::Ok, form);
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, box, [box, once](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) return;
+            QObject::disconnect(*once);
+            box->show();
+        });
+    }
     const int result = app.exec();
 
     ReleaseTextures(Params);
