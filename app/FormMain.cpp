@@ -1,6 +1,8 @@
 #include "FormMain.h"
 
+#include "DisplayStartGuard.h"
 #include "DrawPanel.h"
+#include "GpuShutdown.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "StatusTexts.h"
@@ -328,8 +330,14 @@ bool TMainForm::event(QEvent* event)
 int RunProgram(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
+    InstallGpuShutdown();
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
+        if (!PlatformShowsWindows()) {
+            PrintStartFailure(qPrintable(QStringLiteral("ошибка инициализации OpenGL на платформе «%1», "
+                                                        "которая не показывает окон").arg(app.platformName())));
+            return 1;
+        }
         QMessageBox box(QMessageBox::NoIcon, MainCaption, "Error initializing Direct3D...", QMessageBox::Ok);
         box.exec();
         return 1;

@@ -1,4 +1,5 @@
 // Program start: the application object, the main window, the two editors, the message loop.
+#include "DisplayStartGuard.h"
 #include "FormMain.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     // holds the textures they share.
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    DisplayStartGuard guard;  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
+    guard.Passed();
     return RunProgram(app);
 }
