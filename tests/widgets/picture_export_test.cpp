@@ -516,7 +516,7 @@ bool RunFileDialog(const SaveDialogRequest& request, const std::function<void(QF
             unexpected = box->text();
             box->reject();
         });
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();  // its Save button
         if (dialog->isVisible()) dialog->reject();  // it refused the name: reported as a cancel
     });
     return QtPictureExportDialogs(nullptr).chooseFile(request, answer);
@@ -565,7 +565,7 @@ TEST(PictureExportDialogs, TypedNameWithQuotesIsKeptAsTyped)
                 edit->setText(name);
             },
             answer, unexpected);
-        EXPECT_TRUE(chosen) << name;
+        EXPECT_TRUE(chosen) << name.toStdString();
         EXPECT_EQ(answer.fileName, dir.filePath(name));
         EXPECT_TRUE(unexpected.isEmpty()) << unexpected.toStdString();
     }
