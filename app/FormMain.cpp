@@ -1,8 +1,8 @@
 #include "FormMain.h"
 
-#include "DisplayStartGuard.h"
 #include "DrawPanel.h"
 #include "GpuShutdown.h"
+#include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "StatusTexts.h"
@@ -334,14 +334,15 @@ int RunProgram(QApplication& app)
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
         if (!PlatformShowsWindows()) {
-            PrintStartFailure(qPrintable(QStringLiteral("ошибка инициализации OpenGL на платформе «%1», "
-                                                        "которая не показывает окон").arg(app.platformName())));
+            PrintStartFailure(QStringLiteral("нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
             return 1;
         }
+        PassStartMessages();
         QMessageBox box(QMessageBox::NoIcon, MainCaption, "Error initializing Direct3D...", QMessageBox::Ok);
         box.exec();
         return 1;
     }
+    PassStartMessages();
     TMainForm* form = mainForm.get();
     TPipeForm pipeForm([form] { return form->Loop().GetDevice(); });
     TSceneForm sceneForm;

@@ -1,6 +1,6 @@
 // Program start: the application object, the main window, the two editors, the message loop.
-#include "DisplayStartGuard.h"
 #include "FormMain.h"
+#include "StartMessages.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
@@ -12,8 +12,7 @@ int main(int argc, char** argv)
     // holds the textures they share.
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    DisplayStartGuard guard;  // no usable display: one line on standard error, exit code 1
+    HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
-    guard.Passed();
     return RunProgram(app);
 }
