@@ -335,13 +335,19 @@ void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
     const QString path = OpenPictureDialog(this, PictureFilter);
     if (path.isEmpty()) return;
     TextureRef loaded;
+    std::string notice;
     Device* device = device_ ? device_() : nullptr;
-    if (device && SUCCEEDED(device->CreateTextureFromFile(path.toStdString(), loaded)) && loaded) {
+    if (device && SUCCEEDED(device->CreateTextureFromFile(path.toStdString(), loaded, &notice)) && loaded) {
         texture = std::move(loaded);
         fileName->SetFileName(path);
+        if (!notice.empty()) {
+            ShowError(this, QStringLiteral("Текстура из файла «%1» загружена, но %2")
+                                .arg(path, QString::fromStdString(notice)));
+        }
         return;
     }
-    ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+    const QString reason = notice.empty() ? QString() : QStringLiteral(": ") + QString::fromStdString(notice);
+    ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла «%1»%2").arg(path, reason));
 }
 
 void TPipeForm::LoadPipeTextureBitBtnClick() { LoadTexture(Params.PipeTexture, PipeTxtuFileNameStaticText); }
