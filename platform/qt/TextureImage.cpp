@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
+#include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -10,12 +11,18 @@
 
 namespace {
 
-// What the decoders say while one picture is read: their complaints about the data.
+// What the decoders say while one picture is read on this thread: their complaints about the
+// data. Other threads' messages go where they went before.
 QStringList* decoderMessages = nullptr;
+QThread* readingThread = nullptr;
+QtMessageHandler previousHandler = nullptr;
 
-void CollectDecoderMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+void CollectDecoderMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (decoderMessages) decoderMessages->append(text.trimmed());
+    if (QThread::currentThread() == readingThread)
+        decoderMessages->append(text.trimmed());
+    else
+        previousHandler(type, context, text);
 }
 
 QString Megabytes(qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); }
@@ -63,10 +70,10 @@ TextureImage ReadTextureImage(const QString& path, int maxSide)
 
     QStringList messages;
     decoderMessages = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(CollectDecoderMessage);
+    readingThread = QThread::currentThread();
+    previousHandler = qInstallMessageHandler(CollectDecoderMessage);
     result.image = reader.read();
-    qInstallMessageHandler(previous);
-    decoderMessages = nullptr;
+    qInstallMessageHandler(previousHandler);
 
     if (result.image.isNull()) {
         result.problem = QStringLiteral("не удалось прочитать изображение (%1)").arg(reader.errorString());
