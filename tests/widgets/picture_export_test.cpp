@@ -4,6 +4,7 @@
 #include "app/WriteFailure.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
 #include <QDir>
@@ -484,14 +485,16 @@ TEST(PictureExportDialogs, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no modal loop inside the frame";
 
     QObject scope;
-    QString shown;
+    QString shown, title;
     WhenModal<QMessageBox>(&scope, [&](QMessageBox* box) {
         shown = box->text();
+        title = box->windowTitle();
         box->accept();
     });
     // The queued call runs the box, whose loop runs the timer that closes it.
     QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     EXPECT_EQ(shown, QStringLiteral("Создан/обновлен файл a.bmp"));
+    EXPECT_EQ(title, ProgramCaption());
 }
 
 SaveDialogRequest PictureRequest(const QString& fileName)
