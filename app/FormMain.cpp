@@ -2,6 +2,8 @@
 
 #include "DetailsForm.h"
 #include "DrawPanel.h"
+#include "GpuShutdown.h"
+#include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "materials/MaterialLibrary.h"
@@ -379,12 +381,19 @@ bool TMainForm::event(QEvent* event)
 int RunProgram(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
+    InstallGpuShutdown();
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
+        if (!PlatformShowsWindows()) {
+            PrintStartFailure(QStringLiteral("нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
+            return 1;
+        }
+        PassStartMessages();
         QMessageBox box(QMessageBox::NoIcon, ProgramCaption(), "Error initializing Direct3D...", QMessageBox::Ok);
         box.exec();
         return 1;
     }
+    PassStartMessages();
     TMainForm* form = mainForm.get();
     MaterialLibrary materials;
     materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());

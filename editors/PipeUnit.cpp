@@ -355,16 +355,23 @@ void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
 {
     const QString path = OpenPictureDialog(this, OpenPictureFilter());
     if (path.isEmpty()) return;
-    if (!LoadTextureFile(texture, fileName, path, path))
-        ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+    std::string notice;
+    const bool loaded = LoadTextureFile(texture, fileName, path, path, &notice);
+    const QString why = QString::fromStdString(notice);
+    if (!loaded) {
+        ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла «%1»%2")
+                            .arg(path, why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+    } else if (!why.isEmpty()) {
+        ShowError(this, QStringLiteral("Текстура из файла «%1» загружена, но %2").arg(path, why));
+    }
 }
 
 bool TPipeForm::LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path,
-                                const QString& shownName)
+                                const QString& shownName, std::string* notice)
 {
     TextureRef loaded;
     Device* device = device_ ? device_() : nullptr;
-    if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded)) || !loaded) return false;
+    if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded, notice)) || !loaded) return false;
     texture = std::move(loaded);
     fileName->SetFileName(shownName);
     return true;

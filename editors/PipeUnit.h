@@ -39,8 +39,10 @@ public:
     void LoadUnitTextureBitBtnClick();
 
     // Loads the picture `path` into `texture` and shows `shownName` in `fileName`; false, with
-    // nothing changed, when it cannot be loaded.
-    bool LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path, const QString& shownName);
+    // nothing changed, when it cannot be loaded. notice, when given, gets why it was refused or
+    // what is wrong with a picture loaded all the same.
+    bool LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path, const QString& shownName,
+                         std::string* notice = nullptr);
 
     // The open-picture dialog: returns the chosen file, or an empty string on cancel.
     std::function<QString(QWidget* parent, const QString& filter)> OpenPictureDialog;
