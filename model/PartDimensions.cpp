@@ -17,7 +17,12 @@ float PipeSectorAngle(int step, int steps, float fi)
 
 float HousingAngle(const Parameters& p, int step, int steps)
 {
+    // A housing wider than the pipe's circumference closes around it once; so does one on a
+    // pipe of no diameter, which has no arc length to measure by.
+    constexpr float FullTurn = 4 * HalfPi;
     const float span = p.UWidth / p.RPipe;
+    if (!(span <= FullTurn))
+        return static_cast<float>(step) * FullTurn / static_cast<float>(steps) - FullTurn / 2 + HalfPi;
     return static_cast<float>(step) * p.UWidth / p.RPipe / static_cast<float>(steps) - span / 2 + HalfPi;
 }
 
