@@ -1,5 +1,6 @@
 #include "FormMain.h"
 
+#include "Camera.h"
 #include "DetailsForm.h"
 #include "DrawPanel.h"
 #include "GpuShutdown.h"
@@ -50,7 +51,11 @@ QIcon MagnifierIcon()
 }  // namespace
 
 TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
-    : QMainWindow(parent), loop_(std::move(createDirect3D)), exporter_(QtPictureExportDialogs(this))
+    : QMainWindow(parent),
+      loop_(std::move(createDirect3D)),
+      exporter_(QtPictureExportDialogs(this)),
+      modelExporter_(QtPictureExportDialogs(this), ShownTextureImage,
+                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; })
 {
     setObjectName("MainForm");
     project_ = new ProjectSession(*this, QtProjectDialogs(this));
@@ -160,7 +165,10 @@ void TMainForm::BuildToolbar()
 
 void TMainForm::BuildMenus()
 {
-    project_->BuildFileMenu(menuBar()->addMenu("Файл"));
+    QMenu* file = menuBar()->addMenu("Файл");
+    project_->BuildFileMenu(file);
+    modelExporter_.AddMenuEntries(file, file->actions().constLast());  // before "Выход"
+    modelExporter_.AddMenuEntries(drawPanel_->PopupMenu());
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
     connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);

@@ -3,6 +3,7 @@
 // decides when frames are drawn (activation, minimise, restore).
 #include "FrameLoop.h"
 #include "FrameRate.h"
+#include "ModelExport.h"
 #include "PictureExport.h"
 #include "ProjectSession.h"
 #include "ViewNavigation.h"
@@ -80,6 +81,7 @@ private:
     FrameRateMeter meter_;
     PictureExporter exporter_;
     ProjectSession* project_ = nullptr;
+    ModelExporter modelExporter_;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
     QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised

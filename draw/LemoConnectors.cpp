@@ -4,6 +4,7 @@
 #include "Shapes.h"
 #include "VertexStream.h"
 #include "model/Params.h"
+#include "model/PartDimensions.h"
 
 #include <cmath>
 
@@ -40,9 +41,14 @@ void Circle(Device* device, VertexBuffer* buffer, const ConnectorAxis& axis, flo
     DrawCircle(device, buffer, c.x, c.y, c.z, axis.u.x, axis.u.y, axis.u.z, radius);
 }
 
+using namespace Lemo;
+
 // Black outlines at every change of diameter: (s, radius).
-constexpr float Outlines[][2] = {{6, 2.5f}, {0, 0.5f}, {0, 1},  {-1, 2.5f}, {-1, 4},  {0, 4},     {0, 3.5f},
-                                 {8, 3.5f}, {8, 3},    {11, 3}, {11, 1.5f}, {13, 1.5f}, {13, 0.5f}, {15, 0.5f}};
+constexpr float Outlines[][2] = {
+    {SocketDepth, BoreRadius}, {0, PinRadius},        {0, SleeveRadius},      {FlangeStart, BoreRadius},
+    {FlangeStart, FlangeRadius}, {0, FlangeRadius},   {0, BodyRadius},        {BodyEnd, BodyRadius},
+    {BodyEnd, WaistRadius},    {WaistEnd, WaistRadius}, {WaistEnd, NeckRadius}, {NeckEnd, NeckRadius},
+    {NeckEnd, PinRadius},      {PinEnd, PinRadius}};
 
 }  // namespace
 
@@ -50,49 +56,52 @@ void DrawLemoConnectors(Device* device, VertexBuffer* buffer)
 {
     device->SetTexture(0, nullptr);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
-    DrawLemoConnector(device, buffer, Params.LemoHalfGap, Params.LemoHeight, Params.UZShift, 0, 0, -1);
-    DrawLemoConnector(device, buffer, -Params.LemoHalfGap, Params.LemoHeight, Params.UZShift, 0, 0, -1);
+    const Vector3 axis = LemoAxis();
+    for (int i = 0; i < 2; ++i) {
+        const Vector3 base = LemoBasePoint(Params, i);
+        DrawLemoConnector(device, buffer, base.x, base.y, base.z, axis.x, axis.y, axis.z);
+    }
 }
 
 void DrawLemoConnector(Device* device, VertexBuffer* buffer, float px, float py, float pz, float dx, float dy,
                        float dz)
 {
     const ConnectorAxis axis{Vector3{px, py, pz}, Normalize(MakeVector3(dx, dy, dz))};
-    const Vector3 nut = axis.At(0.2f);
+    const Vector3 nut = axis.At(NutStart);
 
     device->SetMaterial(&MatGrey70);
-    DrawHexNut(device, buffer, nut.x, nut.y, nut.z, axis.u.x, axis.u.y, axis.u.z, 5, 1.5f);
+    DrawHexNut(device, buffer, nut.x, nut.y, nut.z, axis.u.x, axis.u.y, axis.u.z, NutRadius, NutThickness);
 
     // Socket: centre contact in a white sleeve inside the bore.
     device->SetMaterial(&MatSky);
-    Disc(device, buffer, axis, 6, 0.5f);
-    Cylinder(device, buffer, axis, 0, 0.5f, 6);
+    Disc(device, buffer, axis, SocketDepth, PinRadius);
+    Cylinder(device, buffer, axis, 0, PinRadius, SocketDepth);
     device->SetMaterial(&MatWhite);
-    Ring(device, buffer, axis, 0, 0.5f, 1);
-    Cylinder(device, buffer, axis, 0, 1, 6);
-    Ring(device, buffer, axis, 6, 1, 2.5f);
+    Ring(device, buffer, axis, 0, PinRadius, SleeveRadius);
+    Cylinder(device, buffer, axis, 0, SleeveRadius, SocketDepth);
+    Ring(device, buffer, axis, SocketDepth, SleeveRadius, BoreRadius);
     device->SetMaterial(&MatSky);
-    Cylinder(device, buffer, axis, -1, 2.5f, 7);
+    Cylinder(device, buffer, axis, FlangeStart, BoreRadius, SocketDepth - FlangeStart);
 
     // Flange and stepped body.
     device->SetMaterial(&MatGrey40);
-    Ring(device, buffer, axis, -1, 2.5f, 4);
-    Cylinder(device, buffer, axis, -1, 4, 1);
-    Ring(device, buffer, axis, 0, 3.5f, 4);
+    Ring(device, buffer, axis, FlangeStart, BoreRadius, FlangeRadius);
+    Cylinder(device, buffer, axis, FlangeStart, FlangeRadius, -FlangeStart);
+    Ring(device, buffer, axis, 0, BodyRadius, FlangeRadius);
     device->SetMaterial(&MatGrey40);
-    Cylinder(device, buffer, axis, 0, 3.5f, 8);
+    Cylinder(device, buffer, axis, 0, BodyRadius, BodyEnd);
     device->SetMaterial(&MatGrey40);
-    Ring(device, buffer, axis, 8, 3, 3.5f);
-    Cylinder(device, buffer, axis, 8, 3, 3);
-    Ring(device, buffer, axis, 11, 1.5f, 3);
+    Ring(device, buffer, axis, BodyEnd, WaistRadius, BodyRadius);
+    Cylinder(device, buffer, axis, BodyEnd, WaistRadius, WaistEnd - BodyEnd);
+    Ring(device, buffer, axis, WaistEnd, NeckRadius, WaistRadius);
 
     // Insulating neck and the pin at the back.
     device->SetMaterial(&MatWhite);
-    Cylinder(device, buffer, axis, 11, 1.5f, 2);
-    Ring(device, buffer, axis, 13, 0.5f, 1.5f);
+    Cylinder(device, buffer, axis, WaistEnd, NeckRadius, NeckEnd - WaistEnd);
+    Ring(device, buffer, axis, NeckEnd, PinRadius, NeckRadius);
     device->SetMaterial(&MatSky);
-    Cylinder(device, buffer, axis, 13, 0.5f, 2);
-    Disc(device, buffer, axis, 15, 0.5f);
+    Cylinder(device, buffer, axis, NeckEnd, PinRadius, PinEnd - NeckEnd);
+    Disc(device, buffer, axis, PinEnd, PinRadius);
 
     device->SetMaterial(&MatBlack);
     for (const auto& outline : Outlines) Circle(device, buffer, axis, outline[0], outline[1]);
@@ -102,13 +111,8 @@ void DrawHexNut(Device* device, VertexBuffer* buffer, float qx, float qy, float 
                 float radius, float thickness)
 {
     const Vector3 u = Normalize(MakeVector3(ux, uy, uz));
-    const float ax = std::fabs(u.x), ay = std::fabs(u.y), az = std::fabs(u.z);
-    Vector3 seed{1, 0.4f, 0};
-    if (ax < ay && ax < az) seed = Vector3{1, 0, 0};
-    if (ay < ax && ay < az) seed = Vector3{0, 1, 0};
-    if (az < ax && az < ay) seed = Vector3{0, 0, 1};
-    const Vector3 e1 = Normalize(CrossProduct(u, seed));
-    const Vector3 e2 = Normalize(CrossProduct(u, e1));
+    Vector3 e1, e2;
+    NutFrame(u, e1, e2);
 
     for (int i = 0; i <= 7; ++i) {
         const float theta = static_cast<float>(2 * i) * 3.14159f / 6;

@@ -3,6 +3,7 @@
 #include "FixedMaterials.h"
 #include "VertexStream.h"
 #include "model/Params.h"
+#include "model/PartDimensions.h"
 
 #include <cmath>
 
@@ -10,9 +11,6 @@ namespace {
 
 constexpr float Pi = 3.14159f;
 constexpr int SectorSteps = 180;  // 181 angles across the sector
-
-// Angle of step i across a sector of fi degrees, centred on +y.
-float SectorAngle(int i, float fi) { return static_cast<float>(i - 90) * Pi * fi / 90.0f / 360.0f; }
 
 // num / den, or 0 where a surface without size leaves nothing to scale by.
 float Ratio(float num, float den) { return den != 0 ? num / den : 0.0f; }
@@ -55,7 +53,7 @@ void DrawPipeSurface(Device* device, VertexBuffer* buffer, int alpha, float r, f
         su = Ratio(arc, height);
 
     for (int i = 0; i <= SectorSteps; ++i) {
-        const float theta = SectorAngle(i, fi);
+        const float theta = PipeSectorAngle(i, SectorSteps, fi);
         const float s = std::sin(theta), c = std::cos(theta);
         const float u = static_cast<float>(i) * su / SectorSteps;
         PipeVerts[2 * i] = MakeVertex(r * s, r * c, zStart, s, c, 0, u, 0);

@@ -9,6 +9,8 @@ PACKAGES=(
   libgl1-mesa-dri libgl-dev
   xvfb xauth fonts-liberation2
   libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-visualization-dev libocct-ocaf-dev libocct-data-exchange-dev libtbb-dev libtinygltf-dev nlohmann-json3-dev
 )
 
 missing=()

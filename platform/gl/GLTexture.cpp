@@ -45,11 +45,11 @@ std::shared_ptr<GLTexture> GLTexture::Upload(const QImage& image)
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
-    return std::shared_ptr<GLTexture>(new GLTexture(id, image.width(), image.height(), context));
+    return std::shared_ptr<GLTexture>(new GLTexture(id, image, context));
 }
 
-GLTexture::GLTexture(GLuint id, int width, int height, QOpenGLContext* owner)
-    : id_(id), width_(width), height_(height), group_(owner->shareGroup())
+GLTexture::GLTexture(GLuint id, const QImage& image, QOpenGLContext* owner)
+    : id_(id), width_(image.width()), height_(image.height()), image_(image), group_(owner->shareGroup())
 {
     QOpenGLContext* global = QOpenGLContext::globalShareContext();
     deleter_ = (global != nullptr && QOpenGLContext::areSharing(global, owner)) ? global : owner;

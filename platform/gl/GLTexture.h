@@ -3,10 +3,10 @@
 // its share group lives (Qt's global share context keeps it alive for the whole run).
 #include "platform/Device.h"
 
+#include <QImage>
 #include <QPointer>
 #include <qopengl.h>
 
-class QImage;
 class QOpenGLContext;
 class QOpenGLContextGroup;
 
@@ -23,6 +23,8 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     GLuint Id() const { return id_; }
+    // The picture the texture shows, for exports of the scene.
+    const QImage& Image() const { return image_; }
     // Whether the texture name means this texture in the given context.
     bool UsableIn(const QOpenGLContext* context) const;
 
@@ -32,10 +34,11 @@ public:
     static void AbandonAll();
 
 private:
-    GLTexture(GLuint id, int width, int height, QOpenGLContext* owner);
+    GLTexture(GLuint id, const QImage& image, QOpenGLContext* owner);
 
     GLuint id_;
     int width_, height_;
+    QImage image_;
     QPointer<QOpenGLContextGroup> group_;
     // A context of the same share group that can be made current to delete the texture.
     QPointer<QOpenGLContext> deleter_;

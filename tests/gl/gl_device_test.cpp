@@ -1,5 +1,6 @@
 // Pixels drawn by the OpenGL device and shown by the back-buffer view, read back and checked.
 // Needs an X display (xcb platform) with OpenGL 3.3.
+#include "app/ModelExport.h"
 #include "platform/D3DXMath.h"
 #include "platform/gl/BackBufferView.h"
 #include "platform/gl/GLDevice.h"
@@ -269,6 +270,9 @@ TEST_F(GLDeviceTest, TextureIsModulatedByTheEmissiveColourAndWraps)
     ASSERT_TRUE(texture);
     EXPECT_EQ(2, texture->Width());
     EXPECT_EQ(2, texture->Height());
+    // An export of the scene embeds the picture the texture shows.
+    EXPECT_EQ(ShownTextureImage(texture.get()).convertToFormat(QImage::Format_RGB32),
+              Checker().convertToFormat(QImage::Format_RGB32));
 
     device->SetTexture(0, texture.get());
     DrawFan(Rectangle(20, 20, 60, 60), 0, EmissiveMaterial(1, 0.5f, 1));

@@ -100,9 +100,13 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << a->text() + " " + a->shortcut().toString();
     EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
-                                        "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ", "Выход Ctrl+Q"}));
+                                        "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ",
+                                        "Экспорт в STEP... ", "Экспорт сцены в glTF... ", "Выход Ctrl+Q"}));
 
     EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "Сохранить в файл");
+    QStringList popupEntries;
+    for (QAction* a : form->Panel()->PopupMenu()->actions()) popupEntries << a->text();
+    EXPECT_EQ(popupEntries, (QStringList{"Сохранить в файл", "Экспорт в STEP...", "Экспорт сцены в glTF..."}));
     const int widths[4] = {100, 200, 150, 50};
     const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
     const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();

@@ -1,0 +1,64 @@
+// Export time of the default project: the STEP assembly (solids built, booleans, file written)
+// and the glTF scene (one frame recorded, textures encoded, file written).
+#include "export/GltfExport.h"
+#include "export/StepExport.h"
+#include "model/SoundingPath.h"
+#include "tests/support/EditorDefaults.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+struct DefaultProject {
+    QTemporaryDir dir;
+    DefaultProject()
+    {
+        Params = Parameters{};
+        ApplyEditorDefaults(Params);
+        // Textures the size of the program's default ones.
+        const char* names[] = {"PipeTexture", "WTexture", "PEPTexture", "ReflTexture", "ScobaTexture", "UnitTexture"};
+        TextureRef* textureSlots[] = {&Params.PipeTexture, &Params.WTexture, &Params.PEPTexture,
+                               &Params.ReflTexture, &Params.ScobaTexture, &Params.UnitTexture};
+        for (int i = 0; i < 6; ++i) {
+            auto texture = std::make_shared<RecordedTexture>();
+            texture->path = dir.filePath(QString(names[i]) + ".png").toStdString();
+            QImage image(256, 256, QImage::Format_RGB32);
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, (x * y + 37 * i) & 255));
+            image.save(QString::fromStdString(texture->path));
+            texture->width = texture->height = 256;
+            *textureSlots[i] = texture;
+        }
+        CalcSoundingPath();
+    }
+};
+
+void BM_StepExport(benchmark::State& state)
+{
+    DefaultProject project;
+    const QString file = project.dir.filePath("transducer.step");
+    for (auto _ : state) {
+        QString error;
+        if (!ExportStep(Params, file, error)) state.SkipWithError(error.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_StepExport)->Unit(benchmark::kMillisecond);
+
+void BM_GltfExport(benchmark::State& state)
+{
+    DefaultProject project;
+    const QString file = project.dir.filePath("scene.glb");
+    for (auto _ : state) {
+        QString error;
+        if (!ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, file, error))
+            state.SkipWithError(error.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_GltfExport)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,11 @@
+#pragma once
+// The transducer as a STEP assembly for CAD systems: every part that is switched on as a
+// named, coloured solid (boundary representation, millimetres, the drawing's frame), both
+// mirrored halves, and the sounding path (chord, rays, waveguide axes) as edges.
+#include "model/Params.h"
+
+#include <QString>
+
+// Builds the assembly from `p` (its computed points must be up to date) and writes it to
+// `fileName` through a temporary file. False with the reason in `error` when it fails.
+bool ExportStep(const Parameters& p, const QString& fileName, QString& error);

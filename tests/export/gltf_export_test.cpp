@@ -1,0 +1,230 @@
+// The glTF export read back with tinygltf and held against the recorded frame it came from.
+#include "export/GltfExport.h"
+
+#include "draw/AcoustLines.h"
+#include "draw/Pipe.h"
+#include "model/SoundingPath.h"
+#include "platform/D3DXMath.h"
+#include "tests/support/EditorDefaults.h"
+
+#include <tiny_gltf.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <tuple>
+
+namespace {
+
+struct GltfExport : ::testing::Test {
+    QTemporaryDir dir;
+    QString file = dir.filePath("scene.glb");
+
+    GltfExport()
+    {
+        Params = Parameters{};
+        ApplyEditorDefaults(Params);
+        // Textures of different sizes, so each embedded picture tells which one it is.
+        int size = 4;
+        for (TextureRef* slot : {&Params.PipeTexture, &Params.WTexture, &Params.PEPTexture, &Params.ReflTexture,
+                                 &Params.ScobaTexture, &Params.UnitTexture}) {
+            auto texture = std::make_shared<RecordedTexture>();
+            texture->path = dir.filePath(QString("t%1.png").arg(size)).toStdString();
+            texture->width = texture->height = size;
+            QImage image(size, size, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            image.save(QString::fromStdString(texture->path));
+            *slot = texture;
+            size += 2;
+        }
+        CalcSoundingPath();
+    }
+
+    tinygltf::Model Read()
+    {
+        tinygltf::Model model;
+        tinygltf::TinyGLTF reader;
+        std::string err, warn;
+        EXPECT_TRUE(reader.LoadBinaryFromFile(&model, &err, &warn, QFile::encodeName(file).toStdString())) << err;
+        return model;
+    }
+};
+
+// What the frame holds, counted from the record: a surface's two culling passes are one.
+struct FrameCounts {
+    std::size_t meshes = 0, triangles = 0, segments = 0, blended = 0;
+    std::set<std::tuple<float, float, float, const Texture*, int>> materials;
+    std::set<const Texture*> textures;
+};
+
+FrameCounts Count(const std::vector<RecordedDraw>& draws)
+{
+    FrameCounts c;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const RecordedDraw& d = draws[i];
+        const bool surface = d.type == D3DPT_TRIANGLESTRIP || d.type == D3DPT_TRIANGLEFAN;
+        const bool secondPass = surface && i > 0 && d.cullMode == D3DCULL_CCW && draws[i - 1].cullMode == D3DCULL_CW &&
+                                draws[i - 1].vertices.size() == d.vertices.size() &&
+                                std::equal(d.vertices.begin(), d.vertices.end(), draws[i - 1].vertices.begin(),
+                                           [](const RecordedVertex& a, const RecordedVertex& b) {
+                                               return a.x == b.x && a.y == b.y && a.z == b.z && a.tu == b.tu &&
+                                                      a.tv == b.tv;
+                                           });
+        if (secondPass) continue;
+        ++c.meshes;
+        (surface ? c.triangles : c.segments) += d.primitiveCount;
+        const Texture* texture = surface ? d.texture : nullptr;
+        const int opacity = d.alphaBlend ? static_cast<int>(d.blendFactor >> 24) : 255;
+        c.materials.insert({d.material.Emissive.r, d.material.Emissive.g, d.material.Emissive.b, texture, opacity});
+        if (texture) c.textures.insert(texture);
+        if (d.alphaBlend) ++c.blended;
+    }
+    return c;
+}
+
+TEST_F(GltfExport, FileHoldsTheRecordedFrame)
+{
+    const auto scene = RecordScene();
+    const std::vector<RecordedDraw>& draws = scene->device.draws;
+    ASSERT_GT(draws.size(), 100u);
+    QString error;
+    ASSERT_TRUE(ExportSceneGlb(draws, RecordedTextureImage, file, error)) << error.toStdString();
+    const tinygltf::Model model = Read();
+    const FrameCounts expected = Count(draws);
+
+    EXPECT_EQ(model.meshes.size(), expected.meshes);
+    EXPECT_EQ(model.materials.size(), expected.materials.size());
+    EXPECT_EQ(model.images.size(), expected.textures.size());
+
+    std::size_t triangles = 0, segments = 0, blended = 0;
+    std::vector<double> lo(3, INFINITY), hi(3, -INFINITY);
+    for (const tinygltf::Mesh& mesh : model.meshes) {
+        ASSERT_EQ(mesh.primitives.size(), 1u);
+        const tinygltf::Primitive& primitive = mesh.primitives[0];
+        const std::size_t corners = model.accessors[primitive.indices].count;
+        if (primitive.mode == TINYGLTF_MODE_TRIANGLES) triangles += corners / 3;
+        if (primitive.mode == TINYGLTF_MODE_LINE) segments += corners / 2;
+        const tinygltf::Material& material = model.materials[primitive.material];
+        if (material.alphaMode == "BLEND") ++blended;
+        EXPECT_EQ(material.extensions.count("KHR_materials_unlit"), 1u);
+        EXPECT_EQ(primitive.attributes.count("TEXCOORD_0"), material.pbrMetallicRoughness.baseColorTexture.index >= 0);
+        const tinygltf::Accessor& positions = model.accessors[primitive.attributes.at("POSITION")];
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], positions.minValues[k]);
+            hi[k] = std::max(hi[k], positions.maxValues[k]);
+        }
+    }
+    EXPECT_EQ(triangles, expected.triangles);
+    EXPECT_EQ(segments, expected.segments);
+    EXPECT_EQ(blended, expected.blended);
+
+    // Millimetres where the frame has them, metres at the root.
+    double recordedHi = -INFINITY;
+    for (const RecordedDraw& d : draws)
+        for (const RecordedVertex& v : d.vertices) recordedHi = std::max(recordedHi, static_cast<double>(v.z));
+    EXPECT_FLOAT_EQ(hi[2], recordedHi);
+    EXPECT_EQ(model.nodes[model.scenes[0].nodes[0]].scale, (std::vector<double>{0.001, 0.001, 0.001}));
+
+    // Every shown texture embedded at its size.
+    std::set<int> widths;
+    for (const tinygltf::Image& image : model.images) widths.insert(image.width);
+    std::set<int> expectedWidths;
+    for (const Texture* t : expected.textures) expectedWidths.insert(t->Width());
+    EXPECT_EQ(widths, expectedWidths);
+}
+
+TEST_F(GltfExport, ColourOpacityAndFacesOfOneSurface)
+{
+    // The pipe's outer wall alone: drawn twice (both faces), translucent, textured.
+    RecordedScene scene;
+    scene.device.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    scene.device.SetTexture(0, Params.PipeTexture.get());
+    DrawPipeSurface(&scene.device, &scene.buffer, 127, Params.RPipe, Params.FiSector, 1, 50);
+    ASSERT_EQ(scene.device.draws.size(), 2u);
+    QString error;
+    ASSERT_TRUE(ExportSceneGlb(scene.device.draws, RecordedTextureImage, file, error)) << error.toStdString();
+    const tinygltf::Model model = Read();
+    ASSERT_EQ(model.meshes.size(), 1u);
+    ASSERT_EQ(model.materials.size(), 1u);
+    const tinygltf::Material& m = model.materials[0];
+    EXPECT_TRUE(m.doubleSided);
+    EXPECT_EQ(m.alphaMode, "BLEND");
+    EXPECT_NEAR(m.pbrMetallicRoughness.baseColorFactor[3], 127.0 / 255, 1e-9);
+    ASSERT_EQ(m.pbrMetallicRoughness.baseColorTexture.index, 0);
+    ASSERT_EQ(model.images.size(), 1u);
+    EXPECT_EQ(model.images[0].width, Params.PipeTexture->Width());
+    EXPECT_EQ(model.samplers[0].magFilter, TINYGLTF_TEXTURE_FILTER_NEAREST);
+
+    // A line draw: a line primitive in the line colour, opaque, no texture coordinates.
+    RecordedScene lines;
+    Params.ChordView = 1;
+    DrawAcoustLines(&lines.device, &lines.buffer);
+    ASSERT_TRUE(ExportSceneGlb(lines.device.draws, RecordedTextureImage, file, error)) << error.toStdString();
+    const tinygltf::Model chord = Read();
+    ASSERT_FALSE(chord.meshes.empty());
+    EXPECT_EQ(chord.meshes[0].primitives[0].mode, TINYGLTF_MODE_LINE);
+    EXPECT_EQ(chord.materials[0].alphaMode, "OPAQUE");
+    EXPECT_NEAR(chord.materials[0].pbrMetallicRoughness.baseColorFactor[2], 1.0, 1e-9);  // blue lines
+}
+
+// The camera node shows each point where the drawing's transforms put it on the panel.
+TEST_F(GltfExport, CameraShowsWhatThePanelShows)
+{
+    const float rotX = -30, rotY = 30, rotZ = 10, scale = 8, shiftY = 21, shiftZ = 5;
+    const int width = 700, height = 500;
+    const float toRadians = 3.14159265f / 200;
+    D3DXMATRIX t, r, s, world, view, projection, worldView, all;
+    D3DXMatrixTranslation(&t, 0, -shiftY, -shiftZ);
+    D3DXMatrixRotationYawPitchRoll(&r, -rotX * toRadians, -rotY * toRadians, -rotZ * toRadians);
+    D3DXMatrixScaling(&s, scale, scale, scale);
+    D3DXMatrixMultiply(&world, &t, &r);
+    D3DXMatrixMultiply(&world, &world, &s);
+    const D3DXVECTOR3 eye{0, 0, 5}, at{0, 0, 0}, up{0, 1, 0};
+    D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+    D3DXMatrixOrthoLH(&projection, width, height, 10000, -10000);
+    D3DXMatrixMultiply(&worldView, &world, &view);
+    D3DXMatrixMultiply(&all, &worldView, &projection);
+
+    const SceneView sceneView{world, width, height};
+    QString error;
+    ASSERT_TRUE(ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, file, error, &sceneView));
+    const tinygltf::Model model = Read();
+    ASSERT_EQ(model.cameras.size(), 1u);
+    const tinygltf::OrthographicCamera& lens = model.cameras[0].orthographic;
+    const auto node = std::find_if(model.nodes.begin(), model.nodes.end(), [](auto& n) { return n.camera == 0; });
+    ASSERT_NE(node, model.nodes.end());
+    const double qx = node->rotation[0], qy = node->rotation[1], qz = node->rotation[2], qw = node->rotation[3];
+    const double m[3][3] = {{1 - 2 * (qy * qy + qz * qz), 2 * (qx * qy - qz * qw), 2 * (qx * qz + qy * qw)},
+                            {2 * (qx * qy + qz * qw), 1 - 2 * (qx * qx + qz * qz), 2 * (qy * qz - qx * qw)},
+                            {2 * (qx * qz - qy * qw), 2 * (qy * qz + qx * qw), 1 - 2 * (qx * qx + qy * qy)}};
+
+    const float points[][3] = {{0, 21, 5}, {24, 0, 0}, {-10, 40, 30}, {5, -3, 50}};
+    for (const auto& p : points) {
+        const D3DXVECTOR4 clip = TransformPoint(all, p[0], p[1], p[2]);
+        // Camera coordinates: the metres offset from the camera turned back by its rotation.
+        double cam[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k) cam[i] += m[k][i] * (p[k] * 0.001 - node->translation[k]);
+        EXPECT_NEAR(cam[0] / lens.xmag, clip.x / clip.w, 1e-4);
+        EXPECT_NEAR(cam[1] / lens.ymag, clip.y / clip.w, 1e-4);
+        EXPECT_GT(-cam[2], lens.znear);
+        EXPECT_LT(-cam[2], lens.zfar);
+    }
+}
+
+TEST_F(GltfExport, FailureGivesTheReason)
+{
+    const auto scene = RecordScene();
+    QString error;
+    EXPECT_FALSE(ExportSceneGlb(scene->device.draws, RecordedTextureImage, dir.filePath("missing/scene.glb"), error));
+    EXPECT_TRUE(error.contains("нет папки")) << error.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.glb"}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+}  // namespace
