@@ -1,5 +1,6 @@
 #include "FormMain.h"
 
+#include "DataFolder.h"
 #include "DrawPanel.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
@@ -180,7 +181,7 @@ bool TMainForm::FormCreate()
 {
     if (FAILED(loop_.InitDevice()) || loop_.GetDevice() == nullptr) return false;
     CreateFont();
-    loop_.LoadDefaultTextures((QCoreApplication::applicationDirPath() + "/").toStdString());
+    loop_.LoadDefaultTextures(DataFolder().toStdString());
     AttachDevice();
     return true;
 }

@@ -1,5 +1,7 @@
-// Program start: the application object, the main window, the two editors, the message loop.
+// Program start: the command line, then the application object, the main window, the two
+// editors and the message loop.
 #include "FormMain.h"
+#include "cli/CommandLine.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
@@ -7,10 +9,15 @@
 
 int main(int argc, char** argv)
 {
+    // Help, version, errors and the batch forms need no window system.
+    const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;
+
     // One context format for the device, the panel and Qt's global share context, which
     // holds the textures they share.
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName("chord-transducer");
     return RunProgram(app);
 }

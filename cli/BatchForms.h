@@ -1,0 +1,11 @@
+#pragma once
+// The batch forms of the command line, one file each.
+#include "CommandLine.h"
+
+#include <vector>
+
+BatchForm ReportForm();
+BatchForm RenderForm();
+
+// Every batch form, in the order --help lists them.
+const std::vector<BatchForm>& BatchForms();
