@@ -52,3 +52,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # Pictures from the command line on a machine without a display.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xvfb, xauth")
 include(CPack)
+
+# The package unpacked into a scratch root has everything in place and runs.
+add_test(NAME install_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(install_test PROPERTIES LABELS install TIMEOUT 900)

@@ -9,6 +9,7 @@ PACKAGES=(
   libgl1-mesa-dri libgl-dev
   xvfb xauth fonts-liberation2
   libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin file dpkg-dev desktop-file-utils shared-mime-info
 )
 
 missing=()
