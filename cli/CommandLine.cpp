@@ -183,11 +183,23 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return line;
 }
 
+namespace {
+
+void ErrorLine(const QString& text)
+{
+    // A message that spans lines (a reader's reason) is still one line.
+    std::fprintf(stderr, "%s: %s\n", kProgram, text.simplified().toLocal8Bit().constData());
+}
+
+}  // namespace
+
 int Fail(const QString& message, int status)
 {
-    std::fprintf(stderr, "%s: %s\n", kProgram, message.toLocal8Bit().constData());
+    ErrorLine(message);
     return status;
 }
+
+void Note(const QString& message) { ErrorLine("note: " + message); }
 
 std::optional<int> RunWithoutWindow(const CommandLine& line, int& argc, char** argv)
 {

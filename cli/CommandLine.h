@@ -60,3 +60,5 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, int& argc, char** a
 
 // One line on standard error, prefixed with the program's name; returns status.
 int Fail(const QString& message, int status = ExitFailed);
+// A line on standard error about something the run had to change, which does not fail it.
+void Note(const QString& message);
