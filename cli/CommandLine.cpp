@@ -191,6 +191,13 @@ void ErrorLine(const QString& text)
     std::fprintf(stderr, "%s: %s\n", kProgram, text.simplified().toLocal8Bit().constData());
 }
 
+// A batch run's standard error carries its own lines only: Qt's warnings about the
+// environment (a missing runtime folder, font hints) would read as failures to a script.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) ErrorLine(message);
+}
+
 }  // namespace
 
 int Fail(const QString& message, int status)
@@ -209,7 +216,9 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, int& argc, char** a
         std::fputs((line.text.endsWith('\n') ? line.text : line.text + "\n").toLocal8Bit().constData(), stdout);
         return ExitOk;
     case CommandLine::Action::Error: return Fail(line.text, ExitUsage);
-    case CommandLine::Action::Batch: return line.form->run(line.request, argc, argv);
+    case CommandLine::Action::Batch:
+        qInstallMessageHandler(QuietMessages);
+        return line.form->run(line.request, argc, argv);
     case CommandLine::Action::Window: return std::nullopt;
     }
     return std::nullopt;
