@@ -5,6 +5,7 @@
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSurfaceFormat>
 
 int main(int argc, char** argv)
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The installed desktop entry and icon name the window to the desktop.
     QGuiApplication::setDesktopFileName("chord-transducer");
+    QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));
     return RunProgram(app);
 }
