@@ -4,14 +4,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace {
-
 QString CannotWrite(const QString& fileName, const QString& reason)
 {
     return QString("cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), reason);
 }
-
-}  // namespace
 
 bool CanWrite(const QString& fileName, QString& error)
 {

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+// The error line for an output file that cannot be written.
+QString CannotWrite(const QString& fileName, const QString& reason);
+
 // Whether fileName can be created or replaced (its folder exists and may be written, and it is
 // not a folder); false with the error line. Checked before the work so a long run does not
 // fail at its end; the write itself still reports its own failures.
