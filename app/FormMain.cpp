@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "DataFolder.h"
+#include "DetailsForm.h"
 #include "DrawPanel.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
@@ -131,7 +132,8 @@ void TMainForm::BuildToolbar()
     connect(addButton("SpeedButton3", "Сцена", "Система координат"), &QToolButton::clicked, this,
             &TMainForm::GeometryMenuClick);
     connect(addButton("SpeedButton2", "Проект", "Труба"), &QToolButton::clicked, this, &TMainForm::ProjectViewClick);
-    addButton("DetailsButton", "Детали", "Найди центр картинки");
+    connect(addButton("DetailsButton", "Детали", "Найди центр картинки"), &QToolButton::clicked, this,
+            &TMainForm::DetailsClick);
     toolbar->addSeparator();
 
     QToolButton* scale = addButton("ScaleSpeedButton", QString(), "Масштаб картинки");
@@ -158,6 +160,7 @@ void TMainForm::BuildMenus()
     connect(file->addAction("Выход"), &QAction::triggered, this, &QWidget::close);
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
+    connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);
 }
 
 void TMainForm::BuildStatusBar()
@@ -175,6 +178,9 @@ void TMainForm::BuildStatusBar()
         statusPanels_[i]->setFrameShadow(QFrame::Sunken);
         bar->addWidget(statusPanels_[i], i == 3 ? 1 : 0);
     }
+    pathStateNote_ = new PathStateNote(bar);
+    bar->addPermanentWidget(pathStateNote_);
+    connect(pathStateNote_, &PathStateNote::clicked, this, &TMainForm::DetailsClick);
 }
 
 bool TMainForm::FormCreate()
@@ -234,6 +240,13 @@ void TMainForm::GeometryMenuClick() { ShowEditor(sceneForm_, false); }
 
 void TMainForm::ProjectViewClick() { ShowEditor(pipeForm_, true); }
 
+void TMainForm::DetailsClick()
+{
+    if (!detailsForm_) detailsForm_ = new TDetailsForm(this);
+    detailsForm_->ShowReport(MakePathReport(Params));
+    ShowEditor(detailsForm_, false);
+}
+
 void TMainForm::ShowEditor(QWidget* editor, bool preferRight)
 {
     if (!editor) return;
@@ -273,6 +286,14 @@ void TMainForm::EndOfFrame()
     statusPanels_[2]->setText(ShiftStatusText(Params));
     meter_.CountFrame();
     statusPanels_[3]->setText(FrameRateStatusText(meter_.FrameRate));
+    ShowPathReport();
+}
+
+void TMainForm::ShowPathReport()
+{
+    const PathReport report = MakePathReport(Params);
+    pathStateNote_->ShowReport(report);
+    if (detailsForm_) detailsForm_->ShowReport(report);
 }
 
 void TMainForm::ChooseViewOperation(ViewOperation sender)

@@ -15,6 +15,8 @@ class QMenu;
 class QTimer;
 class QToolButton;
 class DrawPanel;
+class PathStateNote;
+class TDetailsForm;
 class TPipeForm;
 class TSceneForm;
 
@@ -36,6 +38,8 @@ public:
     void applicationEventsMainRestore();
     void GeometryMenuClick();
     void ProjectViewClick();
+    void DetailsClick();
+    TDetailsForm* DetailsForm() const { return detailsForm_; }
 
     FrameLoop& Loop() { return loop_; }
     DrawPanel* Panel() const { return drawPanel_; }
@@ -62,6 +66,7 @@ private:
     void ShowEditor(QWidget* editor, bool preferRight);
     void CreateFont();
     void EndOfFrame();
+    void ShowPathReport();
 
     FrameLoop loop_;
     DrawPanel* drawPanel_ = nullptr;
@@ -72,6 +77,8 @@ private:
     PictureExporter exporter_;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
+    TDetailsForm* detailsForm_ = nullptr;
+    PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
     QTimer* watchdogTimer_ = nullptr;  // drives frames when the panel does not repaint
     QTimer* retryTimer_ = nullptr;     // a lost device is asked again later

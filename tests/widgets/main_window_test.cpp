@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         for (QAction* a : form->menuBar()->actions()) l << a->text();
         return l;
     }();
-    EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена"}));
+    EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена", "Детали"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << a->text();
