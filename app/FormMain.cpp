@@ -51,7 +51,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     : QMainWindow(parent), loop_(std::move(createDirect3D)), exporter_(QtPictureExportDialogs(this))
 {
     setObjectName("MainForm");
-    setWindowTitle(MainCaption);
+    project_ = new ProjectSession(*this, QtProjectDialogs(this));
+    project_->SetCaption(MainCaption);
     resize(757, 750);
 
     drawPanel_ = new DrawPanel(this);
@@ -152,12 +153,7 @@ void TMainForm::BuildToolbar()
 
 void TMainForm::BuildMenus()
 {
-    QMenu* file = menuBar()->addMenu("Файл");
-    // There is no project file: the editors' controls hold the project while the program runs.
-    file->addAction("Загрузить проект")->setEnabled(false);
-    file->addAction("Сохранить проект как...")->setEnabled(false);
-    file->addSeparator();
-    connect(file->addAction("Выход"), &QAction::triggered, this, &QWidget::close);
+    project_->BuildFileMenu(menuBar()->addMenu("Файл"));
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
     connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);
@@ -205,6 +201,7 @@ void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
 {
     pipeForm_ = pipeForm;
     sceneForm_ = sceneForm;
+    project_->SetEditors(pipeForm, sceneForm, DataFolder());
 }
 
 QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
@@ -307,7 +304,7 @@ void TMainForm::DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y)
     ApplyMouseMove(viewOperations_, buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), x, y);
 }
 
-void TMainForm::SaveToFileMenuClick() { setWindowTitle(exporter_.SaveToFileMenuClick()); }
+void TMainForm::SaveToFileMenuClick() { project_->SetCaption(exporter_.SaveToFileMenuClick()); }
 
 void TMainForm::RequestFrame()
 {
@@ -343,7 +340,14 @@ void TMainForm::changeEvent(QEvent* event)
 bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) FormActivate();
-    if (event->type() == QEvent::Close) QCoreApplication::quit();
+    if (event->type() == QEvent::Close) {
+        if (!project_->MaybeSave()) {
+            event->ignore();
+            return true;
+        }
+        project_->SaveGeometry();
+        QCoreApplication::quit();
+    }
     return QMainWindow::event(event);
 }
 
@@ -361,8 +365,12 @@ int RunProgram(QApplication& app)
     TSceneForm sceneForm;
     mainForm->SetEditors(&pipeForm, &sceneForm);
 
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    mainForm->move(screen.center() - mainForm->rect().center());
+    // A project named on the command line opens at start.
+    if (app.arguments().size() > 1) mainForm->Project().OpenProjectAtStart(app.arguments().at(1));
+    if (!mainForm->Project().RestoreGeometry()) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        mainForm->move(screen.center() - mainForm->rect().center());
+    }
     mainForm->show();
     mainForm->activateWindow();
     const int result = app.exec();

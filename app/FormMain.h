@@ -4,6 +4,7 @@
 #include "FrameLoop.h"
 #include "FrameRate.h"
 #include "PictureExport.h"
+#include "ProjectSession.h"
 #include "ViewNavigation.h"
 
 #include <QMainWindow>
@@ -42,6 +43,7 @@ public:
     TDetailsForm* DetailsForm() const { return detailsForm_; }
 
     FrameLoop& Loop() { return loop_; }
+    ProjectSession& Project() { return *project_; }
     DrawPanel* Panel() const { return drawPanel_; }
     QString StatusText(int panel) const;
 
@@ -75,6 +77,7 @@ private:
     ViewOperationButtons viewOperations_;
     FrameRateMeter meter_;
     PictureExporter exporter_;
+    ProjectSession* project_ = nullptr;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
     TDetailsForm* detailsForm_ = nullptr;

@@ -1,6 +1,7 @@
 #include "PictureExport.h"
 
 #include "model/Params.h"
+#include "project/AppSettings.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -187,9 +188,13 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
         dialog.setNameFilters(request.filters);
         if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
             dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
+        const QString folderKey = QStringLiteral("picture");
+        if (QFileInfo(request.fileName).isRelative() && !AppSettings::LastFolder(folderKey).isEmpty())
+            dialog.setDirectory(AppSettings::LastFolder(folderKey));
         dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
         answer.fileName = dialog.selectedFiles().constFirst();
+        AppSettings::RememberFolderOf(folderKey, answer.fileName);
         answer.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
         return true;
     };

@@ -11,10 +11,6 @@ void ViewOperationButtons::ChooseViewOperation(ViewOperation sender)
 
 namespace {
 
-constexpr float MinViewScale = 0.4f;
-constexpr float MaxViewScale = 100.0f;
-constexpr float MaxAngle = 200.0f;  // gradians, half a turn either way
-
 float BoundAngle(double angle)
 {
     float result = static_cast<float>(angle);

@@ -2,6 +2,6 @@
 
 const std::vector<BatchForm>& BatchForms()
 {
-    static const std::vector<BatchForm> forms{};
+    static const std::vector<BatchForm> forms{ReportForm()};
     return forms;
 }

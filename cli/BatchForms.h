@@ -5,7 +5,6 @@
 #include <vector>
 
 BatchForm ReportForm();
-BatchForm RenderForm();
 
 // Every batch form, in the order --help lists them.
 const std::vector<BatchForm>& BatchForms();

@@ -9,6 +9,7 @@
 #include "model/MaterialColors.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
+#include "project/AppSettings.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -53,7 +54,10 @@ TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Редактирование проекта"));
     OpenPictureDialog = [](QWidget* owner, const QString& filter) {
-        return QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
+        const QString folderKey = QStringLiteral("texture");
+        const QString file = QFileDialog::getOpenFileName(owner, QString(), AppSettings::LastFolder(folderKey), filter);
+        if (!file.isEmpty()) AppSettings::RememberFolderOf(folderKey, file);
+        return file;
     };
     ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, owner->windowTitle(), text); };
 
@@ -334,14 +338,19 @@ void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
 {
     const QString path = OpenPictureDialog(this, PictureFilter);
     if (path.isEmpty()) return;
+    if (!LoadTextureFile(texture, fileName, path, path))
+        ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+}
+
+bool TPipeForm::LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path,
+                                const QString& shownName)
+{
     TextureRef loaded;
     Device* device = device_ ? device_() : nullptr;
-    if (device && SUCCEEDED(device->CreateTextureFromFile(path.toStdString(), loaded)) && loaded) {
-        texture = std::move(loaded);
-        fileName->SetFileName(path);
-        return;
-    }
-    ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+    if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded)) || !loaded) return false;
+    texture = std::move(loaded);
+    fileName->SetFileName(shownName);
+    return true;
 }
 
 void TPipeForm::LoadPipeTextureBitBtnClick() { LoadTexture(Params.PipeTexture, PipeTxtuFileNameStaticText); }

@@ -54,7 +54,9 @@ protected:
 
 TEST_F(MainWindowTest, TextsOfTheWindow)
 {
-    EXPECT_EQ(form->windowTitle(), "Расчет хордового преобразователя (DirectX 9)");
+    // "[*]" is where Qt shows the unsaved-changes mark; nothing is open or changed yet.
+    EXPECT_EQ(form->windowTitle(), "Расчет хордового преобразователя (DirectX 9)[*]");
+    EXPECT_FALSE(form->isWindowModified());
     struct Button {
         const char* name;
         const char* caption;
@@ -86,8 +88,9 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена", "Детали"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
-        if (!a->isSeparator()) fileEntries << a->text();
-    EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект", "Сохранить проект как...", "Выход"}));
+        if (!a->isSeparator()) fileEntries << a->text() + " " + a->shortcut().toString();
+    EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
+                                        "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ", "Выход Ctrl+Q"}));
 
     EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "Сохранить в файл");
     const int widths[4] = {100, 200, 150, 50};
