@@ -6,7 +6,13 @@ build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-fail() { echo "install_test: $*" >&2; exit 1; }
+fail() { # It reports a project with no display.
+printf '{"format": "chord-transducer-project", "version": "1.0"}' >"$scratch/default.chordproj"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --report "$scratch/default.chordproj" \
+  --format json >"$scratch/report.json" || fail "the unpacked program cannot report"
+grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the default project: $(head -c 200 "$scratch/report.json")"
+
+echo "install_test: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
@@ -52,5 +58,11 @@ grep -q "application/x-chord-transducer-project:\*\.chordproj" "$share/mime/glob
 # The unpacked program runs and says its version.
 version=$("$root/usr/bin/chord-transducer" --version)
 [ "$version" = "chord-transducer $(dpkg-deb -f "$deb" Version)" ] || fail "version says '$version'"
+
+# It reports a project with no display.
+printf '{"format": "chord-transducer-project", "version": "1.0"}' >"$scratch/default.chordproj"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --report "$scratch/default.chordproj" \
+  --format json >"$scratch/report.json" || fail "the unpacked program cannot report"
+grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the default project: $(head -c 200 "$scratch/report.json")"
 
 echo "install_test: $(basename "$deb") installs $(find "$root" -type f | wc -l) files, all in place"
