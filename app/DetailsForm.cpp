@@ -1,5 +1,6 @@
 #include "DetailsForm.h"
 
+#include "platform/qt/ProgramCaption.h"
 #include "report/ReportTable.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
         fileName = chosen;
         return true;
     };
-    ShowError = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    ShowError = [this](const QString& text) { QMessageBox::warning(this, ProgramCaption(), text); };
 
     fileName_ = "Детали.csv";
     filter_ = CsvFilter;

@@ -5,14 +5,15 @@
 #include "DrawPanel.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
+#include "StatusPanel.h"
 #include "StatusTexts.h"
 #include "model/Params.h"
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/GLDirect3D.h"
+#include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,8 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const MainCaption = "Расчет хордового преобразователя (DirectX 9)";
 
 // The scale mode's button shows a magnifier instead of a caption.
 QIcon MagnifierIcon()
@@ -52,7 +51,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
 {
     setObjectName("MainForm");
     project_ = new ProjectSession(*this, QtProjectDialogs(this));
-    project_->SetCaption(MainCaption);
+    project_->SetCaption(ProgramCaption());
     resize(757, 750);
 
     drawPanel_ = new DrawPanel(this);
@@ -60,6 +59,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     BuildToolbar();
     BuildMenus();
     BuildStatusBar();
+    // Wide enough for the status bar's longest texts where the font is wider than designed.
+    resize(std::max(width(), statusBar()->sizeHint().width()), height());
 
     loop_.panelSize = [this](int& w, int& h) {
         w = drawPanel_->width();
@@ -75,7 +76,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
         QMetaObject::invokeMethod(
             this,
             [this, text = QString::fromStdString(message)] {
-                QMessageBox::warning(this, windowTitle(), text);
+                QMessageBox::warning(this, ProgramCaption(), text);
                 errorShown_ = false;
             },
             Qt::QueuedConnection);
@@ -118,6 +119,9 @@ void TMainForm::BuildToolbar()
     toolbar->setFloatable(false);
     toolbar->setFixedHeight(33);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    // QMainWindow's own menu on the menu bar holds one unlabelled tick that hides the toolbar
+    // with the mode buttons; there is nothing a user would want from it.
+    setContextMenuPolicy(Qt::NoContextMenu);
 
     addToolBar(Qt::TopToolBarArea, toolbar);
 
@@ -168,10 +172,7 @@ void TMainForm::BuildStatusBar()
     const int widths[4] = {100, 200, 150, 50};
     const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
     for (int i = 0; i < 4; ++i) {
-        statusPanels_[i] = new QLabel(texts[i], bar);
-        statusPanels_[i]->setMinimumWidth(widths[i]);
-        statusPanels_[i]->setFrameShape(QFrame::Panel);
-        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        statusPanels_[i] = new StatusPanel(texts[i], widths[i], WidestStatusText(i), bar);
         bar->addWidget(statusPanels_[i], i == 3 ? 1 : 0);
     }
     pathStateNote_ = new PathStateNote(bar);
@@ -199,6 +200,14 @@ void TMainForm::AttachDevice()
 
 void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
 {
+    // The main window owns the editors it is given: they stay above it, share its taskbar
+    // entry and go away with it. Editors it is given no longer are handed back unowned.
+    const auto adopt = [this](QWidget* old, QWidget* given) {
+        if (old && old != given && old->parent() == this) old->setParent(nullptr, old->windowFlags());
+        if (given) given->setParent(this, given->windowFlags());
+    };
+    adopt(pipeForm_, pipeForm);
+    adopt(sceneForm_, sceneForm);
     pipeForm_ = pipeForm;
     sceneForm_ = sceneForm;
     project_->SetEditors(pipeForm, sceneForm, DataFolder());
@@ -224,12 +233,27 @@ void TMainForm::applicationEventsMainMinimize()
 {
     loop_.RenderActive = false;
     Params.ParamsActive = 0;
+    // The open editors and the details window go down with the main window, whatever the
+    // window manager does with owned windows, and come back with it.
+    editorsToRestore_.clear();
+    for (QWidget* editor : {static_cast<QWidget*>(pipeForm_), static_cast<QWidget*>(sceneForm_),
+                            static_cast<QWidget*>(detailsForm_)}) {
+        if (editor && editor->isVisible()) {
+            editorsToRestore_ << editor;
+            editor->hide();
+        }
+    }
 }
 
 void TMainForm::applicationEventsMainRestore()
 {
     loop_.RenderActive = true;
-    Params.ParamsActive = 1;
+    for (const QPointer<QWidget>& editor : std::as_const(editorsToRestore_))
+        if (editor) editor->showNormal();  // also when the window manager iconified it with us
+    editorsToRestore_.clear();
+    // The editors may have been changed while their changes were ignored: the store follows
+    // them again.
+    applicationEventsMainActivate();
     RequestFrame();
 }
 
@@ -356,14 +380,12 @@ int RunProgram(QApplication& app)
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
-        QMessageBox box(QMessageBox::NoIcon, MainCaption, "Error initializing Direct3D...", QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, ProgramCaption(), "Error initializing Direct3D...", QMessageBox::Ok);
         box.exec();
         return 1;
     }
     TMainForm* form = mainForm.get();
-    TPipeForm pipeForm([form] { return form->Loop().GetDevice(); });
-    TSceneForm sceneForm;
-    mainForm->SetEditors(&pipeForm, &sceneForm);
+    mainForm->SetEditors(new TPipeForm([form] { return form->Loop().GetDevice(); }), new TSceneForm);
 
     // A project named on the command line opens at start.
     if (app.arguments().size() > 1) mainForm->Project().OpenProjectAtStart(app.arguments().at(1));

@@ -7,15 +7,16 @@
 #include "ProjectSession.h"
 #include "ViewNavigation.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 class QApplication;
-class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
 class DrawPanel;
+class StatusPanel;
 class PathStateNote;
 class TDetailsForm;
 class TPipeForm;
@@ -30,6 +31,7 @@ public:
     // Start-up of the window: device, overlay font, default textures. False when the
     // device could not be set up (the caller shows the message and ends the program).
     bool FormCreate();
+    // Takes ownership of the two editors; the ones given before are handed back unowned.
     void SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm);
 
     // Application and window events.
@@ -72,7 +74,7 @@ private:
 
     FrameLoop loop_;
     DrawPanel* drawPanel_ = nullptr;
-    QLabel* statusPanels_[4] = {};
+    StatusPanel* statusPanels_[4] = {};
     QToolButton* modeButtons_[4] = {};
     ViewOperationButtons viewOperations_;
     FrameRateMeter meter_;
@@ -80,6 +82,7 @@ private:
     ProjectSession* project_ = nullptr;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
+    QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised
     TDetailsForm* detailsForm_ = nullptr;
     PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass

@@ -1,6 +1,7 @@
 #include "PictureExport.h"
 
 #include "model/Params.h"
+#include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
 
 #include <QApplication>
@@ -200,7 +201,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
     };
     dialogs.confirmOverwrite = [owner](const QString& fileName) {
         const auto button = QMessageBox::question(
-            owner, QApplication::applicationDisplayName(),
+            owner, ProgramCaption(),
             QStringLiteral("Файл %1 уже существует. Заменить его?").arg(fileName),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         return button == QMessageBox::Yes;
@@ -210,7 +211,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
             QMetaObject::invokeMethod(
                 qApp,
                 [owner, icon, text] {
-                    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
+                    QMessageBox box(icon, ProgramCaption(), text, QMessageBox::Ok, owner);
                     box.exec();
                 },
                 Qt::QueuedConnection);

@@ -5,6 +5,7 @@
 #include "editors/ProjectControls.h"
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
+#include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
 
 #include <QAction>
@@ -102,7 +103,7 @@ ProjectDialogs QtProjectDialogs(QWidget* parent)
         return dialog.selectedFiles().constFirst();
     };
     dialogs.askSaveChanges = [owner](const QString& projectName) {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+        QMessageBox box(QMessageBox::Question, ProgramCaption(),
                         QStringLiteral("Проект «%1» изменён. Сохранить изменения?").arg(projectName),
                         QMessageBox::NoButton, owner);
         QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
@@ -116,10 +117,10 @@ ProjectDialogs QtProjectDialogs(QWidget* parent)
         return SaveChoice::Cancel;
     };
     dialogs.showError = [owner](const QString& text) {
-        QMessageBox::warning(owner, QApplication::applicationDisplayName(), text);
+        QMessageBox::warning(owner, ProgramCaption(), text);
     };
     dialogs.showNotes = [owner](const QString& text) {
-        QMessageBox::information(owner, QApplication::applicationDisplayName(), text);
+        QMessageBox::information(owner, ProgramCaption(), text);
     };
     return dialogs;
 }

@@ -2,6 +2,7 @@
 // editors and the message loop.
 #include "FormMain.h"
 #include "cli/CommandLine.h"
+#include "QtTranslations.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
     // The installed desktop entry and icon name the window to the desktop.
     QGuiApplication::setDesktopFileName("chord-transducer");
     QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));
+    LoadQtTranslations(app);
     return RunProgram(app);
 }

@@ -3,9 +3,11 @@
 #include "ColorGrid.h"
 #include "EditorPage.h"
 #include "FileNameLabel.h"
+#include "PictureFilter.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "platform/qt/NumberFormat.h"
+#include "platform/qt/ProgramCaption.h"
 #include "model/MaterialColors.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
@@ -39,16 +41,6 @@ QString Millimetres(float value) { return FormatNumber(QStringLiteral("#0.00 м�
 
 } // namespace
 
-const QString TPipeForm::PictureFilter = QStringLiteral(
-    "All (*.dib *.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
-    "Device Independent Bitmap (*.dib);;"
-    "JPEG Image File (*.jpg);;"
-    "JPEG Image File (*.jpeg);;"
-    "Bitmaps (*.bmp);;"
-    "Icons (*.ico);;"
-    "Enhanced Metafiles (*.emf);;"
-    "Metafiles (*.wmf)");
-
 TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
     : QWidget(parent, Qt::Dialog), device_(std::move(device))
 {
@@ -59,7 +51,7 @@ TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
         if (!file.isEmpty()) AppSettings::RememberFolderOf(folderKey, file);
         return file;
     };
-    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, owner->windowTitle(), text); };
+    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, ProgramCaption(), text); };
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
@@ -336,7 +328,7 @@ void TPipeForm::ShowRecommendations()
 
 void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
 {
-    const QString path = OpenPictureDialog(this, PictureFilter);
+    const QString path = OpenPictureDialog(this, OpenPictureFilter());
     if (path.isEmpty()) return;
     if (!LoadTextureFile(texture, fileName, path, path))
         ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);

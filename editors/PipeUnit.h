@@ -45,8 +45,6 @@ public:
     // Tells the user something went wrong.
     std::function<void(QWidget* parent, const QString& text)> ShowError;
 
-    static const QString PictureFilter;
-
     QTabWidget* PageControl = nullptr;
     QTabWidget* PEPPageControl = nullptr;
 
