@@ -3,6 +3,7 @@
 #include "FormMain.h"
 #include "cli/CommandLine.h"
 #include "QtTranslations.h"
+#include "StartMessages.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     // holds the textures they share.
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
