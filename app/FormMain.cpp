@@ -1,6 +1,6 @@
 #include "FormMain.h"
 
-#include "DataFolder.h"
+#include "platform/qt/DataFolder.h"
 #include "DetailsForm.h"
 #include "DrawPanel.h"
 #include "GpuShutdown.h"

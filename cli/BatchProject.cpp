@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 
-#include "app/DataFolder.h"
+#include "platform/qt/DataFolder.h"
 #include "app/ProjectSession.h"
 #include "editors/PipeUnit.h"
 #include "editors/ProjectControls.h"

@@ -1,15 +1,16 @@
 # Installation (cmake --install) and the Debian package (cpack).
 #
-# bin/chord-transducer, the six default textures in share/chord-transducer, the desktop entry,
-# the icon (scalable and the usual PNG sizes) and the project file type. The program finds the
-# textures beside itself, in ../share/chord-transducer or in the platform's data directories.
+# bin/chord-transducer; the six default textures and the material library in
+# share/chord-transducer; the desktop entry, the icon (scalable and the usual PNG sizes) and the
+# project file type. The program finds its data beside itself, in ../share/chord-transducer or in
+# the platform's data directories (platform/qt/DataFolder.h).
 include(GNUInstallDirs)
 
 set(APP_NAME chord-transducer)
 set(ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 install(TARGETS chord-transducer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${TEXTURE_PATHS} DESTINATION ${CMAKE_INSTALL_DATADIR}/${APP_NAME})
+install(FILES ${TEXTURE_PATHS} data/materials.json DESTINATION ${CMAKE_INSTALL_DATADIR}/${APP_NAME})
 install(FILES data/${APP_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${APP_NAME}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES data/${APP_NAME}.svg DESTINATION ${ICON_DIR}/scalable/apps)

@@ -1,7 +1,7 @@
 // Renders the default project from the scene editor's preset directions into PNG files,
 // for looking at the scene without driving the window: `render-views <folder>`.
 // Needs an X display with OpenGL (for instance under xvfb-run).
-#include "app/DataFolder.h"
+#include "platform/qt/DataFolder.h"
 #include "app/FrameLoop.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"

@@ -36,6 +36,7 @@ expected=(
   usr/share/icons/hicolor/scalable/mimetypes/application-x-chord-transducer-project.svg
   usr/share/icons/hicolor/48x48/apps/chord-transducer.png
   usr/share/icons/hicolor/256x256/apps/chord-transducer.png
+  usr/share/chord-transducer/materials.json
 )
 for t in PipeTexture WTexture PEPTexture ReflTexture ScobaTexture UnitTexture; do
   expected+=("usr/share/chord-transducer/$t.jpg")

@@ -1,6 +1,6 @@
 // Where the default textures are found: beside the program (a build tree), in the installed
 // data folder relative to it, or in the platform's data directories, in that order.
-#include "app/DataFolder.h"
+#include "platform/qt/DataFolder.h"
 
 #include <QDir>
 #include <QFile>
