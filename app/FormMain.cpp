@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "Camera.h"
+#include "platform/qt/DataFolder.h"
 #include "DetailsForm.h"
 #include "DrawPanel.h"
 #include "GpuShutdown.h"
@@ -195,7 +196,7 @@ bool TMainForm::FormCreate()
 {
     if (FAILED(loop_.InitDevice()) || loop_.GetDevice() == nullptr) return false;
     CreateFont();
-    loop_.LoadDefaultTextures((QCoreApplication::applicationDirPath() + "/").toStdString());
+    loop_.LoadDefaultTextures(DataFolder().toStdString());
     AttachDevice();
     return true;
 }
@@ -221,7 +222,7 @@ void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
     adopt(sceneForm_, sceneForm);
     pipeForm_ = pipeForm;
     sceneForm_ = sceneForm;
-    project_->SetEditors(pipeForm, sceneForm, QCoreApplication::applicationDirPath());
+    project_->SetEditors(pipeForm, sceneForm, DataFolder());
 }
 
 QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }

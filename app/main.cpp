@@ -1,14 +1,21 @@
-// Program start: the application object, the main window, the two editors, the message loop.
+// Program start: the command line, then the application object, the main window, the two
+// editors and the message loop.
 #include "FormMain.h"
+#include "cli/CommandLine.h"
 #include "QtTranslations.h"
 #include "StartMessages.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSurfaceFormat>
 
 int main(int argc, char** argv)
 {
+    // Help, version, errors and the batch forms need no window system.
+    const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;
+
     // One context format for the device, the panel and Qt's global share context, which
     // holds the textures they share.
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
@@ -17,6 +24,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
+    // The installed desktop entry and icon name the window to the desktop.
+    QGuiApplication::setDesktopFileName("chord-transducer");
+    QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));
     LoadQtTranslations(app);
     return RunProgram(app);
 }

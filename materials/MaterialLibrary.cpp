@@ -1,6 +1,7 @@
 #include "MaterialLibrary.h"
 
-#include <QCoreApplication>
+#include "platform/qt/DataFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,7 +179,8 @@ QByteArray MaterialFileJson(const std::vector<SoundMaterial>& materials)
 
 QString MaterialLibrary::ShippedFilePath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(FileName);
+    // Installed beside the default textures, in the build tree beside the program.
+    return DataFolder() + FileName;
 }
 
 QString MaterialLibrary::UserFilePath()

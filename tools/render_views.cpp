@@ -1,6 +1,7 @@
 // Renders the default project from the scene editor's preset directions into PNG files,
 // for looking at the scene without driving the window: `render-views <folder>`.
 // Needs an X display with OpenGL (for instance under xvfb-run).
+#include "platform/qt/DataFolder.h"
 #include "app/FrameLoop.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Error initializing Direct3D...\n");
         return 1;
     }
-    loop.LoadDefaultTextures((QCoreApplication::applicationDirPath() + "/").toStdString());
+    loop.LoadDefaultTextures(DataFolder().toStdString());
     // The main window's panel at its design size.
     loop.panelSize = [](int& w, int& h) { w = 755, h = 640; };
 

@@ -1,0 +1,7 @@
+#include "BatchForms.h"
+
+const std::vector<BatchForm>& BatchForms()
+{
+    static const std::vector<BatchForm> forms{ReportForm()};
+    return forms;
+}

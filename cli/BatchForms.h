@@ -1,0 +1,10 @@
+#pragma once
+// The batch forms of the command line, one file each.
+#include "CommandLine.h"
+
+#include <vector>
+
+BatchForm ReportForm();
+
+// Every batch form, in the order --help lists them.
+const std::vector<BatchForm>& BatchForms();

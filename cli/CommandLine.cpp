@@ -1,0 +1,225 @@
+#include "CommandLine.h"
+
+#include "BatchForms.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kProgram = "chord-transducer";
+
+// Largest side --size accepts before the device is asked; the device may allow less.
+constexpr int kLargestSide = 32768;
+
+struct SharedOption {
+    QCommandLineOption option;
+    QString spelling;  // as an error line names it
+};
+
+// Options several forms share; each form names the ones it takes.
+const std::vector<SharedOption>& SharedOptions()
+{
+    static const std::vector<SharedOption> options{
+        {QCommandLineOption({"o", "output"}, "Write to FILE (for --render, its extension picks the picture format: "
+                                             "bmp, jpg, png, dib or tga).", "FILE"),
+         "-o"},
+        {QCommandLineOption("format", "Report format: text (default), csv or json.", "FORMAT"), "--format"},
+        {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",
+                            "WxH"),
+         "--size"},
+        {QCommandLineOption("view", "View to render: project (default), or a preset: top, bottom, right, left, "
+                                    "front, back, trimetric (or the scene editor's Russian names).",
+                            "NAME"),
+         "--view"},
+    };
+    return options;
+}
+
+// Options QApplication itself reads from the command line; they are left for it.
+void AddWindowSystemOptions(QCommandLineParser& parser)
+{
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "style", "stylesheet"}) {
+        QCommandLineOption option(name, QString(), "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QString Description()
+{
+    QString text = "Lays out an ultrasonic flowmeter's chord transducer on a pipe wall and draws it in 3D.\n\nForms:\n";
+    text += QString("  %1 [PROJECT]\n      Start the program, opening PROJECT if given.\n").arg(kProgram);
+    for (const BatchForm& form : BatchForms())
+        text += QString("  %1 --%2 PROJECT %3\n      %4\n").arg(kProgram, form.option, form.synopsis, form.description);
+    text += "\nExit status: 0 on success, 1 when the work fails (project, output, rendering), 2 when the "
+            "command line is wrong.";
+    return text;
+}
+
+std::optional<QSize> ParseSize(const QString& text)
+{
+    static const QRegularExpression pattern(R"(^(\d{1,6})[xX](\d{1,6})$)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    if (size.width() < 1 || size.height() < 1 || size.width() > kLargestSide || size.height() > kLargestSide)
+        return std::nullopt;
+    return size;
+}
+
+CommandLine Error(const QString& text)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.text = text;
+    return line;
+}
+
+// The forms that take a shared option, as "--report or --render".
+QString FormsTaking(const QString& name)
+{
+    QStringList forms;
+    for (const BatchForm& form : BatchForms())
+        if (form.takes.contains(name)) forms << "--" + form.option;
+    return forms.join(" or ");
+}
+
+}  // namespace
+
+QStringList ArgumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCoreApplication::setApplicationName(kProgram);
+    QCoreApplication::setApplicationVersion(CHORD_VERSION);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(Description());
+    // Not addHelpOption: its --help-all lists Qt's options, which need an application object.
+    const QCommandLineOption help({"h", "help", "?"}, "Show this help.");
+    const QCommandLineOption version({"v", "version"}, "Show the program's version.");
+    parser.addOptions({help, version});
+    for (const BatchForm& form : BatchForms())
+        parser.addOption(QCommandLineOption(form.option, form.description, "PROJECT"));
+    for (const SharedOption& shared : SharedOptions()) parser.addOption(shared.option);
+    AddWindowSystemOptions(parser);
+    parser.addPositionalArgument("PROJECT", "Project file (*.chordproj) to open in the window.", "[PROJECT]");
+
+    if (!parser.parse(arguments)) return Error(parser.errorText().chopped(parser.errorText().endsWith('.') ? 1 : 0));
+    CommandLine line;
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::Help;
+        // Without an application object the parser does not know the program's name.
+        line.text = parser.helpText().replace("<executable_name>", kProgram);
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::Version;
+        line.text = QString("%1 %2").arg(kProgram, CHORD_VERSION);
+        return line;
+    }
+
+    for (const BatchForm& form : BatchForms()) {
+        if (!parser.isSet(form.option)) continue;
+        if (line.form) return Error(QString("--%1 and --%2 cannot be combined").arg(line.form->option, form.option));
+        line.form = &form;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (line.form) {
+        if (!positional.isEmpty()) return Error(QString("unexpected argument '%1'").arg(positional.first()));
+        line.request.project = parser.value(line.form->option);
+    } else {
+        if (positional.size() > 1) return Error(QString("unexpected argument '%1'").arg(positional.at(1)));
+        line.request.project = positional.value(0);
+    }
+
+    for (const SharedOption& shared : SharedOptions()) {
+        const QString name = shared.option.names().constLast();
+        const bool taken = line.form && line.form->takes.contains(name);
+        if (parser.isSet(shared.option) && !taken) {
+            const QString forms = FormsTaking(name);
+            return Error(line.form ? QString("%1 is not used with --%2").arg(shared.spelling, line.form->option)
+                                   : QString("%1 needs %2").arg(shared.spelling, forms));
+        }
+        if (line.form && line.form->needs.contains(name) && !parser.isSet(shared.option))
+            return Error(QString("--%1 needs %2").arg(line.form->option, shared.spelling));
+    }
+
+    CommandRequest& request = line.request;
+    request.output = parser.value("output");
+    request.format = parser.value("format").toLower();
+    request.view = parser.value("view");
+    if (parser.isSet("size")) {
+        const std::optional<QSize> size = ParseSize(parser.value("size"));
+        if (!size)
+            return Error(QString("bad size '%1': expected WIDTHxHEIGHT, each 1 to %2 pixels, e.g. 1920x1080")
+                             .arg(parser.value("size"))
+                             .arg(kLargestSide));
+        request.size = *size;
+    }
+    if (line.form) {
+        if (request.project.isEmpty()) return Error(QString("--%1 needs a project file").arg(line.form->option));
+        if (line.form->check) {
+            if (const QString error = line.form->check(request); !error.isEmpty()) return Error(error);
+        }
+        line.action = CommandLine::Action::Batch;
+    }
+    return line;
+}
+
+namespace {
+
+void ErrorLine(const QString& text)
+{
+    // A message that spans lines (a reader's reason) is still one line.
+    std::fprintf(stderr, "%s: %s\n", kProgram, text.simplified().toLocal8Bit().constData());
+}
+
+// A batch run's standard error carries its own lines only: Qt's warnings about the
+// environment (a missing runtime folder, font hints) would read as failures to a script.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) ErrorLine(message);
+}
+
+}  // namespace
+
+int Fail(const QString& message, int status)
+{
+    ErrorLine(message);
+    return status;
+}
+
+void Note(const QString& message) { ErrorLine("note: " + message); }
+
+std::optional<int> RunWithoutWindow(const CommandLine& line, int& argc, char** argv)
+{
+    switch (line.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs((line.text.endsWith('\n') ? line.text : line.text + "\n").toLocal8Bit().constData(), stdout);
+        return ExitOk;
+    case CommandLine::Action::Error: return Fail(line.text, ExitUsage);
+    case CommandLine::Action::Batch:
+        qInstallMessageHandler(QuietMessages);
+        return line.form->run(line.request, argc, argv);
+    case CommandLine::Action::Window: return std::nullopt;
+    }
+    return std::nullopt;
+}

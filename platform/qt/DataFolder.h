@@ -1,0 +1,34 @@
+#pragma once
+// Where the program's own data files (the six default textures, the shipped material library)
+// are found. Header-only and Qt Core only, so every layer can ask.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+// The name of the program's folder under a data directory (share/<name>).
+inline constexpr const char* kDataFolderName = "chord-transducer";
+
+// The first folder that holds the default textures: beside the program (a build tree),
+// then ../share/chord-transducer relative to it (an installed tree, wherever it was unpacked),
+// then chord-transducer under each of dataFolders (the platform's data directories). When
+// none holds them, the program's own folder, where a missing file is reported as before.
+// The result ends with a slash.
+inline QString FindDataFolder(const QString& programFolder, const QStringList& dataFolders)
+{
+    QStringList candidates{programFolder, programFolder + "/../share/" + kDataFolderName};
+    for (const QString& folder : dataFolders) candidates << folder + "/" + kDataFolderName;
+    // The first of the six textures: a folder that has it was installed or built with all.
+    for (const QString& folder : candidates)
+        if (QFileInfo::exists(folder + "/PipeTexture.jpg")) return QDir::cleanPath(folder) + "/";
+    return QDir::cleanPath(programFolder) + "/";
+}
+
+// FindDataFolder for this program and the platform's data directories.
+inline QString DataFolder()
+{
+    return FindDataFolder(QCoreApplication::applicationDirPath(),
+                          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}

@@ -1,0 +1,135 @@
+// The command line as a shell user meets it, with no display: the forms that need none, and
+// every failure as one line on standard error, a non-zero status and no output file.
+#include "RunProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay)
+{
+    const ProgramRun help = RunProgram({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.errorLines.isEmpty()) << help.errorLines.join('\n').toStdString();
+    for (const char* text : {"Usage: chord-transducer", "[PROJECT]", "--version", "Exit status"})
+        EXPECT_TRUE(help.out.contains(text)) << text;
+
+    const ProgramRun version = RunProgram({"-v"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QByteArray("chord-transducer " CHORD_VERSION "\n"));
+}
+
+// A folder with projects: one that changes the waveguide's speed, one with it out of bounds,
+// one cut short.
+class Projects {
+public:
+    Projects()
+    {
+        Write("project.chordproj", R"({"format": "chord-transducer-project", "version": "1.0",
+                                       "project": {"CLWSpeed_PBSuperSpin": 2500}})");
+        Write("clamped.chordproj", R"({"format": "chord-transducer-project", "version": "1.0",
+                                       "project": {"CLWSpeed_PBSuperSpin": 99999}})");
+        Write("broken.chordproj", R"({"format": "chord-transducer-project", "vers)");
+    }
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    void Write(const QString& name, const QByteArray& text)
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QTemporaryDir folder_;
+};
+
+TEST(CommandLine, ReportsTheProjectInEachFormatWithoutDisplay)
+{
+    const Projects projects;
+    const ProgramRun text = RunProgram({"--report", projects.Path("project.chordproj")});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_TRUE(text.errorLines.isEmpty()) << text.errorLines.join('\n').toStdString();
+    EXPECT_TRUE(text.out.startsWith("Путь звука\nПуть существует\t\tда\n")) << text.out.left(80).toStdString();
+    EXPECT_TRUE(text.out.contains("Скорость в волноводе\tм/с\t2500.0\n"));
+
+    const ProgramRun csv = RunProgram({"--report", projects.Path("project.chordproj"), "--format", "CSV"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_TRUE(csv.out.startsWith("section,key,label,unit,value\r\n"));
+
+    // To a file; a value out of bounds is clamped as the editor clamps it, and noted.
+    const QString json = projects.Path("report.json");
+    const ProgramRun toFile = RunProgram({"--report", projects.Path("clamped.chordproj"), "--format", "json", "-o", json});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_TRUE(toFile.out.isEmpty());
+    ASSERT_EQ(toFile.errorLines.size(), 1);
+    EXPECT_TRUE(toFile.errorLines[0].startsWith("chord-transducer: note: «CLWSpeed_PBSuperSpin»: 99999"))
+        << toFile.errorLines[0].toStdString();
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject report = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(report["format"].toString(), "chord-transducer-details");
+    EXPECT_EQ(report["WaveguideSpeed"].toDouble(), 8000);
+}
+
+struct Failure {
+    QStringList arguments;  // "OUT" stands for the output file, which must not appear
+    int status;
+    QString says;           // part of the one error line
+};
+
+TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
+{
+    const Projects projects;
+    const QString project = projects.Path("project.chordproj");
+    const QString out = projects.Path("out.txt");
+    const Failure failures[] = {
+        {{"--report", projects.Path("missing.chordproj"), "-o", "OUT"}, 1, "missing.chordproj"},
+        {{"--report", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
+        {{"--report", project, "-o", projects.Path("no/such/folder/r.txt")}, 1, "cannot write"},
+        {{"--report", project, "-o", projects.Path("")}, 1, "it is a folder"},
+        {{"--report", project, "--format", "xml"}, 2, "unknown report format 'xml'"},
+        {{"--report", project, "--size", "10x10"}, 2, "--size is not used with --report"},
+        {{"--report"}, 2, "Missing value after '--report'"},
+        {{"--bogus"}, 2, "Unknown option 'bogus'"},
+        {{"-o"}, 2, "Missing value after '-o'"},
+        {{"--format", "csv"}, 2, "--format needs --report"},
+        {{"-o", "OUT"}, 2, "-o needs --report"},
+        {{"one", "two"}, 2, "unexpected argument 'two'"},
+    };
+    for (const Failure& failure : failures) {
+        QStringList arguments = failure.arguments;
+        arguments.replaceInStrings("OUT", out);
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.status, failure.status);
+        ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errorLines[0].startsWith("chord-transducer: ")) << run.errorLines[0].toStdString();
+        EXPECT_TRUE(run.errorLines[0].contains(failure.says)) << run.errorLines[0].toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+TEST(CommandLine, FailedRunLeavesAnEarlierFileAsItWas)
+{
+    const Projects projects;
+    const QString out = projects.Path("report.txt");
+    QFile earlier(out);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier report");
+    earlier.close();
+    EXPECT_EQ(RunProgram({"--report", projects.Path("broken.chordproj"), "-o", out}).status, 1);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier report");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and checks that everything is in
+# place and that the program runs from there. Usage: install_test.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { # It reports a project with no display.
+printf '{"format": "chord-transducer-project", "version": "1.0"}' >"$scratch/default.chordproj"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --report "$scratch/default.chordproj" \
+  --format json >"$scratch/report.json" || fail "the unpacked program cannot report"
+grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the default project: $(head -c 200 "$scratch/report.json")"
+
+echo "install_test: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+debs=("$scratch"/pkg/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+
+[ "$(dpkg-deb -f "$deb" Package)" = chord-transducer ] || fail "wrong package name"
+for dep in libqt6widgets6 libqt6opengl6 qt6-qpa-plugins libgl1-mesa-dri; do
+  dpkg-deb -f "$deb" Depends | grep -q "$dep" || fail "Depends lacks $dep"
+done
+
+share=$root/usr/share
+expected=(
+  usr/bin/chord-transducer
+  usr/share/applications/chord-transducer.desktop
+  usr/share/mime/packages/chord-transducer.xml
+  usr/share/icons/hicolor/scalable/apps/chord-transducer.svg
+  usr/share/icons/hicolor/scalable/mimetypes/application-x-chord-transducer-project.svg
+  usr/share/icons/hicolor/48x48/apps/chord-transducer.png
+  usr/share/icons/hicolor/256x256/apps/chord-transducer.png
+  usr/share/chord-transducer/materials.json
+)
+for t in PipeTexture WTexture PEPTexture ReflTexture ScobaTexture UnitTexture; do
+  expected+=("usr/share/chord-transducer/$t.jpg")
+done
+for f in "${expected[@]}"; do [ -s "$root/$f" ] || fail "missing $f"; done
+[ -x "$root/usr/bin/chord-transducer" ] || fail "the program is not executable"
+file -b "$share/icons/hicolor/48x48/apps/chord-transducer.png" | grep -q "48 x 48" || fail "48x48 icon has another size"
+
+# The desktop entry is valid, starts the program with a file and declares the project type.
+desktop-file-validate "$share/applications/chord-transducer.desktop" || fail "invalid desktop entry"
+grep -qx "Exec=chord-transducer %f" "$share/applications/chord-transducer.desktop" || fail "Exec line"
+grep -qx "MimeType=application/x-chord-transducer-project;" "$share/applications/chord-transducer.desktop" ||
+  fail "MimeType line"
+
+# The file type registers: the database built from the package maps *.chordproj to it.
+XDG_DATA_DIRS=$share update-mime-database "$share/mime" 2>"$scratch/mime.log" || { cat "$scratch/mime.log" >&2; fail "mime database"; }
+[ -s "$scratch/mime.log" ] && { cat "$scratch/mime.log" >&2; fail "mime database warnings"; }
+grep -q "application/x-chord-transducer-project:\*\.chordproj" "$share/mime/globs2" || fail "no *.chordproj glob"
+
+# The unpacked program runs and says its version.
+version=$("$root/usr/bin/chord-transducer" --version)
+[ "$version" = "chord-transducer $(dpkg-deb -f "$deb" Version)" ] || fail "version says '$version'"
+
+# It reports a project with no display.
+printf '{"format": "chord-transducer-project", "version": "1.0"}' >"$scratch/default.chordproj"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --report "$scratch/default.chordproj" \
+  --format json >"$scratch/report.json" || fail "the unpacked program cannot report"
+grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the default project: $(head -c 200 "$scratch/report.json")"
+
+echo "install_test: $(basename "$deb") installs $(find "$root" -type f | wc -l) files, all in place"
