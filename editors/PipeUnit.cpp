@@ -319,6 +319,7 @@ void TPipeForm::UpDateParams(QObject*)
     p.LemoView = Checked(LEMOViewCheckBox);
 
     CalcSoundingPath();
+    emit paramsChanged();
 }
 
 void TPipeForm::ShowRecommendations()
@@ -339,6 +340,7 @@ void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
     if (device && SUCCEEDED(device->CreateTextureFromFile(path.toStdString(), loaded)) && loaded) {
         texture = std::move(loaded);
         fileName->SetFileName(path);
+        emit paramsChanged();
         return;
     }
     ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);

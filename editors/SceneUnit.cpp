@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -21,6 +22,12 @@ const QString Mm = QStringLiteral("мм");
 
 Flag Checked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 float SpinValue(const SpinEdit* spin) { return static_cast<float>(spin->value()); }
+
+// Whether the view is redrawn continuously is the user's choice, kept from run to run.
+QSettings Settings() { return QSettings(QStringLiteral("chord-transducer"), QStringLiteral("chord-transducer")); }
+const QString ContinuousRedrawKey = QStringLiteral("scene/continuousRedraw");
+bool ContinuousRedrawSetting() { return Settings().value(ContinuousRedrawKey, true).toBool(); }
+void SetContinuousRedrawSetting(bool on) { Settings().setValue(ContinuousRedrawKey, on); }
 
 } // namespace
 
@@ -104,7 +111,10 @@ void TSceneForm::BuildViewsPage(QWidget* page)
         Button{&BitBtn5, "BitBtn5", "Спереди"},
         Button{&BitBtn6, "BitBtn6", "Сзади"},
         Button{&BitBtn7, "BitBtn7", "Триметрия"},
+        Check{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", "Перерисовывать непрерывно",
+              ContinuousRedrawSetting()},
     }, [this](QObject* sender) { UpDateParams(sender); });
+    connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, SetContinuousRedrawSetting);
 }
 
 void TSceneForm::UpDateParams(QObject* sender)
@@ -131,7 +141,9 @@ void TSceneForm::UpDateParams(QObject* sender)
     p.NetHeight = SpinValue(NetHeightPBSuperSpin);
     p.NetLength = SpinValue(NetLengthPBSuperSpin);
     FillSceneMaterialFromGrid(p.NetMaterial, NetColorGrid->ForegroundIndex(), NetTrackBar->value());
+    p.ContinuousRedraw = Checked(ContinuousRedrawCheckBox);
     ApplyPresetView(sender);
+    emit paramsChanged();
 }
 
 void TSceneForm::ApplyPresetView(QObject* sender)
