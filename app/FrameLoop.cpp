@@ -147,6 +147,9 @@ HRESULT FrameLoop::DrawFrame(float viewWidth, float viewHeight)
         const D3DXMATRIX world = BuildWorldMatrix(Params);
         device->SetTransform(D3DTS_WORLD, &world);
         projMatrix_ = BuildProjectionMatrix(viewWidth, viewHeight);
+        // The back buffer has more pixels than the view (1.5 on the panel): a line a third wider
+        // than a view pixel keeps its full colour on a pixel once shrunk, instead of fading.
+        device->SetLineWidth(4.0f / 3.0f * device->BackBufferHeight() / std::max(viewHeight, 1.0f));
         result = device->SetTransform(D3DTS_PROJECTION, &projMatrix_);
 
         DrawScene(device, buffer);

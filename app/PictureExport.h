@@ -51,7 +51,7 @@ struct SaveDialogRequest {
 struct SaveDialogAnswer {
     QString fileName;
     int filterIndex = 1;
-    QSize pictureSize;  // empty: the proposed size
+    QSize pictureSize = {};  // empty: the proposed size
 };
 
 struct PictureExportDialogs {

@@ -108,6 +108,8 @@ public:
     virtual HRESULT ResizeBackBuffer(int width, int height) = 0;
     // The longest side a back buffer may have.
     virtual int MaxBackBufferSize() const = 0;
+    // Width of lines in back-buffer pixels (1 unless set).
+    virtual void SetLineWidth(float) {}
 };
 
 // Creates devices: the stand-in for the platform's top-level rendering object.

@@ -221,7 +221,7 @@ void GLDevice::ApplyAllState()
     ApplyCullMode();
     gl_->glDisable(GL_LINE_SMOOTH);
     smoothing_ = false;
-    gl_->glLineWidth(1.0f);
+    gl_->glLineWidth(lineWidth_);
     // Surfaces lie a little behind what is drawn on them: outlines and edges computed on a
     // surface show whole instead of broken by depth fighting. Lines are not offset.
     gl_->glEnable(GL_POLYGON_OFFSET_FILL);
@@ -290,6 +290,13 @@ void GLDevice::ApplyBlendFactor()
 {
     gl_->glBlendColor(Channel(blendFactor_, 16), Channel(blendFactor_, 8), Channel(blendFactor_, 0),
                       Channel(blendFactor_, 24));
+}
+
+void GLDevice::SetLineWidth(float width)
+{
+    if (width == lineWidth_ || !MakeCurrent()) return;
+    lineWidth_ = width;
+    gl_->glLineWidth(width);
 }
 
 HRESULT GLDevice::TestCooperativeLevel()

@@ -66,6 +66,7 @@ public:
     int BackBufferHeight() const override { return height_; }
     HRESULT ResizeBackBuffer(int width, int height) override;
     int MaxBackBufferSize() const override { return maxSize_; }
+    void SetLineWidth(float width) override;
 
 private:
     GLDevice(int width, int height, bool depthEnabled);
@@ -103,6 +104,7 @@ private:
     D3DCOLOR blendFactor_ = 0xFFFFFFFF;
     bool lineAntialiasing_ = false;
     bool smoothing_ = false;  // GL set up for a smoothed line
+    float lineWidth_ = 1.0f;
     bool lighting_ = true;
     D3DCOLOR ambient_ = 0;
 

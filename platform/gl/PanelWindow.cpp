@@ -130,7 +130,7 @@ QImage PanelWindow::Grab()
     QOpenGLFramebufferObject target(width, height);
     if (!target.bind()) return {};
     DrawShrunk(width, height);
-    QImage image = target.toImage(false);
+    QImage image = target.toImage();
     target.release();
     return image;
 }
