@@ -325,6 +325,7 @@ bool TMainForm::FramePending() const { return idleTimer_->isActive() || retryTim
 
 bool TMainForm::IdlePass()
 {
+    idleTimer_->stop();  // this pass serves any frame asked for so far
     const bool done = loop_.Idle();
     AttachDevice();
     if (done) {

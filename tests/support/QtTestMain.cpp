@@ -1,5 +1,6 @@
 // Test entry point for tests that need a Qt application object.
 #include <QApplication>
+#include <QStandardPaths>
 #include <QSurfaceFormat>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // Settings the program remembers go to a scratch place, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
