@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLWidget>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -129,14 +132,77 @@ void BM_DefaultSceneOnOpenGL(benchmark::State& state)
 }
 BENCHMARK(BM_DefaultSceneOnOpenGL)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Today's way of showing the back buffer, kept here only to measure it: an OpenGL widget
+// whose box filter reads every back-buffer texel under each pixel, composed by Qt into its
+// window on every update.
+class WidgetPanel : public QOpenGLWidget {
+public:
+    GLDevice* source = nullptr;
+    int swaps = 0;
+    WidgetPanel()
+    {
+        connect(this, &QOpenGLWidget::frameSwapped, this, [this] { ++swaps; });
+    }
+
+protected:
+    void paintGL() override
+    {
+        QOpenGLExtraFunctions* gl = context()->extraFunctions();
+        const float scaleX = float(source->BackBufferWidth()) / width();
+        const float scaleY = float(source->BackBufferHeight()) / height();
+        if (!program_.isLinked()) {
+            const QByteArray taps = "#define TAPS_X " + QByteArray::number(int(std::ceil(scaleX)) + 1) +
+                                    "\n#define TAPS_Y " + QByteArray::number(int(std::ceil(scaleY)) + 1) + "\n";
+            program_.addShaderFromSourceCode(QOpenGLShader::Vertex, R"(#version 330 core
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })");
+            program_.addShaderFromSourceCode(QOpenGLShader::Fragment, "#version 330 core\n" + taps + R"(
+uniform sampler2D source;
+uniform vec2 scale;
+out vec4 color;
+void main()
+{
+    vec2 low = floor(gl_FragCoord.xy) * scale;
+    vec2 high = low + scale;
+    ivec2 last = textureSize(source, 0) - 1;
+    ivec2 first = ivec2(floor(low));
+    vec3 sum = vec3(0.0);
+    float total = 0.0;
+    for (int j = 0; j < TAPS_Y; ++j) {
+        int y = first.y + j;
+        float wy = max(0.0, min(high.y, float(y + 1)) - max(low.y, float(y)));
+        for (int i = 0; i < TAPS_X; ++i) {
+            int x = first.x + i;
+            float w = wy * max(0.0, min(high.x, float(x + 1)) - max(low.x, float(x)));
+            sum += w * texelFetch(source, min(ivec2(x, y), last), 0).rgb;
+            total += w;
+        }
+    }
+    color = vec4(sum / total, 1.0);
+})");
+            program_.link();
+            gl->glGenVertexArrays(1, &vertexArray_);
+        }
+        program_.bind();
+        program_.setUniformValue("source", 0);
+        program_.setUniformValue("scale", scaleX, scaleY);
+        gl->glBindTexture(GL_TEXTURE_2D, source->BackBufferTexture());
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl->glBindVertexArray(vertexArray_);
+        gl->glDrawArrays(GL_TRIANGLES, 0, 3);
+        gl->glBindVertexArray(0);
+    }
+
+private:
+    QOpenGLShaderProgram program_;
+    GLuint vertexArray_ = 0;
+};
+
 // The frame as the program shows it, side by side in one run: today's path (the scene drawn
-// into the screen's back buffer, 2880 x 1620, shrunk onto the panel) and the new one (the scene
-// drawn into 1.5 x the panel's pixels, shrunk onto it), each shown through the panel's native
-// window, each with the floor of its own target: a frame that only clears and shows it. Both
-// paths show through the same window; Qt's composition of the former OpenGL widget (about 11 ms
-// at the default size, 40 ms maximised, measured before) is not in today's figure, so the
-// ratio understates the gain. Arguments: panel width and height (the default window; maximised
-// on a 1920 x 1080 screen).
+// into the screen's back buffer, 2880 x 1620, box-filtered onto an OpenGL widget that Qt
+// composes into its window) and the new one (the scene drawn into 1.5 x the panel's pixels,
+// shrunk onto the panel's native window with bilinear taps), each with the floor of its own
+// target: a frame that only clears and presents it. Arguments: panel width and height (the
+// default window; maximised on a 1920 x 1080 screen).
 void BM_PanelFrameTodayAndNew(benchmark::State& state)
 {
     const int panelWidth = static_cast<int>(state.range(0)), panelHeight = static_cast<int>(state.range(1));
@@ -168,20 +234,37 @@ void BM_PanelFrameTodayAndNew(benchmark::State& state)
     }
     device->onPresent = [&window] { window.ShowBackBuffer(); };
 
+    WidgetPanel widget;
+    widget.source = device;
+    widget.resize(panelWidth, panelHeight);
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget)) {
+        state.SkipWithError("the widget was not shown");
+        return;
+    }
+    // Today: the scene in the screen's back buffer, then the widget repaints and Qt composes it
+    // into its window; the frame ends when the window has swapped.
     const int screenWidth = loop.PresentParams().BackBufferWidth, screenHeight = loop.PresentParams().BackBufferHeight;
     auto today = [&] {
         loop.FitBackBuffer(screenWidth, screenHeight);
         loop.DrawFrame(float(panelWidth), float(panelHeight));
+        device->onPresent = nullptr;
         device->Present();
-        Finish(device);
+        device->onPresent = [&window] { window.ShowBackBuffer(); };
+        const int swapped = widget.swaps;
+        widget.update();
+        while (widget.swaps == swapped) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     };
     auto fresh = [&] {
         loop.RenderFrame();
         Finish(device);
     };
+    // The floors clear and present their target; nothing is shown.
     auto floor = [&](int width, int height) {
         loop.FitBackBuffer(width, height);
+        device->onPresent = nullptr;
         FloorFrame(device);
+        device->onPresent = [&window] { window.ShowBackBuffer(); };
     };
     const int newWidth = static_cast<int>(std::lround(panelWidth * 1.5)), newHeight = static_cast<int>(std::lround(panelHeight * 1.5));
     for (int i = 0; i < 3; ++i) {
