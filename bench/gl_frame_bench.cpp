@@ -67,33 +67,39 @@ void FloorFrame(Device* device)
     Finish(device);
 }
 
-// The scene alone in the back buffer the program draws for the default window's panel
-// (757 x 690 x 1.5), nothing shown.
-void BM_DefaultSceneOnOpenGL(benchmark::State& state)
+// The default project on a device of a full-HD screen, drawn for a panel of the given size
+// with the overlay text; false (and the benchmark skipped) without OpenGL.
+bool SetUpDefaultScene(FrameLoop& loop, int panelWidth, int panelHeight, benchmark::State& state)
 {
     Params = Parameters{};
     ApplyEditorDefaults(Params);
-    FrameLoop loop([] { return std::make_unique<FullHdDirect3D>(); });
     if (FAILED(loop.InitDevice()) || loop.GetDevice() == nullptr) {
         state.SkipWithError("no OpenGL 3.3 device (is there an X display?)");
-        return;
+        return false;
     }
     loop.LoadDefaultTextures(QCoreApplication::applicationDirPath().toStdString() + "/");
-    const TextureRef* textureSlots[] = {&Params.PipeTexture, &Params.WTexture,     &Params.PEPTexture,
-                                 &Params.ReflTexture, &Params.ScobaTexture, &Params.UnitTexture};
-    int texturesLoaded = 0;
-    for (const TextureRef* slot : textureSlots) texturesLoaded += *slot ? 1 : 0;
     CalcSoundingPath();
-
-    loop.panelSize = [](int& width, int& height) {
-        width = kPanelWidth;
-        height = kPanelHeight;
+    loop.panelSize = [panelWidth, panelHeight](int& width, int& height) {
+        width = panelWidth;
+        height = panelHeight;
     };
-    loop.Font.reset();
     loop.GetDevice()->CreateFont(-37, 700, "Arial", loop.Font);  // 28 points at 96 dots per inch
     loop.drawOverlay = [&loop] {
         if (loop.Font) loop.Font->DrawText("FPS=20.00", RECT{5, 5, 305, 305}, DT_WORDBREAK, D3DCOLOR_XRGB(0, 0, 0));
     };
+    return true;
+}
+
+// The scene alone in the back buffer the program draws for the default window's panel
+// (757 x 690 x 1.5), nothing shown.
+void BM_DefaultSceneOnOpenGL(benchmark::State& state)
+{
+    FrameLoop loop([] { return std::make_unique<FullHdDirect3D>(); });
+    if (!SetUpDefaultScene(loop, kPanelWidth, kPanelHeight, state)) return;
+    const TextureRef* textureSlots[] = {&Params.PipeTexture, &Params.WTexture,     &Params.PEPTexture,
+                                        &Params.ReflTexture, &Params.ScobaTexture, &Params.UnitTexture};
+    int texturesLoaded = 0;
+    for (const TextureRef* slot : textureSlots) texturesLoaded += *slot ? 1 : 0;
 
     Device* device = loop.GetDevice();
     // The first frames compile shaders and fill caches.
@@ -206,23 +212,8 @@ private:
 void BM_PanelFrameTodayAndNew(benchmark::State& state)
 {
     const int panelWidth = static_cast<int>(state.range(0)), panelHeight = static_cast<int>(state.range(1));
-    Params = Parameters{};
-    ApplyEditorDefaults(Params);
     FrameLoop loop([] { return std::make_unique<FullHdDirect3D>(); });
-    if (FAILED(loop.InitDevice()) || loop.GetDevice() == nullptr) {
-        state.SkipWithError("no OpenGL 3.3 device (is there an X display?)");
-        return;
-    }
-    loop.LoadDefaultTextures(QCoreApplication::applicationDirPath().toStdString() + "/");
-    CalcSoundingPath();
-    loop.panelSize = [&](int& width, int& height) {
-        width = panelWidth;
-        height = panelHeight;
-    };
-    loop.GetDevice()->CreateFont(-37, 700, "Arial", loop.Font);
-    loop.drawOverlay = [&loop] {
-        if (loop.Font) loop.Font->DrawText("FPS=20.00", RECT{5, 5, 305, 305}, DT_WORDBREAK, D3DCOLOR_XRGB(0, 0, 0));
-    };
+    if (!SetUpDefaultScene(loop, panelWidth, panelHeight, state)) return;
     auto* device = static_cast<GLDevice*>(loop.GetDevice());
     PanelWindow window;
     window.SetSource(device);

@@ -37,6 +37,16 @@ protected:
     }
     void TearDown() override { Params = Parameters{}; }
 
+    // The camera of the view parameters in the store.
+    void SetCamera()
+    {
+        const D3DXMATRIX world = BuildWorldMatrix(Params), view = BuildViewMatrix();
+        const D3DXMATRIX proj = BuildProjectionMatrix(Size, Size);
+        device->SetTransform(D3DTS_WORLD, &world);
+        device->SetTransform(D3DTS_VIEW, &view);
+        device->SetTransform(D3DTS_PROJECTION, &proj);
+    }
+
     // Looks down on the pipe from +y: scene x to the left, scene z up the picture, centred
     // on z = 10, 8 pixels a millimetre.
     void SetTopView()
@@ -46,11 +56,7 @@ protected:
         Params.ShiftY = 0;
         Params.ShiftZ = 10;
         Params.ViewScale = 8;
-        const D3DXMATRIX world = BuildWorldMatrix(Params), view = BuildViewMatrix();
-        const D3DXMATRIX proj = BuildProjectionMatrix(Size, Size);
-        device->SetTransform(D3DTS_WORLD, &world);
-        device->SetTransform(D3DTS_VIEW, &view);
-        device->SetTransform(D3DTS_PROJECTION, &proj);
+        SetCamera();
     }
 
     std::unique_ptr<Device> device;
@@ -106,11 +112,7 @@ TEST_F(ScenePixelsTest, LinesLyingOnASurfaceShowWhole)
     Params.ShiftY = 5;
     Params.ShiftZ = 10;
     Params.ViewScale = 6;
-    const D3DXMATRIX world = BuildWorldMatrix(Params), view = BuildViewMatrix();
-    const D3DXMATRIX proj = BuildProjectionMatrix(Size, Size);
-    device->SetTransform(D3DTS_WORLD, &world);
-    device->SetTransform(D3DTS_VIEW, &view);
-    device->SetTransform(D3DTS_PROJECTION, &proj);
+    SetCamera();
     device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, D3DCOLOR_XRGB(128, 128, 128), 1.0f, 0);
     device->BeginScene();
     D3DMATERIAL9 white{};
