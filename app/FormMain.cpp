@@ -1,18 +1,20 @@
 #include "FormMain.h"
 
 #include "AccessKeys.h"
+#include "DetailsForm.h"
 #include "DrawPanel.h"
 #include "ScenePicture.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
+#include "StatusPanel.h"
 #include "StatusTexts.h"
 #include "model/Params.h"
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/GLDirect3D.h"
+#include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,8 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const MainCaption = "Расчет хордового преобразователя (DirectX 9)";
 
 // The scale mode's button shows a magnifier instead of a caption.
 QIcon MagnifierIcon()
@@ -51,7 +51,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     : QMainWindow(parent), loop_(std::move(createDirect3D)), exporter_(QtPictureExportDialogs(this))
 {
     setObjectName("MainForm");
-    setWindowTitle(MainCaption);
+    project_ = new ProjectSession(*this, QtProjectDialogs(this));
+    project_->SetCaption(ProgramCaption());
     resize(757, 750);
 
     drawPanel_ = new DrawPanel(this);
@@ -59,6 +60,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     BuildToolbar();
     BuildMenus();
     BuildStatusBar();
+    // Wide enough for the status bar's longest texts where the font is wider than designed.
+    resize(std::max(width(), statusBar()->sizeHint().width()), height());
 
     loop_.panelSize = [this](int& w, int& h) {
         w = drawPanel_->width();
@@ -75,7 +78,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
         QMetaObject::invokeMethod(
             this,
             [this, text = QString::fromStdString(message)] {
-                QMessageBox::warning(this, windowTitle(), text);
+                QMessageBox::warning(this, ProgramCaption(), text);
                 errorShown_ = false;
             },
             Qt::QueuedConnection);
@@ -126,6 +129,9 @@ void TMainForm::BuildToolbar()
     toolbar->setFloatable(false);
     toolbar->setFixedHeight(33);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    // QMainWindow's own menu on the menu bar holds one unlabelled tick that hides the toolbar
+    // with the mode buttons; there is nothing a user would want from it.
+    setContextMenuPolicy(Qt::NoContextMenu);
 
     addToolBar(Qt::TopToolBarArea, toolbar);
 
@@ -141,7 +147,8 @@ void TMainForm::BuildToolbar()
     connect(addButton("SpeedButton3", "Сцена", "Система координат"), &QToolButton::clicked, this,
             &TMainForm::GeometryMenuClick);
     connect(addButton("SpeedButton2", "Проект", "Труба"), &QToolButton::clicked, this, &TMainForm::ProjectViewClick);
-    addButton("DetailsButton", "Детали", "Найди центр картинки");
+    connect(addButton("DetailsButton", "Детали", "Найди центр картинки"), &QToolButton::clicked, this,
+            &TMainForm::DetailsClick);
     toolbar->addSeparator();
 
     QToolButton* scale = addButton("ScaleSpeedButton", QString(), "Масштаб картинки");
@@ -160,14 +167,10 @@ void TMainForm::BuildToolbar()
 
 void TMainForm::BuildMenus()
 {
-    QMenu* file = menuBar()->addMenu("Файл");
-    // There is no project file: the editors' controls hold the project while the program runs.
-    file->addAction("Загрузить проект")->setEnabled(false);
-    file->addAction("Сохранить проект как...")->setEnabled(false);
-    file->addSeparator();
-    connect(file->addAction("Выход"), &QAction::triggered, this, &QWidget::close);
+    project_->BuildFileMenu(menuBar()->addMenu("Файл"));
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
+    connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);
 }
 
 void TMainForm::BuildStatusBar()
@@ -179,12 +182,12 @@ void TMainForm::BuildStatusBar()
     const int widths[4] = {100, 200, 150, 50};
     const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
     for (int i = 0; i < 4; ++i) {
-        statusPanels_[i] = new QLabel(texts[i], bar);
-        statusPanels_[i]->setMinimumWidth(widths[i]);
-        statusPanels_[i]->setFrameShape(QFrame::Panel);
-        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        statusPanels_[i] = new StatusPanel(texts[i], widths[i], WidestStatusText(i), bar);
         bar->addWidget(statusPanels_[i], i == 3 ? 1 : 0);
     }
+    pathStateNote_ = new PathStateNote(bar);
+    bar->addPermanentWidget(pathStateNote_);
+    connect(pathStateNote_, &PathStateNote::clicked, this, &TMainForm::DetailsClick);
 }
 
 bool TMainForm::FormCreate()
@@ -208,11 +211,20 @@ void TMainForm::AttachDevice()
 
 void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
 {
+    // The main window owns the editors it is given: they stay above it, share its taskbar
+    // entry and go away with it. Editors it is given no longer are handed back unowned.
+    const auto adopt = [this](QWidget* old, QWidget* given) {
+        if (old && old != given && old->parent() == this) old->setParent(nullptr, old->windowFlags());
+        if (given) given->setParent(this, given->windowFlags());
+    };
+    adopt(pipeForm_, pipeForm);
+    adopt(sceneForm_, sceneForm);
     pipeForm_ = pipeForm;
     sceneForm_ = sceneForm;
+    project_->SetEditors(pipeForm, sceneForm, QCoreApplication::applicationDirPath());
     // Without continuous redrawing, a change in an editor is what asks for a frame.
-    if (pipeForm) connect(pipeForm, &TPipeForm::paramsChanged, this, &TMainForm::RequestFrame);
-    if (sceneForm) connect(sceneForm, &TSceneForm::paramsChanged, this, &TMainForm::RequestFrame);
+    if (pipeForm) connect(pipeForm, &TPipeForm::paramsChanged, this, &TMainForm::RequestFrame, Qt::UniqueConnection);
+    if (sceneForm) connect(sceneForm, &TSceneForm::paramsChanged, this, &TMainForm::RequestFrame, Qt::UniqueConnection);
 }
 
 QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
@@ -235,18 +247,40 @@ void TMainForm::applicationEventsMainMinimize()
 {
     loop_.RenderActive = false;
     Params.ParamsActive = 0;
+    // The open editors and the details window go down with the main window, whatever the
+    // window manager does with owned windows, and come back with it.
+    editorsToRestore_.clear();
+    for (QWidget* editor : {static_cast<QWidget*>(pipeForm_), static_cast<QWidget*>(sceneForm_),
+                            static_cast<QWidget*>(detailsForm_)}) {
+        if (editor && editor->isVisible()) {
+            editorsToRestore_ << editor;
+            editor->hide();
+        }
+    }
 }
 
 void TMainForm::applicationEventsMainRestore()
 {
     loop_.RenderActive = true;
-    Params.ParamsActive = 1;
+    for (const QPointer<QWidget>& editor : std::as_const(editorsToRestore_))
+        if (editor) editor->showNormal();  // also when the window manager iconified it with us
+    editorsToRestore_.clear();
+    // The editors may have been changed while their changes were ignored: the store follows
+    // them again.
+    applicationEventsMainActivate();
     RequestFrame();
 }
 
 void TMainForm::GeometryMenuClick() { ShowEditor(sceneForm_, false); }
 
 void TMainForm::ProjectViewClick() { ShowEditor(pipeForm_, true); }
+
+void TMainForm::DetailsClick()
+{
+    if (!detailsForm_) detailsForm_ = new TDetailsForm(this);
+    detailsForm_->ShowReport(MakePathReport(Params));
+    ShowEditor(detailsForm_, false);
+}
 
 void TMainForm::ShowEditor(QWidget* editor, bool preferRight)
 {
@@ -293,6 +327,14 @@ void TMainForm::EndOfFrame()
     statusPanels_[2]->setText(ShiftStatusText(Params));
     meter_.CountFrame();
     statusPanels_[3]->setText(FrameRateStatusText(meter_.FrameRate));
+    ShowPathReport();
+}
+
+void TMainForm::ShowPathReport()
+{
+    const PathReport report = MakePathReport(Params);
+    pathStateNote_->ShowReport(report);
+    if (detailsForm_) detailsForm_->ShowReport(report);
 }
 
 void TMainForm::ChooseViewOperation(ViewOperation sender)
@@ -312,7 +354,7 @@ void TMainForm::SaveToFileMenuClick()
     const Device* device = loop_.GetDevice();
     const int maxSide = device ? device->MaxBackBufferSize() : 1;
     const QSize size = DefaultPictureSize(drawPanel_->size(), loop_.PresentParams().BackBufferHeight, maxSide);
-    setWindowTitle(exporter_.SaveToFileMenuClick(size, maxSide));
+    project_->SetCaption(exporter_.SaveToFileMenuClick(size, maxSide));
     RequestFrame();
 }
 
@@ -353,7 +395,14 @@ void TMainForm::changeEvent(QEvent* event)
 bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) FormActivate();
-    if (event->type() == QEvent::Close) QCoreApplication::quit();
+    if (event->type() == QEvent::Close) {
+        if (!project_->MaybeSave()) {
+            event->ignore();
+            return true;
+        }
+        project_->SaveGeometry();
+        QCoreApplication::quit();
+    }
     return QMainWindow::event(event);
 }
 
@@ -362,17 +411,19 @@ int RunProgram(QApplication& app)
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
-        QMessageBox box(QMessageBox::NoIcon, MainCaption, "Error initializing Direct3D...", QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, ProgramCaption(), "Error initializing Direct3D...", QMessageBox::Ok);
         box.exec();
         return 1;
     }
     TMainForm* form = mainForm.get();
-    TPipeForm pipeForm([form] { return form->Loop().GetDevice(); });
-    TSceneForm sceneForm;
-    mainForm->SetEditors(&pipeForm, &sceneForm);
+    mainForm->SetEditors(new TPipeForm([form] { return form->Loop().GetDevice(); }), new TSceneForm);
 
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    mainForm->move(screen.center() - mainForm->rect().center());
+    // A project named on the command line opens at start.
+    if (app.arguments().size() > 1) mainForm->Project().OpenProjectAtStart(app.arguments().at(1));
+    if (!mainForm->Project().RestoreGeometry()) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        mainForm->move(screen.center() - mainForm->rect().center());
+    }
     mainForm->show();
     mainForm->activateWindow();
     const int result = app.exec();

@@ -4,17 +4,21 @@
 #include "FrameLoop.h"
 #include "FrameRate.h"
 #include "PictureExport.h"
+#include "ProjectSession.h"
 #include "ViewNavigation.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 class QApplication;
-class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
 class DrawPanel;
+class StatusPanel;
+class PathStateNote;
+class TDetailsForm;
 class TPipeForm;
 class TSceneForm;
 
@@ -27,6 +31,7 @@ public:
     // Start-up of the window: device, overlay font, default textures. False when the
     // device could not be set up (the caller shows the message and ends the program).
     bool FormCreate();
+    // Takes ownership of the two editors; the ones given before are handed back unowned.
     void SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm);
 
     // Application and window events.
@@ -36,8 +41,11 @@ public:
     void applicationEventsMainRestore();
     void GeometryMenuClick();
     void ProjectViewClick();
+    void DetailsClick();
+    TDetailsForm* DetailsForm() const { return detailsForm_; }
 
     FrameLoop& Loop() { return loop_; }
+    ProjectSession& Project() { return *project_; }
     DrawPanel* Panel() const { return drawPanel_; }
     QString StatusText(int panel) const;
 
@@ -64,16 +72,21 @@ private:
     void ShowEditor(QWidget* editor, bool preferRight);
     void CreateFont();
     void EndOfFrame();
+    void ShowPathReport();
 
     FrameLoop loop_;
     DrawPanel* drawPanel_ = nullptr;
-    QLabel* statusPanels_[4] = {};
+    StatusPanel* statusPanels_[4] = {};
     QToolButton* modeButtons_[4] = {};
     ViewOperationButtons viewOperations_;
     FrameRateMeter meter_;
     PictureExporter exporter_;
+    ProjectSession* project_ = nullptr;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
+    QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised
+    TDetailsForm* detailsForm_ = nullptr;
+    PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
     QTimer* retryTimer_ = nullptr;     // a lost device is asked again later
     bool minimized_ = false;

@@ -3,6 +3,8 @@
 #include "PictureSizeBox.h"
 #include "ScenePicture.h"
 #include "model/Params.h"
+#include "platform/qt/ProgramCaption.h"
+#include "project/AppSettings.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -191,16 +193,20 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
             grid->addWidget(sizeBox, grid->rowCount(), 0, 1, grid->columnCount());
         if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
             dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
+        const QString folderKey = QStringLiteral("picture");
+        if (QFileInfo(request.fileName).isRelative() && !AppSettings::LastFolder(folderKey).isEmpty())
+            dialog.setDirectory(AppSettings::LastFolder(folderKey));
         dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
         answer.fileName = dialog.selectedFiles().constFirst();
+        AppSettings::RememberFolderOf(folderKey, answer.fileName);
         answer.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
         answer.pictureSize = sizeBox->Size();
         return true;
     };
     dialogs.confirmOverwrite = [owner](const QString& fileName) {
         const auto button = QMessageBox::question(
-            owner, QApplication::applicationDisplayName(),
+            owner, ProgramCaption(),
             QStringLiteral("Файл %1 уже существует. Заменить его?").arg(fileName),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         return button == QMessageBox::Yes;
@@ -210,7 +216,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
             QMetaObject::invokeMethod(
                 qApp,
                 [owner, icon, text] {
-                    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
+                    QMessageBox box(icon, ProgramCaption(), text, QMessageBox::Ok, owner);
                     box.exec();
                 },
                 Qt::QueuedConnection);

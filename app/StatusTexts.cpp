@@ -26,3 +26,20 @@ QString FrameRateStatusText(float frameRate, const QLocale& locale)
 {
     return QStringLiteral(" FPS=") + FormatNumber(QStringLiteral("#0.0 кадров/сек"), frameRate, locale);
 }
+
+QString WidestStatusText(int panel, const QLocale& locale)
+{
+    // Every value at its longest: the bounds of the view (ShiftY is half the sum of the
+    // pipe's radii, so -1000 at a 2000 mm wall), a frame rate of three digits.
+    Parameters widest;
+    widest.ViewScale = 100;
+    widest.RotX = widest.RotY = widest.RotZ = -200;
+    widest.ShiftY = -1000;
+    widest.ShiftZ = 2000;
+    switch (panel) {
+    case 0: return ScaleStatusText(widest, locale);
+    case 1: return RotationStatusText(widest, locale);
+    case 2: return ShiftStatusText(widest, locale);
+    default: return FrameRateStatusText(999.9f, locale);
+    }
+}

@@ -13,3 +13,6 @@ QString RotationStatusText(const Parameters& params, const QLocale& locale = QLo
 QString ShiftStatusText(const Parameters& params, const QLocale& locale = QLocale());
 // Panel 3: " FPS=60,0 кадров/сек".
 QString FrameRateStatusText(float frameRate, const QLocale& locale = QLocale());
+// The longest text of each panel (0 to 3) at the widest values it shows, which sets the
+// panel's width.
+QString WidestStatusText(int panel, const QLocale& locale = QLocale());

@@ -15,10 +15,6 @@ void ViewOperationButtons::ChooseViewOperation(ViewOperation sender)
 
 namespace {
 
-constexpr float MinViewScale = 0.4f;
-constexpr float MaxViewScale = 100.0f;
-constexpr float MaxAngle = 200.0f;  // gradians, half a turn either way
-
 float BoundScale(double scale)
 {
     float result = static_cast<float>(scale);

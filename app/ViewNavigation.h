@@ -3,6 +3,11 @@
 // move over the drawing panel does to the view parameters of the store.
 #include <array>
 
+// Bounds of the view; ShiftZ stays between 0 and EndPipe.
+inline constexpr float MinViewScale = 0.4f;
+inline constexpr float MaxViewScale = 100.0f;
+inline constexpr float MaxAngle = 200.0f;  // gradians, half a turn either way
+
 enum class ViewOperation { Scale, MoveZ, RotateXY, RotateZ };
 
 // States of ScaleSpeedButton, MoveZSpeedButton, RotateXY_SpeedButton and RotateZ_SpeedButton.

@@ -1,5 +1,6 @@
 // Program start: the application object, the main window, the two editors, the message loop.
 #include "FormMain.h"
+#include "QtTranslations.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
@@ -12,5 +13,8 @@ int main(int argc, char** argv)
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
+    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
+    LoadQtTranslations(app);
     return RunProgram(app);
 }

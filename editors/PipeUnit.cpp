@@ -3,12 +3,15 @@
 #include "ColorGrid.h"
 #include "EditorPage.h"
 #include "FileNameLabel.h"
+#include "PictureFilter.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "platform/qt/NumberFormat.h"
+#include "platform/qt/ProgramCaption.h"
 #include "model/MaterialColors.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
+#include "project/AppSettings.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -38,24 +41,17 @@ QString Millimetres(float value) { return FormatNumber(QStringLiteral("#0.00 м�
 
 } // namespace
 
-const QString TPipeForm::PictureFilter = QStringLiteral(
-    "All (*.dib *.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
-    "Device Independent Bitmap (*.dib);;"
-    "JPEG Image File (*.jpg);;"
-    "JPEG Image File (*.jpeg);;"
-    "Bitmaps (*.bmp);;"
-    "Icons (*.ico);;"
-    "Enhanced Metafiles (*.emf);;"
-    "Metafiles (*.wmf)");
-
 TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
     : QWidget(parent, Qt::Dialog), device_(std::move(device))
 {
     setWindowTitle(QStringLiteral("Редактирование проекта"));
     OpenPictureDialog = [](QWidget* owner, const QString& filter) {
-        return QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
+        const QString folderKey = QStringLiteral("texture");
+        const QString file = QFileDialog::getOpenFileName(owner, QString(), AppSettings::LastFolder(folderKey), filter);
+        if (!file.isEmpty()) AppSettings::RememberFolderOf(folderKey, file);
+        return file;
     };
-    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, owner->windowTitle(), text); };
+    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, ProgramCaption(), text); };
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
@@ -333,17 +329,22 @@ void TPipeForm::ShowRecommendations()
 
 void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
 {
-    const QString path = OpenPictureDialog(this, PictureFilter);
+    const QString path = OpenPictureDialog(this, OpenPictureFilter());
     if (path.isEmpty()) return;
+    if (!LoadTextureFile(texture, fileName, path, path))
+        ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+}
+
+bool TPipeForm::LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path,
+                                const QString& shownName)
+{
     TextureRef loaded;
     Device* device = device_ ? device_() : nullptr;
-    if (device && SUCCEEDED(device->CreateTextureFromFile(path.toStdString(), loaded)) && loaded) {
-        texture = std::move(loaded);
-        fileName->SetFileName(path);
-        emit paramsChanged();
-        return;
-    }
-    ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+    if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded)) || !loaded) return false;
+    texture = std::move(loaded);
+    fileName->SetFileName(shownName);
+    emit paramsChanged();
+    return true;
 }
 
 void TPipeForm::LoadPipeTextureBitBtnClick() { LoadTexture(Params.PipeTexture, PipeTxtuFileNameStaticText); }

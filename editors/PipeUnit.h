@@ -42,12 +42,14 @@ public:
     void ScobaLoadTextureBitBtnClick();
     void LoadUnitTextureBitBtnClick();
 
+    // Loads the picture `path` into `texture` and shows `shownName` in `fileName`; false, with
+    // nothing changed, when it cannot be loaded.
+    bool LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path, const QString& shownName);
+
     // The open-picture dialog: returns the chosen file, or an empty string on cancel.
     std::function<QString(QWidget* parent, const QString& filter)> OpenPictureDialog;
     // Tells the user something went wrong.
     std::function<void(QWidget* parent, const QString& text)> ShowError;
-
-    static const QString PictureFilter;
 
     QTabWidget* PageControl = nullptr;
     QTabWidget* PEPPageControl = nullptr;

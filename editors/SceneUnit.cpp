@@ -5,10 +5,10 @@
 #include "SpinEdit.h"
 #include "model/MaterialColors.h"
 #include "model/Params.h"
+#include "project/AppSettings.h"
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,12 +22,6 @@ const QString Mm = QStringLiteral("мм");
 
 Flag Checked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 float SpinValue(const SpinEdit* spin) { return static_cast<float>(spin->value()); }
-
-// Whether the view is redrawn continuously is the user's choice, kept from run to run.
-QSettings Settings() { return QSettings(QStringLiteral("chord-transducer"), QStringLiteral("chord-transducer")); }
-const QString ContinuousRedrawKey = QStringLiteral("scene/continuousRedraw");
-bool ContinuousRedrawSetting() { return Settings().value(ContinuousRedrawKey, true).toBool(); }
-void SetContinuousRedrawSetting(bool on) { Settings().setValue(ContinuousRedrawKey, on); }
 
 } // namespace
 
@@ -112,9 +106,11 @@ void TSceneForm::BuildViewsPage(QWidget* page)
         Button{&BitBtn6, "BitBtn6", "Сзади"},
         Button{&BitBtn7, "BitBtn7", "Триметрия"},
         Check{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", "Перерисовывать непрерывно",
-              ContinuousRedrawSetting()},
+              AppSettings::ContinuousRedraw()},
     }, [this](QObject* sender) { UpDateParams(sender); });
-    connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, SetContinuousRedrawSetting);
+    // A preference of the program kept from run to run, not part of a project.
+    ContinuousRedrawCheckBox->setProperty("programSetting", true);
+    connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, &AppSettings::SetContinuousRedraw);
 }
 
 void TSceneForm::UpDateParams(QObject* sender)

@@ -2,6 +2,7 @@
 // The parameter store: everything the editors set, the calculation derives and the drawing
 // reads. One process-wide instance, `Params`; member initialisers are the start values.
 // A test resets the store with `Params = Parameters{}`.
+#include "PathScalars.h"
 #include "Vector3.h"
 #include "platform/D3DTypes.h"
 #include "platform/Device.h"
@@ -137,6 +138,7 @@ struct Parameters {
     Vector3 WaveguideDir, WaveguideSide, WaveguideEnd, WaveguideBaseEnd, PiezoEnd;
     Vector3 ReflectorPoint, ReflectorDir;
     Vector3 BracketOrigin, BracketAxis, BracketSide, BracketUp, BracketEarEnd;
+    SoundingPathScalars PathScalars; // of the last run, for the path report
 };
 
 extern Parameters Params;

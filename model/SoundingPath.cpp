@@ -28,6 +28,7 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
         // The chord does not fit: its end is raised to the top of the pipe.
         yc = R;
         p.PathValid = 0;
+        s.ChordTooLong = true;
     }
     s.HalfChord = h;
     s.ChordHeight = yc;
@@ -45,6 +46,7 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
         const Vector3 radial = Normalize(MakeVector3(h, yc, 0.0f));
         p.PipeNormal = radial == Vector3{} ? MakeVector3(0.0f, 1.0f, 0.0f) : radial;
         p.PathValid = 0;
+        s.NoPipeDiameter = true;
     }
 
     p.RayDir = Normalize(MakeVector3(h, yc - F, M));
@@ -55,7 +57,10 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
 
     float cosI = DotProduct(p.PipeNormal, p.RayDir);
     s.SignedCosIncidence = cosI;
-    if (cosI < 0.0f) p.PathValid = 0; // the ray meets the surface from outside
+    if (cosI < 0.0f) { // the ray meets the surface from outside
+        p.PathValid = 0;
+        s.RayFromOutside = true;
+    }
     cosI = std::fabs(cosI);
     // A ray along the normal can give cos I a unit in the last place above 1.
     const float sinI = std::sqrt(std::fmax(0.0f, 1.0f - cosI * cosI));
@@ -64,11 +69,14 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
 
     const float pipeSpeed = p.SoundingCase == 0 ? p.CTPipe : p.CLPipe;
     const float waveguideSpeed = p.CLWSpeed;
+    s.PipeSpeed = pipeSpeed;
+    s.WaveguideSpeed = waveguideSpeed;
     float sinW = sinI * waveguideSpeed / pipeSpeed;
     if (sinW > 1.0f) {
         // No refracted wave: the waveguide lies along the surface.
         sinW = 1.0f;
         p.PathValid = 0;
+        s.NoRefractedWave = true;
     }
     const float cosW = std::sqrt(1.0f - sinW * sinW);
     s.SinRefraction = sinW;
@@ -88,6 +96,7 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
     p.BracketSide = Normalize(CrossProduct(MakeVector3(0.0f, 0.0f, 1.0f), p.WaveguideDir));
     p.BracketUp = Normalize(CrossProduct(p.WaveguideDir, p.BracketSide));
     p.BracketEarEnd = Plus(p.BracketOrigin, Times(p.ScLength, p.BracketUp));
+    p.PathScalars = s;
     return s;
 }
 

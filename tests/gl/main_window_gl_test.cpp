@@ -45,9 +45,9 @@ protected:
         Params = Parameters{};
         form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
         ASSERT_TRUE(form->FormCreate());
-        pipe = std::make_unique<TPipeForm>([this] { return form->Loop().GetDevice(); });
-        scene = std::make_unique<TSceneForm>();
-        form->SetEditors(pipe.get(), scene.get());
+        pipe = new TPipeForm([this] { return form->Loop().GetDevice(); });
+        scene = new TSceneForm;
+        form->SetEditors(pipe, scene);
         form->show();
         form->applicationEventsMainActivate();
         form->FormActivate();
@@ -61,8 +61,8 @@ protected:
     }
 
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TPipeForm> pipe;
-    std::unique_ptr<TSceneForm> scene;
+    TPipeForm* pipe = nullptr;  // owned by the main window
+    TSceneForm* scene = nullptr;
 };
 
 TEST_F(MainWindowOnOpenGL, FramesFollowEachOtherAndShowInThePanel)

@@ -1,12 +1,16 @@
 // The main window on a recording device: its texts, and when frames are drawn and the
 // editors are read (activation, minimise, restore), driven through the window's handlers.
+#include "app/DetailsForm.h"
 #include "app/DrawPanel.h"
 #include "app/FormMain.h"
+#include "app/StatusPanel.h"
+#include "app/StatusTexts.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "platform/qt/ProgramCaption.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +18,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QSet>
-#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -47,20 +55,22 @@ protected:
     void CreateWithEditors()
     {
         ASSERT_TRUE(form->FormCreate());
-        pipe = std::make_unique<TPipeForm>([this] { return form->Loop().GetDevice(); });
-        scene = std::make_unique<TSceneForm>();
-        form->SetEditors(pipe.get(), scene.get());
+        pipe = new TPipeForm([this] { return form->Loop().GetDevice(); });
+        scene = new TSceneForm;
+        form->SetEditors(pipe, scene);
     }
 
     bool failDevice = false;
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TPipeForm> pipe;
-    std::unique_ptr<TSceneForm> scene;
+    TPipeForm* pipe = nullptr;  // owned by the main window
+    TSceneForm* scene = nullptr;
 };
 
 TEST_F(MainWindowTest, TextsOfTheWindow)
 {
-    EXPECT_EQ(form->windowTitle(), "Расчет хордового преобразователя (DirectX 9)");
+    // "[*]" is where Qt shows the unsaved-changes mark; nothing is open or changed yet.
+    EXPECT_EQ(form->windowTitle(), "Расчет хордового преобразователя (DirectX 9)[*]");
+    EXPECT_FALSE(form->isWindowModified());
     struct Button {
         const char* name;
         const char* caption;
@@ -89,11 +99,12 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         for (QAction* a : form->menuBar()->actions()) l << QString(a->text()).remove(u'&');
         return l;
     }();
-    EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена"}));
+    EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена", "Детали"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
-        if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&');
-    EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект", "Сохранить проект как...", "Выход"}));
+        if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
+    EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
+                                        "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ", "Выход Ctrl+Q"}));
 
     EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "&Сохранить в файл");
     EXPECT_EQ(form->Panel()->InitialViewMenu()->text(), "&Исходный вид");
@@ -112,10 +123,73 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     }
     const int widths[4] = {100, 200, 150, 50};
     const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
+    const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
+    ASSERT_EQ(panels.size(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(form->StatusText(i), QString(texts[i]));
-        EXPECT_GE(form->statusBar()->findChildren<QLabel*>()[i]->minimumWidth(), widths[i]);
+        EXPECT_GE(panels[i]->sizeHint().width(), widths[i]);
     }
+}
+
+TEST_F(MainWindowTest, NoContextMenuHidesTheToolbar)
+{
+    form->show();
+    for (QWidget* target : {static_cast<QWidget*>(form->menuBar()), form->findChild<QWidget*>("Panel1"),
+                            static_cast<QWidget*>(form->statusBar())}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &event);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << target->objectName().toStdString();
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+    EXPECT_TRUE(form->findChild<QWidget*>("Panel1")->isVisible());
+}
+
+TEST_F(MainWindowTest, StatusPanelsHoldTheirLongestTextsAndElideWhenTheWindowIsNarrow)
+{
+    CreateWithEditors();
+    form->show();
+    form->applicationEventsMainActivate();
+    form->FormActivate();
+    const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
+    ASSERT_EQ(panels.size(), 4);
+    auto layOut = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        form->layout()->activate();
+        form->statusBar()->layout()->activate();
+    };
+    auto geometries = [&] {
+        QList<QRect> g;
+        for (StatusPanel* panel : panels) g << panel->geometry();
+        return g;
+    };
+    form->IdlePass();
+    layOut();
+    const QList<QRect> before = geometries();
+
+    // Every number at its longest: the panels neither move nor cut their texts.
+    Params.ViewScale = 100;
+    Params.RotX = Params.RotY = Params.RotZ = -200;
+    Params.ShiftY = -500;
+    Params.ShiftZ = 2000;
+    form->IdlePass();
+    layOut();
+    EXPECT_EQ(geometries(), before);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(panels[i]->ShownText(), panels[i]->text()) << i;
+    EXPECT_EQ(form->StatusText(2), " ShiftY=-500.000 мм ShiftZ=2000.000 мм");
+    panels[3]->setText(WidestStatusText(3));
+    EXPECT_EQ(panels[3]->ShownText(), panels[3]->text());
+
+    // A narrow window shortens the texts; the panels stay side by side inside the bar.
+    form->resize(260, form->height());
+    layOut();
+    const QList<QRect> narrow = geometries();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(form->statusBar()->rect().contains(narrow[i])) << i;
+        if (i > 0) {
+            EXPECT_GT(narrow[i].left(), narrow[i - 1].right()) << i;
+        }
+    }
+    EXPECT_TRUE(panels[1]->ShownText().endsWith(QChar(0x2026))) << panels[1]->ShownText().toStdString();
 }
 
 TEST_F(MainWindowTest, ModeButtonsKeepAtMostOneDown)
@@ -209,15 +283,15 @@ TEST_F(MainWindowTest, ActivationReadsTheEditorsAndMinimiseStopsEverything)
     pipe->findChild<SpinEdit*>("DPipePBSuperSpin")->setValue(100);
     EXPECT_EQ(Params.RPipe, 24.0f);  // and the editors change nothing
 
-    // Restore resumes frames without re-reading the editors; an activation re-reads them
-    // and leaves the view angles alone.
+    // Restore resumes frames and re-reads both editors, so the picture matches them again;
+    // the view angles are left alone.
     Params.RotX = 55;
+    scene->findChild<QCheckBox*>("NetXY_CheckBox")->setChecked(true);
     form->applicationEventsMainRestore();
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(Device()->presentCount, 2);
-    EXPECT_EQ(Params.RPipe, 24.0f);
-    form->applicationEventsMainActivate();
     EXPECT_EQ(Params.RPipe, 50.0f);
+    EXPECT_EQ(Params.NetXYView, 1);
     EXPECT_EQ(Params.RotX, 55.0f);
 }
 
@@ -280,6 +354,62 @@ TEST_F(MainWindowTest, WithoutContinuousRedrawOnlyAChangeDrawsAFrame)
     EXPECT_EQ(Device()->presentCount, drawn + 5);
     option->setChecked(true);
     EXPECT_TRUE(form->FramePending());
+}
+
+TEST_F(MainWindowTest, OpenEditorsAreMinimisedAndRestoredWithTheMainWindow)
+{
+    CreateWithEditors();
+    EXPECT_EQ(pipe->parentWidget(), form.get());
+    EXPECT_EQ(scene->parentWidget(), form.get());
+    EXPECT_TRUE(pipe->isWindow());
+    form->show();
+    form->applicationEventsMainActivate();
+    form->ProjectViewClick();
+    form->DetailsClick();
+    ASSERT_TRUE(pipe->isVisible());
+    ASSERT_TRUE(form->DetailsForm()->isVisible());
+
+    form->showMinimized();
+    EXPECT_FALSE(form->DetailsForm()->isVisible());
+    EXPECT_EQ(Params.ParamsActive, 0);
+    EXPECT_FALSE(pipe->isVisible());
+    EXPECT_FALSE(scene->isVisible());
+    pipe->findChild<QCheckBox*>("WView_CheckBox")->setChecked(false);
+    EXPECT_EQ(Params.WView, 1);
+
+    form->showNormal();
+    EXPECT_TRUE(pipe->isVisible());
+    EXPECT_TRUE(form->DetailsForm()->isVisible());
+    EXPECT_FALSE(scene->isVisible());  // it was closed before
+    EXPECT_EQ(Params.WView, 0);  // the hidden waveguide is not drawn
+}
+
+TEST_F(MainWindowTest, MessageBoxesCarryTheProgramsCaption)
+{
+    CreateWithEditors();
+    form->setWindowTitle("NoName.bmp  1");  // the caption after a picture save
+    const std::function<void()> reports[] = {
+        [&] {
+            form->Loop().reportError("a drawing step failed");
+            QCoreApplication::sendPostedEvents();  // the box opens once the frame has returned
+        },
+        [&] { pipe->ShowError(pipe, "Не удалось загрузить текстуру"); },
+    };
+    for (const auto& report : reports) {
+        // A timer, not a posted call: it fires only inside the box's own event loop.
+        QString title;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                box->accept();
+            }
+        });
+        closer.start(0);
+        report();
+        closer.stop();
+        EXPECT_EQ(title, ProgramCaption());
+    }
 }
 
 TEST_F(MainWindowTest, LostDeviceIsRecreatedAndFramesResume)

@@ -177,8 +177,6 @@ struct ViewState {
     float scale, rotX, rotY, rotZ, shiftZ;
 };
 
-ViewState Now() { return {Params.ViewScale, Params.RotX, Params.RotY, Params.RotZ, Params.ShiftZ}; }
-
 void ExpectView(const ViewState& expected, const std::string& what)
 {
     EXPECT_NEAR(Params.ViewScale, expected.scale, 1e-4) << what;

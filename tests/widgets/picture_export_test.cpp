@@ -4,6 +4,7 @@
 #include "app/PictureSizeBox.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -460,11 +461,12 @@ TEST(PictureExportDialogs, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
     dialogs.showInfo(QStringLiteral("Создан/обновлен файл a.bmp"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no modal loop inside the frame";
 
-    QString shown;
+    QString shown, title;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown = box->text();
+            title = box->windowTitle();
             box->accept();
         }
     });
@@ -473,6 +475,7 @@ TEST(PictureExportDialogs, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
     waited.start();
     while (shown.isEmpty() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(shown, QStringLiteral("Создан/обновлен файл a.bmp"));
+    EXPECT_EQ(title, ProgramCaption());
 }
 
 TEST(PictureExportDialogs, FileDialogShowsTheRequestAndReportsTheChosenFilter)

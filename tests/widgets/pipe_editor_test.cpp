@@ -11,10 +11,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -348,6 +350,31 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
     }
     // Loading a texture is not an update of the project.
     EXPECT_FLOAT_EQ(Params.RPipe, 48.0f);
+}
+
+TEST_F(PipeEditorTest, OpenPictureDialogOffersEveryFormatTheLoaderReads)
+{
+    QString filter;
+    pipe->OpenPictureDialog = [&](QWidget*, const QString& f) {
+        filter = f;
+        return QString();
+    };
+    Find<QPushButton>("LoadPipeTextureBitBtn")->click();
+
+    const QStringList entries = filter.split(";;");
+    ASSERT_GE(entries.size(), 2);
+    const QString all = entries[0];
+    ASSERT_TRUE(all.startsWith("Все изображения (") && all.endsWith(")")) << all.toStdString();
+    const QStringList patterns = all.mid(all.indexOf('(') + 1).chopped(1).split(' ');
+    QStringList readable;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) readable << "*." + QString(format);
+    EXPECT_EQ(QSet<QString>(patterns.begin(), patterns.end()), QSet<QString>(readable.begin(), readable.end()));
+    for (const char* pattern : {"*.png", "*.jpg", "*.bmp", "*.tga", "*.webp"})
+        EXPECT_TRUE(patterns.contains(pattern)) << pattern;
+    for (const char* pattern : {"*.emf", "*.wmf"}) EXPECT_FALSE(filter.contains(pattern)) << pattern;
+    // Then one entry per format.
+    EXPECT_EQ(entries.size(), patterns.size() + 1);
+    EXPECT_TRUE(entries.contains("PNG (*.png)"));
 }
 
 TEST_F(PipeEditorTest, SpinButtonsMoveTheShownValueEvenWhenTheStepIsFinerThanTheDecimals)

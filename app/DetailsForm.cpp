@@ -1,0 +1,278 @@
+#include "DetailsForm.h"
+
+#include "platform/qt/ProgramCaption.h"
+#include "report/ReportTable.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char* const WarningStyle = "color: #c00000; font-weight: bold;";
+const char* const GoodStyle = "color: #006000; font-weight: bold;";
+
+QString Decimal() { return QLocale().decimalPoint(); }
+
+QString Number(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, decimals, Decimal().toStdString()));
+}
+
+QString FaultList(const PathReport& report)
+{
+    QStringList reasons;
+    for (PathFault fault : report.Faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    return reasons.join('\n');
+}
+
+} // namespace
+
+const QString TDetailsForm::CsvFilter = "CSV (*.csv)";
+const QString TDetailsForm::JsonFilter = "JSON (*.json)";
+
+struct TDetailsForm::Cell {
+    enum Style { Plain, Heading, Warning, Good };
+    Cell(int row, int column, int span, QString text, Qt::Alignment alignment, Style style, QString name = {},
+         QString toolTip = {})
+        : row(row), column(column), span(span), text(std::move(text)), alignment(alignment), style(style),
+          name(std::move(name)), toolTip(std::move(toolTip))
+    {
+    }
+    int row;
+    int column;
+    int span;
+    QString text;
+    Qt::Alignment alignment;
+    Style style;
+    QString name; // objectName of a value, for finding it: the row's key
+    QString toolTip;
+};
+
+TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("DetailsForm");
+    setWindowTitle("Детали");
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+
+    CopyButton = new QPushButton("Копировать", this);
+    CopyButton->setObjectName("CopyButton");
+    CopyButton->setToolTip("Скопировать все значения в буфер обмена (столбцы через табуляцию)");
+    SaveButton = new QPushButton("Сохранить...", this);
+    SaveButton->setObjectName("SaveButton");
+    SaveButton->setToolTip("Сохранить все значения в файл CSV или JSON");
+    connect(CopyButton, &QPushButton::clicked, this, &TDetailsForm::CopyButtonClick);
+    connect(SaveButton, &QPushButton::clicked, this, &TDetailsForm::SaveButtonClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(SaveButton);
+    faults_ = new QLabel(this);
+    faults_->setObjectName("PathFaultsLabel");
+    faults_->setWordWrap(true);
+    faults_->setStyleSheet(WarningStyle);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(faults_);
+    layout->addWidget(scroll_, 1);
+    layout->addLayout(buttons);
+
+    ChooseFile = [this](QString& fileName, QString& selectedFilter) {
+        const QString chosen = QFileDialog::getSaveFileName(this, "Сохранить детали", fileName,
+                                                            CsvFilter + ";;" + JsonFilter, &selectedFilter);
+        if (chosen.isEmpty()) return false;
+        fileName = chosen;
+        return true;
+    };
+    ShowError = [this](const QString& text) { QMessageBox::warning(this, ProgramCaption(), text); };
+
+    fileName_ = "Детали.csv";
+    filter_ = CsvFilter;
+    ShowReport(PathReport{});
+    resize(600, 600);
+}
+
+void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table, const std::function<void(const Cell&)>& visit)
+{
+    int r = 0;
+    for (const ReportSection& section : table) {
+        const bool vectors = std::any_of(section.Rows.begin(), section.Rows.end(),
+                                         [](const ReportRow& row) { return row.kind == ReportRow::Kind::Vector; });
+        visit({r, 0, 1, QString::fromStdString(section.Title), Qt::AlignLeft | Qt::AlignBottom, Cell::Heading});
+        if (vectors)
+            for (int i = 0; i < 3; ++i)
+                visit({r, 1 + i, 1, QString("XYZ"[i]), Qt::AlignRight | Qt::AlignBottom, Cell::Heading});
+        ++r;
+        for (const ReportRow& row : section.Rows) {
+            const QString key = QString::fromStdString(row.Key);
+            const QString label = QString::fromStdString(row.Label);
+            const QString unit = QString::fromStdString(row.Unit);
+            auto head = [&] { visit({r, 0, 1, label, Qt::AlignLeft, Cell::Plain, {}, key}); };
+            auto value = [&](const QString& text, int column, Cell::Style style, const QString& name) {
+                visit({r, column, 1, text, Qt::AlignRight, style, name, key});
+            };
+            auto wide = [&](const QString& text, Cell::Style style) {
+                visit({r, 1, 4, text, Qt::AlignLeft, style, key, key});
+            };
+            switch (row.kind) {
+            case ReportRow::Kind::Number:
+                head();
+                value(Number(row.Values[0], row.Decimals), 1, Cell::Plain, key);
+                break;
+            case ReportRow::Kind::Vector:
+                head();
+                for (int i = 0; i < 3; ++i)
+                    value(Number(row.Values[i], row.Decimals), 1 + i, Cell::Plain, key + '.' + QString("xyz"[i]));
+                break;
+            case ReportRow::Kind::Text:
+                head();
+                wide(QString::fromStdString(row.Text), Cell::Plain);
+                break;
+            case ReportRow::Kind::Flag:
+                head();
+                wide(QString::fromStdString(FlagText(row.Flag)), row.Flag ? Cell::Good : Cell::Warning);
+                break;
+            case ReportRow::Kind::List: continue; // the reasons stand above the table, where they can wrap
+            case ReportRow::Kind::None:
+                head();
+                value(QString::fromUtf8(NoValueText), 1, Cell::Plain, key);
+                break;
+            }
+            // A unit stands next to a single value, and after the z column of a point.
+            const int unitColumn = row.kind == ReportRow::Kind::Vector ? 4 : 2;
+            if (!unit.isEmpty()) visit({r, unitColumn, 1, unit, Qt::AlignLeft, Cell::Plain, {}, key});
+            ++r;
+        }
+    }
+}
+
+void TDetailsForm::Rebuild(const std::vector<ReportSection>& table)
+{
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(3);
+    grid->setContentsMargins(0, 0, 0, 0); // in line with the reasons above
+    cells_.clear();
+    int lastRow = 0;
+    ForEachCell(table, [&](const Cell& c) {
+        auto* label = new QLabel(content);
+        label->setObjectName(c.name);
+        label->setToolTip(c.toolTip);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (c.style == Cell::Heading) {
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+            // Room above each heading but the first separates the groups.
+            if (c.row > 0) label->setContentsMargins(0, 10, 0, 2);
+        }
+        grid->addWidget(label, c.row, c.column, 1, c.span, c.alignment | Qt::AlignVCenter);
+        cells_.push_back(label);
+        lastRow = c.row;
+    });
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(lastRow + 1, 1);
+    scroll_->setWidget(content);
+}
+
+void TDetailsForm::ShowReport(const PathReport& report)
+{
+    if (shown_ && report == report_) return;
+    report_ = report;
+    shown_ = true;
+
+    const QString reasons = FaultList(report);
+    faults_->setText(reasons);
+    faults_->setVisible(!reasons.isEmpty());
+
+    // Every report lays out the same cells (a figure that does not exist shows a dash in place
+    // of its number), so the grid is built once.
+    const std::vector<ReportSection> table = ReportTable(report);
+    if (cells_.empty()) Rebuild(table);
+    std::size_t next = 0;
+    ForEachCell(table, [&](const Cell& c) {
+        QLabel* label = cells_[next++];
+        label->setText(c.text);
+        label->setStyleSheet(c.style == Cell::Warning ? WarningStyle : c.style == Cell::Good ? GoodStyle : "");
+    });
+}
+
+QString TDetailsForm::ReportText() const
+{
+    return QString::fromStdString(WriteReportText(report_, Decimal().toStdString()));
+}
+
+void TDetailsForm::CopyButtonClick() { QGuiApplication::clipboard()->setText(ReportText()); }
+
+void TDetailsForm::SaveButtonClick()
+{
+    QString fileName = fileName_;
+    QString filter = filter_;
+    if (!ChooseFile(fileName, filter)) return;
+
+    // The extension decides the format; a name without one gets that of the chosen filter.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    ReportFormat format = filter == JsonFilter ? ReportFormat::Json : ReportFormat::Csv;
+    if (suffix == "json")
+        format = ReportFormat::Json;
+    else if (suffix == "csv")
+        format = ReportFormat::Csv;
+    else
+        fileName += format == ReportFormat::Json ? ".json" : ".csv";
+
+    fileName_ = fileName;
+    filter_ = format == ReportFormat::Json ? JsonFilter : CsvFilter;
+    SaveReport(fileName, format);
+}
+
+bool TDetailsForm::SaveReport(const QString& fileName, ReportFormat format)
+{
+    const std::string bytes = WriteReport(report_, format);
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) &&
+        file.commit())
+        return true;
+    ShowError(QString("Не удалось записать файл \"%1\": %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    return false;
+}
+
+PathStateNote::PathStateNote(QWidget* parent) : QLabel(parent)
+{
+    setObjectName("PathStateNote");
+    setText("Нет пути звука");
+    setStyleSheet(WarningStyle);
+    setCursor(Qt::PointingHandCursor);
+    hide();
+}
+
+void PathStateNote::ShowReport(const PathReport& report)
+{
+    if (report.PathValid == pathValid_ && report.Faults == faults_) return; // runs every frame
+    pathValid_ = report.PathValid;
+    faults_ = report.Faults;
+    setToolTip(FaultList(report));
+    setVisible(!pathValid_);
+}
+
+void PathStateNote::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) emit clicked();
+    QLabel::mousePressEvent(event);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// "Детали": the sounding path as numbers in a modeless window, labelled rows under headings,
+// kept up to date while the editors change the project; and the short note the main window's
+// status bar shows while the path is invalid.
+#include "model/PathReport.h"
+#include "report/ReportWriters.h"
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QPushButton;
+class QScrollArea;
+
+class TDetailsForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDetailsForm(QWidget* parent = nullptr);
+
+    // Shows `report`; nothing is redrawn when it equals the one shown.
+    void ShowReport(const PathReport& report);
+    const PathReport& Report() const { return report_; }
+
+    // The whole report as tab-separated text with the locale's decimal separator.
+    QString ReportText() const;
+
+    // "Копировать": the report to the clipboard.
+    void CopyButtonClick();
+    // "Сохранить...": asks for a file and writes the report as CSV or JSON.
+    void SaveButtonClick();
+    // Writes the report to `fileName` through a temporary file, so a failure leaves any earlier
+    // file as it was; tells the user why when it fails.
+    bool SaveReport(const QString& fileName, ReportFormat format);
+
+    // The save dialog: gets the proposed name and the filter to select, returns false on cancel,
+    // else the chosen name and the filter selected.
+    std::function<bool(QString& fileName, QString& selectedFilter)> ChooseFile;
+    std::function<void(const QString& text)> ShowError;
+
+    static const QString CsvFilter;
+    static const QString JsonFilter;
+
+    QPushButton* CopyButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+
+private:
+    struct Cell;
+    // Walks the table in the order the cells are laid out.
+    static void ForEachCell(const std::vector<ReportSection>& table, const std::function<void(const Cell&)>& visit);
+    void Rebuild(const std::vector<ReportSection>& table);
+
+    PathReport report_;
+    bool shown_ = false;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* faults_ = nullptr; // every reason the path fails, one a line
+    std::vector<QLabel*> cells_;
+    QString fileName_;
+    QString filter_;
+};
+
+// A red note for the status bar while the path is invalid, with every reason as its tooltip;
+// hidden while the path is valid. A click asks for the details.
+class PathStateNote : public QLabel {
+    Q_OBJECT
+public:
+    explicit PathStateNote(QWidget* parent = nullptr);
+    void ShowReport(const PathReport& report);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool pathValid_ = true;
+    std::vector<PathFault> faults_;
+};

@@ -1,0 +1,370 @@
+#include "ProjectSession.h"
+
+#include "ViewNavigation.h"
+#include "editors/PipeUnit.h"
+#include "editors/ProjectControls.h"
+#include "editors/SceneUnit.h"
+#include "model/Params.h"
+#include "platform/qt/ProgramCaption.h"
+#include "project/AppSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QEvent>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+const QString ProjectDialog = QStringLiteral("project");
+const QString Untitled = QStringLiteral("Без имени");
+
+struct ViewValue {
+    const char* name;
+    float Parameters::*value;
+    float minimum, maximum;
+};
+
+std::vector<ViewValue> ViewValues()
+{
+    // ShiftZ follows the pipe's end once the store holds the editors' values.
+    const float shiftZMax = Params.ParamsActive ? Params.EndPipe : std::numeric_limits<float>::max();
+    return {
+        {"ViewScale", &Parameters::ViewScale, MinViewScale, MaxViewScale},
+        {"RotX", &Parameters::RotX, -MaxAngle, MaxAngle},
+        {"RotY", &Parameters::RotY, -MaxAngle, MaxAngle},
+        {"RotZ", &Parameters::RotZ, -MaxAngle, MaxAngle},
+        {"ShiftZ", &Parameters::ShiftZ, 0.0f, std::max(0.0f, shiftZMax)},
+    };
+}
+
+}  // namespace
+
+QMap<QString, double> CollectView()
+{
+    QMap<QString, double> view;
+    for (const ViewValue& v : ViewValues()) view.insert(v.name, Params.*v.value);
+    return view;
+}
+
+void ApplyView(const QMap<QString, double>& view, QStringList& notes)
+{
+    for (const ViewValue& v : ViewValues()) {
+        const auto found = view.find(v.name);
+        if (found == view.end()) continue;
+        const double bounded = std::clamp(*found, double(v.minimum), double(v.maximum));
+        if (bounded != *found)
+            notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
+                         .arg(v.name, QString::number(*found, 'g', 12), QString::number(v.minimum),
+                              QString::number(v.maximum), QString::number(bounded, 'g', 12));
+        Params.*v.value = static_cast<float>(bounded);
+    }
+}
+
+ProjectData CollectProject(const ProjectControls& controls)
+{
+    ProjectData data = controls.Collect();
+    data.view = CollectView();
+    return data;
+}
+
+bool ApplyProject(ProjectControls& controls, const ProjectData& data, QStringList& notes, QString& reason)
+{
+    // The view holds only numbers, which the file reader has checked: nothing can fail after
+    // the editors have changed.
+    if (!controls.Apply(data, notes, reason)) return false;
+    ApplyView(data.view, notes);
+    return true;
+}
+
+ProjectDialogs QtProjectDialogs(QWidget* parent)
+{
+    QPointer<QWidget> owner(parent);
+    ProjectDialogs dialogs;
+    dialogs.chooseOpenFile = [owner](const QString& folder) {
+        return QFileDialog::getOpenFileName(owner, QStringLiteral("Загрузить проект"), folder,
+                                            ProjectFormat::DialogFilter());
+    };
+    dialogs.chooseSaveFile = [owner](const QString& proposedFile) {
+        QFileDialog dialog(owner, QStringLiteral("Сохранить проект как"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(ProjectFormat::DialogFilter().split(QStringLiteral(";;")));
+        dialog.setDefaultSuffix(QString(ProjectFormat::Extension).mid(1));
+        dialog.selectFile(proposedFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+    dialogs.askSaveChanges = [owner](const QString& projectName) {
+        QMessageBox box(QMessageBox::Question, ProgramCaption(),
+                        QStringLiteral("Проект «%1» изменён. Сохранить изменения?").arg(projectName),
+                        QMessageBox::NoButton, owner);
+        QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save) return SaveChoice::Save;
+        if (box.clickedButton() == discard) return SaveChoice::Discard;
+        return SaveChoice::Cancel;
+    };
+    dialogs.showError = [owner](const QString& text) {
+        QMessageBox::warning(owner, ProgramCaption(), text);
+    };
+    dialogs.showNotes = [owner](const QString& text) {
+        QMessageBox::information(owner, ProgramCaption(), text);
+    };
+    return dialogs;
+}
+
+ProjectSession::ProjectSession(QWidget& window, ProjectDialogs dialogs)
+    : QObject(&window), window_(window), dialogs_(std::move(dialogs))
+{
+}
+
+ProjectSession::~ProjectSession() = default;
+
+void ProjectSession::SetEditors(TPipeForm* pipe, TSceneForm* scene, const QString& defaultTextureFolder)
+{
+    // New editors hold a new, untitled project.
+    pipe_ = pipe;
+    scene_ = scene;
+    fileName_.clear();
+    controls_.reset();
+    if (pipe && scene) {
+        controls_ = std::make_unique<ProjectControls>(*pipe, *scene, defaultTextureFolder);
+        connect(controls_.get(), &ProjectControls::Edited, this, &ProjectSession::UpdateModified);
+        saved_ = controls_->Collect();
+    }
+    for (QAction* action : projectActions_) action->setEnabled(controls_ != nullptr);
+    modified_ = false;
+    UpdateCaption();
+}
+
+void ProjectSession::BuildFileMenu(QMenu* file)
+{
+    // The editors are separate windows: the keys work wherever the focus is.
+    const auto add = [&](const QString& text, const QKeySequence& keys, auto slot) {
+        QAction* action = file->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    projectActions_ = {
+        add(QStringLiteral("Загрузить проект..."), QKeySequence(QStringLiteral("Ctrl+O")), &ProjectSession::LoadProjectMenuClick),
+        add(QStringLiteral("Сохранить проект"), QKeySequence(QStringLiteral("Ctrl+S")), &ProjectSession::SaveProjectMenuClick),
+        add(QStringLiteral("Сохранить проект как..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+            &ProjectSession::SaveProjectAsMenuClick),
+    };
+    recentMenu_ = file->addMenu(QStringLiteral("Последние проекты"));
+    recentMenu_->setObjectName("RecentProjectsMenu");
+    projectActions_ << recentMenu_->menuAction();
+    connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectSession::FillRecentMenu);
+    for (QAction* action : projectActions_) action->setEnabled(controls_ != nullptr);
+    file->addSeparator();
+    QAction* exit = file->addAction(QStringLiteral("Выход"));
+    exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(exit, &QAction::triggered, &window_, &QWidget::close);
+}
+
+void ProjectSession::FillRecentMenu()
+{
+    recentMenu_->clear();
+    QStringList missing;
+    int number = 0;
+    for (const QString& fileName : AppSettings::RecentProjects()) {
+        if (!QFileInfo::exists(fileName)) {
+            missing << fileName;
+            continue;
+        }
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(fileName)));
+        connect(action, &QAction::triggered, this, [this, fileName] { RecentProjectClick(fileName); });
+    }
+    if (!missing.isEmpty()) {
+        AppSettings::RemoveRecentProjects(missing);
+        recentMenu_->addSeparator();
+        for (const QString& fileName : missing)
+            recentMenu_->addAction(QStringLiteral("Файл не найден и убран из списка: %1").arg(QDir::toNativeSeparators(fileName)))
+                ->setEnabled(false);
+    }
+    if (recentMenu_->isEmpty()) recentMenu_->addAction(QStringLiteral("(список пуст)"))->setEnabled(false);
+}
+
+void ProjectSession::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    UpdateCaption();
+}
+
+void ProjectSession::UpdateCaption()
+{
+    // "[*]" is where Qt shows the unsaved-changes mark.
+    window_.setWindowTitle(fileName_.isEmpty() ? caption_ + QStringLiteral("[*]")
+                                               : QFileInfo(fileName_).fileName() + QStringLiteral("[*] — ") + caption_);
+    window_.setWindowModified(modified_);
+}
+
+void ProjectSession::UpdateModified()
+{
+    // Compared with what was loaded or saved, so undoing an edit by hand clears the mark. The
+    // view is kept with the project but turning it is not an edit of the project.
+    modified_ = controls_ && controls_->Collect() != saved_;
+    window_.setWindowModified(modified_);
+}
+
+QString ProjectSession::ProjectName() const
+{
+    return fileName_.isEmpty() ? Untitled : QFileInfo(fileName_).fileName();
+}
+
+bool ProjectSession::OpenProject(const QString& fileName)
+{
+    if (!controls_) return false;
+    ProjectData data;
+    QString error;
+    if (!ReadProjectFile(fileName, data, error)) {
+        dialogs_.showError(error);
+        return false;
+    }
+    QStringList notes;
+    QString reason;
+    if (!ApplyProject(*controls_, data, notes, reason)) {
+        dialogs_.showError(ProjectLoadError(fileName, reason));
+        return false;
+    }
+    Opened(fileName);
+    if (!notes.isEmpty()) {
+        dialogs_.showNotes(QStringLiteral("Проект «%1» загружен. Изменено при загрузке:\n").arg(QDir::toNativeSeparators(fileName)) +
+                           notes.join(QLatin1Char('\n')));
+    }
+    return true;
+}
+
+void ProjectSession::OpenProjectAtStart(const QString& fileName)
+{
+    const ProjectDialogs dialogs = dialogs_;
+    dialogs_.showError = [this, show = dialogs.showError](const QString& text) { startMessages_.push_back([show, text] { show(text); }); };
+    dialogs_.showNotes = [this, show = dialogs.showNotes](const QString& text) { startMessages_.push_back([show, text] { show(text); }); };
+    OpenProject(fileName);
+    dialogs_ = dialogs;
+    if (!startMessages_.empty()) window_.installEventFilter(this);
+}
+
+bool ProjectSession::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+        window_.removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const auto messages = std::exchange(startMessages_, {});
+                for (const auto& show : messages) show();
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ProjectSession::Opened(const QString& fileName)
+{
+    fileName_ = QFileInfo(fileName).absoluteFilePath();
+    saved_ = controls_->Collect();
+    modified_ = false;
+    AppSettings::AddRecentProject(fileName_);
+    AppSettings::RememberFolderOf(ProjectDialog, fileName_);
+    UpdateCaption();
+}
+
+void ProjectSession::LoadProjectMenuClick()
+{
+    if (!controls_ || !MaybeSave()) return;
+    const QString folder = fileName_.isEmpty() ? AppSettings::LastFolder(ProjectDialog) : QFileInfo(fileName_).absolutePath();
+    const QString fileName = dialogs_.chooseOpenFile(folder);
+    if (!fileName.isEmpty()) OpenProject(fileName);
+}
+
+void ProjectSession::RecentProjectClick(const QString& fileName)
+{
+    if (!controls_ || !MaybeSave()) return;
+    if (!QFileInfo::exists(fileName)) {
+        AppSettings::RemoveRecentProjects({fileName});
+        dialogs_.showError(ProjectLoadError(fileName, QStringLiteral("файл не найден; он убран из списка последних проектов")));
+        return;
+    }
+    OpenProject(fileName);
+}
+
+bool ProjectSession::SaveProjectMenuClick()
+{
+    return fileName_.isEmpty() ? SaveProjectAsMenuClick() : SaveTo(fileName_);
+}
+
+bool ProjectSession::SaveProjectAsMenuClick()
+{
+    if (!controls_) return false;
+    QString proposed = fileName_;
+    if (proposed.isEmpty()) {
+        const QString folder = AppSettings::LastFolder(ProjectDialog);
+        proposed = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(Untitled + QLatin1String(ProjectFormat::Extension));
+    }
+    const QString chosen = dialogs_.chooseSaveFile(proposed);
+    return !chosen.isEmpty() && SaveTo(WithProjectExtension(chosen));
+}
+
+bool ProjectSession::SaveTo(const QString& fileName)
+{
+    if (!controls_) return false;
+    QString error;
+    if (!WriteProjectFile(fileName, CollectProject(*controls_), error)) {
+        dialogs_.showError(error);
+        return false;
+    }
+    Opened(fileName);
+    return true;
+}
+
+bool ProjectSession::MaybeSave()
+{
+    if (!modified_) return true;
+    switch (dialogs_.askSaveChanges(ProjectName())) {
+    case SaveChoice::Save: return SaveProjectMenuClick();
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+std::vector<std::pair<QWidget*, QString>> ProjectSession::Editors() const
+{
+    std::vector<std::pair<QWidget*, QString>> editors;
+    if (pipe_) editors.emplace_back(pipe_.data(), QStringLiteral("PipeForm"));
+    if (scene_) editors.emplace_back(scene_.data(), QStringLiteral("SceneForm"));
+    return editors;
+}
+
+bool ProjectSession::RestoreGeometry()
+{
+    // An editor placed in the last run is not placed beside the main window again.
+    for (const auto& [editor, name] : Editors()) {
+        if (editor->restoreGeometry(AppSettings::WindowGeometry(name))) editor->setProperty("placed", true);
+    }
+    return window_.restoreGeometry(AppSettings::WindowGeometry(QStringLiteral("MainForm")));
+}
+
+void ProjectSession::SaveGeometry()
+{
+    AppSettings::SetWindowGeometry(QStringLiteral("MainForm"), window_.saveGeometry());
+    for (const auto& [editor, name] : Editors()) {
+        if (editor->property("placed").toBool()) AppSettings::SetWindowGeometry(name, editor->saveGeometry());
+    }
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The project file as the main window offers it: the "Файл" menu, the file the project was
+// last opened from or saved to, the unsaved-changes mark in the caption, the question before
+// changes would be lost, the recent projects and the windows' geometry between runs.
+//
+// The dialogs are injected, so tests run the flows without modal loops; QtProjectDialogs
+// gives the real ones.
+#include "project/ProjectFile.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class ProjectControls;
+class QAction;
+class QMenu;
+class QWidget;
+class TPipeForm;
+class TSceneForm;
+
+enum class SaveChoice { Save, Discard, Cancel };
+
+struct ProjectDialogs {
+    // The file to open, starting in folder; empty when the user cancels.
+    std::function<QString(const QString& folder)> chooseOpenFile;
+    // The file to save to, proposing proposedFile; empty when the user cancels.
+    std::function<QString(const QString& proposedFile)> chooseSaveFile;
+    // The project projectName has unsaved changes: save, discard them, or stay?
+    std::function<SaveChoice(const QString& projectName)> askSaveChanges;
+    std::function<void(const QString& text)> showError;
+    // What loading had to change (clamped values, textures that could not be loaded).
+    std::function<void(const QString& text)> showNotes;
+};
+
+ProjectDialogs QtProjectDialogs(QWidget* parent);
+
+// The view of the store as a project keeps it: ViewScale, RotX, RotY, RotZ, ShiftZ.
+QMap<QString, double> CollectView();
+// Sets those of the five that view holds, each kept within the bounds mouse navigation keeps
+// (a value outside them is noted).
+void ApplyView(const QMap<QString, double>& view, QStringList& notes);
+
+// The whole project: the editors' values and textures, and the view.
+ProjectData CollectProject(const ProjectControls& controls);
+// All or nothing, as ProjectControls::Apply, then the view. The editors may be hidden; with
+// Params.ParamsActive set the store follows at once, else at the next activation.
+bool ApplyProject(ProjectControls& controls, const ProjectData& data, QStringList& notes, QString& reason);
+
+class ProjectSession : public QObject {
+    Q_OBJECT
+public:
+    ProjectSession(QWidget& window, ProjectDialogs dialogs);
+    ~ProjectSession() override;
+
+    void SetEditors(TPipeForm* pipe, TSceneForm* scene, const QString& defaultTextureFolder);
+    void SetDialogs(ProjectDialogs dialogs) { dialogs_ = std::move(dialogs); }
+
+    // "Загрузить проект..." (Ctrl+O), "Сохранить проект" (Ctrl+S), "Сохранить проект как..."
+    // (Ctrl+Shift+S), "Последние проекты", a separator and "Выход" (Ctrl+Q, closes the window).
+    void BuildFileMenu(QMenu* file);
+
+    // The caption without the project: the program's own, or the one a picture save sets.
+    void SetCaption(const QString& caption);
+
+    // Loads fileName without asking about unsaved changes (the program's argument). On a
+    // failure the message is shown and nothing changes.
+    bool OpenProject(const QString& fileName);
+    // The same at start-up, before the window is shown: what loading has to say is shown once
+    // the window is first active, so the picture is already drawn behind the message.
+    void OpenProjectAtStart(const QString& fileName);
+    void LoadProjectMenuClick();
+    bool SaveProjectMenuClick();
+    bool SaveProjectAsMenuClick();
+    void RecentProjectClick(const QString& fileName);
+    // Asks about unsaved changes; false when the user chose to stay (or saving failed).
+    bool MaybeSave();
+
+    // Window geometry from the last run; false when the main window has none yet.
+    bool RestoreGeometry();
+    void SaveGeometry();
+
+    const QString& FileName() const { return fileName_; }
+    bool IsModified() const { return modified_; }
+    QMenu* RecentMenu() const { return recentMenu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool SaveTo(const QString& fileName);
+    void Opened(const QString& fileName);
+    void UpdateModified();
+    void UpdateCaption();
+    void FillRecentMenu();
+    QString ProjectName() const;
+    std::vector<std::pair<QWidget*, QString>> Editors() const;  // with their names in the settings
+
+    QWidget& window_;
+    ProjectDialogs dialogs_;
+    QPointer<TPipeForm> pipe_;
+    QPointer<TSceneForm> scene_;
+    std::unique_ptr<ProjectControls> controls_;
+    QList<QAction*> projectActions_;  // need the editors
+    QMenu* recentMenu_ = nullptr;
+    QString caption_;
+    QString fileName_;
+    ProjectData saved_;  // the editors' part as last loaded or saved
+    bool modified_ = false;
+    std::vector<std::function<void()>> startMessages_;
+};

@@ -1,0 +1,221 @@
+#include "ProjectControls.h"
+
+#include "ColorGrid.h"
+#include "FileNameLabel.h"
+#include "PipeUnit.h"
+#include "RadioGroup.h"
+#include "SceneUnit.h"
+#include "model/Params.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString ProjectSection = QStringLiteral("project");
+const QString SceneSection = QStringLiteral("scene");
+
+// What a control holds in the file.
+enum class Kind { None, Check, Number, Integer };
+
+Kind KindOf(const QWidget* widget)
+{
+    if (qobject_cast<const QCheckBox*>(widget)) return Kind::Check;
+    if (qobject_cast<const QDoubleSpinBox*>(widget)) return Kind::Number;
+    if (qobject_cast<const QSlider*>(widget) || qobject_cast<const RadioGroup*>(widget) ||
+        qobject_cast<const ColorGrid*>(widget) || qobject_cast<const QComboBox*>(widget))
+        return Kind::Integer;
+    return Kind::None;
+}
+
+ControlValue Read(const QWidget* widget)
+{
+    if (auto* box = qobject_cast<const QCheckBox*>(widget)) return box->isChecked();
+    if (auto* spin = qobject_cast<const QDoubleSpinBox*>(widget)) return spin->value();
+    if (auto* slider = qobject_cast<const QSlider*>(widget)) return double(slider->value());
+    if (auto* radio = qobject_cast<const RadioGroup*>(widget)) return double(radio->ItemIndex());
+    if (auto* grid = qobject_cast<const ColorGrid*>(widget)) return double(grid->ForegroundIndex());
+    if (auto* combo = qobject_cast<const QComboBox*>(widget)) return double(combo->currentIndex());
+    return false;
+}
+
+struct Range {
+    double minimum, maximum;
+};
+
+Range RangeOf(const QWidget* widget)
+{
+    if (auto* spin = qobject_cast<const QDoubleSpinBox*>(widget)) return {spin->minimum(), spin->maximum()};
+    if (auto* slider = qobject_cast<const QSlider*>(widget)) return {double(slider->minimum()), double(slider->maximum())};
+    if (auto* radio = qobject_cast<const RadioGroup*>(widget)) return {0, double(radio->Count() - 1)};
+    if (qobject_cast<const ColorGrid*>(widget)) return {0, double(ColorGrid::Columns * ColorGrid::Rows - 1)};
+    if (auto* combo = qobject_cast<const QComboBox*>(widget)) return {0, double(combo->count() - 1)};
+    return {0, 0};
+}
+
+void Write(QWidget* widget, double number)
+{
+    const int integer = static_cast<int>(number);
+    if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) spin->setValue(number);
+    else if (auto* slider = qobject_cast<QSlider*>(widget)) slider->setValue(integer);
+    else if (auto* radio = qobject_cast<RadioGroup*>(widget)) radio->SetItemIndex(integer);
+    else if (auto* grid = qobject_cast<ColorGrid*>(widget)) grid->SetForegroundIndex(integer);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setCurrentIndex(integer);
+}
+
+QString Number(double value) { return QString::number(value, 'g', 12); }
+
+// The six textures: the key in the file is the store's parameter name, and the program's own
+// picture for it is that name with ".jpg".
+struct TextureSlot {
+    const char* name;
+    TextureRef Parameters::*texture;
+    FileNameLabel* TPipeForm::*fileName;
+    QPushButton* TPipeForm::*button;
+};
+const TextureSlot TextureSlots[] = {
+    {"PipeTexture", &Parameters::PipeTexture, &TPipeForm::PipeTxtuFileNameStaticText, &TPipeForm::LoadPipeTextureBitBtn},
+    {"WTexture", &Parameters::WTexture, &TPipeForm::WtextureFileNameStaticText, &TPipeForm::LoadWTextureBitBtn},
+    {"PEPTexture", &Parameters::PEPTexture, &TPipeForm::PEPTextureStaticText, &TPipeForm::BitBtn1},
+    {"ReflTexture", &Parameters::ReflTexture, &TPipeForm::ReflTextureFileNameStaticText, &TPipeForm::LoadReflTextureBitBtn},
+    {"ScobaTexture", &Parameters::ScobaTexture, &TPipeForm::ScobaFileNameStaticText, &TPipeForm::ScobaLoadTextureBitBtn},
+    {"UnitTexture", &Parameters::UnitTexture, &TPipeForm::UnitTextureFileNameStaticText, &TPipeForm::LoadUnitTextureBitBtn},
+};
+
+QString DefaultTextureFile(const TextureSlot& slot) { return QLatin1String(slot.name) + QLatin1String(".jpg"); }
+
+}  // namespace
+
+ProjectControls::ProjectControls(TPipeForm& pipe, TSceneForm& scene, QString defaultTextureFolder)
+    : pipe_(pipe), scene_(scene), defaultTextureFolder_(std::move(defaultTextureFolder)),
+      pipeControls_(ValueControls(pipe)), sceneControls_(ValueControls(scene))
+{
+    WatchEdits(pipeControls_);
+    WatchEdits(sceneControls_);
+    // Connected after the editor's own handler, so the new file name is shown by then.
+    for (const TextureSlot& slot : TextureSlots)
+        connect(pipe_.*slot.button, &QPushButton::clicked, this, &ProjectControls::Edited);
+}
+
+std::vector<ProjectControls::Control> ProjectControls::ValueControls(QWidget& editor)
+{
+    std::vector<Control> controls;
+    for (QWidget* widget : editor.findChildren<QWidget*>()) {
+        // Program preferences on the editors' pages are not project values.
+        if (!widget->objectName().isEmpty() && KindOf(widget) != Kind::None && !widget->property("programSetting").toBool())
+            controls.push_back({widget->objectName(), widget});
+    }
+    return controls;
+}
+
+void ProjectControls::WatchEdits(const std::vector<Control>& controls)
+{
+    for (const Control& control : controls) {
+        QWidget* w = control.widget;
+        if (auto* box = qobject_cast<QCheckBox*>(w)) connect(box, &QCheckBox::toggled, this, &ProjectControls::Edited);
+        else if (auto* spin = qobject_cast<QDoubleSpinBox*>(w)) connect(spin, &QDoubleSpinBox::valueChanged, this, &ProjectControls::Edited);
+        else if (auto* slider = qobject_cast<QSlider*>(w)) connect(slider, &QSlider::valueChanged, this, &ProjectControls::Edited);
+        else if (auto* radio = qobject_cast<RadioGroup*>(w)) connect(radio, &RadioGroup::ItemIndexChanged, this, &ProjectControls::Edited);
+        else if (auto* grid = qobject_cast<ColorGrid*>(w)) connect(grid, &ColorGrid::ForegroundIndexChanged, this, &ProjectControls::Edited);
+        else if (auto* combo = qobject_cast<QComboBox*>(w)) connect(combo, &QComboBox::currentIndexChanged, this, &ProjectControls::Edited);
+    }
+}
+
+ProjectData ProjectControls::Collect() const
+{
+    ProjectData data;
+    for (const Control& control : pipeControls_) data.project.insert(control.name, Read(control.widget));
+    for (const Control& control : sceneControls_) data.scene.insert(control.name, Read(control.widget));
+    for (const TextureSlot& slot : TextureSlots) {
+        // The file-name text shows the bare default name until a picture is loaded, and the
+        // full path after that.
+        const QString shown = (pipe_.*slot.fileName)->text();
+        data.textures.insert(slot.name, shown == DefaultTextureFile(slot) ? QString() : QFileInfo(shown).absoluteFilePath());
+    }
+    return data;
+}
+
+bool ProjectControls::Check(const std::vector<Control>& controls, const ControlValues& values, const QString& section,
+                            QString& reason)
+{
+    for (const Control& control : controls) {
+        const auto found = values.find(control.name);
+        if (found == values.end()) continue;
+        const Kind kind = KindOf(control.widget);
+        const double* number = std::get_if<double>(&*found);
+        QString expected;
+        if (kind == Kind::Check && !std::holds_alternative<bool>(*found)) expected = QStringLiteral("true или false");
+        else if (kind == Kind::Number && !number) expected = QStringLiteral("числом");
+        else if (kind == Kind::Integer && (!number || *number != std::floor(*number))) expected = QStringLiteral("целым числом");
+        if (expected.isEmpty()) continue;
+        reason = QStringLiteral("«%1» в разделе «%2» должно быть %3").arg(control.name, section, expected);
+        return false;
+    }
+    return true;
+}
+
+void ProjectControls::Set(const std::vector<Control>& controls, const ControlValues& values, QStringList& notes)
+{
+    for (const Control& control : controls) {
+        const auto found = values.find(control.name);
+        if (found == values.end()) continue;
+        // Set quietly: the editors' updates run once, after every control holds its value,
+        // so the chord clamp sees the loaded diameter whatever the order of the keys.
+        const QSignalBlocker quiet(control.widget);
+        if (auto* box = qobject_cast<QCheckBox*>(control.widget)) {
+            box->setChecked(std::get<bool>(*found));
+            continue;
+        }
+        const double number = std::get<double>(*found);
+        const Range range = RangeOf(control.widget);
+        const double clamped = std::clamp(number, range.minimum, range.maximum);
+        if (clamped != number) {
+            notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
+                         .arg(control.name, Number(number), Number(range.minimum), Number(range.maximum), Number(clamped));
+        }
+        Write(control.widget, clamped);
+    }
+}
+
+void ProjectControls::ApplyTextures(const QMap<QString, QString>& textures, QStringList& notes)
+{
+    for (const TextureSlot& slot : TextureSlots) {
+        const auto found = textures.find(slot.name);
+        if (found == textures.end()) continue;
+        TextureRef& texture = Params.*slot.texture;
+        FileNameLabel* fileName = pipe_.*slot.fileName;
+        if (!found->isEmpty()) {
+            if (pipe_.LoadTextureFile(texture, fileName, *found, *found)) continue;
+            notes << QStringLiteral("текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
+                         .arg(slot.name, QDir::toNativeSeparators(*found));
+        }
+        // As at start-up: a default picture that cannot be read leaves the element untextured.
+        const QString defaultFile = DefaultTextureFile(slot);
+        if (!pipe_.LoadTextureFile(texture, fileName, QDir(defaultTextureFolder_).filePath(defaultFile), defaultFile)) {
+            texture.reset();
+            fileName->SetFileName(defaultFile);
+        }
+    }
+}
+
+bool ProjectControls::Apply(const ProjectData& data, QStringList& notes, QString& reason)
+{
+    if (!Check(pipeControls_, data.project, ProjectSection, reason) ||
+        !Check(sceneControls_, data.scene, SceneSection, reason))
+        return false;
+    Set(pipeControls_, data.project, notes);
+    Set(sceneControls_, data.scene, notes);
+    ApplyTextures(data.textures, notes);
+    pipe_.UpDateParams(nullptr);
+    scene_.UpDateParams(nullptr);
+    return true;
+}

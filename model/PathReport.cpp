@@ -1,0 +1,95 @@
+#include "PathReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+// Angle between two directions, from the sine and cosine together so that it stays accurate near
+// 0 and 180 degrees.
+double AngleBetween(const Vector3& a, const Vector3& b)
+{
+    const double cx = double(a.y) * b.z - double(a.z) * b.y;
+    const double cy = double(a.z) * b.x - double(a.x) * b.z;
+    const double cz = double(a.x) * b.y - double(a.y) * b.x;
+    const double dot = double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
+    return Degrees(std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), dot));
+}
+
+double Distance(const Vector3& a, const Vector3& b)
+{
+    return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
+}
+
+} // namespace
+
+const char* PathFaultText(PathFault fault)
+{
+    switch (fault) {
+    case PathFault::NoPipeDiameter: return "Диаметр трубы равен нулю";
+    case PathFault::ChordTooLong: return "Хорда длиннее наружного диаметра трубы";
+    case PathFault::RayFromOutside: return "Луч из фокуса подходит к поверхности трубы снаружи";
+    case PathFault::NoRefractedWave: return "Нет преломленной волны: угол падения больше критического";
+    }
+    return "";
+}
+
+const char* PathFaultKey(PathFault fault)
+{
+    switch (fault) {
+    case PathFault::NoPipeDiameter: return "NoPipeDiameter";
+    case PathFault::ChordTooLong: return "ChordTooLong";
+    case PathFault::RayFromOutside: return "RayFromOutside";
+    case PathFault::NoRefractedWave: return "NoRefractedWave";
+    }
+    return "";
+}
+
+PathReport MakePathReport(const Parameters& p)
+{
+    const SoundingPathScalars& s = p.PathScalars;
+    PathReport r;
+
+    r.PathValid = p.PathValid != 0;
+    const std::pair<bool, PathFault> reasons[] = {
+        {s.NoPipeDiameter, PathFault::NoPipeDiameter},
+        {s.ChordTooLong, PathFault::ChordTooLong},
+        {s.RayFromOutside, PathFault::RayFromOutside},
+        {s.NoRefractedWave, PathFault::NoRefractedWave},
+    };
+    for (const auto& [holds, fault] : reasons)
+        if (holds) r.Faults.push_back(fault);
+
+    r.IncidenceAngle = Degrees(std::acos(std::clamp(double(s.CosIncidence), -1.0, 1.0)));
+    r.RefractionAngle = Degrees(std::asin(std::clamp(double(s.SinRefraction), -1.0, 1.0)));
+    r.TransverseCase = p.SoundingCase == 0;
+    r.PipeSpeed = s.PipeSpeed;
+    r.WaveguideSpeed = s.WaveguideSpeed;
+    if (s.PipeSpeed > 0 && s.PipeSpeed < s.WaveguideSpeed) {
+        r.CriticalAngle = Degrees(std::asin(double(s.PipeSpeed) / s.WaveguideSpeed));
+        r.CriticalMargin = *r.CriticalAngle - r.IncidenceAngle;
+    }
+
+    r.FocusPoint = p.FocusPoint;
+    r.ChordPoint = p.ChordPoint;
+    r.WaveguideEnd = p.WaveguideEnd;
+    r.WaveguideBaseEnd = p.WaveguideBaseEnd;
+    r.PiezoEnd = p.PiezoEnd;
+    r.BracketEarEnd = p.BracketEarEnd;
+    r.RayDir = p.RayDir;
+    r.PipeNormal = p.PipeNormal;
+    r.WaveguideDir = p.WaveguideDir;
+
+    const Vector3& w = p.WaveguideDir;
+    r.WaveguideToPipeAxis = Degrees(std::atan2(std::hypot(double(w.x), double(w.y)), std::fabs(double(w.z))));
+    r.WaveguideToPipeNormal = AngleBetween(p.WaveguideDir, p.PipeNormal);
+    r.RayLength = Distance(p.FocusPoint, p.ChordPoint);
+    const double piezoX = (double(p.WaveguideBaseEnd.x) + p.PiezoEnd.x) / 2;
+    const double piezoY = (double(p.WaveguideBaseEnd.y) + p.PiezoEnd.y) / 2;
+    r.PiezoTwinDistance = 2 * std::fabs(piezoX);
+    r.PiezoHeight = std::hypot(piezoX, piezoY) - p.RPipe;
+    return r;
+}

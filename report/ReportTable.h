@@ -1,0 +1,48 @@
+#pragma once
+// The path report laid out for people and files: sections of labelled rows with their units and
+// the decimals shown. The "Детали" window and every writer walk this one table.
+#include "model/PathReport.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct ReportRow {
+    enum class Kind {
+        Number, // Values[0]
+        Vector, // Values: x, y, z
+        Text,   // Text
+        Flag,   // Flag
+        List,   // Items: a stable key and a Russian text each, possibly none
+        None,   // a figure that does not exist for this geometry
+    };
+    Kind kind = Kind::None;
+    std::string Key;   // stable ASCII name for files: the store's name where there is one
+    std::string Label; // Russian caption
+    std::string Unit;  // "°", "мм", "м/с" or empty
+    int Decimals = 0;  // digits after the decimal point shown to people
+    std::array<double, 3> Values{};
+    std::string Text;
+    std::string Code; // of a text row, what files carry instead of the Russian text
+    bool Flag = false;
+    std::vector<std::pair<std::string, std::string>> Items;
+};
+
+struct ReportSection {
+    std::string Key;   // ASCII
+    std::string Title; // Russian heading
+    std::vector<ReportRow> Rows;
+};
+
+std::vector<ReportSection> ReportTable(const PathReport& report);
+
+// `value` with `decimals` digits after `decimalPoint`, rounded; a value that rounds to zero
+// never shows a minus sign.
+std::string FormatFixed(double value, int decimals, std::string_view decimalPoint = ".");
+
+// What people read in a cell of a row other than a number: "да"/"нет" for a flag, a dash for a
+// figure that does not exist.
+std::string FlagText(bool flag);
+extern const char* const NoValueText;

@@ -1,0 +1,168 @@
+#include "ReportWriters.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const char* const Axes[3] = {"x", "y", "z"};
+
+// The shortest text that reads back as the same single-precision value: the calculation's own
+// precision, no more digits than it holds.
+std::string ExactNumber(double value)
+{
+    const float f = value == 0 ? 0.0f : static_cast<float>(value);
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, f);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + '"';
+}
+
+std::string JsonNumber(double value)
+{
+    // JSON has no NaN or infinity; the calculation keeps its outputs finite, this keeps the file valid.
+    return std::isfinite(value) ? ExactNumber(value) : "null";
+}
+
+std::string JsonValue(const ReportRow& row)
+{
+    switch (row.kind) {
+    case ReportRow::Kind::Number: return JsonNumber(row.Values[0]);
+    case ReportRow::Kind::Vector:
+        return "[" + JsonNumber(row.Values[0]) + ", " + JsonNumber(row.Values[1]) + ", " + JsonNumber(row.Values[2]) + "]";
+    case ReportRow::Kind::Text: return JsonString(row.Code);
+    case ReportRow::Kind::Flag: return row.Flag ? "true" : "false";
+    case ReportRow::Kind::List: {
+        std::string list = "[";
+        for (const auto& [key, text] : row.Items) {
+            if (list.size() > 1) list += ", ";
+            list += "{\"key\": " + JsonString(key) + ", \"text\": " + JsonString(text) + "}";
+        }
+        return list + "]";
+    }
+    case ReportRow::Kind::None: return "null";
+    }
+    return "null";
+}
+
+} // namespace
+
+std::optional<ReportFormat> ReportFormatFromName(std::string_view name)
+{
+    if (name == "text") return ReportFormat::Text;
+    if (name == "csv") return ReportFormat::Csv;
+    if (name == "json") return ReportFormat::Json;
+    return std::nullopt;
+}
+
+std::string WriteReportText(const PathReport& report, std::string_view decimalPoint)
+{
+    std::string out;
+    for (const ReportSection& section : ReportTable(report)) {
+        if (!out.empty()) out += '\n';
+        out += section.Title + '\n';
+        for (const ReportRow& row : section.Rows) {
+            const std::string head = row.Label + '\t' + row.Unit + '\t';
+            switch (row.kind) {
+            case ReportRow::Kind::Number: out += head + FormatFixed(row.Values[0], row.Decimals, decimalPoint) + '\n'; break;
+            case ReportRow::Kind::Vector:
+                out += head;
+                for (int i = 0; i < 3; ++i)
+                    out += FormatFixed(row.Values[i], row.Decimals, decimalPoint) + (i < 2 ? '\t' : '\n');
+                break;
+            case ReportRow::Kind::Text: out += head + row.Text + '\n'; break;
+            case ReportRow::Kind::Flag: out += head + FlagText(row.Flag) + '\n'; break;
+            case ReportRow::Kind::List:
+                for (const auto& item : row.Items) out += head + item.second + '\n';
+                break;
+            case ReportRow::Kind::None: out += head + NoValueText + '\n'; break;
+            }
+        }
+    }
+    return out;
+}
+
+std::string WriteReportCsv(const PathReport& report)
+{
+    std::string out = "section,key,label,unit,value\r\n";
+    auto line = [&out](const ReportSection& section, const std::string& key, const std::string& label,
+                       const std::string& unit, const std::string& value) {
+        out += CsvField(section.Key) + ',' + CsvField(key) + ',' + CsvField(label) + ',' + CsvField(unit) + ',' +
+               CsvField(value) + "\r\n";
+    };
+    for (const ReportSection& section : ReportTable(report)) {
+        for (const ReportRow& row : section.Rows) {
+            switch (row.kind) {
+            case ReportRow::Kind::Number: line(section, row.Key, row.Label, row.Unit, ExactNumber(row.Values[0])); break;
+            case ReportRow::Kind::Vector:
+                for (int i = 0; i < 3; ++i)
+                    line(section, row.Key + '.' + Axes[i], row.Label + ", " + Axes[i], row.Unit, ExactNumber(row.Values[i]));
+                break;
+            case ReportRow::Kind::Text: line(section, row.Key, row.Label, row.Unit, row.Code); break;
+            case ReportRow::Kind::Flag: line(section, row.Key, row.Label, row.Unit, row.Flag ? "true" : "false"); break;
+            case ReportRow::Kind::List:
+                for (const auto& [key, text] : row.Items) line(section, key, row.Label, row.Unit, text);
+                break;
+            case ReportRow::Kind::None: line(section, row.Key, row.Label, row.Unit, ""); break;
+            }
+        }
+    }
+    return out;
+}
+
+std::string WriteReportJson(const PathReport& report)
+{
+    std::string figures;
+    std::string units;
+    for (const ReportSection& section : ReportTable(report)) {
+        for (const ReportRow& row : section.Rows) {
+            figures += ",\n  " + JsonString(row.Key) + ": " + JsonValue(row);
+            if (!row.Unit.empty()) units += std::string(units.empty() ? "" : ", ") + JsonString(row.Key) + ": " + JsonString(row.Unit);
+        }
+    }
+    return "{\n  \"format\": \"chord-transducer-details\",\n  \"version\": 1" + figures + ",\n  \"units\": {" + units + "}\n}\n";
+}
+
+std::string WriteReport(const PathReport& report, ReportFormat format, std::string_view decimalPoint)
+{
+    switch (format) {
+    case ReportFormat::Text: return WriteReportText(report, decimalPoint);
+    case ReportFormat::Csv: return WriteReportCsv(report);
+    case ReportFormat::Json: return WriteReportJson(report);
+    }
+    return {};
+}

@@ -1,0 +1,166 @@
+// The "Детали" window and the status bar note inside the main window on a recording device:
+// opened by its button and menu entry, following the project editor frame by frame, copying
+// and saving the report.
+#include "app/DetailsForm.h"
+#include "app/FormMain.h"
+#include "editors/PipeUnit.h"
+#include "editors/SceneUnit.h"
+#include "editors/SpinEdit.h"
+#include "model/Params.h"
+#include "platform/RecordingDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+class DetailsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Params = Parameters{};
+        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+        ASSERT_TRUE(form->FormCreate());
+        pipe = new TPipeForm([this] { return form->Loop().GetDevice(); });
+        scene = new TSceneForm;
+        form->SetEditors(pipe, scene);
+        form->applicationEventsMainActivate();
+        form->FormActivate();
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        form.reset();
+        Params = Parameters{};
+    }
+    TDetailsForm* OpenDetails()
+    {
+        form->findChild<QToolButton*>("DetailsButton")->click();
+        return form->DetailsForm();
+    }
+    QString Cell(const char* name) const
+    {
+        auto* label = form->DetailsForm()->findChild<QLabel*>(name);
+        return label ? label->text() : QString("(none)");
+    }
+    QLabel* Note() const { return form->findChild<QLabel*>("PathStateNote"); }
+    void SetSpin(const char* name, double value) { pipe->findChild<SpinEdit*>(name)->setValue(value); }
+
+    std::unique_ptr<TMainForm> form;
+    TPipeForm* pipe = nullptr;  // owned by the main window
+    TSceneForm* scene = nullptr;
+};
+
+TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
+{
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_TRUE(Note()->isHidden()); // a valid path: the status bar says nothing
+
+    TDetailsForm* details = OpenDetails();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(details->windowTitle(), "Детали");
+    EXPECT_EQ(Cell("IncidenceAngle"), "76.55");
+    EXPECT_EQ(Cell("RefractionAngle"), "54.83");
+    EXPECT_EQ(Cell("ChordPoint.y"), "21.065");
+    EXPECT_EQ(Cell("WaveguideDir.z"), "0.7372");
+    EXPECT_EQ(Cell("CriticalAngle"), "—");
+    EXPECT_EQ(Cell("PathValid"), "да");
+
+    // Slower transverse waves than the waveguide's: beyond the critical angle.
+    SetSpin("CTPipe_PBSuperSpin", 2000);
+    EXPECT_EQ(Cell("RefractionAngle"), "54.83"); // the next frame shows it
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_EQ(Cell("RefractionAngle"), "90.00");
+    EXPECT_EQ(Cell("CriticalAngle"), "46.88");
+    EXPECT_EQ(Cell("CriticalMargin"), "-29.67");
+    EXPECT_EQ(Cell("PathValid"), "нет");
+    EXPECT_EQ(Cell("PathFaultsLabel"), PathFaultText(PathFault::NoRefractedWave));
+    EXPECT_FALSE(Note()->isHidden());
+    EXPECT_EQ(Note()->toolTip(), PathFaultText(PathFault::NoRefractedWave));
+
+    // A second reason joins the first; mending both clears the window and the note.
+    SetSpin("ShiftFocusPBSuperSpin", 30);
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_EQ(Note()->toolTip(), QString(PathFaultText(PathFault::RayFromOutside)) + "\n" +
+                                     PathFaultText(PathFault::NoRefractedWave));
+    EXPECT_EQ(Cell("PathFaultsLabel"), Note()->toolTip());
+    SetSpin("CTPipe_PBSuperSpin", 3260);
+    SetSpin("ShiftFocusPBSuperSpin", 21);
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_TRUE(Note()->isHidden());
+    EXPECT_TRUE(details->findChild<QLabel*>("PathFaultsLabel")->isHidden());
+    EXPECT_EQ(Cell("IncidenceAngle"), "76.55");
+
+    // Closing only hides; the menu entry brings the same window back.
+    details->close();
+    EXPECT_FALSE(details->isVisible());
+    for (QAction* action : form->menuBar()->actions())
+        if (action->text() == "Детали") action->trigger();
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(form->DetailsForm(), details);
+}
+
+TEST_F(DetailsWindowTest, NumbersInTheUsersLocaleAndOnTheClipboard)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    TDetailsForm* details = OpenDetails();
+    EXPECT_EQ(Cell("IncidenceAngle"), "76,55");
+    EXPECT_EQ(Cell("PiezoEnd.x"), "18,767");
+
+    details->findChild<QPushButton*>("CopyButton")->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    EXPECT_TRUE(lines.contains("Угол падения I\t°\t76,55"));
+    EXPECT_TRUE(lines.contains("Конец хорды\tмм\t11,500\t21,065\t21,000"));
+}
+
+TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
+{
+    TDetailsForm* details = OpenDetails();
+    QTemporaryDir dir;
+    QStringList errors;
+    details->ShowError = [&](const QString& text) { errors << text; };
+    auto saveAs = [&](const QString& name, const QString& filter) {
+        details->ChooseFile = [&](QString& fileName, QString& selected) {
+            fileName = dir.filePath(name);
+            selected = filter;
+            return true;
+        };
+        details->findChild<QPushButton*>("SaveButton")->click();
+    };
+    auto read = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    saveAs("plain", TDetailsForm::JsonFilter); // no extension: the filter's is added
+    const QJsonObject json = QJsonDocument::fromJson(read("plain.json")).object();
+    EXPECT_NEAR(json["IncidenceAngle"].toDouble(), 76.553, 1e-3);
+    EXPECT_TRUE(json["PathValid"].toBool());
+
+    saveAs("table.csv", TDetailsForm::JsonFilter); // the typed extension wins
+    EXPECT_TRUE(read("table.csv").startsWith("section,key,label,unit,value\r\n"));
+
+    // A folder that does not exist: the user is told, nothing is written.
+    saveAs("missing/report.json", TDetailsForm::JsonFilter);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("report.json")) << errors[0].toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing/report.json")));
+
+    // Cancel writes nothing.
+    details->ChooseFile = [](QString&, QString&) { return false; };
+    details->findChild<QPushButton*>("SaveButton")->click();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,578 @@
+// Project files through the real main window and editors: a round trip of every control, the
+// textures and the view; broken and hostile files that must change nothing; values clamped on
+// loading; the unsaved-changes question.
+#include "app/FormMain.h"
+#include "app/ProjectSession.h"
+#include "editors/ColorGrid.h"
+#include "editors/FileNameLabel.h"
+#include "editors/PipeUnit.h"
+#include "editors/ProjectControls.h"
+#include "editors/RadioGroup.h"
+#include "editors/SceneUnit.h"
+#include "editors/SpinEdit.h"
+#include "model/Params.h"
+#include "platform/RecordingDevice.h"
+#include "project/AppSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Every value of the store that the editors, the calculation and the view write, by name;
+// textures by the file each was made from.
+std::map<std::string, std::string> StoreValues(const Parameters& p)
+{
+    std::map<std::string, std::string> values;
+    const auto number = [&](const std::string& name, double value) { values[name] = std::to_string(value); };
+    const std::pair<const char*, const float Parameters::*> floats[] = {
+        {"RPipe", &Parameters::RPipe}, {"RPipeIn", &Parameters::RPipeIn}, {"StartPipeHi", &Parameters::StartPipeHi},
+        {"StartPipeLo", &Parameters::StartPipeLo}, {"EndPipe", &Parameters::EndPipe}, {"FiSector", &Parameters::FiSector},
+        {"CLPipe", &Parameters::CLPipe}, {"CTPipe", &Parameters::CTPipe}, {"MDistance", &Parameters::MDistance},
+        {"ChordLength", &Parameters::ChordLength}, {"ShiftFocus", &Parameters::ShiftFocus}, {"CLWSpeed", &Parameters::CLWSpeed},
+        {"WLength", &Parameters::WLength}, {"WDiameter", &Parameters::WDiameter}, {"WDDiameter", &Parameters::WDDiameter},
+        {"WDLength", &Parameters::WDLength}, {"WNormalLength", &Parameters::WNormalLength},
+        {"PEPDiameter", &Parameters::PEPDiameter}, {"PEPLength", &Parameters::PEPLength}, {"ScLength", &Parameters::ScLength},
+        {"ScWidth", &Parameters::ScWidth}, {"UWidth", &Parameters::UWidth}, {"ULength", &Parameters::ULength},
+        {"UHeight", &Parameters::UHeight}, {"UZShift", &Parameters::UZShift}, {"LemoHalfGap", &Parameters::LemoHalfGap},
+        {"LemoHeight", &Parameters::LemoHeight}, {"ReflLength", &Parameters::ReflLength},
+        {"ReflDiameter", &Parameters::ReflDiameter}, {"XP", &Parameters::XP}, {"XM", &Parameters::XM}, {"YP", &Parameters::YP},
+        {"YM", &Parameters::YM}, {"ZP", &Parameters::ZP}, {"ZM", &Parameters::ZM}, {"ArrowR", &Parameters::ArrowR},
+        {"ArrowL", &Parameters::ArrowL}, {"NetStep", &Parameters::NetStep}, {"NetWidth", &Parameters::NetWidth},
+        {"NetHeight", &Parameters::NetHeight}, {"NetLength", &Parameters::NetLength}, {"ViewScale", &Parameters::ViewScale},
+        {"RotX", &Parameters::RotX}, {"RotY", &Parameters::RotY}, {"RotZ", &Parameters::RotZ}, {"ShiftY", &Parameters::ShiftY},
+        {"ShiftZ", &Parameters::ShiftZ},
+    };
+    for (const auto& [name, member] : floats) number(name, p.*member);
+    const std::pair<const char*, const Flag Parameters::*> flags[] = {
+        {"PipeView", &Parameters::PipeView}, {"PipeBorderView", &Parameters::PipeBorderView},
+        {"PipeTextureView", &Parameters::PipeTextureView}, {"ChordView", &Parameters::ChordView},
+        {"AcoustLineView", &Parameters::AcoustLineView}, {"WNormalView", &Parameters::WNormalView},
+        {"WTauView", &Parameters::WTauView}, {"WAxeView", &Parameters::WAxeView}, {"WView", &Parameters::WView},
+        {"WTextureView", &Parameters::WTextureView}, {"PEPView", &Parameters::PEPView},
+        {"PEPTextureView", &Parameters::PEPTextureView}, {"ScAxesView", &Parameters::ScAxesView},
+        {"ScView", &Parameters::ScView}, {"ScTextureView", &Parameters::ScTextureView},
+        {"UContureView", &Parameters::UContureView}, {"UView", &Parameters::UView},
+        {"UTextureView", &Parameters::UTextureView}, {"LemoView", &Parameters::LemoView},
+        {"ReflTextureView", &Parameters::ReflTextureView}, {"CoordinatesView", &Parameters::CoordinatesView},
+        {"NetXYView", &Parameters::NetXYView}, {"NetXZView", &Parameters::NetXZView}, {"NetYZView", &Parameters::NetYZView},
+        {"PathValid", &Parameters::PathValid},
+    };
+    for (const auto& [name, member] : flags) number(name, p.*member);
+    const std::pair<const char*, const int32_t Parameters::*> integers[] = {
+        {"SoundingCase", &Parameters::SoundingCase}, {"ScobaKind", &Parameters::ScobaKind},
+        {"UnitKind", &Parameters::UnitKind}, {"ReflectorKind", &Parameters::ReflectorKind},
+        {"PipeOutAlpha", &Parameters::PipeOutAlpha}, {"PipeInAlpha", &Parameters::PipeInAlpha},
+        {"WAlpha", &Parameters::WAlpha}, {"PEPAlpha", &Parameters::PEPAlpha}, {"ScAlpha", &Parameters::ScAlpha},
+        {"UAlpha", &Parameters::UAlpha}, {"ReflAlpha", &Parameters::ReflAlpha},
+    };
+    for (const auto& [name, member] : integers) number(name, p.*member);
+    number("BackColor", p.BackColor);
+    const std::pair<const char*, const D3DMATERIAL9 Parameters::*> materials[] = {
+        {"PipeMaterial", &Parameters::PipeMaterial}, {"AcoustLineMaterial", &Parameters::AcoustLineMaterial},
+        {"WMaterial", &Parameters::WMaterial}, {"PEPMaterial", &Parameters::PEPMaterial},
+        {"ScMaterial", &Parameters::ScMaterial}, {"UMaterial", &Parameters::UMaterial},
+        {"ReflMaterial", &Parameters::ReflMaterial}, {"AxesMaterial", &Parameters::AxesMaterial},
+        {"NetMaterial", &Parameters::NetMaterial},
+    };
+    for (const auto& [name, member] : materials) {
+        const D3DMATERIAL9& m = p.*member;
+        for (const auto& [part, c] : {std::pair{"D", m.Diffuse}, {"A", m.Ambient}, {"S", m.Specular}, {"E", m.Emissive}})
+            values[std::string(name) + "." + part] = std::to_string(c.r) + " " + std::to_string(c.g) + " " +
+                                                     std::to_string(c.b) + " " + std::to_string(c.a);
+        number(std::string(name) + ".Power", m.Power);
+    }
+    const std::pair<const char*, const Vector3 Parameters::*> points[] = {
+        {"FocusPoint", &Parameters::FocusPoint}, {"ChordPoint", &Parameters::ChordPoint},
+        {"PipeNormal", &Parameters::PipeNormal}, {"RayDir", &Parameters::RayDir},
+        {"IncidenceNormal", &Parameters::IncidenceNormal}, {"PipeTangent", &Parameters::PipeTangent},
+        {"WaveguideDir", &Parameters::WaveguideDir}, {"WaveguideSide", &Parameters::WaveguideSide},
+        {"WaveguideEnd", &Parameters::WaveguideEnd}, {"WaveguideBaseEnd", &Parameters::WaveguideBaseEnd},
+        {"PiezoEnd", &Parameters::PiezoEnd}, {"ReflectorPoint", &Parameters::ReflectorPoint},
+        {"ReflectorDir", &Parameters::ReflectorDir}, {"BracketOrigin", &Parameters::BracketOrigin},
+        {"BracketAxis", &Parameters::BracketAxis}, {"BracketSide", &Parameters::BracketSide},
+        {"BracketUp", &Parameters::BracketUp}, {"BracketEarEnd", &Parameters::BracketEarEnd},
+    };
+    for (const auto& [name, member] : points) {
+        const Vector3& v = p.*member;
+        values[name] = std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
+    }
+    const std::pair<const char*, const TextureRef Parameters::*> textures[] = {
+        {"PipeTexture", &Parameters::PipeTexture}, {"WTexture", &Parameters::WTexture},
+        {"PEPTexture", &Parameters::PEPTexture}, {"ReflTexture", &Parameters::ReflTexture},
+        {"ScobaTexture", &Parameters::ScobaTexture}, {"UnitTexture", &Parameters::UnitTexture},
+    };
+    for (const auto& [name, member] : textures) {
+        const auto* texture = dynamic_cast<const RecordedTexture*>((p.*member).get());
+        values[name] = texture ? texture->path : "(none)";
+    }
+    return values;
+}
+
+struct FakeDialogs {
+    QString openFile;                  // empty: the user cancels
+    QString saveFile;                  // empty: the user cancels
+    SaveChoice choice = SaveChoice::Cancel;
+    std::vector<QString> questions, errors, notes;
+    int openAsked = 0;
+
+    ProjectDialogs Make()
+    {
+        ProjectDialogs dialogs;
+        dialogs.chooseOpenFile = [this](const QString&) {
+            ++openAsked;
+            return openFile;
+        };
+        dialogs.chooseSaveFile = [this](const QString&) { return saveFile; };
+        dialogs.askSaveChanges = [this](const QString& name) {
+            questions.push_back(name);
+            return choice;
+        };
+        dialogs.showError = [this](const QString& text) { errors.push_back(text); };
+        dialogs.showNotes = [this](const QString& text) { notes.push_back(text); };
+        return dialogs;
+    }
+};
+
+void WriteFile(const QString& fileName, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        QLocale::setDefault(QLocale::c());
+        Params = Parameters{};
+        form = std::make_unique<TMainForm>([] {
+            auto direct3D = std::make_unique<RecordingDirect3D>();
+            // Any non-empty file is a picture.
+            direct3D->configure = [](RecordingDevice& device) {
+                device.readImage = [](const std::string& path, int& w, int& h) {
+                    w = h = 4;
+                    return QFileInfo(QString::fromStdString(path)).size() > 0;
+                };
+            };
+            return std::unique_ptr<Direct3D>(std::move(direct3D));
+        });
+        ASSERT_TRUE(form->FormCreate());
+        form->Project().SetDialogs(dialogs.Make());
+        NewEditors();
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override
+    {
+        form->SetEditors(nullptr, nullptr);
+        form.reset();
+        Params = Parameters{};
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // Editors as the program starts them, read into the store by the first activation.
+    void NewEditors()
+    {
+        controls.reset();
+        form->SetEditors(nullptr, nullptr);
+        pipe = std::make_unique<TPipeForm>([this] { return form->Loop().GetDevice(); });
+        scene = std::make_unique<TSceneForm>();
+        form->SetEditors(pipe.get(), scene.get());
+        controls = std::make_unique<ProjectControls>(*pipe, *scene, QCoreApplication::applicationDirPath());
+        form->applicationEventsMainActivate();
+    }
+
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    ProjectSession& Session() { return form->Project(); }
+
+    // What must not change when a file is refused.
+    struct State {
+        ProjectData controls;
+        std::map<std::string, std::string> store;
+        QString title, fileName;
+        bool operator==(const State&) const = default;
+    };
+    State Now() const { return {controls->Collect(), StoreValues(Params), form->windowTitle(), form->Project().FileName()}; }
+
+    QTemporaryDir folder;
+    FakeDialogs dialogs;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TPipeForm> pipe;
+    std::unique_ptr<TSceneForm> scene;
+    std::unique_ptr<ProjectControls> controls;
+};
+
+// Moves every value control of an editor away from its value, the way a user's edit does.
+void ChangeEveryControl(QWidget& editor)
+{
+    for (QWidget* w : editor.findChildren<QWidget*>()) {
+        if (auto* box = qobject_cast<QCheckBox*>(w)) box->click();
+        else if (auto* spin = qobject_cast<SpinEdit*>(w)) spin->stepBy(spin->value() < spin->maximum() ? 1 : -1);
+        else if (auto* slider = qobject_cast<QSlider*>(w)) slider->setValue(slider->value() + (slider->value() < slider->maximum() ? 1 : -1));
+        else if (auto* radio = qobject_cast<RadioGroup*>(w)) radio->SetItemIndex((radio->ItemIndex() + 1) % radio->Count());
+        else if (auto* grid = qobject_cast<ColorGrid*>(w)) grid->SetForegroundIndex((grid->ForegroundIndex() + 1) % 16);
+    }
+}
+
+TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
+{
+    const ProjectData defaults = controls->Collect();
+    ChangeEveryControl(*pipe);
+    ChangeEveryControl(*scene);
+    // One picture beside the project (kept relative, with Cyrillic and spaces), one elsewhere.
+    QTemporaryDir elsewhere;
+    const QString inside = Path("Проект с пробелами/текстуры/труба 1.png");
+    const QString outside = elsewhere.filePath("волновод.png");
+    WriteFile(inside, "picture");
+    WriteFile(outside, "picture");
+    for (const auto& [button, file] : {std::pair{pipe->LoadPipeTextureBitBtn, inside}, {pipe->LoadWTextureBitBtn, outside}}) {
+        pipe->OpenPictureDialog = [file = file](QWidget*, const QString&) { return file; };
+        button->click();
+    }
+    Params.ViewScale = 3.5f;
+    Params.RotX = 123.5f;
+    Params.RotY = -45.0f;
+    Params.RotZ = 10.0f;
+    Params.ShiftZ = 12.5f;
+
+    const ProjectData edited = controls->Collect();
+    for (auto it = defaults.project.begin(); it != defaults.project.end(); ++it)
+        EXPECT_NE(edited.project.value(it.key()), *it) << "not changed: " << it.key().toStdString();
+    for (auto it = defaults.scene.begin(); it != defaults.scene.end(); ++it)
+        EXPECT_NE(edited.scene.value(it.key()), *it) << "not changed: " << it.key().toStdString();
+    EXPECT_TRUE(Session().IsModified());
+    const auto store = StoreValues(Params);
+
+    const QString file = Path("Проект с пробелами/мой проект");
+    dialogs.saveFile = file;
+    ASSERT_TRUE(Session().SaveProjectAsMenuClick());
+    EXPECT_TRUE(dialogs.errors.empty());
+    const QString saved = file + ".chordproj";
+    EXPECT_EQ(Session().FileName(), saved);
+    EXPECT_FALSE(Session().IsModified());
+    EXPECT_EQ(form->windowTitle(), "мой проект.chordproj[*] — Расчет хордового преобразователя (DirectX 9)");
+
+    const QJsonObject json = QJsonDocument::fromJson(ReadFile(saved)).object();
+    EXPECT_EQ(json["format"].toString(), "chord-transducer-project");
+    EXPECT_EQ(json["version"].toString(), "1.0");
+    EXPECT_EQ(json["textures"]["PipeTexture"].toString(), "текстуры/труба 1.png");
+    EXPECT_EQ(json["textures"]["WTexture"].toString(), outside);
+    EXPECT_TRUE(json["textures"]["UnitTexture"].isNull());
+    EXPECT_EQ(json["project"]["DPipePBSuperSpin"].toDouble(), 48.5);
+    EXPECT_EQ(json["view"]["RotX"].toDouble(), 123.5);
+
+    NewEditors();
+    Params.ViewScale = 8;
+    ASSERT_NE(controls->Collect(), edited);
+
+    ASSERT_TRUE(Session().OpenProject(saved));
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.notes.empty());
+    EXPECT_EQ(controls->Collect(), edited);
+    EXPECT_EQ(StoreValues(Params), store);
+    EXPECT_EQ(pipe->PipeTxtuFileNameStaticText->text(), inside);
+    EXPECT_FALSE(Session().IsModified());
+    EXPECT_EQ(AppSettings::RecentProjects(), QStringList{saved});
+}
+
+TEST_F(ProjectFileTest, BrokenAndHostileFilesChangeNothingAndSayWhy)
+{
+    // A valid project that would change the pipe diameter, and what each case does to it.
+    const auto project = [](const std::function<void(QJsonObject&)>& change) {
+        QJsonObject root{{"format", "chord-transducer-project"}, {"version", "1.0"},
+                         {"project", QJsonObject{{"DPipePBSuperSpin", 100}}}};
+        change(root);
+        return QJsonDocument(root).toJson();
+    };
+    const auto setIn = [](const char* section, const char* key, QJsonValue value) {
+        return [=](QJsonObject& root) {
+            QJsonObject part = root[section].toObject();
+            part[key] = value;
+            root[section] = part;
+        };
+    };
+    const QByteArray valid = project([](QJsonObject&) {});
+    struct Case {
+        const char* what;
+        QByteArray content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "файл пуст"},
+        {"truncated", valid.left(valid.size() / 2), "ошибка в строке"},
+        {"not JSON", "\x89PNG\r\n\x1a\n binary", "ошибка в строке 1"},
+        {"missing comma", "{\n \"format\": \"chord-transducer-project\",\n \"version\": \"1.0\"\n \"project\": {}\n}",
+         "ошибка в строке 4: пропущена запятая"},
+        {"an array", "[1, 2]", "нет объекта"},
+        {"another format", project([](QJsonObject& r) { r["format"] = "something-else"; }), "это не проект программы"},
+        {"no version", project([](QJsonObject& r) { r.remove("version"); }), "неверный номер версии"},
+        {"newer version", project([](QJsonObject& r) { r["version"] = "2.0"; }), "более новой версией программы (формат 2.0"},
+        {"section not an object", project([](QJsonObject& r) { r["scene"] = QJsonArray{1}; }),
+         "раздел «scene» должен быть объектом"},
+        {"number for a check box", project(setIn("project", "ViewPipeCheckBox", 1)),
+         "«ViewPipeCheckBox» в разделе «project» должно быть true или false"},
+        {"text for a spin", project(setIn("project", "HPipePBSuperSpin", "6")),
+         "«HPipePBSuperSpin» в разделе «project» должно быть числом"},
+        {"NaN as text", project(setIn("scene", "XP_PBSuperSpin", "NaN")), "«XP_PBSuperSpin» в разделе «scene»"},
+        {"flag for a spin", project(setIn("scene", "NetStepPBSuperSpin", true)),
+         "«NetStepPBSuperSpin» в разделе «scene» должно быть числом"},
+        {"fraction for a radio item", project(setIn("project", "CaseRadioGroup", 0.5)),
+         "«CaseRadioGroup» в разделе «project» должно быть целым числом"},
+        {"number too large for a double", "{\"format\": \"chord-transducer-project\", \"version\": \"1.0\", "
+                                          "\"project\": {\"DPipePBSuperSpin\": 1e999}}",
+         "ошибка в строке 1: недопустимое число"},
+        {"number for a texture", project(setIn("textures", "PipeTexture", 5)), "«PipeTexture» в разделе «textures»"},
+        {"text for the view", project(setIn("view", "RotX", "x")), "«RotX» в разделе «view» должно быть числом"},
+        {"array for a colour", project(setIn("scene", "NetColorGrid", QJsonArray{1})),
+         "«NetColorGrid» в разделе «scene» должно быть целым числом"},
+    };
+    const State before = Now();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Path(QStringLiteral("плохой проект %1.chordproj").arg(c.what));
+        WriteFile(file, c.content);
+        dialogs.errors.clear();
+        EXPECT_FALSE(Session().OpenProject(file));
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+        EXPECT_TRUE(dialogs.errors[0].startsWith("Не удалось загрузить проект «" + file + "»")) << dialogs.errors[0].toStdString();
+        EXPECT_TRUE(dialogs.errors[0].contains(QString::fromUtf8(c.reason))) << dialogs.errors[0].toStdString();
+        EXPECT_TRUE(Now() == before);
+    }
+    EXPECT_TRUE(dialogs.notes.empty());
+    EXPECT_TRUE(AppSettings::RecentProjects().isEmpty());
+
+    // A file that cannot be read at all.
+    dialogs.errors.clear();
+    EXPECT_FALSE(Session().OpenProject(Path("нет такого.chordproj")));
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].contains("нет такого.chordproj"));
+    EXPECT_TRUE(Now() == before);
+}
+
+TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneMessage)
+{
+    const QString file = Path("пределы.chordproj");
+    WriteFile(file, R"({"format": "chord-transducer-project", "version": "1.7",
+        "project": {"DPipePBSuperSpin": 1e300, "TrackBar1": -5, "CaseRadioGroup": 7, "HPipePBSuperSpin": 7,
+                    "SomethingNew": "from a later version", "Other": [1]},
+        "scene": {"AxesColorGrid": 99},
+        "textures": {"PipeTexture": "нет/такого файла.png", "FloorTexture": 5},
+        "view": {"RotX": 1000, "ViewScale": 2, "Zoom": "x"},
+        "materials": {"ignored": true}})");
+    ASSERT_TRUE(Session().OpenProject(file));
+    EXPECT_TRUE(dialogs.errors.empty());
+    ASSERT_EQ(dialogs.notes.size(), 1u);
+    for (const char* listed : {"«DPipePBSuperSpin»: 1e+300 вне пределов от 0 до 2000, взято 2000",
+                               "«TrackBar1»: -5 вне пределов от 1 до 64, взято 1", "«CaseRadioGroup»: 7",
+                               "«AxesColorGrid»: 99", "«RotX»: 1000", "текстура PipeTexture"})
+        EXPECT_TRUE(dialogs.notes[0].contains(QString::fromUtf8(listed))) << listed << "\n" << dialogs.notes[0].toStdString();
+    EXPECT_FALSE(dialogs.notes[0].contains("HPipePBSuperSpin"));
+
+    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 2000);
+    EXPECT_EQ(pipe->HPipePBSuperSpin->value(), 7);
+    EXPECT_EQ(pipe->TrackBar1->value(), 1);
+    EXPECT_EQ(pipe->CaseRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(scene->AxesColorGrid->ForegroundIndex(), 15);
+    EXPECT_EQ(Params.RPipe, 1000);
+    EXPECT_EQ(Params.RPipeIn, 993);
+    EXPECT_EQ(Params.PipeOutAlpha, 3);
+    EXPECT_EQ(Params.RotX, 200);
+    EXPECT_EQ(Params.ViewScale, 2);
+    // The texture that could not be loaded: the program's own one instead.
+    EXPECT_EQ(pipe->PipeTxtuFileNameStaticText->text(), "PipeTexture.jpg");
+    auto* texture = dynamic_cast<RecordedTexture*>(Params.PipeTexture.get());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(QString::fromStdString(texture->path), QDir(QCoreApplication::applicationDirPath()).filePath("PipeTexture.jpg"));
+}
+
+TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
+{
+    EXPECT_FALSE(form->isWindowModified());
+    pipe->DPipePBSuperSpin->stepBy(1);
+    EXPECT_TRUE(form->isWindowModified());
+    pipe->DPipePBSuperSpin->stepBy(-1);  // back by hand
+    EXPECT_FALSE(form->isWindowModified());
+    Params.RotX = 77;  // turning the view is not an edit
+    EXPECT_FALSE(form->isWindowModified());
+
+    const QString other = Path("другой.chordproj");
+    WriteFile(other, R"({"format": "chord-transducer-project", "version": "1.0", "project": {"DPipePBSuperSpin": 60}})");
+    struct Case {
+        const char* what;
+        SaveChoice choice;
+        QString saveFile;
+        bool goesOn;  // the window closes, the other project opens
+        bool written;
+    };
+    const Case cases[] = {
+        {"cancel", SaveChoice::Cancel, {}, false, false},
+        {"save, then cancel the file dialog", SaveChoice::Save, {}, false, false},
+        {"save into a folder that does not exist", SaveChoice::Save, Path("нет папки/п.chordproj"), false, false},
+        {"discard", SaveChoice::Discard, {}, true, false},
+        {"save", SaveChoice::Save, Path("сохранён"), true, true},
+    };
+    for (const bool closing : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(closing ? "closing: " : "opening another: ") + c.what);
+            NewEditors();
+            form->show();
+            QFile::remove(Path("сохранён.chordproj"));
+            pipe->UWidthPBSuperSpin->stepBy(2);
+            ASSERT_TRUE(form->isWindowModified());
+            dialogs = {};
+            dialogs.choice = c.choice;
+            dialogs.saveFile = c.saveFile;
+            dialogs.openFile = other;
+            if (closing) {
+                EXPECT_EQ(form->close(), c.goesOn);
+                EXPECT_EQ(form->isVisible(), !c.goesOn);
+            } else {
+                Session().LoadProjectMenuClick();
+                EXPECT_EQ(dialogs.openAsked, c.goesOn ? 1 : 0);
+                EXPECT_EQ(pipe->DPipePBSuperSpin->value(), c.goesOn ? 60 : 48);
+            }
+            EXPECT_EQ(dialogs.questions, std::vector<QString>{"Без имени"});
+            EXPECT_EQ(QFileInfo::exists(Path("сохранён.chordproj")), c.written);
+            EXPECT_EQ(dialogs.errors.size(), c.saveFile.contains("нет папки") ? 1u : 0u);
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, RecentProjectsKeepEightAndDropMissingFilesWithANote)
+{
+    QStringList files;
+    for (int i = 0; i < 10; ++i) {
+        files << Path(QStringLiteral("p%1.chordproj").arg(i));
+        dialogs.saveFile = files.back();
+        ASSERT_TRUE(Session().SaveProjectAsMenuClick());
+    }
+    QStringList expected;
+    for (int i = 9; i >= 2; --i) expected << files[i];
+    EXPECT_EQ(AppSettings::RecentProjects(), expected);
+
+    QFile::remove(files[5]);
+    QMenu* recent = Session().RecentMenu();
+    emit recent->aboutToShow();
+    QStringList entries;
+    for (QAction* a : recent->actions())
+        if (!a->isSeparator()) entries << a->text();
+    ASSERT_EQ(entries.size(), 8);
+    EXPECT_EQ(entries[0], "&1 " + QDir::toNativeSeparators(files[9]));
+    EXPECT_TRUE(entries.last().contains("убран из списка") && entries.last().contains("p5.chordproj")) << entries.last().toStdString();
+    EXPECT_FALSE(AppSettings::RecentProjects().contains(files[5]));
+
+    // Choosing an entry opens it.
+    pipe->DPipePBSuperSpin->setValue(30);
+    dialogs.choice = SaveChoice::Discard;
+    recent->actions()[3]->trigger();
+    EXPECT_EQ(Session().FileName(), files[6]);
+    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 48);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectFileTest, AProjectOpenedAtStartSpeaksOnlyOnceTheWindowIsActive)
+{
+    const QString file = Path("старт.chordproj");
+    WriteFile(file, R"({"format": "chord-transducer-project", "version": "1.0", "project": {"DPipePBSuperSpin": 5000}})");
+    Session().OpenProjectAtStart(file);
+    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 2000);
+    EXPECT_EQ(Session().FileName(), file);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.notes.empty());
+
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form.get(), &activate);
+    QCoreApplication::sendEvent(form.get(), &activate);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.notes.size(), 1u);
+    EXPECT_TRUE(dialogs.notes[0].contains("«DPipePBSuperSpin»: 5000")) << dialogs.notes[0].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectFileTest, WindowsComeBackWhereTheyWere)
+{
+    form->setGeometry(120, 90, 700, 640);
+    form->ProjectViewClick();  // placed beside the main window, then moved by the user
+    pipe->move(300, 200);
+    const QRect mainPlace = form->geometry(), editorPlace = pipe->geometry();
+    Session().SaveGeometry();
+
+    NewEditors();
+    form->setGeometry(0, 0, 300, 300);
+    EXPECT_TRUE(Session().RestoreGeometry());
+    EXPECT_EQ(form->geometry(), mainPlace);
+    EXPECT_EQ(pipe->geometry().topLeft(), editorPlace.topLeft());
+    EXPECT_TRUE(pipe->property("placed").toBool());
+    EXPECT_FALSE(scene->property("placed").toBool());  // never shown: placed the first time it is
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProjectTextureNames, RelativeOnlyBesideOrUnderTheProjectAndReadBackTheSame)
+{
+    const QDir project("/data/проекты/трубы");
+    struct Case {
+        const char* file;
+        const char* stored;
+    } cases[] = {
+        {"/data/проекты/трубы/сталь.jpg", "сталь.jpg"},
+        {"/data/проекты/трубы/текстуры/сталь 2.jpg", "текстуры/сталь 2.jpg"},
+        {"/data/проекты/трубы/..сталь.jpg", "..сталь.jpg"},
+        {"/data/проекты/сталь.jpg", "/data/проекты/сталь.jpg"},
+        {"/data/проекты/трубы-2/сталь.jpg", "/data/проекты/трубы-2/сталь.jpg"},
+        {"/other/сталь.jpg", "/other/сталь.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ProjectData data;
+        data.textures.insert("PipeTexture", QString::fromUtf8(c.file));
+        const QByteArray json = ProjectToJson(data, project);
+        EXPECT_EQ(QJsonDocument::fromJson(json)["textures"]["PipeTexture"].toString(), QString::fromUtf8(c.stored));
+        ProjectData read;
+        QString reason;
+        ASSERT_TRUE(ParseProject(json, project, read, reason)) << reason.toStdString();
+        EXPECT_EQ(read.textures, data.textures);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The report's text, CSV and JSON forms read back by independent parsers (Qt's JSON reader and a
+// small RFC 4180 reader here), on a valid path and on paths that fail for several reasons.
+#include "model/PathReport.h"
+#include "model/SoundingPath.h"
+#include "report/ReportWriters.h"
+#include "tests/support/EditorDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Record = std::vector<std::string>;
+
+// RFC 4180: fields separated by commas, records by CRLF, quoted fields may hold both.
+std::vector<Record> ReadCsv(const std::string& text, bool& crlfOnly)
+{
+    std::vector<Record> records;
+    Record record;
+    std::string field;
+    bool quoted = false;
+    crlfOnly = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
+            else if (c == '"') quoted = false;
+            else field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\n' || i + 1 >= text.size() || text[i + 1] != '\n') crlfOnly = false;
+            if (c == '\r') ++i;
+            record.push_back(std::move(field));
+            field.clear();
+            records.push_back(std::move(record));
+            record.clear();
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+// Locale-independent, as the files are.
+float Float(const std::string& text)
+{
+    float value = -1e30f;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(Parameters&)> change;
+};
+
+const std::vector<Case> Cases = {
+    {"valid", [](Parameters&) {}},
+    {"from outside and beyond the critical angle",
+     [](Parameters& p) {
+         p.CTPipe = 2000.0f;
+         p.ShiftFocus = 30.0f;
+     }},
+    {"no diameter, case L", [](Parameters& p) {
+         p.RPipe = 0.0f;
+         p.SoundingCase = 1;
+     }},
+};
+
+PathReport ReportFor(const Case& c)
+{
+    Parameters p;
+    ApplyEditorDefaults(p);
+    c.change(p);
+    CalcSoundingPath(p);
+    return MakePathReport(p);
+}
+
+const std::vector<std::pair<const char*, Vector3 PathReport::*>> Vectors = {
+    {"FocusPoint", &PathReport::FocusPoint},       {"ChordPoint", &PathReport::ChordPoint},
+    {"WaveguideEnd", &PathReport::WaveguideEnd},   {"WaveguideBaseEnd", &PathReport::WaveguideBaseEnd},
+    {"PiezoEnd", &PathReport::PiezoEnd},           {"BracketEarEnd", &PathReport::BracketEarEnd},
+    {"RayDir", &PathReport::RayDir},               {"PipeNormal", &PathReport::PipeNormal},
+    {"WaveguideDir", &PathReport::WaveguideDir},
+};
+
+TEST(ReportWriters, JsonReadsBackToTheSameFigures)
+{
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.name);
+        const PathReport r = ReportFor(c);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(WriteReportJson(r)), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+
+        EXPECT_EQ(json["format"].toString(), "chord-transducer-details");
+        EXPECT_EQ(json["version"].toInt(), 1);
+        EXPECT_EQ(json["PathValid"].toBool(), r.PathValid);
+        const QJsonArray faults = json["Faults"].toArray();
+        ASSERT_EQ(faults.size(), qsizetype(r.Faults.size()));
+        for (std::size_t i = 0; i < r.Faults.size(); ++i) {
+            EXPECT_EQ(faults[i]["key"].toString(), PathFaultKey(r.Faults[i]));
+            EXPECT_EQ(faults[i]["text"].toString(), PathFaultText(r.Faults[i]));
+        }
+        EXPECT_EQ(json["SoundingCase"].toString(), r.TransverseCase ? "T" : "L");
+        // Single precision survives the trip exactly.
+        EXPECT_EQ(float(json["IncidenceAngle"].toDouble()), float(r.IncidenceAngle));
+        EXPECT_EQ(float(json["PiezoHeight"].toDouble()), float(r.PiezoHeight));
+        EXPECT_EQ(json["CriticalAngle"].isNull(), !r.CriticalAngle);
+        if (r.CriticalAngle) {
+            EXPECT_EQ(float(json["CriticalMargin"].toDouble()), float(*r.CriticalMargin));
+        }
+        for (const auto& [key, member] : Vectors) {
+            const QJsonArray xyz = json[key].toArray();
+            ASSERT_EQ(xyz.size(), 3) << key;
+            const Vector3& v = r.*member;
+            EXPECT_EQ(float(xyz[0].toDouble()), v.x) << key;
+            EXPECT_EQ(float(xyz[1].toDouble()), v.y) << key;
+            EXPECT_EQ(float(xyz[2].toDouble()), v.z) << key;
+        }
+        EXPECT_EQ(json["units"]["ChordPoint"].toString(), "мм");
+        EXPECT_EQ(json["units"]["IncidenceAngle"].toString(), "°");
+    }
+}
+
+TEST(ReportWriters, CsvReadsBackToTheSameFigures)
+{
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.name);
+        const PathReport r = ReportFor(c);
+        bool crlfOnly = false;
+        const std::vector<Record> records = ReadCsv(WriteReportCsv(r), crlfOnly);
+        EXPECT_TRUE(crlfOnly);
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records[0], (Record{"section", "key", "label", "unit", "value"}));
+        std::map<std::string, Record> byKey;
+        for (const Record& record : records) {
+            ASSERT_EQ(record.size(), 5u);
+            byKey[record[1]] = record;
+        }
+        EXPECT_EQ(byKey["PathValid"][4], r.PathValid ? "true" : "false");
+        for (PathFault fault : r.Faults) EXPECT_EQ(byKey[PathFaultKey(fault)][4], PathFaultText(fault));
+        EXPECT_EQ(byKey["ChordPoint.x"][2], "Конец хорды, x"); // a label with a comma, quoted
+        EXPECT_EQ(Float(byKey["ChordPoint.y"][4]), r.ChordPoint.y);
+        EXPECT_EQ(Float(byKey["WaveguideDir.z"][4]), r.WaveguideDir.z);
+        EXPECT_EQ(Float(byKey["RefractionAngle"][4]), float(r.RefractionAngle));
+        EXPECT_EQ(byKey["CriticalAngle"][4].empty(), !r.CriticalAngle);
+    }
+}
+
+TEST(ReportWriters, TextIsTabSeparatedWithTheCallersDecimalSeparator)
+{
+    const PathReport r = ReportFor(Cases[1]);
+    for (const char* separator : {".", ","}) {
+        const std::string text = WriteReportText(r, separator);
+        const std::string s = separator;
+        EXPECT_NE(text.find("\nУгол падения I\t°\t" + FormatFixed(r.IncidenceAngle, 2, s) + "\n"), std::string::npos);
+        EXPECT_NE(text.find("\nУгол преломления W\t°\t90" + s + "00\n"), std::string::npos);
+        EXPECT_NE(text.find("\nФокус\tмм\t0" + s + "000\t30" + s + "000\t0" + s + "000\n"), std::string::npos);
+        for (PathFault fault : r.Faults)
+            EXPECT_NE(text.find(std::string("\nПричина\t\t") + PathFaultText(fault) + "\n"), std::string::npos);
+    }
+}
+
+TEST(ReportWriters, FormatNames)
+{
+    EXPECT_EQ(ReportFormatFromName("text"), ReportFormat::Text);
+    EXPECT_EQ(ReportFormatFromName("csv"), ReportFormat::Csv);
+    EXPECT_EQ(ReportFormatFromName("json"), ReportFormat::Json);
+    EXPECT_EQ(ReportFormatFromName("JSON"), std::nullopt);
+    EXPECT_EQ(ReportFormatFromName("xml"), std::nullopt);
+}
+
+} // namespace
