@@ -148,13 +148,15 @@ TEST_F(MainWindowOnOpenGL, PanelShowsLinesAtFullStrength)
     ASSERT_TRUE(RunUntil([&] { return form->StatusText(0) == "Масштаб 5.000"; }, 8000));
     const QImage shown = form->Panel()->GrabFramebuffer();
     ASSERT_FALSE(shown.isNull());
-    // Along the axis, the darkest pixel of each column near the middle row is the axis colour.
+    // Along the axis, the darkest pixel of each column near the middle row is the axis colour
+    // (128, 0, 0) on the background (216, 216, 216): exactly where the line runs along a pixel
+    // row, at least five sixths of it wherever it runs (the old path showed green 146 here).
     const int middle = shown.height() / 2;
     int full = 0, columns = 0;
     for (int x = shown.width() / 2 - 200; x < shown.width() / 2 + 200; x += 5, ++columns) {
         int darkest = 255;
         for (int y = middle - 3; y <= middle + 3; ++y) darkest = std::min(darkest, qGreen(shown.pixel(x, y)));
-        full += darkest < 20 ? 1 : 0;
+        full += darkest <= 216 / 6 + 2 ? 1 : 0;
     }
     EXPECT_GT(full, columns * 9 / 10) << full << " of " << columns << " columns at full strength";
 }
