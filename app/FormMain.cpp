@@ -3,9 +3,12 @@
 #include "AccessKeys.h"
 #include "DetailsForm.h"
 #include "DrawPanel.h"
+#include "GpuShutdown.h"
 #include "ScenePicture.h"
+#include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
+#include "materials/MaterialLibrary.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
 #include "model/Params.h"
@@ -27,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -409,14 +413,25 @@ bool TMainForm::event(QEvent* event)
 int RunProgram(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
+    InstallGpuShutdown();
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
+        if (!PlatformShowsWindows()) {
+            PrintStartFailure(QStringLiteral("нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
+            return 1;
+        }
+        PassStartMessages();
         QMessageBox box(QMessageBox::NoIcon, ProgramCaption(), "Error initializing Direct3D...", QMessageBox::Ok);
         box.exec();
         return 1;
     }
+    PassStartMessages();
     TMainForm* form = mainForm.get();
-    mainForm->SetEditors(new TPipeForm([form] { return form->Loop().GetDevice(); }), new TSceneForm);
+    MaterialLibrary materials;
+    materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
+    auto* pipeForm = new TPipeForm([form] { return form->Loop().GetDevice(); });
+    pipeForm->SetMaterialLibrary(&materials);
+    mainForm->SetEditors(pipeForm, new TSceneForm);
 
     // A project named on the command line opens at start.
     if (app.arguments().size() > 1) mainForm->Project().OpenProjectAtStart(app.arguments().at(1));
@@ -426,6 +441,19 @@ int RunProgram(QApplication& app)
     }
     mainForm->show();
     mainForm->activateWindow();
+    // A library file that could not be read is told once, when the program first becomes
+    // active, in a box that does not hold up the picture; the program goes on without the file.
+    if (const QString problems = materials.Problems(); !problems.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, ProgramCaption(), problems, QMessageBox::Ok, form);
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, box, [box, once](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) return;
+            QObject::disconnect(*once);
+            box->show();
+        });
+    }
     const int result = app.exec();
 
     ReleaseTextures(Params);

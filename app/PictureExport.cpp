@@ -2,16 +2,19 @@
 
 #include "PictureSizeBox.h"
 #include "ScenePicture.h"
+#include "WriteFailure.h"
 #include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSaveFile>
@@ -43,27 +46,23 @@ QString ReplaceExtension(const QString& fileName, const QString& extension)
 
 namespace {
 
-bool WriteWithQt(const Surface& surface, QIODevice& file, const char* format, QString& error)
+bool EncodeWithQt(const Surface& surface, const char* format, QByteArray& bytes, QString& error)
 {
-    QImageWriter writer(&file, format);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (qstrcmp(format, "jpeg") == 0) writer.setQuality(90);  // keeps thin lines and text readable
     if (writer.write(PictureImage(surface))) return true;  // opaque, as the panel shows it
-    error = writer.errorString();
+    error = QStringLiteral("не удалось закодировать изображение (%1)").arg(writer.errorString());
     return false;
 }
 
-struct TgaSink {
-    QIODevice* file;
-    bool failed = false;
-};
-
-void WriteTgaChunk(void* context, void* data, int size)
+void AppendTgaChunk(void* context, void* data, int size)
 {
-    auto* sink = static_cast<TgaSink*>(context);
-    if (sink->file->write(static_cast<const char*>(data), size) != size) sink->failed = true;
+    static_cast<QByteArray*>(context)->append(static_cast<const char*>(data), size);
 }
 
-bool WriteTga(const Surface& surface, QIODevice& file, QString& error)
+bool EncodeTga(const Surface& surface, QByteArray& bytes, QString& error)
 {
     std::vector<unsigned char> rgb(static_cast<std::size_t>(surface.width) * surface.height * 3);
     std::size_t i = 0;
@@ -76,11 +75,21 @@ bool WriteTga(const Surface& surface, QIODevice& file, QString& error)
         }
     }
     stbi_write_tga_with_rle = 0;  // plain true-colour TGA: the form every reader accepts
-    TgaSink sink{&file};
-    const int written = stbi_write_tga_to_func(WriteTgaChunk, &sink, surface.width, surface.height, 3, rgb.data());
-    if (written && !sink.failed) return true;
-    error = sink.failed ? file.errorString() : QStringLiteral("TGA encoder failed");
+    if (stbi_write_tga_to_func(AppendTgaChunk, &bytes, surface.width, surface.height, 3, rgb.data())) return true;
+    error = QStringLiteral("не удалось закодировать изображение TGA");
     return false;
+}
+
+bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QString& error)
+{
+    switch (format) {
+    case D3DXIFF_BMP:
+    case D3DXIFF_DIB: return EncodeWithQt(surface, "bmp", bytes, error);
+    case D3DXIFF_JPG: return EncodeWithQt(surface, "jpeg", bytes, error);
+    case D3DXIFF_PNG: return EncodeWithQt(surface, "png", bytes, error);
+    case D3DXIFF_TGA: return EncodeTga(surface, bytes, error);
+    default: error = QStringLiteral("неизвестный формат изображения %1").arg(format); return false;
+    }
 }
 
 }  // namespace
@@ -89,32 +98,17 @@ bool WritePicture(const Surface& surface, const QString& fileName, int32_t forma
 {
     if (surface.width <= 0 || surface.height <= 0 ||
         surface.pixels.size() != static_cast<std::size_t>(surface.width) * surface.height) {
-        error = QStringLiteral("empty picture");
+        error = QStringLiteral("нет изображения");
         return false;
     }
+    // Encoded in memory first: a failure of the file is then the file's, with its own reason,
+    // not an encoder's "unknown error".
+    QByteArray bytes;
+    if (!EncodePicture(surface, format, bytes, error)) return false;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    bool written = false;
-    switch (format) {
-    case D3DXIFF_BMP:
-    case D3DXIFF_DIB: written = WriteWithQt(surface, file, "bmp", error); break;
-    case D3DXIFF_JPG: written = WriteWithQt(surface, file, "jpeg", error); break;
-    case D3DXIFF_PNG: written = WriteWithQt(surface, file, "png", error); break;
-    case D3DXIFF_TGA: written = WriteTga(surface, file, error); break;
-    default: error = QStringLiteral("unknown image format %1").arg(format); break;
-    }
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    error = WriteFailureReason(GatherWriteFailureFacts(fileName, file, bytes.size()));
+    return false;
 }
 
 QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
@@ -166,13 +160,26 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     Surface surface;
     QString error;
     if (!takePicture || FAILED(takePicture(pendingSize_, surface))) {
-        report(dialogs_.showError, QStringLiteral("Не удалось записать файл %1: нет изображения").arg(fileName));
+        report(dialogs_.showError, QStringLiteral("Не удалось записать файл «%1»: нет изображения").arg(fileName));
     } else if (!WritePicture(surface, fileName, Params.SaveFormat, error)) {
-        report(dialogs_.showError, QStringLiteral("Не удалось записать файл %1: %2").arg(fileName, error));
+        report(dialogs_.showError, QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, error));
     } else {
         report(dialogs_.showInfo, QStringLiteral("Создан/обновлен файл ") + fileName);
     }
 }
+
+namespace {
+
+// The name as the user typed it. Qt's own dialog reads text with double quotes in its name box
+// as a list of quoted names (say "hi" now gives hi); a save has one name, the one typed.
+QString ChosenFileName(const QFileDialog& dialog)
+{
+    const auto* edit = dialog.findChild<const QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (edit && edit->text().contains(u'"')) return dialog.directory().absoluteFilePath(edit->text());
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
 
 PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
 {
@@ -198,7 +205,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
             dialog.setDirectory(AppSettings::LastFolder(folderKey));
         dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        answer.fileName = dialog.selectedFiles().constFirst();
+        answer.fileName = ChosenFileName(dialog);
         AppSettings::RememberFolderOf(folderKey, answer.fileName);
         answer.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
         answer.pictureSize = sizeBox->Size();
@@ -207,7 +214,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
     dialogs.confirmOverwrite = [owner](const QString& fileName) {
         const auto button = QMessageBox::question(
             owner, ProgramCaption(),
-            QStringLiteral("Файл %1 уже существует. Заменить его?").arg(fileName),
+            QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(fileName),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         return button == QMessageBox::Yes;
     };

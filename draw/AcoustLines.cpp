@@ -4,6 +4,7 @@
 #include "Mirror.h"
 #include "Shapes.h"
 #include "VertexStream.h"
+#include "Waveguide.h"
 #include "model/Params.h"
 
 #include <cmath>
@@ -131,9 +132,7 @@ void DrawContactOutline(Device* device, VertexBuffer* buffer, bool mirrored)
         const float a = static_cast<float>(2 * i) * Pi / OutlineSteps;
         const float c = r * std::cos(a), sn = r * std::sin(a);
         const Vector3 q{p.x - c * s.x + sn * in.x, p.y - c * s.y + sn * in.y, p.z - c * s.z + sn * in.z};
-        Vector3 x;
-        IntersectZCylinder(q.x, q.y, q.z, d.x, d.y, d.z, Params.RPipe, x.x, x.y, x.z);
-        AcoustVerts[i] = Point(x);
+        AcoustVerts[i] = Point(WaveguideWallPoint(q, d));
     }
     SubmitVertices(buffer, AcoustVerts);
     DrawLines(device, D3DPT_LINESTRIP, 0, OutlineSteps);

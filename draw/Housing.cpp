@@ -12,11 +12,16 @@ namespace {
 constexpr int ArcSteps = 100;
 constexpr float HalfPi = 1.570795f;  // half of the 3.14159 used for every tessellation
 
+constexpr float FullTurn = 4 * HalfPi;
+
 // Angle of step `step` of `steps` across the housing: the arc of length UWidth on the pipe
-// surface, centred on +Y.
+// surface, centred on +Y. A housing wider than the pipe's circumference closes around it
+// once; so does one on a pipe of no diameter, which has no arc length to measure by.
 float HousingAngle(int step, int steps)
 {
     const float span = Params.UWidth / Params.RPipe;
+    if (!(span <= FullTurn))
+        return static_cast<float>(step) * FullTurn / static_cast<float>(steps) - FullTurn / 2 + HalfPi;
     return static_cast<float>(step) * Params.UWidth / Params.RPipe / static_cast<float>(steps) - span / 2 + HalfPi;
 }
 

@@ -140,8 +140,11 @@ void IntersectZCylinder(float px, float py, float pz, float dx, float dy, float 
                         float& ry, float& rz)
 {
     const float across = dx * dx + dy * dy;
-    if (across == 0) {
-        // A line along the Z axis keeps one distance from it everywhere: P is as near as any point.
+    // A line along the Z axis keeps one distance from it everywhere: P is as near as any point.
+    // Directions computed to lie along the axis come out a few rounding units off it, so
+    // "along" is judged relative to the direction's length; that also covers D = 0.
+    constexpr float ParallelSine = 1e-5f;
+    if (!(across > ParallelSine * ParallelSine * (across + dz * dz))) {
         rx = px, ry = py, rz = pz;
         return;
     }
@@ -153,4 +156,17 @@ void IntersectZCylinder(float px, float py, float pz, float dx, float dy, float 
     rx = px + t * dx;
     ry = py + t * dy;
     rz = pz + t * dz;
+}
+
+void IntersectZCylinderWithin(float px, float py, float pz, float dx, float dy, float dz, float radius, float reach,
+                              float& rx, float& ry, float& rz)
+{
+    IntersectZCylinder(px, py, pz, dx, dy, dz, radius, rx, ry, rz);
+    const float ox = rx - px, oy = ry - py, oz = rz - pz;
+    const float distance = std::sqrt(ox * ox + oy * oy + oz * oz);
+    if (!(distance > reach)) return;
+    const float k = reach / distance;
+    rx = px + k * ox;
+    ry = py + k * oy;
+    rz = pz + k * oz;
 }

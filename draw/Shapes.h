@@ -18,3 +18,8 @@ void DrawCircle(Device* device, VertexBuffer* buffer, float cx, float cy, float 
 // crossing further along D), or the line's closest approach to the axis when it misses.
 void IntersectZCylinder(float px, float py, float pz, float dx, float dy, float dz, float radius, float& rx,
                         float& ry, float& rz);
+
+// The same, kept within `reach` of P along the line: a line that runs nearly along the pipe
+// meets its wall, or comes nearest its axis, absurdly far away, and would span the whole view.
+void IntersectZCylinderWithin(float px, float py, float pz, float dx, float dy, float dz, float radius, float reach,
+                              float& rx, float& ry, float& rz);

@@ -72,8 +72,9 @@ void DrawWaveguideRod(Device* device, VertexBuffer* buffer, bool mirrored)
                              r * (-c * side.z + s * normal.z)};
         const Vector3 f{far.x + offset.x, far.y + offset.y, far.z + offset.z};
         // Each generating line ends where it meets the pipe's outer wall, so the rod sits on it.
-        Vector3 h;
-        IntersectZCylinder(f.x, f.y, f.z, dir.x, dir.y, dir.z, Params.RPipe, h.x, h.y, h.z);
+        // The line is taken through its point level with the chord point: a rod lying along
+        // the pipe, which never meets the wall, then still spans its length.
+        const Vector3 h = WaveguideWallPoint(Vector3{chord.x + offset.x, chord.y + offset.y, chord.z + offset.z}, dir);
         const float dx = f.x - h.x, dy = f.y - h.y, dz = f.z - h.z;
         const float u = static_cast<float>(i) / RodSteps;
         const float v = std::sqrt(dx * dx + dy * dy + dz * dz) / length;
@@ -82,6 +83,14 @@ void DrawWaveguideRod(Device* device, VertexBuffer* buffer, bool mirrored)
     }
     SubmitVertices(buffer, AcoustVerts);
     DrawBothFaces(device, D3DPT_TRIANGLESTRIP, 0, 2 * RodSteps);
+}
+
+Vector3 WaveguideWallPoint(const Vector3& point, const Vector3& dir)
+{
+    const float reach = 4 * Params.RPipe + 2 * Params.WDiameter;
+    Vector3 x;
+    IntersectZCylinderWithin(point.x, point.y, point.z, dir.x, dir.y, dir.z, Params.RPipe, reach, x.x, x.y, x.z);
+    return x;
 }
 
 void DrawPiezo(Device* device, VertexBuffer* buffer)

@@ -163,6 +163,12 @@ public:
         grid_->addWidget(button, row_++, 0, 1, ColumnCount);
     }
 
+    void operator()(const rows::Widget& r)
+    {
+        r.widget->setParent(page_);
+        grid_->addWidget(r.widget, row_++, 0, 1, ColumnCount);
+    }
+
 private:
     SpinEdit* AddSpin(const char* name, const SpinLimits& limits, double value, int column)
     {

@@ -115,10 +115,15 @@ struct Button {
     bool runsUpdate = true;
 };
 
+// A widget of its own across the page; it wires its own changes.
+struct Widget {
+    QWidget* widget;
+};
+
 } // namespace rows
 
 using PageRow = std::variant<rows::Check, rows::Spin, rows::SpinPair, rows::ColumnHeads, rows::Heading,
-                             rows::Colour, rows::Opacity, rows::Radio, rows::TextureButton, rows::ValueLabel, rows::Button>;
+                             rows::Colour, rows::Opacity, rows::Radio, rows::TextureButton, rows::ValueLabel, rows::Button, rows::Widget>;
 
 using ChangeHandler = std::function<void(QObject* sender)>;
 

@@ -3,6 +3,8 @@
 #include "ColorGrid.h"
 #include "EditorPage.h"
 #include "FileNameLabel.h"
+#include "MaterialChoice.h"
+#include "MaterialsDialog.h"
 #include "PictureFilter.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
@@ -52,6 +54,7 @@ TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
         return file;
     };
     ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, ProgramCaption(), text); };
+    OpenMaterialsDialog = [](QWidget* owner, MaterialLibrary& library) { MaterialsDialog(library, owner).exec(); };
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
@@ -78,6 +81,11 @@ TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
     PageControl->setCurrentWidget(PEPPageControl);
     PEPPageControl->setCurrentIndex(1);
 
+    PipeMaterialChoice->Attach(CLPipe_PBSuperSpin, CTPipe_PBSuperSpin);
+    WMaterialChoice->Attach(CLWSpeed_PBSuperSpin, nullptr);
+    for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice})
+        connect(choice, &MaterialChoice::MaterialsRequested, this, &TPipeForm::MaterialsButtonClick);
+
     connect(LoadPipeTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadPipeTextureBitBtnClick);
     connect(LoadWTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadWTextureBitBtnClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TPipeForm::BitBtn1Click);
@@ -96,6 +104,7 @@ void TPipeForm::BuildPipeTab(QWidget* page)
     using namespace rows;
     BuildPage(page, {
         Check{&ViewPipeCheckBox, "ViewPipeCheckBox", "Показать трубу"},
+        Widget{PipeMaterialChoice = new MaterialChoice(MaterialChoice::Use::Pipe, "Pipe")},
         Spin{&CLPipe_PBSuperSpin, "CLPipe_PBSuperSpin", {"Скорость продольных", "волн"}, MetresPerSecond, Speed, 5940},
         Spin{&CTPipe_PBSuperSpin, "CTPipe_PBSuperSpin", {"Скорость поперечных", "волн"}, MetresPerSecond, {500, 8000, 0.5, 0}, 3260},
         Heading{"Типоразмер"},
@@ -138,6 +147,7 @@ void TPipeForm::BuildWaveguidePage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
+        Widget{WMaterialChoice = new MaterialChoice(MaterialChoice::Use::Waveguide, "W")},
         Spin{&CLWSpeed_PBSuperSpin, "CLWSpeed_PBSuperSpin", {"Скорость продольных", "волн в волноводе"}, MetresPerSecond, Speed, 2740},
         Radio{&CaseRadioGroup, "CaseRadioGroup", "Вариант прозвучивания",
               {"T- Поперечные волны в трубе", "L- Продольные волны в трубе"}, 0},
@@ -327,20 +337,42 @@ void TPipeForm::ShowRecommendations()
     RecommendShiftLabel->setText(Millimetres(recommended.ShiftFocus));
 }
 
+void TPipeForm::SetMaterialLibrary(MaterialLibrary* library)
+{
+    materials_ = library;
+    const std::vector<SoundMaterial> materials = library ? library->Materials() : std::vector<SoundMaterial>{};
+    PipeMaterialChoice->SetMaterials(materials);
+    WMaterialChoice->SetMaterials(materials);
+}
+
+void TPipeForm::MaterialsButtonClick()
+{
+    if (!materials_) return;
+    OpenMaterialsDialog(this, *materials_);
+    SetMaterialLibrary(materials_);
+}
+
 void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
 {
     const QString path = OpenPictureDialog(this, OpenPictureFilter());
     if (path.isEmpty()) return;
-    if (!LoadTextureFile(texture, fileName, path, path))
-        ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла ") + path);
+    std::string notice;
+    const bool loaded = LoadTextureFile(texture, fileName, path, path, &notice);
+    const QString why = QString::fromStdString(notice);
+    if (!loaded) {
+        ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла «%1»%2")
+                            .arg(path, why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+    } else if (!why.isEmpty()) {
+        ShowError(this, QStringLiteral("Текстура из файла «%1» загружена, но %2").arg(path, why));
+    }
 }
 
 bool TPipeForm::LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path,
-                                const QString& shownName)
+                                const QString& shownName, std::string* notice)
 {
     TextureRef loaded;
     Device* device = device_ ? device_() : nullptr;
-    if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded)) || !loaded) return false;
+    if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded, notice)) || !loaded) return false;
     texture = std::move(loaded);
     fileName->SetFileName(shownName);
     emit paramsChanged();

@@ -12,6 +12,8 @@
 
 class ColorGrid;
 class FileNameLabel;
+class MaterialChoice;
+class MaterialLibrary;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -43,19 +45,28 @@ public:
     void LoadUnitTextureBitBtnClick();
 
     // Loads the picture `path` into `texture` and shows `shownName` in `fileName`; false, with
-    // nothing changed, when it cannot be loaded.
-    bool LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path, const QString& shownName);
+    // nothing changed, when it cannot be loaded. notice, when given, gets why it was refused or
+    // what is wrong with a picture loaded all the same.
+    bool LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path, const QString& shownName,
+                         std::string* notice = nullptr);
 
     // The open-picture dialog: returns the chosen file, or an empty string on cancel.
     std::function<QString(QWidget* parent, const QString& filter)> OpenPictureDialog;
     // Tells the user something went wrong.
     std::function<void(QWidget* parent, const QString& text)> ShowError;
 
+    // The materials the pipe and waveguide choices offer; the library outlives the editor.
+    void SetMaterialLibrary(MaterialLibrary* library);
+    // "Материалы...": the user's own materials; both choices follow what was saved.
+    void MaterialsButtonClick();
+    std::function<void(QWidget* parent, MaterialLibrary& library)> OpenMaterialsDialog;
+
     QTabWidget* PageControl = nullptr;
     QTabWidget* PEPPageControl = nullptr;
 
     // Tab "Труба"
     QCheckBox* ViewPipeCheckBox = nullptr;
+    MaterialChoice* PipeMaterialChoice = nullptr;
     SpinEdit* CLPipe_PBSuperSpin = nullptr;
     SpinEdit* CTPipe_PBSuperSpin = nullptr;
     SpinEdit* DPipePBSuperSpin = nullptr;
@@ -85,6 +96,7 @@ public:
     QSlider* AcoustLineTrackBar = nullptr;
 
     // Page "Волновод"
+    MaterialChoice* WMaterialChoice = nullptr;
     SpinEdit* CLWSpeed_PBSuperSpin = nullptr;
     RadioGroup* CaseRadioGroup = nullptr;
     SpinEdit* WLengthPBSuperSpin = nullptr;
@@ -169,4 +181,5 @@ private:
     void LoadTexture(TextureRef& texture, FileNameLabel* fileName);
 
     std::function<Device*()> device_;
+    MaterialLibrary* materials_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ColorGrid.h"
 #include "FileNameLabel.h"
+#include "MaterialChoice.h"
 #include "PipeUnit.h"
 #include "RadioGroup.h"
 #include "SceneUnit.h"
@@ -25,10 +26,17 @@ const QString ProjectSection = QStringLiteral("project");
 const QString SceneSection = QStringLiteral("scene");
 
 // What a control holds in the file.
-enum class Kind { None, Check, Number, Integer };
+enum class Kind { None, Check, Number, Integer, Text };
+
+// A material drop-down is saved by the material's name: its items depend on the library.
+MaterialChoice* ChoiceOf(const QWidget* widget)
+{
+    return qobject_cast<const QComboBox*>(widget) ? qobject_cast<MaterialChoice*>(widget->parentWidget()) : nullptr;
+}
 
 Kind KindOf(const QWidget* widget)
 {
+    if (ChoiceOf(widget)) return Kind::Text;
     if (qobject_cast<const QCheckBox*>(widget)) return Kind::Check;
     if (qobject_cast<const QDoubleSpinBox*>(widget)) return Kind::Number;
     if (qobject_cast<const QSlider*>(widget) || qobject_cast<const RadioGroup*>(widget) ||
@@ -39,6 +47,7 @@ Kind KindOf(const QWidget* widget)
 
 ControlValue Read(const QWidget* widget)
 {
+    if (const MaterialChoice* choice = ChoiceOf(widget)) return choice->MaterialName();
     if (auto* box = qobject_cast<const QCheckBox*>(widget)) return box->isChecked();
     if (auto* spin = qobject_cast<const QDoubleSpinBox*>(widget)) return spin->value();
     if (auto* slider = qobject_cast<const QSlider*>(widget)) return double(slider->value());
@@ -156,6 +165,7 @@ bool ProjectControls::Check(const std::vector<Control>& controls, const ControlV
         if (kind == Kind::Check && !std::holds_alternative<bool>(*found)) expected = QStringLiteral("true или false");
         else if (kind == Kind::Number && !number) expected = QStringLiteral("числом");
         else if (kind == Kind::Integer && (!number || *number != std::floor(*number))) expected = QStringLiteral("целым числом");
+        else if (kind == Kind::Text && !std::holds_alternative<QString>(*found)) expected = QStringLiteral("названием в кавычках");
         if (expected.isEmpty()) continue;
         reason = QStringLiteral("«%1» в разделе «%2» должно быть %3").arg(control.name, section, expected);
         return false;
@@ -167,7 +177,7 @@ void ProjectControls::Set(const std::vector<Control>& controls, const ControlVal
 {
     for (const Control& control : controls) {
         const auto found = values.find(control.name);
-        if (found == values.end()) continue;
+        if (found == values.end() || KindOf(control.widget) == Kind::Text) continue;
         // Set quietly: the editors' updates run once, after every control holds its value,
         // so the chord clamp sees the loaded diameter whatever the order of the keys.
         const QSignalBlocker quiet(control.widget);
@@ -183,6 +193,28 @@ void ProjectControls::Set(const std::vector<Control>& controls, const ControlVal
                          .arg(control.name, Number(number), Number(range.minimum), Number(range.maximum), Number(clamped));
         }
         Write(control.widget, clamped);
+    }
+}
+
+void ProjectControls::ShowMaterials(const std::vector<Control>& controls, const ControlValues& values, QStringList& notes)
+{
+    // After the speeds: a material is shown only with its own figures, and the file's speeds
+    // always stand. Speeds set quietly went past the choice, so it is looked at even when the
+    // file names no material.
+    for (const Control& control : controls) {
+        MaterialChoice* choice = ChoiceOf(control.widget);
+        if (!choice) continue;
+        const auto found = values.find(control.name);
+        const QString name = found == values.end() ? choice->MaterialName() : std::get<QString>(*found);
+        const QSignalBlocker quiet(control.widget);
+        const bool known = choice->ShowMaterial(name);
+        if (found == values.end() || name.trimmed().isEmpty()) continue;
+        if (!known) {
+            notes << QStringLiteral("«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта").arg(control.name, name);
+        } else if (choice->MaterialName().isEmpty()) {
+            notes << QStringLiteral("«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта")
+                         .arg(control.name, name);
+        }
     }
 }
 
@@ -214,6 +246,7 @@ bool ProjectControls::Apply(const ProjectData& data, QStringList& notes, QString
         return false;
     Set(pipeControls_, data.project, notes);
     Set(sceneControls_, data.scene, notes);
+    ShowMaterials(pipeControls_, data.project, notes);
     ApplyTextures(data.textures, notes);
     pipe_.UpDateParams(nullptr);
     scene_.UpDateParams(nullptr);

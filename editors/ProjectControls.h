@@ -5,7 +5,8 @@
 //
 // Controls are found by kind and object name, so a control added to an editor is saved and
 // loaded with no change here: a check box holds true/false, a spin edit a number, a radio
-// group, colour grid, track bar or combo box an integer (item, colour index, position).
+// group, colour grid, track bar or combo box an integer (item, colour index, position), a
+// material drop-down the chosen material's name ("" for "Свой материал").
 // The editors need not be shown: with hidden editors this works without any window.
 #include "project/ProjectFile.h"
 
@@ -49,6 +50,7 @@ private:
     static bool Check(const std::vector<Control>& controls, const ControlValues& values, const QString& section,
                       QString& reason);
     static void Set(const std::vector<Control>& controls, const ControlValues& values, QStringList& notes);
+    static void ShowMaterials(const std::vector<Control>& controls, const ControlValues& values, QStringList& notes);
     void ApplyTextures(const QMap<QString, QString>& textures, QStringList& notes);
     void WatchEdits(const std::vector<Control>& controls);
 

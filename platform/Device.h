@@ -94,7 +94,9 @@ public:
     virtual HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) = 0;
 
     // Loads a picture file into a texture; fails (and leaves out empty) when it cannot be read.
-    virtual HRESULT CreateTextureFromFile(const std::string& path, TextureRef& out) = 0;
+    // notice, when given, gets why the file was refused, or what is wrong with a picture that
+    // was loaded all the same; it is left empty when all is well.
+    virtual HRESULT CreateTextureFromFile(const std::string& path, TextureRef& out, std::string* notice = nullptr) = 0;
     // Bold or normal font of the given character height in pixels.
     virtual HRESULT CreateFont(int height, int weight, const std::string& face,
                                std::unique_ptr<OverlayFont>& out) = 0;

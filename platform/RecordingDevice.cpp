@@ -144,9 +144,10 @@ HRESULT RecordingDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVert
     return S_OK;
 }
 
-HRESULT RecordingDevice::CreateTextureFromFile(const std::string& path, TextureRef& out)
+HRESULT RecordingDevice::CreateTextureFromFile(const std::string& path, TextureRef& out, std::string* notice)
 {
     out.reset();
+    if (notice) *notice = imageNotice ? imageNotice(path) : std::string();
     int w = 0, h = 0;
     if (!readImage || !readImage(path, w, h)) return D3DERR_INVALIDCALL;
     auto t = std::make_shared<RecordedTexture>();

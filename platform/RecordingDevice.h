@@ -74,6 +74,8 @@ public:
     bool recording = true;  // false: draw calls are counted but nothing is copied or logged
     // Decides whether a picture file can be read; the default accepts any non-empty file.
     std::function<bool(const std::string& path, int& width, int& height)> readImage;
+    // What a texture load reports about a file (why it is refused, or what is wrong with it).
+    std::function<std::string(const std::string& path)> imageNotice;
 
     // --- what was done ---
     std::vector<RecordedCall> calls;
@@ -105,7 +107,7 @@ public:
     HRESULT EndScene() override;
     HRESULT Present() override;
     HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) override;
-    HRESULT CreateTextureFromFile(const std::string& path, TextureRef& out) override;
+    HRESULT CreateTextureFromFile(const std::string& path, TextureRef& out, std::string* notice = nullptr) override;
     HRESULT CreateFont(int height, int weight, const std::string& face, std::unique_ptr<OverlayFont>& out) override;
     HRESULT GetBackBuffer(Surface& out) override;
     int BackBufferWidth() const override { return width_; }

@@ -4,10 +4,10 @@
 #include "GLSurfaceFormat.h"
 #include "GLTexture.h"
 #include "platform/D3DXMath.h"
+#include "platform/qt/TextureImage.h"
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -492,14 +492,18 @@ HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uin
     return S_OK;
 }
 
-HRESULT GLDevice::CreateTextureFromFile(const std::string& path, TextureRef& out)
+HRESULT GLDevice::CreateTextureFromFile(const std::string& path, TextureRef& out, std::string* notice)
 {
     out.reset();
-    QImageReader reader(QString::fromStdString(path));
-    const QImage image = reader.read();
-    if (image.isNull()) return D3DERR_INVALIDCALL;
+    if (notice) notice->clear();
     if (!MakeCurrent()) return D3DERR_DEVICELOST;
-    auto texture = GLTexture::Upload(image);
+    GLint largest = 0;
+    gl_->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const int maxSide = largest > 0 ? std::min<int>(largest, MaxTextureSide) : MaxTextureSide;
+    const TextureImage read = ReadTextureImage(QString::fromStdString(path), maxSide);
+    if (notice) *notice = read.problem.toStdString();
+    if (read.image.isNull()) return D3DERR_INVALIDCALL;
+    auto texture = GLTexture::Upload(read.image);
     if (!texture) return E_OUTOFMEMORY;
     out = std::move(texture);
     return S_OK;

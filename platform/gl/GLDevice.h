@@ -59,7 +59,9 @@ public:
     HRESULT EndScene() override;
     HRESULT Present() override;
     HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) override;
-    HRESULT CreateTextureFromFile(const std::string& path, TextureRef& out) override;
+    // A picture larger than the largest texture (or than MaxTextureSide) is scaled down on load.
+    HRESULT CreateTextureFromFile(const std::string& path, TextureRef& out, std::string* notice = nullptr) override;
+    static constexpr int MaxTextureSide = 4096;
     HRESULT CreateFont(int height, int weight, const std::string& face, std::unique_ptr<OverlayFont>& out) override;
     HRESULT GetBackBuffer(Surface& out) override;
     int BackBufferWidth() const override { return width_; }

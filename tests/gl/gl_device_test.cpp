@@ -319,6 +319,27 @@ TEST_F(GLDeviceTest, TextureFilesLoadInCommonFormatsAndBadOnesFailCleanly)
     }
 }
 
+// A picture wider than the largest side a texture gets is scaled down in proportion when it
+// is loaded; a refused file says why.
+TEST_F(GLDeviceTest, TextureLoadBoundsTheSizeAndGivesReasons)
+{
+    QTemporaryDir dir;
+    QImage wide(5000, 20, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(dir.filePath("wide.png")));
+    TextureRef texture;
+    std::string notice = "stale";
+    ASSERT_EQ(S_OK, device->CreateTextureFromFile(dir.filePath("wide.png").toStdString(), texture, &notice));
+    ASSERT_TRUE(texture);
+    EXPECT_LE(texture->Width(), GLDevice::MaxTextureSide);
+    EXPECT_EQ(texture->Height(), qRound(20.0 * texture->Width() / 5000));
+    EXPECT_EQ(notice, "");
+
+    EXPECT_TRUE(FAILED(device->CreateTextureFromFile(dir.filePath("missing.png").toStdString(), texture, &notice)));
+    EXPECT_FALSE(texture);
+    EXPECT_EQ(notice, "файл не найден");
+}
+
 TEST_F(GLDeviceTest, TextureOutlivesItsDeviceAndItsContext)
 {
     QTemporaryDir dir;

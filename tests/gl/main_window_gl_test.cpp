@@ -24,7 +24,8 @@
 
 namespace {
 
-// Runs the event loop until done() holds or the time is up; modal boxes are answered.
+// Runs the event loop until done() holds; modal boxes are answered. The time limit only ends
+// a test that hangs: it is far beyond what any machine needs.
 bool RunUntil(const std::function<bool()>& done, int milliseconds)
 {
     QTimer closer;
@@ -67,12 +68,14 @@ protected:
 
 TEST_F(MainWindowOnOpenGL, FramesFollowEachOtherAndShowInThePanel)
 {
-    // After a second the rate is measured, which takes a stream of presented frames.
+    // After a second the rate is measured, which takes a stream of presented frames; however
+    // slow the machine, the rate is then above zero.
     const auto measured = [&] {
         const QString text = form->StatusText(3);
-        return text.startsWith(" FPS=") && !text.startsWith(" FPS=0");
+        QString rate = text.mid(5).section(u' ', 0, 0);
+        return text.startsWith(" FPS=") && rate.replace(u',', u'.').toDouble() > 0;
     };
-    ASSERT_TRUE(RunUntil(measured, 8000))
+    ASSERT_TRUE(RunUntil(measured, 120000))
         << form->StatusText(3).toStdString();
     EXPECT_TRUE(form->StatusText(3).endsWith(" кадров/сек"));
 

@@ -90,7 +90,30 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{48, 3.14159f * 48, 20, 20, 40, 0.0f, 3.14159f},
                       // the editors' housing, and a housing reaching past z = 0
                       SpanCase{24, 44, 20, 23, 35, 1.570795f - 44.0f / 48, 1.570795f + 44.0f / 48},
-                      SpanCase{24, 10, 5, 30, 10, 1.570795f - 10.0f / 48, 1.570795f + 10.0f / 48}));
+                      SpanCase{24, 10, 5, 30, 10, 1.570795f - 10.0f / 48, 1.570795f + 10.0f / 48},
+                      // wider than the pipe's circumference: once around it, closing under the pipe
+                      SpanCase{10, 100, 5, 20, 40, -1.570795f, -1.570795f}));
+
+// A pipe of no diameter has no arc length to measure the width by: the housing closes around
+// the axis once, every vertex finite.
+TEST_F(HousingFixture, PipeOfNoDiameterGivesAFullRing)
+{
+    Params.RPipe = 0;
+    Params.UWidth = 44;
+    Params.UHeight = 20;
+    DrawHousing(dev(), buf());
+
+    ASSERT_EQ(device.draws.size(), 16u);  // six outline draws, five faces drawn twice
+    for (const RecordedDraw& d : device.draws)
+        for (const RecordedVertex& v : d.vertices)
+            for (float f : {v.x, v.y, v.z, v.nx, v.ny, v.nz, v.tu, v.tv}) ASSERT_TRUE(std::isfinite(f));
+    const auto& outer = device.draws[1].vertices;  // the outer arc at the back end
+    ASSERT_EQ(outer.size(), 101u);
+    for (const RecordedVertex& v : outer) EXPECT_NEAR(RadiusOf(v), 20.0f, 1e-4f);
+    EXPECT_NEAR(AngleOf(outer[0]), -1.570795f, 2e-5);
+    EXPECT_NEAR(AngleOf(outer[25]), 0.0f, 2e-5);
+    EXPECT_NEAR(AngleOf(outer[100]), -1.570795f, 2e-5);
+}
 
 // The faces: two end faces, two side faces and the outer face, each drawn twice (back faces
 // first), translucent by UAlpha in UMaterial with the housing's texture.

@@ -341,6 +341,10 @@ TEST(IntersectZCylinderTest, CrossesFurtherAlongTheLineOrReturnsTheClosestApproa
         {{3, 4, 0}, {3, 4, 0}, 10, {6, 8, 0}},
         {{10, 10, 2}, {1, 0, 1}, 5, {0, 10, -8}},  // misses: z goes with the same parameter
         {{1, 2, 3}, {0, 0, 1}, 5, {1, 2, 3}},      // along the axis: no crossing, P stays
+        // along the axis up to rounding, as a computed direction comes out: P stays too
+        {{30, 0, 5}, {4e-8, -3e-8, 1}, 24, {30, 0, 5}},
+        {{30, 0, 5}, {0, 2e-6, -0.5}, 24, {30, 0, 5}},
+        {{1, 2, 3}, {0, 0, 0}, 5, {1, 2, 3}},  // no direction at all
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.p.x) + "," + std::to_string(row.p.y) + "," + std::to_string(row.p.z));
@@ -350,6 +354,32 @@ TEST(IntersectZCylinderTest, CrossesFurtherAlongTheLineOrReturnsTheClosestApproa
         EXPECT_NEAR(x, row.expected.x, 1e-5);
         EXPECT_NEAR(y, row.expected.y, 1e-5);
         EXPECT_NEAR(z, row.expected.z, 1e-5);
+    }
+}
+
+// The crossing, or the nearest approach, kept within reach of P along the line.
+TEST(IntersectZCylinderTest, WithinReachLimitsHowFarFromPTheResultLies)
+{
+    struct Row {
+        V3 p, d;
+        float radius, reach;
+        V3 expected;
+    };
+    const Row rows[] = {
+        {{10, 0, 0}, {1, 0, 0}, 5, 100, {5, 0, 0}},  // within reach: the crossing itself
+        {{10, 0, 0}, {1, 0, 0}, 5, 2, {8, 0, 0}},    // cut short towards the crossing
+        // nearly along the axis but beyond the tolerance: the crossing lies 1e4 mm away
+        {{0, 20, 0}, {0, 1e-3f, 1}, 24, 10, {0, 20 + 1e-2f, 10}},
+        {{10, 10, 0}, {1e-3f, 0, 1}, 5, 20, {9.98f, 10, -20}},  // misses, far away
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.p.x) + "," + std::to_string(row.reach));
+        float x = NAN, y = NAN, z = NAN;
+        IntersectZCylinderWithin(float(row.p.x), float(row.p.y), float(row.p.z), float(row.d.x), float(row.d.y),
+                                 float(row.d.z), row.radius, row.reach, x, y, z);
+        EXPECT_NEAR(x, row.expected.x, 1e-4);
+        EXPECT_NEAR(y, row.expected.y, 1e-4);
+        EXPECT_NEAR(z, row.expected.z, 1e-4);
     }
 }
 

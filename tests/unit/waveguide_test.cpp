@@ -119,6 +119,31 @@ INSTANTIATE_TEST_SUITE_P(
                       RodCase{"grazing", 0, 23, 21, 21, 2000, true}),
     [](const ::testing::TestParamInfo<RodCase>& info) { return info.param.name; });
 
+// A rod lying along the pipe, its direction a rounding unit off the axis as the calculation
+// leaves it when no wave is refracted: its lines never meet the wall, so the rod runs from the
+// chord point's level to its far end, its own length, instead of reaching out of sight.
+TEST_F(WaveguideFixture, RodAlongThePipeAxisKeepsItsLength)
+{
+    Params.RPipe = 24;
+    Params.WLength = 10;
+    Params.WDiameter = 8;
+    Params.ChordPoint = {0, 24, 10};
+    Params.WaveguideDir = {4e-8f, -3e-8f, 1};
+    Params.WaveguideSide = {0, -1, 0};
+    Params.IncidenceNormal = {1, 0, 0};
+
+    DrawWaveguideRod(dev(), buf(), false);
+    const auto& v = device.draws.at(0).vertices;
+    ASSERT_EQ(v.size(), 202u);
+    for (int i = 0; i <= 100; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(v[2 * i].z, 20.0f, 1e-4f);
+        EXPECT_NEAR(v[2 * i + 1].z, 10.0f, 1e-4f);
+        EXPECT_NEAR(v[2 * i + 1].tv, 1.0f, 1e-5f);
+        EXPECT_NEAR(std::hypot(v[2 * i + 1].x - v[2 * i].x, v[2 * i + 1].y - v[2 * i].y), 0.0f, 1e-4f);
+    }
+}
+
 // A rod standing straight on the pipe: v is exactly 1 where the offset runs along the pipe
 // axis and above 1 where it runs around the pipe, since the convex wall falls away there.
 TEST_F(WaveguideFixture, UntiltedRodTextureFollowsTheConvexWall)

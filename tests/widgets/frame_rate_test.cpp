@@ -129,13 +129,17 @@ TEST(FrameRate, ActivationRestartsTheSecondButKeepsTheCount)
 
 TEST(FrameRate, SystemTickCountAdvancesInMilliseconds)
 {
+    // Bracketed by a clock read just outside the two ticks, so a stall anywhere changes both.
+    using std::chrono::steady_clock;
+    const auto before = steady_clock::now();
     const uint32_t first = SystemTickCount();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-    while (std::chrono::steady_clock::now() < until) {
+    const auto until = steady_clock::now() + std::chrono::milliseconds(30);
+    while (steady_clock::now() < until) {
     }
     const uint32_t elapsed = SystemTickCount() - first;
+    const auto outer = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - before).count();
     EXPECT_GE(elapsed, 29u);
-    EXPECT_LT(elapsed, 2000u);
+    EXPECT_LE(elapsed, static_cast<uint32_t>(outer) + 1);
 }
 
 TEST(OverlayFont, SizeWeightAndFaceFollowTheScreenResolution)

@@ -2,6 +2,7 @@
 // written, read back with decoders independent of the writer.
 #include "app/PictureExport.h"
 #include "app/PictureSizeBox.h"
+#include "app/WriteFailure.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "platform/qt/ProgramCaption.h"
@@ -9,11 +10,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -415,8 +418,67 @@ TEST_F(PictureExportTest, MissingFolderReportsTheFile)
 
     EXPECT_TRUE(fake.infos.empty());
     ASSERT_EQ(fake.errors.size(), 1u);
-    EXPECT_TRUE(fake.errors[0].contains(target)) << fake.errors[0].toStdString();
+    EXPECT_EQ(fake.errors[0], QStringLiteral("Не удалось записать файл «%1»: папка «%2» не существует")
+                                  .arg(target, QDir::toNativeSeparators(Path("no such folder"))));
     EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
+}
+
+// The reason the user can act on comes first; the writer's own text only when none applies.
+TEST(WriteFailureReason, NamesWhatTheUserCanActOn)
+{
+    WriteFailureFacts fine;
+    fine.folder = QStringLiteral("/data/shots");
+    fine.bytesAvailable = 100 << 20;
+    fine.bytesNeeded = 14 << 20;
+    fine.systemText = QStringLiteral("Input/output error");
+
+    struct Case {
+        const char* name;
+        std::function<void(WriteFailureFacts&)> change;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing folder", [](WriteFailureFacts& f) { f.folderExists = false; f.folderIsDirectory = false; },
+         QStringLiteral("папка «/data/shots» не существует")},
+        {"a file on the way", [](WriteFailureFacts& f) { f.folderIsDirectory = false; },
+         QStringLiteral("«/data/shots» — не папка")},
+        {"a folder under the name", [](WriteFailureFacts& f) { f.targetIsDirectory = true; },
+         QStringLiteral("под этим именем уже есть папка")},
+        {"read-only disk", [](WriteFailureFacts& f) { f.readOnlyDisk = true; f.mayWrite = false; },
+         QStringLiteral("диск с папкой «/data/shots» доступен только для чтения")},
+        {"no permission", [](WriteFailureFacts& f) { f.mayWrite = false; },
+         QStringLiteral("нет прав на запись в папку «/data/shots»")},
+        {"full disk", [](WriteFailureFacts& f) { f.bytesAvailable = 3 << 19; },
+         QStringLiteral("на диске недостаточно места: нужно 14.0 МБ, свободно 1.5 МБ")},
+        {"space unknown", [](WriteFailureFacts& f) { f.bytesAvailable = -1; }, QStringLiteral("Input/output error")},
+        {"nothing known", [](WriteFailureFacts& f) { f.systemText.clear(); }, QStringLiteral("ошибка записи")},
+        {"anything else", [](WriteFailureFacts&) {}, QStringLiteral("Input/output error")},
+    };
+    QLocale::setDefault(QLocale::c());
+    for (const Case& c : cases) {
+        WriteFailureFacts facts = fine;
+        c.change(facts);
+        EXPECT_EQ(WriteFailureReason(facts), c.reason) << c.name;
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+// What is gathered after a failure, for a file in a folder that is not there and for one
+// whose name a folder holds.
+TEST(WriteFailureReason, FactsComeFromTheFileSystem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
+    QFile file;
+    const WriteFailureFacts missing = GatherWriteFailureFacts(dir.filePath("gone/pic.bmp"), file, 10);
+    EXPECT_FALSE(missing.folderExists);
+    EXPECT_EQ(missing.folder, QDir::toNativeSeparators(dir.filePath("gone")));
+    EXPECT_EQ(missing.bytesNeeded, 10);
+
+    const WriteFailureFacts taken = GatherWriteFailureFacts(dir.filePath("taken"), file, 10);
+    EXPECT_TRUE(taken.folderExists);
+    EXPECT_TRUE(taken.targetIsDirectory);
+    EXPECT_GT(taken.bytesAvailable, 0);
 }
 
 TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
@@ -430,7 +492,7 @@ TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
     PictureExporter exporter(fake.Make());
     Params.SavePending = 1;
     Params.SaveFileName = target.toStdString();
-    Params.SaveFormat = 99;  // no writer for it: fails after the file was opened
+    Params.SaveFormat = 99;  // no encoder for it
     exporter.PerformPendingSave(Source(device));
 
     ASSERT_EQ(fake.errors.size(), 1u);
@@ -455,27 +517,65 @@ TEST_F(PictureExportTest, MissingBackBufferReportsAndWritesNothing)
     EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
 }
 
+// Hands the active modal widget of type T to `act` from inside its own event loop. A zero
+// timer, re-armed until such a widget is active: it fires only from an event loop, so at the
+// latest inside the modal one, and no clock decides anything. Cancelled with `owner`.
+template <typename T>
+void WhenModal(QObject* owner, std::function<void(T*)> act)
+{
+    QTimer::singleShot(0, owner, [owner, act] {
+        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget()))
+            act(modal);
+        else
+            WhenModal<T>(owner, act);
+    });
+}
+
 TEST(PictureExportDialogs, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
 {
     const PictureExportDialogs dialogs = QtPictureExportDialogs(nullptr);
     dialogs.showInfo(QStringLiteral("Создан/обновлен файл a.bmp"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no modal loop inside the frame";
 
+    QObject scope;
     QString shown, title;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            title = box->windowTitle();
-            box->accept();
-        }
+    WhenModal<QMessageBox>(&scope, [&](QMessageBox* box) {
+        shown = box->text();
+        title = box->windowTitle();
+        box->accept();
     });
-    closer.start(10);
-    QElapsedTimer waited;
-    waited.start();
-    while (shown.isEmpty() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The queued call runs the box, whose loop runs the timer that closes it.
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     EXPECT_EQ(shown, QStringLiteral("Создан/обновлен файл a.bmp"));
     EXPECT_EQ(title, ProgramCaption());
+}
+
+SaveDialogRequest PictureRequest(const QString& fileName)
+{
+    SaveDialogRequest request;
+    request.title = QStringLiteral("Сохранить картинку в файл");
+    request.fileName = fileName;
+    request.filters = QStringList{"*.bmp (*.bmp)", "*.jpg (*.jpg)", "*.png (*.png)", "*.dib (*.dib)", "*.tga (*.tga)"};
+    request.filterIndex = 2;
+    return request;
+}
+
+// The real file dialog, driven from inside its own loop: its Save (accept) with a name and a
+// filter chosen. A box it opens itself is noted and closed: replacing is the exporter's question.
+bool RunFileDialog(const SaveDialogRequest& request, const std::function<void(QFileDialog*)>& choose,
+                   SaveDialogAnswer& answer, QString& unexpected)
+{
+    QObject scope;
+    WhenModal<QFileDialog>(&scope, [&](QFileDialog* dialog) {
+        choose(dialog);
+        WhenModal<QMessageBox>(&scope, [&](QMessageBox* box) {
+            unexpected = box->text();
+            box->reject();
+        });
+        static_cast<QDialog*>(dialog)->accept();  // its Save button
+        if (dialog->isVisible()) dialog->reject();  // it refused the name: reported as a cancel
+    });
+    return QtPictureExportDialogs(nullptr).chooseFile(request, answer);
 }
 
 TEST(PictureExportDialogs, FileDialogShowsTheRequestAndReportsTheChosenFilter)
@@ -483,46 +583,48 @@ TEST(PictureExportDialogs, FileDialogShowsTheRequestAndReportsTheChosenFilter)
     QTemporaryDir dir;
     const QString existing = dir.filePath("shot.png");
     QFile(existing).open(QIODevice::WriteOnly);
-
-    SaveDialogRequest request;
-    request.title = QStringLiteral("Сохранить картинку в файл");
-    request.fileName = dir.filePath("NoName");
-    request.filters = QStringList{"*.bmp (*.bmp)", "*.jpg (*.jpg)", "*.png (*.png)", "*.dib (*.dib)", "*.tga (*.tga)"};
-    request.filterIndex = 2;
+    const SaveDialogRequest request = PictureRequest(dir.filePath("NoName"));
 
     QString title, initialFilter, unexpected;
-    bool answered = false;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (dialog && answered) {
-            dialog->reject();  // it did not close on the first answer
-        } else if (dialog) {
-            answered = true;
+    SaveDialogAnswer answer;
+    const bool chosen = RunFileDialog(
+        request,
+        [&](QFileDialog* dialog) {
             title = dialog->windowTitle();
             initialFilter = dialog->selectedNameFilter();
             dialog->selectNameFilter(request.filters[2]);
             dialog->selectFile(existing);
-            // The file dialog's own accept, as its Save button does; queued, so that a box it
-            // opens runs outside this timer's slot and the timer can close it.
-            QMetaObject::invokeMethod(
-                dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            unexpected = box->text();  // the exporter asks about replacing, not the dialog
-            box->reject();
-        }
-    });
-    driver.start(20);
-
-    SaveDialogAnswer answer;
-    const bool chosen = QtPictureExportDialogs(nullptr).chooseFile(request, answer);
+        },
+        answer, unexpected);
     EXPECT_TRUE(chosen);
     EXPECT_EQ(title, request.title);
     EXPECT_EQ(initialFilter, request.filters[1]);
     EXPECT_EQ(answer.fileName, existing);
     EXPECT_EQ(answer.filterIndex, 3);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.toStdString();
+}
+
+// Qt's dialog reads double quotes in the name box as a list of names; the one typed is kept.
+TEST(PictureExportDialogs, TypedNameWithQuotesIsKeptAsTyped)
+{
+    QTemporaryDir dir;
+    const QString typed[] = {QStringLiteral("say \"hi\" now"), QStringLiteral("\"quoted\""),
+                             QStringLiteral("plain name")};
+    for (const QString& name : typed) {
+        QString unexpected;
+        SaveDialogAnswer answer;
+        const bool chosen = RunFileDialog(
+            PictureRequest(dir.filePath("NoName")),
+            [&](QFileDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(edit, nullptr);
+                edit->setText(name);
+            },
+            answer, unexpected);
+        EXPECT_TRUE(chosen) << name.toStdString();
+        EXPECT_EQ(answer.fileName, dir.filePath(name));
+        EXPECT_TRUE(unexpected.isEmpty()) << unexpected.toStdString();
+    }
 }
 
 }  // namespace

@@ -293,6 +293,11 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
         w = h = 4;
         return path.find("broken") == std::string::npos;
     };
+    device.imageNotice = [](const std::string& path) {
+        return path.find("broken") != std::string::npos ? std::string("формат файла не распознан")
+               : path.find("cut") != std::string::npos  ? std::string("файл повреждён или обрезан")
+                                                         : std::string();
+    };
     QString chosen;
     pipe->OpenPictureDialog = [&](QWidget*, const QString&) { return chosen; };
 
@@ -329,8 +334,18 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
         EXPECT_EQ(slot, original) << c.button;
         EXPECT_EQ(label->text(), c.defaultFile);
         ASSERT_EQ(errors.size(), 1u) << c.button;
-        EXPECT_EQ(errors[0], "Не удалось загрузить текстуру из файла /pictures/broken.jpg");
+        EXPECT_EQ(errors[0], "Не удалось загрузить текстуру из файла «/pictures/broken.jpg»: формат файла не распознан");
         errors.clear();
+
+        // Loaded, with a word about what is wrong with it.
+        chosen = "/pictures/cut.jpg";
+        button->click();
+        EXPECT_EQ(dynamic_cast<RecordedTexture*>(slot.get())->path, "/pictures/cut.jpg") << c.button;
+        EXPECT_EQ(label->text(), "/pictures/cut.jpg");
+        ASSERT_EQ(errors.size(), 1u) << c.button;
+        EXPECT_EQ(errors[0], "Текстура из файла «/pictures/cut.jpg» загружена, но файл повреждён или обрезан");
+        errors.clear();
+        slot = original;
 
         devicePresent = false;
         chosen = "/pictures/good.jpg";

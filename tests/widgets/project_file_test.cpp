@@ -5,6 +5,7 @@
 #include "app/ProjectSession.h"
 #include "editors/ColorGrid.h"
 #include "editors/FileNameLabel.h"
+#include "editors/MaterialChoice.h"
 #include "editors/PipeUnit.h"
 #include "editors/ProjectControls.h"
 #include "editors/RadioGroup.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,6 +210,7 @@ protected:
         controls.reset();
         form->SetEditors(nullptr, nullptr);
         pipe = std::make_unique<TPipeForm>([this] { return form->Loop().GetDevice(); });
+        pipe->SetMaterialLibrary(&materials);
         scene = std::make_unique<TSceneForm>();
         form->SetEditors(pipe.get(), scene.get());
         controls = std::make_unique<ProjectControls>(*pipe, *scene, QCoreApplication::applicationDirPath());
@@ -228,6 +231,11 @@ protected:
 
     QTemporaryDir folder;
     FakeDialogs dialogs;
+    MaterialLibrary materials = [this] {
+        MaterialLibrary library;
+        library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), Path("user/materials.json"));
+        return library;
+    }();
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<TPipeForm> pipe;
     std::unique_ptr<TSceneForm> scene;
@@ -251,6 +259,8 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     const ProjectData defaults = controls->Collect();
     ChangeEveryControl(*pipe);
     ChangeEveryControl(*scene);
+    // Materials last: a speed stepped after them would show "Свой материал" again.
+    for (MaterialChoice* choice : {pipe->PipeMaterialChoice, pipe->WMaterialChoice}) emit choice->ComboBox()->activated(1);
     // One picture beside the project (kept relative, with Cyrillic and spaces), one elsewhere.
     QTemporaryDir elsewhere;
     const QString inside = Path("Проект с пробелами/текстуры/труба 1.png");
@@ -291,6 +301,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     EXPECT_EQ(json["textures"]["WTexture"].toString(), outside);
     EXPECT_TRUE(json["textures"]["UnitTexture"].isNull());
     EXPECT_EQ(json["project"]["DPipePBSuperSpin"].toDouble(), 48.5);
+    EXPECT_EQ(json["project"]["PipeMaterialComboBox"].toString(), pipe->PipeMaterialChoice->MaterialName());
     EXPECT_EQ(json["view"]["RotX"].toDouble(), 123.5);
 
     NewEditors();

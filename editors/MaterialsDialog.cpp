@@ -1,0 +1,246 @@
+#include "MaterialsDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum Column { NameColumn, LongitudinalColumn, ShearColumn, UseColumn, OriginColumn, SourceColumn, ColumnCount };
+
+QString UseText(const SoundMaterial& m)
+{
+    QStringList uses;
+    if (m.pipe) uses << QStringLiteral("труба");
+    if (m.waveguide) uses << QStringLiteral("волновод");
+    return uses.join(QStringLiteral(", "));
+}
+
+QString OriginText(MaterialOrigin origin)
+{
+    switch (origin) {
+    case MaterialOrigin::Shipped: return QStringLiteral("встроенный");
+    case MaterialOrigin::Changed: return QStringLiteral("изменён");
+    case MaterialOrigin::User: return QStringLiteral("свой");
+    }
+    return {};
+}
+
+QSpinBox* SpeedSpin(QWidget* parent)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(static_cast<int>(MinMaterialSpeed), static_cast<int>(MaxMaterialSpeed));
+    spin->setSuffix(QStringLiteral(" м/с"));
+    spin->setGroupSeparatorShown(true);
+    return spin;
+}
+
+std::vector<SoundMaterial>::iterator FindByName(std::vector<SoundMaterial>& list, const QString& name)
+{
+    return std::find_if(list.begin(), list.end(), [&](const SoundMaterial& m) { return SameMaterialName(m.name, name); });
+}
+
+} // namespace
+
+MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QDialog(parent), library_(library)
+{
+    setWindowTitle(QStringLiteral("Материалы"));
+    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, owner->windowTitle(), text); };
+    library_.Load(library_.ShippedPath(), library_.UserPath());
+
+    MaterialsTable = new QTableWidget(0, ColumnCount, this);
+    MaterialsTable->setObjectName("MaterialsTable");
+    MaterialsTable->setHorizontalHeaderLabels({QStringLiteral("Название"), QStringLiteral("Продольная, м/с"),
+                                               QStringLiteral("Поперечная, м/с"), QStringLiteral("Для"),
+                                               QStringLiteral("Откуда"), QStringLiteral("Источник")});
+    MaterialsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MaterialsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    MaterialsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MaterialsTable->verticalHeader()->hide();
+    MaterialsTable->horizontalHeader()->setStretchLastSection(true);
+    MaterialsTable->setMinimumSize(760, 320);
+    connect(MaterialsTable, &QTableWidget::itemSelectionChanged, this, &MaterialsDialog::RowChosen);
+
+    NameEdit = new QLineEdit(this);
+    NameEdit->setObjectName("NameEdit");
+    LongitudinalSpin = SpeedSpin(this);
+    LongitudinalSpin->setObjectName("LongitudinalSpin");
+    ShearSpin = SpeedSpin(this);
+    ShearSpin->setObjectName("ShearSpin");
+    PipeCheckBox = new QCheckBox(QStringLiteral("для трубы"), this);
+    PipeCheckBox->setObjectName("PipeCheckBox");
+    WaveguideCheckBox = new QCheckBox(QStringLiteral("для волновода"), this);
+    WaveguideCheckBox->setObjectName("WaveguideCheckBox");
+    SourceEdit = new QLineEdit(this);
+    SourceEdit->setObjectName("SourceEdit");
+    auto* uses = new QHBoxLayout;
+    uses->addWidget(PipeCheckBox);
+    uses->addWidget(WaveguideCheckBox);
+    uses->addStretch(1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Название"), NameEdit);
+    form->addRow(QStringLiteral("Скорость продольных волн"), LongitudinalSpin);
+    form->addRow(QStringLiteral("Скорость поперечных волн"), ShearSpin);
+    form->addRow(QStringLiteral("Назначение"), uses);
+    form->addRow(QStringLiteral("Источник данных"), SourceEdit);
+
+    AddButton = new QPushButton(QStringLiteral("Добавить"), this);
+    ChangeButton = new QPushButton(QStringLiteral("Изменить"), this);
+    DeleteButton = new QPushButton(QStringLiteral("Удалить"), this);
+    connect(AddButton, &QPushButton::clicked, this, &MaterialsDialog::AddButtonClick);
+    connect(ChangeButton, &QPushButton::clicked, this, &MaterialsDialog::ChangeButtonClick);
+    connect(DeleteButton, &QPushButton::clicked, this, &MaterialsDialog::DeleteButtonClick);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AddButton);
+    buttons->addWidget(ChangeButton);
+    buttons->addWidget(DeleteButton);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    FileLabel = new QLabel(this);
+    FileLabel->setObjectName("FileLabel");
+    FileLabel->setWordWrap(true);
+    FileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const bool readable = library_.UserError().isEmpty();
+    FileLabel->setText(readable ? QStringLiteral("Свои материалы хранятся в файле %1").arg(QDir::toNativeSeparators(library_.UserPath()))
+                                : library_.Problems());
+    if (!readable) FileLabel->setStyleSheet(QStringLiteral("color: #b00000"));
+    // The user's file is theirs to mend: nothing is written over a file that could not be read.
+    for (QPushButton* button : {AddButton, ChangeButton, DeleteButton}) button->setEnabled(readable);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MaterialsTable, 1);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(FileLabel);
+
+    LongitudinalSpin->setValue(5900);
+    ShearSpin->setValue(3200);
+    PipeCheckBox->setChecked(true);
+    Fill(QString());
+}
+
+SoundMaterial MaterialsDialog::Edited() const
+{
+    return {NameEdit->text().trimmed(), static_cast<double>(LongitudinalSpin->value()), static_cast<double>(ShearSpin->value()),
+            PipeCheckBox->isChecked(), WaveguideCheckBox->isChecked(), SourceEdit->text().trimmed()};
+}
+
+const LibraryEntry* MaterialsDialog::Selected() const
+{
+    const int row = MaterialsTable->currentRow();
+    return row >= 0 && row < static_cast<int>(entries_.size()) ? &entries_[row] : nullptr;
+}
+
+bool MaterialsDialog::NameIsFree(const QString& name, const LibraryEntry* except) const
+{
+    return std::none_of(entries_.begin(), entries_.end(),
+                        [&](const LibraryEntry& e) { return &e != except && SameMaterialName(e.material.name, name); });
+}
+
+void MaterialsDialog::AddButtonClick()
+{
+    const SoundMaterial added = Edited();
+    if (QString problem = MaterialProblem(added); !problem.isEmpty()) return Refuse(problem);
+    if (!NameIsFree(added.name, nullptr)) return Refuse(QStringLiteral("материал «%1» уже есть").arg(added.name));
+    std::vector<SoundMaterial> user = library_.User();
+    user.push_back(added);
+    Save(user, added.name);
+}
+
+void MaterialsDialog::ChangeButtonClick()
+{
+    const LibraryEntry* selected = Selected();
+    if (!selected) return Refuse(QStringLiteral("выберите материал в списке"));
+    const SoundMaterial changed = Edited();
+    if (QString problem = MaterialProblem(changed); !problem.isEmpty()) return Refuse(problem);
+    if (selected->origin != MaterialOrigin::User && !SameMaterialName(changed.name, selected->material.name))
+        return Refuse(QStringLiteral("встроенный материал нельзя переименовать; чтобы завести новый, нажмите «Добавить»"));
+    if (!NameIsFree(changed.name, selected)) return Refuse(QStringLiteral("материал «%1» уже есть").arg(changed.name));
+    std::vector<SoundMaterial> user = library_.User();
+    const auto own = FindByName(user, selected->material.name);
+    if (own != user.end()) {
+        *own = changed;
+    } else {
+        user.push_back(changed);
+    }
+    Save(user, changed.name);
+}
+
+void MaterialsDialog::DeleteButtonClick()
+{
+    const LibraryEntry* selected = Selected();
+    if (!selected) return Refuse(QStringLiteral("выберите материал в списке"));
+    if (selected->origin == MaterialOrigin::Shipped) return Refuse(QStringLiteral("встроенный материал удалить нельзя"));
+    std::vector<SoundMaterial> user = library_.User();
+    const QString name = selected->material.name;
+    user.erase(FindByName(user, name));
+    Save(user, selected->origin == MaterialOrigin::Changed ? name : QString());
+}
+
+void MaterialsDialog::Save(std::vector<SoundMaterial> user, const QString& select)
+{
+    const QString error = library_.SaveUser(user);
+    if (!error.isEmpty()) return ShowError(this, error);
+    Fill(select);
+}
+
+void MaterialsDialog::Refuse(const QString& why)
+{
+    QString text = QStringLiteral("Материал не сохранён: ") + why;
+    if (!text.endsWith('.')) text += '.';
+    ShowError(this, text);
+}
+
+void MaterialsDialog::Fill(const QString& select)
+{
+    entries_ = library_.Entries();
+    MaterialsTable->clearSelection();
+    MaterialsTable->setRowCount(static_cast<int>(entries_.size()));
+    int selectRow = -1;
+    for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
+        const LibraryEntry& e = entries_[row];
+        const QString cells[ColumnCount] = {e.material.name, QString::number(e.material.longitudinal),
+                                            QString::number(e.material.shear), UseText(e.material),
+                                            OriginText(e.origin), e.material.source};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            MaterialsTable->setItem(row, column, item);
+        }
+        if (!select.isEmpty() && SameMaterialName(e.material.name, select)) selectRow = row;
+    }
+    MaterialsTable->resizeColumnsToContents();
+    MaterialsTable->setColumnWidth(NameColumn, std::min(MaterialsTable->columnWidth(NameColumn), 260));
+    if (selectRow >= 0) MaterialsTable->selectRow(selectRow);
+    else MaterialsTable->setCurrentCell(-1, -1);
+}
+
+void MaterialsDialog::RowChosen()
+{
+    const LibraryEntry* selected = Selected();
+    if (!selected || MaterialsTable->selectedItems().isEmpty()) return;
+    const SoundMaterial& m = selected->material;
+    NameEdit->setText(m.name);
+    LongitudinalSpin->setValue(static_cast<int>(m.longitudinal));
+    ShearSpin->setValue(static_cast<int>(m.shear));
+    PipeCheckBox->setChecked(m.pipe);
+    WaveguideCheckBox->setChecked(m.waveguide);
+    SourceEdit->setText(m.source);
+    DeleteButton->setEnabled(library_.UserError().isEmpty() && selected->origin != MaterialOrigin::Shipped);
+}

@@ -1,0 +1,257 @@
+#include "MaterialLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+const QString FormatName = QStringLiteral("chord-transducer-materials");
+constexpr int FormatVersion = 1;
+const QString FileName = QStringLiteral("materials.json");
+const QString PipeUse = QStringLiteral("pipe");
+const QString WaveguideUse = QStringLiteral("waveguide");
+
+QString SpeedProblem(const QString& what, double speed)
+{
+    if (!(speed >= MinMaterialSpeed && speed <= MaxMaterialSpeed))
+        return QStringLiteral("%1 скорость %2 м/с вне пределов %3–%4 м/с")
+            .arg(what, QString::number(speed, 'g', 10), QString::number(MinMaterialSpeed), QString::number(MaxMaterialSpeed));
+    if (std::floor(speed) != speed)
+        return QStringLiteral("%1 скорость %2 м/с должна быть целым числом").arg(what, QString::number(speed, 'g', 10));
+    return {};
+}
+
+int LineOf(const QByteArray& text, int offset)
+{
+    return static_cast<int>(text.left(offset).count('\n')) + 1;
+}
+
+// One entry of the "materials" array; `error` says why it cannot be read.
+SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
+{
+    SoundMaterial m;
+    if (!value.isObject()) {
+        error = QStringLiteral("запись не является объектом");
+        return m;
+    }
+    const QJsonObject o = value.toObject();
+    const auto require = [&](const char* key, bool ok, const QString& kind) {
+        if (error.isEmpty() && !ok) error = QStringLiteral("поле «%1» должно быть %2").arg(QLatin1String(key), kind);
+    };
+    require("name", o.value("name").isString(), QStringLiteral("строкой"));
+    require("longitudinal", o.value("longitudinal").isDouble(), QStringLiteral("числом"));
+    require("shear", o.value("shear").isDouble(), QStringLiteral("числом"));
+    require("use", o.value("use").isArray(), QStringLiteral("списком из \"pipe\" и \"waveguide\""));
+    require("source", o.value("source").isString() || o.value("source").isUndefined(), QStringLiteral("строкой"));
+    if (!error.isEmpty()) return m;
+
+    m.name = o.value("name").toString().trimmed();
+    m.longitudinal = o.value("longitudinal").toDouble();
+    m.shear = o.value("shear").toDouble();
+    m.source = o.value("source").toString();
+    for (const QJsonValue use : o.value("use").toArray()) {
+        if (use.toString() == PipeUse) {
+            m.pipe = true;
+        } else if (use.toString() == WaveguideUse) {
+            m.waveguide = true;
+        } else {
+            error = QStringLiteral("неизвестное назначение в поле «use»; допустимы \"pipe\" и \"waveguide\"");
+            return m;
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+bool SameMaterialName(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString MaterialProblem(const SoundMaterial& m)
+{
+    if (m.name.trimmed().isEmpty()) return QStringLiteral("не задано название");
+    if (QString p = SpeedProblem(QStringLiteral("Продольная"), m.longitudinal); !p.isEmpty()) return p;
+    if (QString p = SpeedProblem(QStringLiteral("Поперечная"), m.shear); !p.isEmpty()) return p;
+    if (m.shear >= m.longitudinal) return QStringLiteral("поперечная скорость должна быть меньше продольной");
+    if (!m.pipe && !m.waveguide) return QStringLiteral("не указано, для чего материал: для трубы или для волновода");
+    return {};
+}
+
+QString MaterialListProblem(const std::vector<SoundMaterial>& materials)
+{
+    for (size_t i = 0; i < materials.size(); ++i) {
+        const SoundMaterial& m = materials[i];
+        const QString label = m.name.trimmed().isEmpty() ? QStringLiteral("Материал №%1").arg(i + 1)
+                                                         : QStringLiteral("Материал «%1»").arg(m.name.trimmed());
+        if (QString p = MaterialProblem(m); !p.isEmpty()) return label + QStringLiteral(": ") + p;
+        for (size_t j = 0; j < i; ++j)
+            if (SameMaterialName(materials[j].name, m.name)) return label + QStringLiteral(": название уже занято");
+    }
+    return {};
+}
+
+MaterialFile ParseMaterialFile(const QByteArray& json)
+{
+    MaterialFile file;
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        file.error = QStringLiteral("ошибка JSON в строке %1: %2").arg(LineOf(json, parse.offset)).arg(parse.errorString());
+        return file;
+    }
+    const QJsonObject root = doc.object();
+    if (!doc.isObject() || root.value("format").toString() != FormatName) {
+        file.error = QStringLiteral("это не файл материалов (нет \"format\": \"%1\")").arg(FormatName);
+        return file;
+    }
+    if (!root.value("version").isDouble() || root.value("version").toDouble() < 1) {
+        file.error = QStringLiteral("не указана версия формата");
+        return file;
+    }
+    if (root.value("version").toDouble() >= FormatVersion + 1) {
+        file.error = QStringLiteral("файл записан более новой версией программы (версия формата %1)")
+                         .arg(root.value("version").toDouble());
+        return file;
+    }
+    if (!root.value("materials").isArray()) {
+        file.error = QStringLiteral("нет списка \"materials\"");
+        return file;
+    }
+    const QJsonArray entries = root.value("materials").toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        QString error;
+        file.materials.push_back(ReadEntry(entries[i], error));
+        if (!error.isEmpty()) {
+            file.error = QStringLiteral("Материал №%1: %2").arg(i + 1).arg(error);
+            file.materials.clear();
+            return file;
+        }
+    }
+    file.error = MaterialListProblem(file.materials);
+    if (!file.error.isEmpty()) file.materials.clear();
+    return file;
+}
+
+MaterialFile ReadMaterialFile(const QString& path)
+{
+    MaterialFile file;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        file.missing = true;
+        return file;
+    }
+    QFile in(path);
+    if (info.isDir() || !in.open(QIODevice::ReadOnly)) {
+        file.error = QStringLiteral("файл не открывается для чтения");
+        return file;
+    }
+    return ParseMaterialFile(in.readAll());
+}
+
+QByteArray MaterialFileJson(const std::vector<SoundMaterial>& materials)
+{
+    QJsonArray entries;
+    for (const SoundMaterial& m : materials) {
+        QJsonArray use;
+        if (m.pipe) use.append(PipeUse);
+        if (m.waveguide) use.append(WaveguideUse);
+        entries.append(QJsonObject{{"name", m.name.trimmed()},
+                                   {"longitudinal", m.longitudinal},
+                                   {"shear", m.shear},
+                                   {"use", use},
+                                   {"source", m.source}});
+    }
+    const QJsonObject root{{"format", FormatName}, {"version", FormatVersion}, {"materials", entries}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QString MaterialLibrary::ShippedFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(FileName);
+}
+
+QString MaterialLibrary::UserFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(FileName);
+}
+
+void MaterialLibrary::Load(const QString& shippedPath, const QString& userPath)
+{
+    shippedPath_ = shippedPath;
+    userPath_ = userPath;
+    MaterialFile shipped = ReadMaterialFile(shippedPath);
+    shipped_ = std::move(shipped.materials);
+    shippedError_ = shipped.missing ? QStringLiteral("файл не найден") : shipped.error;
+    MaterialFile user = ReadMaterialFile(userPath);
+    user_ = std::move(user.materials);
+    userError_ = user.error;
+}
+
+QString MaterialLibrary::Problems() const
+{
+    QStringList lines;
+    if (!shippedError_.isEmpty())
+        lines << QStringLiteral("Библиотека материалов %1 не прочитана: %2.").arg(QDir::toNativeSeparators(shippedPath_), shippedError_);
+    if (!userError_.isEmpty())
+        lines << QStringLiteral("Файл материалов пользователя %1 не прочитан: %2. Используется только встроенная "
+                                "библиотека; файл оставлен без изменений, исправьте его.")
+                     .arg(QDir::toNativeSeparators(userPath_), userError_);
+    return lines.join('\n');
+}
+
+std::vector<LibraryEntry> MaterialLibrary::Entries() const
+{
+    std::vector<LibraryEntry> entries;
+    std::vector<bool> merged(user_.size(), false);
+    for (const SoundMaterial& m : shipped_) {
+        LibraryEntry entry{m, MaterialOrigin::Shipped};
+        for (size_t i = 0; i < user_.size(); ++i) {
+            if (!merged[i] && SameMaterialName(user_[i].name, m.name)) {
+                entry = {user_[i], MaterialOrigin::Changed};
+                merged[i] = true;
+            }
+        }
+        entries.push_back(entry);
+    }
+    for (size_t i = 0; i < user_.size(); ++i)
+        if (!merged[i]) entries.push_back({user_[i], MaterialOrigin::User});
+    return entries;
+}
+
+std::vector<SoundMaterial> MaterialLibrary::Materials() const
+{
+    std::vector<SoundMaterial> materials;
+    for (const LibraryEntry& entry : Entries()) materials.push_back(entry.material);
+    return materials;
+}
+
+QString MaterialLibrary::SaveUser(const std::vector<SoundMaterial>& user)
+{
+    if (!userError_.isEmpty())
+        return QStringLiteral("Файл материалов пользователя %1 не прочитан (%2); исправьте его или уберите, "
+                              "чтобы не потерять свои записи.")
+            .arg(QDir::toNativeSeparators(userPath_), userError_);
+    if (QString problem = MaterialListProblem(user); !problem.isEmpty()) return problem + '.';
+
+    const QString failed = QStringLiteral("Не удалось записать файл материалов %1: %2");
+    if (!QDir().mkpath(QFileInfo(userPath_).absolutePath()))
+        return failed.arg(QDir::toNativeSeparators(userPath_), QStringLiteral("нельзя создать папку"));
+    QSaveFile out(userPath_);
+    if (!out.open(QIODevice::WriteOnly)) return failed.arg(QDir::toNativeSeparators(userPath_), out.errorString());
+    out.write(MaterialFileJson(user));
+    if (!out.commit()) return failed.arg(QDir::toNativeSeparators(userPath_), out.errorString());
+    user_ = user;
+    for (SoundMaterial& m : user_) m.name = m.name.trimmed();
+    return {};
+}

@@ -1,0 +1,90 @@
+#include "TextureImage.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStringList>
+#include <QThread>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// What the decoders say while one picture is read on this thread: their complaints about the
+// data. Other threads' messages go where they went before.
+QStringList* decoderMessages = nullptr;
+QThread* readingThread = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void CollectDecoderMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (QThread::currentThread() == readingThread)
+        decoderMessages->append(text.trimmed());
+    else
+        previousHandler(type, context, text);
+}
+
+QString Megabytes(qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); }
+
+}  // namespace
+
+TextureImage ReadTextureImage(const QString& path, int maxSide)
+{
+    TextureImage result;
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        result.problem = QStringLiteral("файл не найден");
+        return result;
+    }
+    if (!file.isReadable() || file.isDir()) {
+        result.problem = QStringLiteral("файл недоступен для чтения");
+        return result;
+    }
+
+    QImageReader reader(path);
+    if (!reader.canRead()) {
+        result.problem = QStringLiteral("формат файла не распознан или файл повреждён");
+        return result;
+    }
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        const qint64 bytes = qint64(size.width()) * size.height() * 4;
+        if (bytes > TextureDecodeLimitBytes) {
+            result.problem = QStringLiteral("изображение %1 × %2 пикселей слишком велико: для чтения нужно %3 МБ "
+                                            "памяти, допускается не больше %4 МБ")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(Megabytes(bytes), Megabytes(TextureDecodeLimitBytes));
+            return result;
+        }
+        const int longest = std::max(size.width(), size.height());
+        if (longest > maxSide) {
+            const double k = double(maxSide) / longest;
+            reader.setScaledSize(QSize(std::max(1, int(std::lround(size.width() * k))),
+                                       std::max(1, int(std::lround(size.height() * k)))));
+        }
+    }
+    // Room for 64-bit pixel formats as well; the size was checked above.
+    reader.setAllocationLimit(int(2 * TextureDecodeLimitBytes >> 20));
+
+    QStringList messages;
+    decoderMessages = &messages;
+    readingThread = QThread::currentThread();
+    previousHandler = qInstallMessageHandler(CollectDecoderMessage);
+    result.image = reader.read();
+    qInstallMessageHandler(previousHandler);
+
+    if (result.image.isNull()) {
+        result.problem = QStringLiteral("не удалось прочитать изображение (%1)").arg(reader.errorString());
+        return result;
+    }
+    // A picture larger than maxSide whose size the header did not tell.
+    if (std::max(result.image.width(), result.image.height()) > maxSide)
+        result.image = result.image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!messages.isEmpty())
+        result.problem = QStringLiteral("файл повреждён или обрезан (%1): недостающая часть изображения заполнена "
+                                        "декодером")
+                             .arg(messages.join(QStringLiteral("; ")));
+    return result;
+}

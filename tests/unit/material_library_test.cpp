@@ -1,0 +1,162 @@
+// The material library without windows: the shipped file, the user's file merged over it,
+// broken user files set aside untouched, and writing the user's file whole or not at all.
+#include "materials/MaterialLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Header = R"({"format": "chord-transducer-materials", "version": 1, "materials": )";
+
+QByteArray UserFile(const QByteArray& materials) { return Header + materials + "}"; }
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+SoundMaterial Material(const QString& name, double longitudinal, double shear)
+{
+    return {name, longitudinal, shear, true, false, QStringLiteral("измерено")};
+}
+
+class MaterialLibraryTest : public ::testing::Test {
+protected:
+    void Load() { library.Load(QStringLiteral(SHIPPED_MATERIALS), userPath); }
+
+    QTemporaryDir dir;
+    QString userPath = dir.filePath("user/materials.json");
+    MaterialLibrary library;
+};
+
+TEST_F(MaterialLibraryTest, ShippedFileLoadsWithSourcesAndNoUserFile)
+{
+    Load();
+    EXPECT_TRUE(library.Problems().isEmpty()) << library.Problems().toStdString();
+    ASSERT_GE(library.Shipped().size(), 16u);
+    for (const SoundMaterial& m : library.Shipped()) {
+        EXPECT_TRUE(MaterialProblem(m).isEmpty()) << m.name.toStdString();
+        EXPECT_FALSE(m.source.trimmed().isEmpty()) << m.name.toStdString();
+    }
+    EXPECT_TRUE(library.User().empty());
+}
+
+TEST_F(MaterialLibraryTest, UserEntriesReplaceShippedOnesByNameAndFollowThem)
+{
+    Load();
+    const SoundMaterial first = library.Shipped().front();
+    QDir().mkpath(dir.filePath("user"));
+    Write(userPath, UserFile(QStringLiteral(R"([
+        {"name": "Латунь", "longitudinal": 4430, "shear": 2120, "use": ["pipe"]},
+        {"name": "  %1 ", "longitudinal": 5900, "shear": 3200, "use": ["pipe", "waveguide"], "source": "своё"}
+    ])").arg(first.name.toUpper()).toUtf8()));
+    Load();
+
+    ASSERT_TRUE(library.UserError().isEmpty()) << library.UserError().toStdString();
+    const std::vector<LibraryEntry> entries = library.Entries();
+    ASSERT_EQ(entries.size(), library.Shipped().size() + 1);
+    EXPECT_EQ(entries.front().origin, MaterialOrigin::Changed);
+    EXPECT_EQ(entries.front().material.longitudinal, 5900);
+    EXPECT_TRUE(entries.front().material.waveguide);
+    EXPECT_EQ(entries[1].origin, MaterialOrigin::Shipped);
+    EXPECT_EQ(entries.back().origin, MaterialOrigin::User);
+    EXPECT_EQ(entries.back().material.name, QStringLiteral("Латунь"));
+}
+
+// Each broken user file is set aside whole with a reason, the shipped library still loads and
+// the file keeps every byte the user wrote.
+TEST_F(MaterialLibraryTest, BrokenUserFilesAreReportedAndLeftUntouched)
+{
+    const QByteArray good = R"({"name": "Латунь", "longitudinal": 4430, "shear": 2120, "use": ["pipe"]})";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "строке 1"},
+        {"truncated", UserFile("[" + good).left(60), "ошибка JSON"},
+        {"syntax error on line 3", "{\n\"format\": \"chord-transducer-materials\",\n\"version\" 1}", "строке 3"},
+        {"not an object", "[1, 2]", "не файл материалов"},
+        {"another format", R"({"format": "other", "version": 1, "materials": []})", "не файл материалов"},
+        {"newer version", R"({"format": "chord-transducer-materials", "version": 2, "materials": []})", "более новой"},
+        {"no list", R"({"format": "chord-transducer-materials", "version": 1})", "materials"},
+        {"entry not an object", UserFile("[" + good + ", 5]"), "№2"},
+        {"speed as text", UserFile(R"([{"name": "A", "longitudinal": "5900", "shear": 3200, "use": ["pipe"]}])"), "longitudinal"},
+        {"no name", UserFile(R"([{"longitudinal": 5900, "shear": 3200, "use": ["pipe"]}])"), "name"},
+        {"blank name", UserFile(R"([{"name": " ", "longitudinal": 5900, "shear": 3200, "use": ["pipe"]}])"), "название"},
+        {"speed too high", UserFile(R"([{"name": "A", "longitudinal": 1e300, "shear": 3200, "use": ["pipe"]}])"), "вне пределов"},
+        {"speed negative", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": -3200, "use": ["pipe"]}])"), "вне пределов"},
+        {"speed not whole", UserFile(R"([{"name": "A", "longitudinal": 5900.5, "shear": 3200, "use": ["pipe"]}])"), "целым"},
+        {"shear above longitudinal", UserFile(R"([{"name": "A", "longitudinal": 3200, "shear": 5900, "use": ["pipe"]}])"), "меньше продольной"},
+        {"no use", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "use": []}])"), "трубы или для волновода"},
+        {"unknown use", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "use": ["wedge"]}])"), "назначение"},
+        {"same name twice", UserFile("[" + good + ", " + QByteArray(good).replace("Латунь", "латунь ") + "]"), "занято"},
+    };
+    QDir().mkpath(dir.filePath("user"));
+    for (const auto& c : cases) {
+        Write(userPath, c.bytes);
+        Load();
+        EXPECT_TRUE(library.UserError().contains(QString::fromUtf8(c.reason))) << c.what << ": " << library.UserError().toStdString();
+        EXPECT_TRUE(library.Problems().contains(QDir::toNativeSeparators(userPath))) << c.what;
+        EXPECT_TRUE(library.User().empty()) << c.what;
+        EXPECT_EQ(library.Materials().size(), library.Shipped().size()) << c.what;
+        EXPECT_GE(library.Shipped().size(), 16u) << c.what;
+        EXPECT_FALSE(library.SaveUser({Material("Латунь", 4430, 2120)}).isEmpty()) << c.what;
+        EXPECT_EQ(Read(userPath), c.bytes) << c.what;
+    }
+}
+
+TEST_F(MaterialLibraryTest, UnreadableUserFileIsReported)
+{
+    QDir().mkpath(userPath);  // a folder where the file should be
+    Load();
+    EXPECT_FALSE(library.UserError().isEmpty());
+    EXPECT_FALSE(library.Shipped().empty());
+}
+
+TEST_F(MaterialLibraryTest, MissingShippedFileLeavesUserMaterials)
+{
+    QDir().mkpath(dir.filePath("user"));
+    Write(userPath, UserFile(R"([{"name": "Латунь", "longitudinal": 4430, "shear": 2120, "use": ["pipe"]}])"));
+    library.Load(dir.filePath("nowhere.json"), userPath);
+    EXPECT_TRUE(library.Problems().contains(QStringLiteral("не найден")));
+    ASSERT_EQ(library.Materials().size(), 1u);
+    EXPECT_EQ(library.Entries().front().origin, MaterialOrigin::User);
+}
+
+TEST_F(MaterialLibraryTest, SavingWritesTheWholeListOrNothing)
+{
+    Load();
+    ASSERT_TRUE(library.SaveUser({Material("Латунь", 4430, 2120), Material("Бронза", 3530, 2240)}).isEmpty());
+    const QByteArray saved = Read(userPath);
+    MaterialLibrary again;
+    again.Load(QStringLiteral(SHIPPED_MATERIALS), userPath);
+    ASSERT_EQ(again.User().size(), 2u);
+    EXPECT_EQ(again.User()[1].name, QStringLiteral("Бронза"));
+    EXPECT_EQ(again.User()[1].shear, 2240);
+
+    const std::vector<SoundMaterial> refused[] = {
+        {Material("Латунь", 4430, 2120), Material("ЛАТУНЬ", 4400, 2100)},
+        {Material("Латунь", 4430, 2120), Material("Бронза", 9000, 2240)},
+        {Material("", 4430, 2120)},
+    };
+    for (const auto& list : refused) {
+        EXPECT_FALSE(library.SaveUser(list).isEmpty());
+        EXPECT_EQ(Read(userPath), saved);
+        EXPECT_EQ(library.User().size(), 2u);
+    }
+}
+
+} // namespace

@@ -1,0 +1,400 @@
+// Materials in the project editor: the shipped library against the editors' limits, choosing a
+// material through its drop-down, a hand edit, and the "Материалы..." dialog.
+#include "editors/MaterialChoice.h"
+#include "editors/MaterialsDialog.h"
+#include "editors/PipeUnit.h"
+#include "editors/ProjectControls.h"
+#include "editors/RadioGroup.h"
+#include "editors/SceneUnit.h"
+#include "editors/SpinEdit.h"
+#include "model/Params.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+float Length(const Vector3& v) { return std::sqrt(DotProduct(v, v)); }
+
+class MaterialChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Params = Parameters{};
+        QLocale::setDefault(QLocale::c());
+        // The shipped file is copied beside every program the build makes.
+        library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), userPath);
+        pipe = std::make_unique<TPipeForm>(nullptr);
+        pipe->SetMaterialLibrary(&library);
+        Params.ParamsActive = 1;
+        pipe->UpDateParams(nullptr);
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::system());
+        Params = Parameters{};
+    }
+
+    // What a user's pick in the drop-down does.
+    static void Pick(MaterialChoice* choice, const QString& name)
+    {
+        QComboBox* combo = choice->ComboBox();
+        const int index = combo->findText(name);
+        ASSERT_GT(index, 0) << name.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    QTemporaryDir dir;
+    QString userPath = dir.filePath("data/materials.json");
+    MaterialLibrary library;
+    std::unique_ptr<TPipeForm> pipe;
+};
+
+TEST_F(MaterialChoiceTest, ShippedLibraryFitsTheEditorsAndOffersEveryListedMaterial)
+{
+    ASSERT_TRUE(library.Problems().isEmpty()) << library.Problems().toStdString();
+    const auto fits = [](const SpinEdit* spin, double speed) {
+        return speed >= spin->minimum() && speed <= spin->maximum() && spin->valueFromText(spin->textFromValue(speed)) == speed;
+    };
+    for (const SoundMaterial& m : library.Shipped()) {
+        EXPECT_TRUE(fits(pipe->CLPipe_PBSuperSpin, m.longitudinal)) << m.name.toStdString();
+        EXPECT_TRUE(fits(pipe->CTPipe_PBSuperSpin, m.shear)) << m.name.toStdString();
+        EXPECT_TRUE(fits(pipe->CLWSpeed_PBSuperSpin, m.longitudinal)) << m.name.toStdString();
+    }
+
+    const struct {
+        MaterialChoice* choice;
+        QStringList names;
+    } offered[] = {
+        {pipe->PipeMaterialChoice,
+         {"Сталь углеродистая", "Сталь нержавеющая аустенитная", "Чугун серый", "Чугун высокопрочный", "Медь",
+          "Алюминиевый сплав", "ПВХ", "Полиэтилен ПНД", "Полипропилен", "Стеклопластик"}},
+        {pipe->WMaterialChoice,
+         {"PEEK", "Полиэфиримид", "Полифениленсульфид", "Сшитый полистирол", "ПММА", "Полисульфон", "Алюминиевый сплав",
+          "Сталь нержавеющая аустенитная"}},
+    };
+    for (const auto& o : offered) {
+        QComboBox* combo = o.choice->ComboBox();
+        EXPECT_EQ(combo->itemText(0), MaterialChoice::CustomMaterial);
+        EXPECT_EQ(combo->count(), o.names.size() + 1) << combo->objectName().toStdString();
+        for (const QString& name : o.names)
+            EXPECT_GT(combo->findText(name, Qt::MatchStartsWith), 0) << name.toStdString();
+    }
+}
+
+// The pick reaches the store through the spin edits and the calculation refracts by the new
+// speeds: sin W = sin I · c_w / c_p.
+TEST_F(MaterialChoiceTest, ChoosingAMaterialSetsTheSpeedsAndTheWaveguideAngle)
+{
+    const struct {
+        const char* pipeMaterial;
+        const char* waveguideMaterial;
+        int soundingCase;
+    } cases[] = {
+        {"Сталь углеродистая (Ст20, AISI 1020)", "ПММА (оргстекло)", 0},
+        {"Медь", "PEEK (полиэфирэфиркетон)", 1},
+        {"Алюминиевый сплав (АД33, 6061-T6)", "Сшитый полистирол (Rexolite 1422)", 0},
+        {"Сталь нержавеющая аустенитная (AISI 302, 12Х18Н10Т)", "Полисульфон (PSU)", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pipeMaterial);
+        pipe->CaseRadioGroup->SetItemIndex(c.soundingCase);
+        const Vector3 before = Params.WaveguideDir;
+        Pick(pipe->PipeMaterialChoice, c.pipeMaterial);
+        Pick(pipe->WMaterialChoice, c.waveguideMaterial);
+
+        const auto find = [&](const char* name) {
+            for (const SoundMaterial& m : library.Materials())
+                if (m.name == QString::fromUtf8(name)) return m;
+            ADD_FAILURE() << name;
+            return SoundMaterial{};
+        };
+        const SoundMaterial pipeMaterial = find(c.pipeMaterial), waveguideMaterial = find(c.waveguideMaterial);
+        EXPECT_EQ(pipe->PipeMaterialChoice->MaterialName(), pipeMaterial.name);
+        EXPECT_EQ(pipe->WMaterialChoice->MaterialName(), waveguideMaterial.name);
+        EXPECT_EQ(pipe->CLPipe_PBSuperSpin->value(), pipeMaterial.longitudinal);
+        EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), pipeMaterial.shear);
+        EXPECT_EQ(pipe->CLWSpeed_PBSuperSpin->value(), waveguideMaterial.longitudinal);
+        EXPECT_EQ(Params.CLPipe, static_cast<float>(pipeMaterial.longitudinal));
+        EXPECT_EQ(Params.CTPipe, static_cast<float>(pipeMaterial.shear));
+        EXPECT_EQ(Params.CLWSpeed, static_cast<float>(waveguideMaterial.longitudinal));
+
+        const double cp = c.soundingCase == 0 ? pipeMaterial.shear : pipeMaterial.longitudinal;
+        const double cosI = DotProduct(Params.PipeNormal, Params.RayDir);
+        const double sinW = std::sqrt(1 - cosI * cosI) * waveguideMaterial.longitudinal / cp;
+        ASSERT_LT(sinW, 1.0);
+        EXPECT_NEAR(Length(CrossProduct(Params.WaveguideDir, Params.PipeNormal)), sinW, 1e-4);
+        EXPECT_GT(Length(MakeVector3(Params.WaveguideDir.x - before.x, Params.WaveguideDir.y - before.y,
+                                     Params.WaveguideDir.z - before.z)),
+                  1e-3);
+        EXPECT_TRUE(Params.PathValid);
+    }
+}
+
+TEST_F(MaterialChoiceTest, HandEditShowsCustomMaterialAndKeepsTheTypedSpeed)
+{
+    // The untouched editor's speeds are no shipped material's.
+    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial);
+    EXPECT_EQ(pipe->WMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial);
+
+    const struct {
+        MaterialChoice* choice;
+        const char* material;
+        SpinEdit* edited;
+    } cases[] = {
+        {pipe->PipeMaterialChoice, "Медь", pipe->CLPipe_PBSuperSpin},
+        {pipe->PipeMaterialChoice, "Медь", pipe->CTPipe_PBSuperSpin},
+        {pipe->WMaterialChoice, "ПММА (оргстекло)", pipe->CLWSpeed_PBSuperSpin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited->objectName().toStdString());
+        Pick(c.choice, c.material);
+        ASSERT_EQ(c.choice->ComboBox()->currentText(), c.material);
+        c.edited->setValue(2000);
+        EXPECT_EQ(c.choice->ComboBox()->currentText(), MaterialChoice::CustomMaterial);
+        EXPECT_TRUE(c.choice->MaterialName().isEmpty());
+        EXPECT_EQ(c.edited->value(), 2000);
+    }
+    EXPECT_EQ(Params.CLWSpeed, 2000.0f);
+    // Choosing "Свой материал" itself leaves the speeds as they are.
+    emit pipe->PipeMaterialChoice->ComboBox()->activated(0);
+    EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), 2000);
+}
+
+// A saved choice shown again: only with the speeds it stands for, and never changing them.
+TEST_F(MaterialChoiceTest, ShownMaterialNeedsItsSpeeds)
+{
+    MaterialChoice* choice = pipe->PipeMaterialChoice;
+    const struct {
+        const char* name;
+        double longitudinal, shear;
+        bool known;
+        const char* shown;
+    } cases[] = {
+        {"медь", 4760, 2325, true, "Медь"},
+        {"Медь", 4760, 2300, true, "Свой материал"},
+        {"Латунь", 4430, 2120, false, "Свой материал"},
+        {"", 4760, 2325, true, "Свой материал"},
+    };
+    for (const auto& c : cases) {
+        pipe->CLPipe_PBSuperSpin->setValue(c.longitudinal);
+        pipe->CTPipe_PBSuperSpin->setValue(c.shear);
+        EXPECT_EQ(choice->ShowMaterial(QString::fromUtf8(c.name)), c.known) << c.name;
+        EXPECT_EQ(choice->ComboBox()->currentText(), QString::fromUtf8(c.shown)) << c.name;
+        EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), c.shear) << c.name;
+    }
+}
+
+// Project files keep the choice by name; the file's speeds always stand.
+TEST_F(MaterialChoiceTest, ProjectFilesKeepTheChoiceByName)
+{
+    TSceneForm scene;
+    ProjectControls controls(*pipe, scene, QCoreApplication::applicationDirPath());
+    Pick(pipe->PipeMaterialChoice, "Медь");
+    Pick(pipe->WMaterialChoice, "ПММА (оргстекло)");
+    const ProjectData saved = controls.Collect();
+    EXPECT_EQ(saved.project.value("PipeMaterialComboBox"), ControlValue(QString("Медь")));
+    EXPECT_EQ(saved.project.value("WMaterialComboBox"), ControlValue(QString("ПММА (оргстекло)")));
+
+    const auto with = [&](std::initializer_list<std::pair<const char*, ControlValue>> changes) {
+        ProjectData data = saved;
+        for (const auto& [key, value] : changes) data.project.insert(key, value);
+        return data;
+    };
+    ProjectData noChoice = saved;
+    noChoice.project.remove("PipeMaterialComboBox");
+    noChoice.project.insert("CTPipe_PBSuperSpin", 2000.0);
+    const struct {
+        const char* what;
+        ProjectData data;
+        const char* shown;
+        double ctPipe;
+        const char* note;
+    } cases[] = {
+        {"saved", saved, "Медь", 2325, nullptr},
+        {"unknown material", with({{"PipeMaterialComboBox", QString("Латунь")}}), "Свой материал", 2325, "нет в библиотеке"},
+        {"other speeds", with({{"CTPipe_PBSuperSpin", 2300.0}}), "Свой материал", 2300, "другие скорости"},
+        {"custom", with({{"PipeMaterialComboBox", QString()}}), "Свой материал", 2325, nullptr},
+        {"no key, other speeds", noChoice, "Свой материал", 2000, nullptr},
+    };
+    for (const auto& c : cases) {
+        Pick(pipe->PipeMaterialChoice, "Медь");
+        pipe->CTPipe_PBSuperSpin->setValue(3000);  // away from every case's speeds
+        QStringList notes;
+        QString reason;
+        ASSERT_TRUE(controls.Apply(c.data, notes, reason)) << c.what << ": " << reason.toStdString();
+        EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), QString::fromUtf8(c.shown)) << c.what;
+        EXPECT_EQ(Params.CTPipe, static_cast<float>(c.ctPipe)) << c.what;
+        EXPECT_EQ(pipe->WMaterialChoice->MaterialName(), "ПММА (оргстекло)") << c.what;
+        if (c.note) {
+            ASSERT_EQ(notes.size(), 1) << c.what;
+            EXPECT_TRUE(notes.front().contains(QString::fromUtf8(c.note))) << c.what << ": " << notes.front().toStdString();
+        } else {
+            EXPECT_TRUE(notes.isEmpty()) << c.what << ": " << notes.join('\n').toStdString();
+        }
+    }
+
+    QStringList notes;
+    QString reason;
+    EXPECT_FALSE(controls.Apply(with({{"PipeMaterialComboBox", 3.0}}), notes, reason));
+    EXPECT_TRUE(reason.contains("PipeMaterialComboBox")) << reason.toStdString();
+}
+
+TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
+{
+    std::vector<QString> errors;
+    pipe->OpenMaterialsDialog = [&](QWidget*, MaterialLibrary& materials) {
+        MaterialsDialog dialog(materials);
+        dialog.ShowError = [&](QWidget*, const QString& text) { errors.push_back(text); };
+        dialog.NameEdit->setText("Латунь ЛС59");
+        dialog.LongitudinalSpin->setValue(4430);
+        dialog.ShearSpin->setValue(2120);
+        dialog.PipeCheckBox->setChecked(true);
+        dialog.WaveguideCheckBox->setChecked(false);
+        dialog.AddButtonClick();
+    };
+    pipe->MaterialsButtonClick();
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_GT(pipe->PipeMaterialChoice->ComboBox()->findText("Латунь ЛС59"), 0);
+    EXPECT_EQ(pipe->WMaterialChoice->ComboBox()->findText("Латунь ЛС59"), -1);
+    Pick(pipe->PipeMaterialChoice, "Латунь ЛС59");
+    EXPECT_EQ(Params.CTPipe, 2120.0f);
+
+    // Changing the chosen material's figures keeps the project's speeds: the choice turns custom.
+    MaterialsDialog dialog(library);
+    dialog.ShowError = [&](QWidget*, const QString& text) { errors.push_back(text); };
+    QTableWidget* table = dialog.MaterialsTable;
+    const auto select = [&](const QString& name) {
+        const QList<QTableWidgetItem*> found = table->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        table->selectRow(found.front()->row());
+    };
+    select("Латунь ЛС59");
+    dialog.ShearSpin->setValue(2100);
+    dialog.ChangeButtonClick();
+    pipe->SetMaterialLibrary(&library);
+    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial);
+    EXPECT_EQ(Params.CTPipe, 2120.0f);
+
+    // A shipped material changed by the user, then deleted: the shipped figures come back.
+    select("Медь");
+    dialog.LongitudinalSpin->setValue(4700);
+    dialog.ChangeButtonClick();
+    EXPECT_EQ(table->item(table->currentRow(), 4)->text(), "изменён");
+    select("Латунь ЛС59");
+    dialog.DeleteButtonClick();
+    select("Медь");
+    dialog.DeleteButtonClick();
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_EQ(library.Materials().size(), library.Shipped().size());
+    EXPECT_TRUE(library.User().empty());
+    EXPECT_EQ(table->rowCount(), static_cast<int>(library.Shipped().size()));
+}
+
+// Every refusal leaves the user's file byte for byte as it was and says why.
+TEST_F(MaterialChoiceTest, DialogRefusesBadEntriesWithAMessage)
+{
+    MaterialsDialog dialog(library);
+    QStringList errors;
+    dialog.ShowError = [&](QWidget*, const QString& text) { errors << text; };
+    dialog.NameEdit->setText("Латунь");
+    dialog.LongitudinalSpin->setValue(4430);
+    dialog.ShearSpin->setValue(2120);
+    dialog.AddButtonClick();
+    ASSERT_TRUE(errors.isEmpty());
+    const QByteArray saved = Read(userPath);
+    QTableWidget* table = dialog.MaterialsTable;
+    const auto select = [&](const char* name) { table->selectRow(table->findItems(name, Qt::MatchExactly).front()->row()); };
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* message;
+    } cases[] = {
+        {"empty name", [&] { dialog.NameEdit->setText("  "); dialog.AddButtonClick(); }, "название"},
+        {"name taken, other case", [&] { dialog.NameEdit->setText("МЕДЬ"); dialog.AddButtonClick(); }, "уже есть"},
+        {"rename onto another", [&] { select("Латунь"); dialog.NameEdit->setText("Медь"); dialog.ChangeButtonClick(); }, "уже есть"},
+        {"shear above longitudinal", [&] { dialog.NameEdit->setText("Новый"); dialog.ShearSpin->setValue(4500); dialog.AddButtonClick(); }, "меньше продольной"},
+        {"no use", [&] {
+             dialog.ShearSpin->setValue(2000);
+             dialog.PipeCheckBox->setChecked(false);
+             dialog.WaveguideCheckBox->setChecked(false);
+             dialog.AddButtonClick();
+         }, "для трубы или для волновода"},
+        {"rename a shipped one", [&] { select("Медь"); dialog.NameEdit->setText("Медь М1"); dialog.ChangeButtonClick(); }, "переименовать"},
+        {"delete a shipped one", [&] { select("Медь"); dialog.DeleteButtonClick(); }, "удалить нельзя"},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        c.act();
+        ASSERT_EQ(errors.size(), 1) << c.what;
+        EXPECT_TRUE(errors.front().contains(QString::fromUtf8(c.message))) << c.what << ": " << errors.front().toStdString();
+        EXPECT_EQ(Read(userPath), saved) << c.what;
+    }
+    // Speeds outside the editors' limits cannot even be typed.
+    EXPECT_EQ(dialog.LongitudinalSpin->minimum(), pipe->CLPipe_PBSuperSpin->minimum());
+    EXPECT_EQ(dialog.LongitudinalSpin->maximum(), pipe->CLPipe_PBSuperSpin->maximum());
+    EXPECT_EQ(dialog.ShearSpin->minimum(), pipe->CTPipe_PBSuperSpin->minimum());
+    EXPECT_EQ(dialog.ShearSpin->maximum(), pipe->CTPipe_PBSuperSpin->maximum());
+}
+
+TEST_F(MaterialChoiceTest, BrokenUserFileKeepsTheShippedChoicesAndTheDialogWritesNothing)
+{
+    QDir().mkpath(dir.filePath("data"));
+    QFile file(userPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ \"format\": \"chord-transducer-materials\", ");
+    file.close();
+    const QByteArray broken = Read(userPath);
+    library.Load(library.ShippedPath(), userPath);
+    pipe->SetMaterialLibrary(&library);
+    EXPECT_TRUE(library.Problems().contains(QDir::toNativeSeparators(userPath)));
+    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->count(), 11);
+
+    MaterialsDialog dialog(library);
+    EXPECT_FALSE(dialog.AddButton->isEnabled());
+    EXPECT_FALSE(dialog.ChangeButton->isEnabled());
+    EXPECT_FALSE(dialog.DeleteButton->isEnabled());
+    EXPECT_TRUE(dialog.FileLabel->text().contains(QDir::toNativeSeparators(userPath)));
+    EXPECT_EQ(Read(userPath), broken);
+}
+
+// The real button opens the modal dialog; closing it leaves the choices as they were.
+TEST_F(MaterialChoiceTest, MaterialsButtonOpensTheDialog)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<MaterialsDialog*>(QApplication::activeModalWidget())) {
+            seen = dialog->MaterialsTable->rowCount() == static_cast<int>(library.Shipped().size());
+            dialog->reject();
+        }
+    });
+    pipe->WMaterialChoice->MaterialsButton()->click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(pipe->WMaterialChoice->ComboBox()->count(), 9);
+}
+
+} // namespace
