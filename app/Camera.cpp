@@ -28,11 +28,10 @@ D3DXMATRIX BuildViewMatrix()
     return view;
 }
 
-D3DXMATRIX BuildProjectionMatrix(int panelWidth, int panelHeight)
+D3DXMATRIX BuildProjectionMatrix(float panelWidth, float panelHeight)
 {
     // A panel squeezed to nothing still gets a valid projection.
     D3DXMATRIX proj;
-    D3DXMatrixOrthoLH(&proj, static_cast<float>(std::max(panelWidth, 1)), static_cast<float>(std::max(panelHeight, 1)),
-                      10000.0f, -10000.0f);
+    D3DXMatrixOrthoLH(&proj, std::max(panelWidth, 1.0f), std::max(panelHeight, 1.0f), 10000.0f, -10000.0f);
     return proj;
 }

@@ -9,4 +9,4 @@ D3DXMATRIX BuildWorldMatrix(const Parameters& params);
 // Left-handed look-at from (0, 0, 5) to the origin, y up; fixed for the whole run.
 D3DXMATRIX BuildViewMatrix();
 // Orthographic projection over the panel's own size in pixels, near 10000, far -10000.
-D3DXMATRIX BuildProjectionMatrix(int panelWidth, int panelHeight);
+D3DXMATRIX BuildProjectionMatrix(float panelWidth, float panelHeight);

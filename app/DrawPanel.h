@@ -1,28 +1,54 @@
 #pragma once
-// The drawing panel of the main window: shows the back buffer, reports every mouse move
-// and opens its context menu when the right button is released (also after a drag).
-#include "platform/gl/BackBufferView.h"
-#include "platform/gl/GLDevice.h"
+// The drawing panel of the main window. The picture is shown by a native OpenGL window inside
+// it; input stays with the panel: every mouse move is reported, the wheel and the view keys
+// are passed on, and the context menu opens when the right button is released without the
+// pointer having moved (a right drag turns the view instead), or from the keyboard.
+#include <QWidget>
 
+class GLDevice;
+class PanelWindow;
 class QMenu;
 class QAction;
 
-class DrawPanel : public BackBufferView {
+class DrawPanel : public QWidget {
     Q_OBJECT
 public:
     explicit DrawPanel(QWidget* parent = nullptr);
     QMenu* PopupMenu() const { return popupMenu_; }
     QAction* SaveToFileMenu() const { return saveToFileMenu_; }
+    QAction* InitialViewMenu() const { return initialViewMenu_; }
+
+    // The device whose back buffer is shown; nullptr shows black.
+    void SetSource(GLDevice* device);
+    GLDevice* Source() const;
+    // Shows the source's back buffer now (after Present).
+    void ShowBackBuffer();
+    // What the panel shows, read back from OpenGL, in device pixels.
+    QImage GrabFramebuffer();
 
 signals:
     void mouseMoved(Qt::MouseButtons buttons, int x, int y);
+    void wheelTurned(int angleDelta);
+    // A key for the view; true in handled when it was one.
+    void viewKey(int key, Qt::KeyboardModifiers modifiers, bool& handled);
+    void resized();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PopupAt(const QPoint& globalPosition);
+
+    PanelWindow* window_;
     QMenu* popupMenu_;
     QAction* saveToFileMenu_;
+    QAction* initialViewMenu_;
+    QPoint rightPressAt_;
+    bool rightDragged_ = false;
 };

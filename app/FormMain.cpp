@@ -2,9 +2,11 @@
 
 #include "Camera.h"
 #include "platform/qt/DataFolder.h"
+#include "AccessKeys.h"
 #include "DetailsForm.h"
 #include "DrawPanel.h"
 #include "GpuShutdown.h"
+#include "ScenePicture.h"
 #include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
@@ -75,6 +77,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
         w = drawPanel_->width();
         h = drawPanel_->height();
     };
+    loop_.panelPixelRatio = [this] { return drawPanel_->devicePixelRatioF(); };
     loop_.createOverlayFont = [this] { CreateFont(); };
     loop_.drawOverlay = [this] { DrawFrameRate(meter_, loop_.Font.get()); };
     loop_.afterPresent = [this] { EndOfFrame(); };
@@ -91,23 +94,31 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
             Qt::QueuedConnection);
     };
     connect(drawPanel_, &DrawPanel::mouseMoved, this, &TMainForm::DrawPanelMouseMove);
+    connect(drawPanel_, &DrawPanel::wheelTurned, this, [this](int delta) {
+        ApplyWheel(delta);
+        RequestFrame();
+    });
+    connect(drawPanel_, &DrawPanel::viewKey, this,
+            [this](int key, Qt::KeyboardModifiers modifiers, bool& handled) {
+                handled = ApplyViewKey(key, modifiers.testFlag(Qt::ControlModifier));
+                if (handled) RequestFrame();
+            });
+    connect(drawPanel_, &DrawPanel::resized, this, &TMainForm::RequestFrame);
     connect(drawPanel_->SaveToFileMenu(), &QAction::triggered, this, &TMainForm::SaveToFileMenuClick);
+    connect(drawPanel_->InitialViewMenu(), &QAction::triggered, this, [this] {
+        ResetView();
+        RequestFrame();
+    });
+    KeepAccessKeys(menuBar());
 
     idleTimer_ = new QTimer(this);
     idleTimer_->setSingleShot(true);
     idleTimer_->setInterval(0);
     connect(idleTimer_, &QTimer::timeout, this, [this] { IdlePass(); });
-    watchdogTimer_ = new QTimer(this);
-    watchdogTimer_->setSingleShot(true);
-    watchdogTimer_->setInterval(50);
-    connect(watchdogTimer_, &QTimer::timeout, this, &TMainForm::RequestFrame);
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     retryTimer_->setInterval(100);
     connect(retryTimer_, &QTimer::timeout, this, &TMainForm::RequestFrame);
-    // A presented frame asks for the next one once it is on the screen, so frames are paced
-    // by the display where the platform allows it.
-    connect(drawPanel_, &QOpenGLWidget::frameSwapped, this, &TMainForm::RequestFrame);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) applicationEventsMainActivate();
@@ -204,9 +215,10 @@ bool TMainForm::FormCreate()
 void TMainForm::AttachDevice()
 {
     // The panel shows the back buffer of whatever device the loop has now (a lost device is
-    // re-created); a presented frame repaints the panel.
+    // re-created); a presented frame goes onto the panel at once, and where the platform
+    // paces buffer swaps by the display, so are the frames.
     auto* device = dynamic_cast<GLDevice*>(loop_.GetDevice());
-    if (device && !device->onPresent) device->onPresent = [this] { drawPanel_->update(); };
+    if (device && !device->onPresent) device->onPresent = [this] { drawPanel_->ShowBackBuffer(); };
     if (drawPanel_->Source() != device) drawPanel_->SetSource(device);
 }
 
@@ -223,6 +235,9 @@ void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
     pipeForm_ = pipeForm;
     sceneForm_ = sceneForm;
     project_->SetEditors(pipeForm, sceneForm, DataFolder());
+    // Without continuous redrawing, a change in an editor is what asks for a frame.
+    if (pipeForm) connect(pipeForm, &TPipeForm::paramsChanged, this, &TMainForm::RequestFrame, Qt::UniqueConnection);
+    if (sceneForm) connect(sceneForm, &TSceneForm::paramsChanged, this, &TMainForm::RequestFrame, Qt::UniqueConnection);
 }
 
 QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
@@ -313,7 +328,13 @@ void TMainForm::CreateFont()
 
 void TMainForm::EndOfFrame()
 {
-    if (Device* device = loop_.GetDevice()) exporter_.PerformPendingSave(*device);
+    if (Params.SavePending) {
+        // The file gets a frame of its own, at its own size, of what the panel shows.
+        exporter_.PerformPendingSave([this](QSize size, Surface& picture) {
+            return RenderPicture(loop_, PictureFrame{size, drawPanel_->size()}, picture);
+        });
+        RequestFrame();  // the panel's back buffer was made anew for the picture
+    }
     statusPanels_[0]->setText(ScaleStatusText(Params));
     statusPanels_[1]->setText(RotationStatusText(Params));
     statusPanels_[2]->setText(ShiftStatusText(Params));
@@ -338,23 +359,34 @@ void TMainForm::ChooseViewOperation(ViewOperation sender)
 void TMainForm::DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y)
 {
     ApplyMouseMove(viewOperations_, buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), x, y);
+    if (buttons & (Qt::LeftButton | Qt::RightButton)) RequestFrame();
 }
 
-void TMainForm::SaveToFileMenuClick() { project_->SetCaption(exporter_.SaveToFileMenuClick()); }
+void TMainForm::SaveToFileMenuClick()
+{
+    const Device* device = loop_.GetDevice();
+    const int maxSide = device ? device->MaxBackBufferSize() : 1;
+    const QSize size = DefaultPictureSize(drawPanel_->size(), loop_.PresentParams().BackBufferHeight, maxSide);
+    project_->SetCaption(exporter_.SaveToFileMenuClick(size, maxSide));
+    RequestFrame();
+}
 
 void TMainForm::RequestFrame()
 {
     if (!idleTimer_->isActive()) idleTimer_->start();
 }
 
+bool TMainForm::FramePending() const { return idleTimer_->isActive() || retryTimer_->isActive(); }
+
 bool TMainForm::IdlePass()
 {
+    idleTimer_->stop();  // this pass serves any frame asked for so far
     const bool done = loop_.Idle();
     AttachDevice();
     if (done) {
         retryTimer_->start();
-    } else if (loop_.RenderActive) {
-        watchdogTimer_->start();
+    } else if (loop_.RenderActive && Params.ContinuousRedraw) {
+        RequestFrame();
     }
     return done;
 }

@@ -52,6 +52,8 @@ public:
 
     // The idle pass of the frame loop; returns Done.
     bool IdlePass();
+    // Whether an idle pass is due (continuously, or after a change when not redrawing continuously).
+    bool FramePending() const;
 
     // Toolbar mode buttons and mouse navigation over the drawing panel.
     void ChooseViewOperation(ViewOperation sender);
@@ -88,7 +90,6 @@ private:
     TDetailsForm* detailsForm_ = nullptr;
     PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
-    QTimer* watchdogTimer_ = nullptr;  // drives frames when the panel does not repaint
     QTimer* retryTimer_ = nullptr;     // a lost device is asked again later
     bool minimized_ = false;
     bool errorShown_ = false;

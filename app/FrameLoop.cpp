@@ -6,6 +6,8 @@
 #include "draw/VertexStream.h"
 #include "model/Params.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 FrameLoop::FrameLoop(Direct3DFactory createDirect3D) : createDirect3D_(std::move(createDirect3D)) {}
@@ -92,7 +94,41 @@ bool FrameLoop::Idle()
     return false;
 }
 
+HRESULT FrameLoop::FitBackBuffer(int width, int height)
+{
+    if (!device_) return E_FAIL;
+    const int most = device_->MaxBackBufferSize();
+    const double shrink = std::min(1.0, double(most) / std::max(width, height));
+    width = std::clamp(static_cast<int>(width * shrink), 1, most);
+    height = std::clamp(static_cast<int>(height * shrink), 1, most);
+    if (width == device_->BackBufferWidth() && height == device_->BackBufferHeight()) return S_OK;
+    return device_->ResizeBackBuffer(width, height);
+}
+
+float FrameLoop::OverlayScale() const
+{
+    if (!device_ || presentParams_.BackBufferHeight <= 0) return 1.0f;
+    return static_cast<float>(device_->BackBufferHeight()) / static_cast<float>(presentParams_.BackBufferHeight);
+}
+
 HRESULT FrameLoop::RenderFrame()
+{
+    int width = 1, height = 1;
+    panelSize(width, height);
+    // Half as many pixels again as the panel shows: the shrink onto the panel smooths edges
+    // and keeps one-pixel lines whole. A size the device cannot make keeps the old buffer.
+    const double ratio = panelPixelRatio ? panelPixelRatio() : 1.0;
+    const auto target = [ratio](int panel) { return std::max(1, static_cast<int>(std::lround(panel * ratio * 1.5))); };
+    if (device_) FitBackBuffer(target(width), target(height));
+
+    const HRESULT result = DrawFrame(width, height);
+    if (FAILED(result)) return result;
+    device_->Present();
+    if (afterPresent) afterPresent();
+    return result;
+}
+
+HRESULT FrameLoop::DrawFrame(float viewWidth, float viewHeight)
 {
     const HRESULT cleared = ClearView();
     if (FAILED(cleared)) return cleared;
@@ -110,14 +146,16 @@ HRESULT FrameLoop::RenderFrame()
 
         const D3DXMATRIX world = BuildWorldMatrix(Params);
         device->SetTransform(D3DTS_WORLD, &world);
-        int width = 1, height = 1;
-        panelSize(width, height);
-        projMatrix_ = BuildProjectionMatrix(width, height);
+        projMatrix_ = BuildProjectionMatrix(viewWidth, viewHeight);
+        // The back buffer has more pixels than the view (1.5 on the panel): a line a third wider
+        // than a view pixel keeps its full colour on a pixel once shrunk, instead of fading.
+        device->SetLineWidth(4.0f / 3.0f * device->BackBufferHeight() / std::max(viewHeight, 1.0f));
         result = device->SetTransform(D3DTS_PROJECTION, &projMatrix_);
 
         DrawScene(device, buffer);
 
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+        if (Font) Font->SetScale(OverlayScale());
         if (drawOverlay) drawOverlay();
     } catch (const std::exception& e) {
         // The frame is given up: the scene is ended, nothing is presented or counted.
@@ -130,7 +168,5 @@ HRESULT FrameLoop::RenderFrame()
         return E_FAIL;
     }
     device->EndScene();
-    device->Present();
-    if (afterPresent) afterPresent();
     return result;
 }

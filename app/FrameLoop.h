@@ -26,12 +26,24 @@ public:
     // --- the loop ---
     // One idle pass; returns Done: false asks for the next pass at once, true waits for an event.
     bool Idle();
+    // Draws a frame for the panel into a back buffer of the panel's device pixels x 1.5
+    // (re-made when the panel's size changes), presents it and runs afterPresent.
     HRESULT RenderFrame();
+    // Clear, scene and overlay into the back buffer as it is, with the projection of a view
+    // of viewWidth x viewHeight pixels; nothing is presented. Fails when the clear fails or a
+    // drawing step throws (the error is reported).
+    HRESULT DrawFrame(float viewWidth, float viewHeight);
+    // Gives the back buffer this size, shrunk (proportions kept) to what the device can render.
+    HRESULT FitBackBuffer(int width, int height);
+    // The overlay is laid out for the back buffer of the screen's proportions (PresentParams);
+    // in another back buffer it keeps its size relative to the picture's height.
+    float OverlayScale() const;
 
     bool RenderActive = false;
 
     // --- what the window provides ---
     std::function<void(int& width, int& height)> panelSize = [](int& w, int& h) { w = h = 1; };
+    std::function<double()> panelPixelRatio = [] { return 1.0; };  // device pixels per panel pixel
     std::function<void()> createOverlayFont;      // after every device creation
     std::function<void()> drawOverlay;            // inside the scene, after the last drawing step
     std::function<void()> afterPresent;           // pending save, status bar, frame count

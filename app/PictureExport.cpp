@@ -1,5 +1,7 @@
 #include "PictureExport.h"
 
+#include "PictureSizeBox.h"
+#include "ScenePicture.h"
 #include "WriteFailure.h"
 #include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
@@ -9,6 +11,7 @@
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QImage>
 #include <QImageWriter>
 #include <QLineEdit>
@@ -43,24 +46,13 @@ QString ReplaceExtension(const QString& fileName, const QString& extension)
 
 namespace {
 
-// The back buffer has no alpha channel worth keeping: the picture is what the panel shows.
-QImage OpaqueImage(const Surface& surface)
-{
-    QImage image(surface.width, surface.height, QImage::Format_RGB32);
-    for (int y = 0; y < surface.height; ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < surface.width; ++x) line[x] = surface.At(x, y) | 0xFF000000u;
-    }
-    return image;
-}
-
 bool EncodeWithQt(const Surface& surface, const char* format, QByteArray& bytes, QString& error)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (qstrcmp(format, "jpeg") == 0) writer.setQuality(90);  // keeps thin lines and text readable
-    if (writer.write(OpaqueImage(surface))) return true;
+    if (writer.write(PictureImage(surface))) return true;  // opaque, as the panel shows it
     error = QStringLiteral("не удалось закодировать изображение (%1)").arg(writer.errorString());
     return false;
 }
@@ -119,7 +111,7 @@ bool WritePicture(const Surface& surface, const QString& fileName, int32_t forma
     return false;
 }
 
-QString PictureExporter::SaveToFileMenuClick()
+QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
 {
     SaveDialogRequest request;
     request.title = QStringLiteral("Сохранить картинку в файл");
@@ -128,6 +120,10 @@ QString PictureExporter::SaveToFileMenuClick()
                                   QStringLiteral("*.png (*.png)"), QStringLiteral("*.dib (*.dib)"),
                                   QStringLiteral("*.tga (*.tga)")};
     request.filterIndex = filterIndex_;
+    request.maxPictureSide = maxSide;
+    request.pictureSize = chosenHeight_ > 0 && defaultSize.height() > 0
+                              ? DefaultPictureSize(defaultSize, chosenHeight_, maxSide)
+                              : defaultSize;
 
     SaveDialogAnswer answer;
     if (dialogs_.chooseFile && dialogs_.chooseFile(request, answer)) {
@@ -140,7 +136,10 @@ QString PictureExporter::SaveToFileMenuClick()
             dialogFileName_ = answer.fileName;
             filterIndex_ = answer.filterIndex;
             Params.SaveFileName = finalName.toStdString();
+            const QSize chosen = answer.pictureSize.isEmpty() ? request.pictureSize : answer.pictureSize;
             if (type) {
+                if (chosen != request.pictureSize) chosenHeight_ = chosen.height();
+                pendingSize_ = chosen;
                 Params.SaveFormat = type->format;
                 Params.SavePending = 1;
             }
@@ -149,7 +148,7 @@ QString PictureExporter::SaveToFileMenuClick()
     return QString::fromStdString(Params.SaveFileName) + QStringLiteral("  ") + QString::number(filterIndex_);
 }
 
-void PictureExporter::PerformPendingSave(Device& device)
+void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
 {
     if (!Params.SavePending) return;
     Params.SavePending = 0;
@@ -160,7 +159,7 @@ void PictureExporter::PerformPendingSave(Device& device)
     };
     Surface surface;
     QString error;
-    if (FAILED(device.GetBackBuffer(surface))) {
+    if (!takePicture || FAILED(takePicture(pendingSize_, surface))) {
         report(dialogs_.showError, QStringLiteral("Не удалось записать файл «%1»: нет изображения").arg(fileName));
     } else if (!WritePicture(surface, fileName, Params.SaveFormat, error)) {
         report(dialogs_.showError, QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, error));
@@ -194,6 +193,11 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
         // Asked by the exporter under the final name, after the extension is set.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setNameFilters(request.filters);
+        // The picture's size is chosen in the same dialog, below the file.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* sizeBox = new PictureSizeBox(request.pictureSize, request.maxPictureSide, &dialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(sizeBox, grid->rowCount(), 0, 1, grid->columnCount());
         if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
             dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
         const QString folderKey = QStringLiteral("picture");
@@ -204,6 +208,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
         answer.fileName = ChosenFileName(dialog);
         AppSettings::RememberFolderOf(folderKey, answer.fileName);
         answer.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
+        answer.pictureSize = sizeBox->Size();
         return true;
     };
     dialogs.confirmOverwrite = [owner](const QString& fileName) {

@@ -1,16 +1,17 @@
 #pragma once
 // Saving the picture of the 3D view to an image file.
 //
-// The drawing panel's context menu calls SaveToFileMenuClick: the user picks a file and a
-// type; that only marks a save as pending in the parameter store (SavePending, SaveFormat,
-// SaveFileName). The next frame, right after Present, calls PerformPendingSave, which takes
-// the whole back buffer and writes it in the chosen format, then confirms or reports why
-// the file could not be written.
+// The drawing panel's context menu calls SaveToFileMenuClick: the user picks a file, a type
+// and the picture's size; that only marks a save as pending in the parameter store
+// (SavePending, SaveFormat, SaveFileName). The next frame, right after Present, calls
+// PerformPendingSave, which has a picture of that size rendered and writes it in the chosen
+// format, then confirms or reports why the file could not be written.
 //
 // The dialogs are injected, so the flow runs without modal loops in tests; QtPictureExportDialogs
 // gives the real ones.
 #include "platform/Device.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -44,10 +45,13 @@ struct SaveDialogRequest {
     QString fileName;     // proposed name: the last chosen one, "NoName" at first
     QStringList filters;  // Qt name filters, in the order of the filter index
     int filterIndex = 1;  // selected entry, 1 for the first
+    QSize pictureSize;    // proposed size of the picture, in the panel's proportions
+    int maxPictureSide = 0;
 };
 struct SaveDialogAnswer {
     QString fileName;
     int filterIndex = 1;
+    QSize pictureSize = {};  // empty: the proposed size
 };
 
 struct PictureExportDialogs {
@@ -63,17 +67,21 @@ class PictureExporter {
 public:
     explicit PictureExporter(PictureExportDialogs dialogs) : dialogs_(std::move(dialogs)) {}
 
-    // Context-menu entry "Сохранить в файл". Runs the save dialog; when a file is chosen,
+    // Context-menu entry "Сохранить в файл". Runs the save dialog, proposing defaultSize (or
+    // the last chosen height in the panel's proportions) up to maxSide; when a file is chosen,
     // sets SaveFileName (its extension made that of the chosen type), SaveFormat and
-    // SavePending. An existing file is replaced only when the user agrees; declining acts as
-    // a cancel. Returns the window caption in every case: SaveFileName, two spaces and the
-    // dialog's filter index.
-    QString SaveToFileMenuClick();
+    // SavePending, and keeps the chosen size for the save. An existing file is replaced only
+    // when the user agrees; declining acts as a cancel. Returns the window caption in every
+    // case: SaveFileName, two spaces and the dialog's filter index.
+    QString SaveToFileMenuClick(QSize defaultSize, int maxSide);
 
+    // Renders a picture of the given size.
+    using PictureSource = std::function<HRESULT(QSize size, Surface& picture)>;
     // After Present: when a save is pending, clears it (a save is attempted once), writes the
-    // device's back buffer to SaveFileName in SaveFormat and shows "Создан/обновлен файл "
+    // picture of the chosen size to SaveFileName in SaveFormat and shows "Создан/обновлен файл "
     // with the name, or an error naming the file and the reason.
-    void PerformPendingSave(Device& device);
+    void PerformPendingSave(const PictureSource& takePicture);
+    QSize PendingSize() const { return pendingSize_; }
 
     // Dialog state kept between runs.
     const QString& DialogFileName() const { return dialogFileName_; }
@@ -83,6 +91,8 @@ private:
     PictureExportDialogs dialogs_;
     QString dialogFileName_ = QStringLiteral("NoName");
     int filterIndex_ = 1;
+    int chosenHeight_ = 0;  // 0: the default height
+    QSize pendingSize_;
 };
 
 // The real dialogs: QFileDialog for the file, QMessageBox for the question. The information

@@ -2,6 +2,10 @@
 
 #include "model/Params.h"
 
+#include <Qt>
+
+#include <cmath>
+
 void ViewOperationButtons::ChooseViewOperation(ViewOperation sender)
 {
     const int clicked = Index(sender);
@@ -10,6 +14,14 @@ void ViewOperationButtons::ChooseViewOperation(ViewOperation sender)
 }
 
 namespace {
+
+float BoundScale(double scale)
+{
+    float result = static_cast<float>(scale);
+    if (result > MaxViewScale) result = MaxViewScale;
+    if (result < MinViewScale) result = MinViewScale;
+    return result;
+}
 
 float BoundAngle(double angle)
 {
@@ -29,9 +41,7 @@ void ApplyMouseMove(const ViewOperationButtons& buttons, bool leftHeld, bool rig
     auto applies = [&](ViewOperation operation) { return (leftHeld && buttons.IsDown(operation)) || rightHeld; };
 
     if (applies(ViewOperation::Scale)) {
-        Params.ViewScale = static_cast<float>(Params.ViewScale + Params.ViewScale * 0.01 * dY);
-        if (Params.ViewScale > MaxViewScale) Params.ViewScale = MaxViewScale;
-        if (Params.ViewScale < MinViewScale) Params.ViewScale = MinViewScale;
+        Params.ViewScale = BoundScale(Params.ViewScale + Params.ViewScale * 0.01 * dY);
     }
     if (applies(ViewOperation::MoveZ)) {
         Params.ShiftZ = static_cast<float>(Params.ShiftZ - dY / 4);
@@ -47,4 +57,55 @@ void ApplyMouseMove(const ViewOperationButtons& buttons, bool leftHeld, bool rig
     }
     Params.LastMouseX = x;
     Params.LastMouseY = y;
+}
+
+void ApplyWheel(int angleDelta)
+{
+    Params.ViewScale = BoundScale(Params.ViewScale * std::pow(double(ZoomStep), angleDelta / 120.0));
+}
+
+bool ApplyViewKey(int key, bool control)
+{
+    const float step = KeyRotationStep;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const float toLeft = key == Qt::Key_Left ? step : -step;  // as dX of a pointer moving that way
+        if (control)
+            Params.RotZ = BoundAngle(Params.RotZ - toLeft);
+        else
+            Params.RotX = BoundAngle(Params.RotX + toLeft);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const float up = key == Qt::Key_Up ? step : -step;  // as dY of a pointer moving that way
+        if (control)
+            Params.RotZ = BoundAngle(Params.RotZ + up);
+        else
+            Params.RotY = BoundAngle(Params.RotY + up);
+        return true;
+    }
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:  // + without Shift on most layouts
+        ApplyWheel(120);
+        return true;
+    case Qt::Key_Minus:
+        ApplyWheel(-120);
+        return true;
+    case Qt::Key_Home:
+        ResetView();
+        return true;
+    default: return false;
+    }
+}
+
+void ResetView()
+{
+    const Parameters start{};
+    Params.ViewScale = start.ViewScale;
+    Params.RotX = start.RotX;
+    Params.RotY = start.RotY;
+    Params.RotZ = start.RotZ;
+    Params.ShiftZ = start.ShiftZ;
 }

@@ -29,3 +29,22 @@ private:
 // whatever the buttons. Scale, ShiftZ and the angles are kept within their bounds after each
 // step. LastMouseX/Y always become (x, y), so the next move is measured from here.
 void ApplyMouseMove(const ViewOperationButtons& buttons, bool leftHeld, bool rightHeld, int x, int y);
+
+// Keyboard and wheel steps.
+constexpr float KeyRotationStep = 5.0f;  // gradians a press of an arrow key turns the view
+constexpr float ZoomStep = 1.1f;         // scale factor of one wheel notch or one + / - press
+
+// The wheel: each notch (120 units of angleDelta) away from the user enlarges by ZoomStep,
+// towards the user shrinks by it; the view's centre stays at the panel's centre and the scale
+// keeps the scale mode's bounds.
+void ApplyWheel(int angleDelta);
+
+// Keys over the panel: arrows turn the view as the X,Y mode does (left and right RotX, up and
+// down RotY, each as if the pointer moved that way), Ctrl+arrows turn it about Z as the Z mode
+// does, + and - zoom by ZoomStep, Home returns to the start view (ResetView). Angles keep their
+// bounds. False for any other key.
+bool ApplyViewKey(int key, bool control);
+
+// Scale, the three angles and ShiftZ to their start values. ShiftY is left alone: the project
+// editor keeps it at the middle of the pipe wall, and nothing else moves it.
+void ResetView();

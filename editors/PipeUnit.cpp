@@ -325,6 +325,7 @@ void TPipeForm::UpDateParams(QObject*)
     p.LemoView = Checked(LEMOViewCheckBox);
 
     CalcSoundingPath();
+    emit paramsChanged();
 }
 
 void TPipeForm::ShowRecommendations()
@@ -374,6 +375,7 @@ bool TPipeForm::LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, co
     if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded, notice)) || !loaded) return false;
     texture = std::move(loaded);
     fileName->SetFileName(shownName);
+    emit paramsChanged();
     return true;
 }
 

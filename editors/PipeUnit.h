@@ -30,6 +30,12 @@ public:
 
     void UpDateParams(QObject* sender);
 
+signals:
+    // The store took the controls' values or a new texture (a frame is due).
+    void paramsChanged();
+
+public:
+
     // Texture buttons.
     void LoadPipeTextureBitBtnClick();
     void LoadWTextureBitBtnClick();

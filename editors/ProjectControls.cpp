@@ -119,7 +119,8 @@ std::vector<ProjectControls::Control> ProjectControls::ValueControls(QWidget& ed
 {
     std::vector<Control> controls;
     for (QWidget* widget : editor.findChildren<QWidget*>()) {
-        if (!widget->objectName().isEmpty() && KindOf(widget) != Kind::None)
+        // Program preferences on the editors' pages are not project values.
+        if (!widget->objectName().isEmpty() && KindOf(widget) != Kind::None && !widget->property("programSetting").toBool())
             controls.push_back({widget->objectName(), widget});
     }
     return controls;

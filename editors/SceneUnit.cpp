@@ -5,6 +5,7 @@
 #include "SpinEdit.h"
 #include "model/MaterialColors.h"
 #include "model/Params.h"
+#include "project/AppSettings.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -104,7 +105,12 @@ void TSceneForm::BuildViewsPage(QWidget* page)
         Button{&BitBtn5, "BitBtn5", "Спереди"},
         Button{&BitBtn6, "BitBtn6", "Сзади"},
         Button{&BitBtn7, "BitBtn7", "Триметрия"},
+        Check{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", "Перерисовывать непрерывно",
+              AppSettings::ContinuousRedraw()},
     }, [this](QObject* sender) { UpDateParams(sender); });
+    // A preference of the program kept from run to run, not part of a project.
+    ContinuousRedrawCheckBox->setProperty("programSetting", true);
+    connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, &AppSettings::SetContinuousRedraw);
 }
 
 void TSceneForm::UpDateParams(QObject* sender)
@@ -131,7 +137,9 @@ void TSceneForm::UpDateParams(QObject* sender)
     p.NetHeight = SpinValue(NetHeightPBSuperSpin);
     p.NetLength = SpinValue(NetLengthPBSuperSpin);
     FillSceneMaterialFromGrid(p.NetMaterial, NetColorGrid->ForegroundIndex(), NetTrackBar->value());
+    p.ContinuousRedraw = Checked(ContinuousRedrawCheckBox);
     ApplyPresetView(sender);
+    emit paramsChanged();
 }
 
 void TSceneForm::ApplyPresetView(QObject* sender)

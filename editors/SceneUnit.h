@@ -18,6 +18,12 @@ public:
 
     void UpDateParams(QObject* sender);
 
+signals:
+    // The store took the controls' values (a frame is due).
+    void paramsChanged();
+
+public:
+
     QTabWidget* PageControl = nullptr;
 
     // Page "Система координат"
@@ -58,6 +64,7 @@ public:
     QPushButton* BitBtn5 = nullptr;
     QPushButton* BitBtn6 = nullptr;
     QPushButton* BitBtn7 = nullptr;
+    QCheckBox* ContinuousRedrawCheckBox = nullptr;  // remembered across runs
 
 private:
     void BuildAxesPage(QWidget* page);

@@ -127,6 +127,7 @@ struct Parameters {
     int32_t LastMouseX = 0;
     int32_t LastMouseY = 0;
     Flag ParamsActive = 0;
+    Flag ContinuousRedraw = 1;  // 0: a frame only when something changed
     Flag PathValid = 1;
     Flag SavePending = 0;
     int32_t SaveFormat = 0;

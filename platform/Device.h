@@ -44,6 +44,15 @@ class OverlayFont {
 public:
     virtual ~OverlayFont() = default;
     virtual void DrawText(const std::string& text, const RECT& rect, uint32_t format, D3DCOLOR color) = 0;
+
+    // Text and rectangle are given for a back buffer of the screen's proportions; a back
+    // buffer of another size draws them scaled by this factor, so the text keeps its size
+    // relative to the picture.
+    void SetScale(float scale) { scale_ = scale; }
+    float Scale() const { return scale_; }
+
+private:
+    float scale_ = 1.0f;
 };
 
 // A picture of the back buffer: top row first, each pixel 0xAARRGGBB.
@@ -95,6 +104,14 @@ public:
     virtual HRESULT GetBackBuffer(Surface& out) = 0;
     virtual int BackBufferWidth() const = 0;
     virtual int BackBufferHeight() const = 0;
+    // Makes the back buffer and its depth buffer anew at another size; render states,
+    // transforms, textures and the vertex buffer stay. Fails, keeping the old one, for a size
+    // the device cannot render (see MaxBackBufferSize).
+    virtual HRESULT ResizeBackBuffer(int width, int height) = 0;
+    // The longest side a back buffer may have.
+    virtual int MaxBackBufferSize() const = 0;
+    // Width of lines in back-buffer pixels (1 unless set).
+    virtual void SetLineWidth(float) {}
 };
 
 // Creates devices: the stand-in for the platform's top-level rendering object.

@@ -11,7 +11,7 @@ HRESULT RecordingVertexBuffer::Lock(std::size_t offset, std::size_t size, void**
 
 void RecordingFont::DrawText(const std::string& text, const RECT& rect, uint32_t format, D3DCOLOR color)
 {
-    device_.texts.push_back({text, rect, format, color});
+    device_.texts.push_back({text, rect, format, color, Scale()});
     device_.calls.push_back({RecordedCall::Kind::Text});
 }
 
@@ -174,6 +174,15 @@ HRESULT RecordingDevice::GetBackBuffer(Surface& out)
     out.width = width_;
     out.height = height_;
     out.pixels.assign(static_cast<std::size_t>(width_) * height_, clearColor);
+    return S_OK;
+}
+
+HRESULT RecordingDevice::ResizeBackBuffer(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > maxBackBufferSize || height > maxBackBufferSize) return D3DERR_INVALIDCALL;
+    width_ = width;
+    height_ = height;
+    ++backBufferResizes;
     return S_OK;
 }
 

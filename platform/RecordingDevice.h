@@ -59,6 +59,7 @@ struct RecordedText {
     RECT rect;
     uint32_t format = 0;
     D3DCOLOR color = 0;
+    float scale = 1.0f;
 };
 
 class RecordingDevice : public Device {
@@ -111,7 +112,11 @@ public:
     HRESULT GetBackBuffer(Surface& out) override;
     int BackBufferWidth() const override { return width_; }
     int BackBufferHeight() const override { return height_; }
+    HRESULT ResizeBackBuffer(int width, int height) override;
+    int MaxBackBufferSize() const override { return maxBackBufferSize; }
 
+    int maxBackBufferSize = 8192;
+    int backBufferResizes = 0;
     VertexBuffer* stream = nullptr;
     uint32_t streamStride = 0;
     uint32_t fvf = 0;

@@ -49,3 +49,10 @@ void AppSettings::SetWindowGeometry(const QString& window, const QByteArray& geo
 {
     QSettings().setValue(GeometryKey(window), geometry);
 }
+
+bool AppSettings::ContinuousRedraw()
+{
+    return QSettings().value(QStringLiteral("scene/continuousRedraw"), true).toBool();
+}
+
+void AppSettings::SetContinuousRedraw(bool on) { QSettings().setValue(QStringLiteral("scene/continuousRedraw"), on); }

@@ -26,4 +26,8 @@ void RememberFolderOf(const QString& dialog, const QString& fileName);
 QByteArray WindowGeometry(const QString& window);
 void SetWindowGeometry(const QString& window, const QByteArray& geometry);
 
+// Whether the 3D view is redrawn continuously (the scene editor's option); on at first.
+bool ContinuousRedraw();
+void SetContinuousRedraw(bool on);
+
 }  // namespace AppSettings

@@ -3,6 +3,7 @@
 // Needs an X display with OpenGL (for instance under xvfb-run).
 #include "platform/qt/DataFolder.h"
 #include "app/FrameLoop.h"
+#include "app/ScenePicture.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
@@ -44,12 +45,10 @@ int main(int argc, char** argv)
 
     int written = 0;
     const auto render = [&](const QString& name) {
-        loop.RenderFrame();
+        // As the panel shows it: drawn at 1.5 x its pixels, then shrunk.
         Surface picture;
-        loop.GetDevice()->GetBackBuffer(picture);
-        QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
-                     QImage::Format_RGB32);
-        const QImage shown = image.scaled(755, 640, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        RenderPicture(loop, PictureFrame{QSize(755, 640) * 1.5, QSize(755, 640)}, picture);
+        const QImage shown = PictureImage(picture).scaled(755, 640, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (shown.save(folder + name + ".png")) ++written;
     };
     render("start");

@@ -106,14 +106,15 @@ HRESULT GLDevice::Initialize()
     gl_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(context_.get());
     if (gl_ == nullptr || !gl_->initializeOpenGLFunctions()) return D3DERR_NOTAVAILABLE;
 
-    GLint maxSize = 0;
-    gl_->glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
-    if (width_ > maxSize || height_ > maxSize) return D3DERR_INVALIDCALL;
-    QOpenGLFramebufferObjectFormat bufferFormat;
-    bufferFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    bufferFormat.setInternalTextureFormat(GL_RGBA8);
-    backBuffer_ = std::make_unique<QOpenGLFramebufferObject>(width_, height_, bufferFormat);
-    if (!backBuffer_->isValid() || !backBuffer_->bind()) return E_OUTOFMEMORY;
+    // The back buffer is a texture with a depth-stencil renderbuffer, drawn through a viewport
+    // of its size: each of the three limits applies.
+    GLint renderbufferSize = 0, textureSize = 0, viewportSize[2] = {};
+    gl_->glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbufferSize);
+    gl_->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSize);
+    gl_->glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewportSize);
+    maxSize_ = std::min({renderbufferSize, textureSize, viewportSize[0], viewportSize[1]});
+    if (width_ > maxSize_ || height_ > maxSize_) return D3DERR_INVALIDCALL;
+    if (!MakeBackBuffer(width_, height_)) return E_OUTOFMEMORY;
 
     QString error;
     if (!flatProgram_.Build(false, error) || !texturedProgram_.Build(true, error)) {
@@ -132,6 +133,32 @@ HRESULT GLDevice::Initialize()
 
     ApplyAllState();
     return S_OK;
+}
+
+bool GLDevice::MakeBackBuffer(int width, int height)
+{
+    QOpenGLFramebufferObjectFormat bufferFormat;
+    bufferFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    bufferFormat.setInternalTextureFormat(GL_RGBA8);
+    auto buffer = std::make_unique<QOpenGLFramebufferObject>(width, height, bufferFormat);
+    if (!buffer->isValid() || !buffer->bind()) {
+        if (backBuffer_) backBuffer_->bind();
+        return false;
+    }
+    backBuffer_ = std::move(buffer);
+    width_ = width;
+    height_ = height;
+    paintDevice_.reset();  // painted at the old size
+    gl_->glViewport(0, 0, width_, height_);
+    return true;
+}
+
+HRESULT GLDevice::ResizeBackBuffer(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > maxSize_ || height > maxSize_) return D3DERR_INVALIDCALL;
+    if (!MakeCurrent()) return D3DERR_DEVICELOST;
+    if (width == width_ && height == height_) return S_OK;
+    return MakeBackBuffer(width, height) ? S_OK : E_OUTOFMEMORY;
 }
 
 GLDevice::~GLDevice()
@@ -194,7 +221,11 @@ void GLDevice::ApplyAllState()
     ApplyCullMode();
     gl_->glDisable(GL_LINE_SMOOTH);
     smoothing_ = false;
-    gl_->glLineWidth(1.0f);
+    gl_->glLineWidth(lineWidth_);
+    // Surfaces lie a little behind what is drawn on them: outlines and edges computed on a
+    // surface show whole instead of broken by depth fighting. Lines are not offset.
+    gl_->glEnable(GL_POLYGON_OFFSET_FILL);
+    gl_->glPolygonOffset(1.0f, 4.0f);
     gl_->glBindVertexArray(vertexArray_);
     gl_->glBindBuffer(GL_ARRAY_BUFFER, ring_.Buffer());
     gl_->glActiveTexture(GL_TEXTURE0);
@@ -259,6 +290,13 @@ void GLDevice::ApplyBlendFactor()
 {
     gl_->glBlendColor(Channel(blendFactor_, 16), Channel(blendFactor_, 8), Channel(blendFactor_, 0),
                       Channel(blendFactor_, 24));
+}
+
+void GLDevice::SetLineWidth(float width)
+{
+    if (width == lineWidth_ || !MakeCurrent()) return;
+    lineWidth_ = width;
+    gl_->glLineWidth(width);
 }
 
 HRESULT GLDevice::TestCooperativeLevel()
@@ -484,7 +522,7 @@ HRESULT GLDevice::CreateFont(int height, int weight, const std::string& face, st
 }
 
 void GLDevice::DrawOverlayText(const QFont& font, const std::string& text, const RECT& rect, uint32_t format,
-                               D3DCOLOR color)
+                               D3DCOLOR color, float scale)
 {
     if (!MakeCurrent()) return;
     if (!paintDevice_) paintDevice_ = std::make_unique<QOpenGLPaintDevice>(width_, height_);
@@ -496,6 +534,7 @@ void GLDevice::DrawOverlayText(const QFont& font, const std::string& text, const
     {
         QPainter painter(paintDevice_.get());
         painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
         painter.setFont(font);
         painter.setPen(QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF),
                               int((color >> 24) & 0xFF)));

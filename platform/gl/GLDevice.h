@@ -40,9 +40,10 @@ public:
     // Makes the device's context current (with its back buffer bound); false when it cannot.
     bool MakeCurrent();
 
-    // Draws text into the back buffer with Qt's font machinery (used by the overlay font).
+    // Draws text into the back buffer with Qt's font machinery (used by the overlay font);
+    // text and rectangle are scaled by scale about the top-left corner.
     void DrawOverlayText(const QFont& font, const std::string& text, const RECT& rect, uint32_t format,
-                         D3DCOLOR color);
+                         D3DCOLOR color, float scale);
 
     HRESULT TestCooperativeLevel() override;
     HRESULT CreateVertexBuffer(std::size_t length, uint32_t usage, uint32_t fvf,
@@ -65,10 +66,14 @@ public:
     HRESULT GetBackBuffer(Surface& out) override;
     int BackBufferWidth() const override { return width_; }
     int BackBufferHeight() const override { return height_; }
+    HRESULT ResizeBackBuffer(int width, int height) override;
+    int MaxBackBufferSize() const override { return maxSize_; }
+    void SetLineWidth(float width) override;
 
 private:
     GLDevice(int width, int height, bool depthEnabled);
     HRESULT Initialize();
+    bool MakeBackBuffer(int width, int height);
     void ReleaseGL();
     // Sends every piece of pipeline state to OpenGL again (at start and after QPainter).
     void ApplyAllState();
@@ -80,6 +85,7 @@ private:
     void UpdateTransform();
 
     int width_, height_;
+    int maxSize_ = 0;
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<QOpenGLContext> context_;
     QOpenGLFunctions_3_3_Core* gl_ = nullptr;
@@ -100,6 +106,7 @@ private:
     D3DCOLOR blendFactor_ = 0xFFFFFFFF;
     bool lineAntialiasing_ = false;
     bool smoothing_ = false;  // GL set up for a smoothed line
+    float lineWidth_ = 1.0f;
     bool lighting_ = true;
     D3DCOLOR ambient_ = 0;
 

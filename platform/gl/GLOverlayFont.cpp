@@ -6,5 +6,5 @@ GLOverlayFont::GLOverlayFont(GLDevice* device, const QFont& font) : device_(devi
 
 void GLOverlayFont::DrawText(const std::string& text, const RECT& rect, uint32_t format, D3DCOLOR color)
 {
-    if (!device_.isNull()) device_->DrawOverlayText(font_, text, rect, format, color);
+    if (!device_.isNull()) device_->DrawOverlayText(font_, text, rect, format, color, Scale());
 }

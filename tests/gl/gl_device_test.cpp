@@ -1,8 +1,8 @@
-// Pixels drawn by the OpenGL device and shown by the back-buffer view, read back and checked.
+// Pixels drawn by the OpenGL device and shown by the panel's window, read back and checked.
 // Needs an X display (xcb platform) with OpenGL 3.3.
 #include "app/ModelExport.h"
 #include "platform/D3DXMath.h"
-#include "platform/gl/BackBufferView.h"
+#include "platform/gl/PanelWindow.h"
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/GLDirect3D.h"
 
@@ -434,22 +434,22 @@ TEST_F(GLDeviceTest, OverlayTextStaysInItsRectangleInItsColourAndLeavesDrawingIn
     EXPECT_TRUE(ColourNear(picture.At(135, 95), 0, 0, 255));
 }
 
-// The view is a widget; pictures come back from its own framebuffer.
-class BackBufferViewTest : public GLDeviceTest {
+// The panel's window; pictures come back drawn once more into a framebuffer of its size.
+class PanelWindowTest : public GLDeviceTest {
 protected:
     QImage Show(GLDevice* source, int width, int height)
     {
-        view.SetSource(source);
-        view.resize(width, height);
-        view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
-        return view.grabFramebuffer();
+        window.SetSource(source);
+        window.resize(width, height);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return window.Grab();
     }
 
-    BackBufferView view;
+    PanelWindow window;
 };
 
-TEST_F(BackBufferViewTest, WithoutSourceShowsBlack)
+TEST_F(PanelWindowTest, WithoutSourceShowsBlack)
 {
     const QImage image = Show(nullptr, 40, 30);
     ASSERT_FALSE(image.isNull());
@@ -457,23 +457,23 @@ TEST_F(BackBufferViewTest, WithoutSourceShowsBlack)
         for (int x = 0; x < image.width(); ++x) ASSERT_EQ(qRgb(0, 0, 0), image.pixel(x, y) | 0xFF000000u);
 }
 
-TEST_F(BackBufferViewTest, ShrunkPictureKeepsThinLinesWholeAndTheCornersInPlace)
+TEST_F(PanelWindowTest, ShrunkPictureKeepsThinLinesWholeAndTheCornersInPlace)
 {
     Restart(D3DCOLOR_XRGB(255, 255, 255));
     const D3DMATERIAL9 black = EmissiveMaterial(0, 0, 0);
-    DrawFan(Rectangle(0, 61, 160, 62), 0, black);  // one picture row
-    DrawFan(Rectangle(85, 0, 86, 120), 0, black);  // one picture column
+    DrawFan(Rectangle(0, 60, 160, 61), 0, black);  // one picture row
+    DrawFan(Rectangle(84, 0, 85, 120), 0, black);  // one picture column
     DrawFan(Rectangle(0, 0, 16, 16), 0, EmissiveMaterial(1, 0, 0));
     device->Present();
 
-    // Each view pixel averages the back-buffer pixels under it, so a line one back-buffer
-    // pixel thick darkens every view pixel along it by one part in the scale.
+    // Each window pixel averages the back-buffer pixels under it, so a line one back-buffer
+    // pixel thick darkens every window pixel along it by one part in the scale.
     const QSize sizes[] = {{40, 30}, {10, 8}};  // scales 4 x 4; 16 x 15
     for (const QSize& size : sizes) {
         const QImage image = Show(static_cast<GLDevice*>(device.get()), size.width(), size.height());
         ASSERT_EQ(size, image.size());
         const int scaleX = kWidth / size.width(), scaleY = kHeight / size.height();
-        const int lineRow = 61 / scaleY, lineColumn = 85 / scaleX;
+        const int lineRow = 60 / scaleY, lineColumn = 84 / scaleX;
         for (int x = 0; x < size.width(); ++x) {
             if (x == lineColumn) continue;  // where the two lines cross
             EXPECT_NEAR(255 - 255 / scaleY, qGreen(image.pixel(x, lineRow)), 3) << size.width() << " wide, column " << x;
@@ -484,6 +484,26 @@ TEST_F(BackBufferViewTest, ShrunkPictureKeepsThinLinesWholeAndTheCornersInPlace)
         }
         EXPECT_EQ(qRgb(255, 255, 255), image.pixel(size.width() - 1, size.height() - 1) | 0xFF000000u);
         EXPECT_EQ(qRgb(255, 0, 0), image.pixel(0, 0) | 0xFF000000u);
+    }
+}
+
+TEST_F(PanelWindowTest, LineOneWindowPixelWideShowsAtFullStrength)
+{
+    // The program's proportions: the back buffer has 1.5 pixels for each window pixel, and a
+    // line is drawn a third wider than a window pixel.
+    Open(150, 120);
+    Restart(D3DCOLOR_XRGB(216, 216, 216));
+    device->SetRenderState(D3DRS_ANTIALIASEDLINEENABLE, 1);
+    device->SetLineWidth(2.0f);
+    const D3DMATERIAL9 darkRed = EmissiveMaterial(128 / 255.0f, 0, 0);
+    // Scene y = 18 is back-buffer row 42 (the centre is at 60): window row 28 covers rows 42 to 43.5.
+    DrawScene(D3DPT_LINELIST, {At(-70, 17, 0), At(70, 17, 0)}, darkRed);
+    device->Present();
+    const QImage image = Show(static_cast<GLDevice*>(device.get()), 100, 80);
+    for (int x = 5; x < 95; x += 7) {
+        const QRgb pixel = image.pixel(x, 28);
+        EXPECT_NEAR(qRed(pixel), 128, 6) << "column " << x;
+        EXPECT_NEAR(qGreen(pixel), 0, 6) << "column " << x;
     }
 }
 

@@ -1,7 +1,8 @@
 // The real program path under a display: the main window on the OpenGL device renders frame
-// after frame into its panel, counts them, and saves the back buffer when asked.
+// after frame into its panel, counts them, and saves a picture of the panel's view when asked.
 #include "app/DrawPanel.h"
 #include "app/FormMain.h"
+#include "app/ScenePicture.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -50,6 +52,8 @@ protected:
         form->show();
         form->applicationEventsMainActivate();
         form->FormActivate();
+        // The tests set the store themselves: a later activation must not read the editors again.
+        QObject::disconnect(qApp, &QGuiApplication::applicationStateChanged, form.get(), nullptr);
     }
     void TearDown() override
     {
@@ -76,7 +80,7 @@ TEST_F(MainWindowOnOpenGL, FramesFollowEachOtherAndShowInThePanel)
     EXPECT_TRUE(form->StatusText(3).endsWith(" кадров/сек"));
 
     // The panel shows the scene on the background colour, not black.
-    const QImage shown = form->Panel()->grabFramebuffer();
+    const QImage shown = form->Panel()->GrabFramebuffer();
     ASSERT_FALSE(shown.isNull());
     const QRgb corner = shown.pixel(shown.width() - 3, shown.height() - 3);
     EXPECT_NEAR(qRed(corner), 0xD8, 2);
@@ -87,26 +91,77 @@ TEST_F(MainWindowOnOpenGL, FramesFollowEachOtherAndShowInThePanel)
     EXPECT_GT(darker, 100) << "no scene drawn";
 }
 
-TEST_F(MainWindowOnOpenGL, PendingSaveWritesTheWholeBackBuffer)
+TEST_F(MainWindowOnOpenGL, SavedPictureHasThePanelsProportionsAndItsCirclesAreRound)
 {
+    // Only the pipe's edges, the whole circle round, seen along the pipe axis.
+    Params.FiSector = 360;
+    Params.ReflectorKind = 0;
+    Params.ScobaKind = Params.UnitKind = 1;
+    Params.CoordinatesView = Params.ChordView = Params.AcoustLineView = 0;
+    Params.WNormalView = Params.WTauView = Params.WAxeView = Params.WView = Params.PEPView = Params.LemoView = 0;
+    Params.PipeView = Params.PipeBorderView = 1;
+    Params.RotX = Params.RotY = Params.RotZ = 0;
+    Params.ShiftY = 0;
+    Params.ShiftZ = 0;
+    Params.ViewScale = 6;
+    ASSERT_TRUE(RunUntil([&] { return form->StatusText(0) == "Масштаб 6.000"; }, 8000));
+
     QTemporaryDir dir;
     const QString name = dir.filePath("view.png");
-    Params.SaveFileName = name.toStdString();
-    Params.SaveFormat = D3DXIFF_PNG;
-    Params.SavePending = 1;
-    ASSERT_TRUE(RunUntil([&] { return QFileInfo::exists(name) && !Params.SavePending; }, 120000));
+    const QSize panel = form->Panel()->size();
+    const int screenHeight = int(QGuiApplication::primaryScreen()->size().height() *
+                                 QGuiApplication::primaryScreen()->devicePixelRatio() * 1.5);
+    const QSize chosen[] = {DefaultPictureSize(panel, screenHeight, 1 << 14), QSize(900, 300)};
+    for (const QSize& size : chosen) {
+        Surface picture;
+        ASSERT_EQ(RenderPicture(form->Loop(), PictureFrame{size, panel}, picture), S_OK);
+        const QImage saved = PictureImage(picture);
+        ASSERT_EQ(saved.size(), size);
+        // The outer circle's extent across and down, from the darkest pixels of the front edge.
+        int left = saved.width(), right = -1, top = saved.height(), bottom = -1;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x) {
+                if (qGray(saved.pixel(x, y)) > 0x60 || (x < 300 && y < 80)) continue;  // the frame-rate text
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(right, 0) << "no edge drawn";
+        const double scale = 6.0 * size.height() / panel.height();  // picture pixels a millimetre
+        const double across = right - left + 1, down = bottom - top + 1;
+        EXPECT_NEAR(across, down, 1.0) << size.width() << "x" << size.height() << ": a circle saved round";
+        EXPECT_NEAR(across, 2 * Params.RPipe * scale, 0.05 * across);
+    }
+    // The default picture is as tall as the screen's back buffer, as wide as the panel's proportions give.
+    EXPECT_EQ(chosen[0].height(), screenHeight);
+    EXPECT_NEAR(chosen[0].width(), double(screenHeight) * panel.width() / panel.height(), 1);
+}
 
-    const QImage saved(name);
-    ASSERT_FALSE(saved.isNull());
-    const QSize screen = QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
-    EXPECT_EQ(saved.width(), int(screen.width() * 1.5));
-    EXPECT_EQ(saved.height(), int(screen.height() * 1.5));
-    EXPECT_EQ(saved.pixel(saved.width() - 1, saved.height() - 1) & 0xFFFFFF, 0xD8D8D8u);
-    // The frame-rate text is in the picture, black, near the top-left corner.
-    int ink = 0;
-    for (int y = 5; y < 60; ++y)
-        for (int x = 5; x < 200; ++x) ink += qGray(saved.pixel(x, y)) < 0x40 ? 1 : 0;
-    EXPECT_GT(ink, 50);
+TEST_F(MainWindowOnOpenGL, PanelShowsLinesAtFullStrength)
+{
+    // The X axis alone, dark red, across the middle of the panel.
+    Params.ReflectorKind = 0;
+    Params.ScobaKind = Params.UnitKind = 1;
+    Params.ChordView = Params.AcoustLineView = Params.PipeView = 0;
+    Params.WNormalView = Params.WTauView = Params.WAxeView = Params.WView = Params.PEPView = Params.LemoView = 0;
+    Params.RotX = Params.RotY = Params.RotZ = 0;
+    Params.ShiftY = Params.ShiftZ = 0;
+    Params.ViewScale = 5;
+    Params.XP = Params.XM = 60;
+    Params.YP = Params.YM = Params.ZP = Params.ZM = 0;
+    ASSERT_TRUE(RunUntil([&] { return form->StatusText(0) == "Масштаб 5.000"; }, 8000));
+    const QImage shown = form->Panel()->GrabFramebuffer();
+    ASSERT_FALSE(shown.isNull());
+    // Along the axis, the darkest pixel of each column near the middle row is the axis colour
+    // (128, 0, 0) on the background (216, 216, 216): exactly where the line runs along a pixel
+    // row, at least five sixths of it wherever it runs (the old path showed green 146 here).
+    const int middle = shown.height() / 2;
+    int full = 0, columns = 0;
+    for (int x = shown.width() / 2 - 200; x < shown.width() / 2 + 200; x += 5, ++columns) {
+        int darkest = 255;
+        for (int y = middle - 3; y <= middle + 3; ++y) darkest = std::min(darkest, qGreen(shown.pixel(x, y)));
+        full += darkest <= 216 / 6 + 2 ? 1 : 0;
+    }
+    EXPECT_GT(full, columns * 9 / 10) << full << " of " << columns << " columns at full strength";
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ protected:
     }
     void TearDown() override { Params = Parameters{}; }
 
+    // The camera of the view parameters in the store.
+    void SetCamera()
+    {
+        const D3DXMATRIX world = BuildWorldMatrix(Params), view = BuildViewMatrix();
+        const D3DXMATRIX proj = BuildProjectionMatrix(Size, Size);
+        device->SetTransform(D3DTS_WORLD, &world);
+        device->SetTransform(D3DTS_VIEW, &view);
+        device->SetTransform(D3DTS_PROJECTION, &proj);
+    }
+
     // Looks down on the pipe from +y: scene x to the left, scene z up the picture, centred
     // on z = 10, 8 pixels a millimetre.
     void SetTopView()
@@ -46,11 +56,7 @@ protected:
         Params.ShiftY = 0;
         Params.ShiftZ = 10;
         Params.ViewScale = 8;
-        const D3DXMATRIX world = BuildWorldMatrix(Params), view = BuildViewMatrix();
-        const D3DXMATRIX proj = BuildProjectionMatrix(Size, Size);
-        device->SetTransform(D3DTS_WORLD, &world);
-        device->SetTransform(D3DTS_VIEW, &view);
-        device->SetTransform(D3DTS_PROJECTION, &proj);
+        SetCamera();
     }
 
     std::unique_ptr<Device> device;
@@ -93,6 +99,47 @@ TEST_F(ScenePixelsTest, LineBehindATranslucentPipeShowsInProportionToTheOpacity)
         // Line beside the pipe (|x| > 5 mm): plain black.
         EXPECT_NEAR(Red(picture.At(centre + 60, centre)), 0, 3) << "alpha " << alpha;
     }
+}
+
+TEST_F(ScenePixelsTest, LinesLyingOnASurfaceShowWhole)
+{
+    // An oblique look at an opaque white pipe with black arcs around it on its surface, drawn
+    // after it as the pipe's end arcs are: without a depth offset they break into dashes. The
+    // whole sector faces the viewer, so no arc is really behind the surface.
+    Params.RotX = 0;
+    Params.RotY = 40;
+    Params.RotZ = 0;
+    Params.ShiftY = 5;
+    Params.ShiftZ = 10;
+    Params.ViewScale = 6;
+    SetCamera();
+    device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, D3DCOLOR_XRGB(128, 128, 128), 1.0f, 0);
+    device->BeginScene();
+    D3DMATERIAL9 white{};
+    white.Emissive = {1, 1, 1, 1};
+    device->SetMaterial(&white);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+    DrawPipeSurface(device.get(), buffer.get(), 255, 10, 120, 0, 20);
+    device->SetMaterial(&MatBlack);
+    for (float z : {5.0f, 10.0f, 15.0f}) DrawPipeArc(device.get(), buffer.get(), 10, 120, z);
+    device->EndScene();
+
+    // Where an arc is drawn alone (on the grey background), and where the pipe shows it.
+    Surface picture;
+    ASSERT_EQ(device->GetBackBuffer(picture), S_OK);
+    Surface arcsAlone;
+    device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, D3DCOLOR_XRGB(255, 255, 255), 1.0f, 0);
+    for (float z : {5.0f, 10.0f, 15.0f}) DrawPipeArc(device.get(), buffer.get(), 10, 120, z);
+    ASSERT_EQ(device->GetBackBuffer(arcsAlone), S_OK);
+    int arcPixels = 0, hidden = 0;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            if (Red(arcsAlone.At(x, y)) > 40) continue;  // not a solid pixel of an arc
+            ++arcPixels;
+            hidden += Red(picture.At(x, y)) > 100 ? 1 : 0;
+        }
+    ASSERT_GT(arcPixels, 200);
+    EXPECT_EQ(hidden, 0) << "of " << arcPixels << " arc pixels";
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     details->close();
     EXPECT_FALSE(details->isVisible());
     for (QAction* action : form->menuBar()->actions())
-        if (action->text() == "Детали") action->trigger();
+        if (QString(action->text()).remove(u'&') == "Детали") action->trigger();
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(form->DetailsForm(), details);
 }

@@ -22,7 +22,11 @@
 #include <QContextMenuEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
+#include <QSet>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -92,21 +96,37 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
 
     const QStringList menus = [&] {
         QStringList l;
-        for (QAction* a : form->menuBar()->actions()) l << a->text();
+        for (QAction* a : form->menuBar()->actions()) l << QString(a->text()).remove(u'&');
         return l;
     }();
     EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена", "Детали"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
-        if (!a->isSeparator()) fileEntries << a->text() + " " + a->shortcut().toString();
+        if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
     EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
                                         "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ",
                                         "Экспорт в STEP... ", "Экспорт сцены в glTF... ", "Выход Ctrl+Q"}));
 
-    EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "Сохранить в файл");
+    EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "&Сохранить в файл");
+    EXPECT_EQ(form->Panel()->InitialViewMenu()->text(), "&Исходный вид");
+    // Every menu entry has its own access key within its menu.
+    for (QAction* menu : form->menuBar()->actions()) {
+        QList<QAction*> entries{menu};
+        if (menu->menu()) entries = menu->menu()->actions();
+        QSet<QChar> keys;
+        for (QAction* a : entries) {
+            if (a->isSeparator()) continue;
+            const qsizetype amp = a->text().indexOf(u'&');
+            ASSERT_GE(amp, 0) << a->text().toStdString();
+            EXPECT_FALSE(keys.contains(a->text()[amp + 1].toLower())) << a->text().toStdString();
+            keys.insert(a->text()[amp + 1].toLower());
+        }
+    }
     QStringList popupEntries;
-    for (QAction* a : form->Panel()->PopupMenu()->actions()) popupEntries << a->text();
-    EXPECT_EQ(popupEntries, (QStringList{"Сохранить в файл", "Экспорт в STEP...", "Экспорт сцены в glTF..."}));
+    for (QAction* a : form->Panel()->PopupMenu()->actions())
+        if (!a->isSeparator()) popupEntries << QString(a->text()).remove(u'&');
+    EXPECT_EQ(popupEntries,
+              (QStringList{"Сохранить в файл", "Исходный вид", "Экспорт в STEP...", "Экспорт сцены в glTF..."}));
     const int widths[4] = {100, 200, 150, 50};
     const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
     const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
@@ -201,7 +221,7 @@ TEST_F(MainWindowTest, ModeButtonsKeepAtMostOneDown)
     EXPECT_NEAR(Params.ViewScale, 8.8, 1e-5);
 }
 
-TEST_F(MainWindowTest, RightDragTurnsTheViewThenOpensTheMenuOnRelease)
+TEST_F(MainWindowTest, RightDragTurnsTheViewWithoutTheMenuAndARightClickOpensIt)
 {
     DrawPanel* panel = form->Panel();
     auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -222,8 +242,20 @@ TEST_F(MainWindowTest, RightDragTurnsTheViewThenOpensTheMenuOnRelease)
     EXPECT_FLOAT_EQ(Params.RotY, 10);
     EXPECT_FLOAT_EQ(Params.RotZ, 10);
     send(QEvent::MouseButtonRelease, {100, 80}, Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(panel->PopupMenu()->isVisible()) << "the drag moved the view";
+
+    send(QEvent::MouseButtonPress, {100, 80}, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, {100, 80}, Qt::RightButton, Qt::NoButton);
     EXPECT_TRUE(panel->PopupMenu()->isVisible());
     panel->PopupMenu()->close();
+
+    // From the keyboard: Shift+F10 and the menu key.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(panel, &press);
+        EXPECT_TRUE(panel->PopupMenu()->isVisible()) << key;
+        panel->PopupMenu()->close();
+    }
 }
 
 TEST_F(MainWindowTest, DeviceFailureIsReportedToTheCaller)
@@ -267,6 +299,67 @@ TEST_F(MainWindowTest, ActivationReadsTheEditorsAndMinimiseStopsEverything)
     EXPECT_EQ(Params.RPipe, 50.0f);
     EXPECT_EQ(Params.NetXYView, 1);
     EXPECT_EQ(Params.RotX, 55.0f);
+}
+
+TEST_F(MainWindowTest, BackBufferFollowsThePanelAtOneAndAHalfTimesItsPixels)
+{
+    CreateWithEditors();
+    form->resize(757, 750);
+    form->FormActivate();
+    form->IdlePass();
+    const QSize panel = form->Panel()->size();
+    EXPECT_EQ(Device()->BackBufferWidth(), qRound(panel.width() * 1.5));
+    EXPECT_EQ(Device()->BackBufferHeight(), qRound(panel.height() * 1.5));
+    form->resize(500, 900);
+    form->IdlePass();
+    EXPECT_EQ(Device()->BackBufferWidth(), qRound(form->Panel()->width() * 1.5));
+    EXPECT_EQ(Device()->BackBufferHeight(), qRound(form->Panel()->height() * 1.5));
+}
+
+TEST_F(MainWindowTest, WithoutContinuousRedrawOnlyAChangeDrawsAFrame)
+{
+    CreateWithEditors();
+    form->applicationEventsMainActivate();
+    form->FormActivate();
+    EXPECT_TRUE(Params.ContinuousRedraw);
+    form->IdlePass();
+    EXPECT_TRUE(form->FramePending()) << "continuously: the next frame follows";
+
+    auto* option = scene->findChild<QCheckBox*>("ContinuousRedrawCheckBox");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(), "Перерисовывать непрерывно");
+    option->setChecked(false);
+    EXPECT_FALSE(Params.ContinuousRedraw);
+    form->IdlePass();
+    const int drawn = Device()->presentCount;
+    EXPECT_FALSE(form->FramePending());
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(Device()->presentCount, drawn) << "idle: no frames";
+
+    // Each change asks for one frame: the wheel, a key, an editor, the mouse with a button.
+    const std::function<void()> changes[] = {
+        [&] {
+            QWheelEvent wheel(QPointF(10, 10), form->Panel()->mapToGlobal(QPointF(10, 10)), {}, {0, 120}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(form->Panel(), &wheel);
+        },
+        [&] {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+            QApplication::sendEvent(form->Panel(), &key);
+        },
+        [&] { scene->findChild<QCheckBox*>("NetXY_CheckBox")->setChecked(true); },
+        [&] { form->DrawPanelMouseMove(Qt::RightButton, 5, 5); },
+        [&] { form->Panel()->InitialViewMenu()->trigger(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(form->FramePending());
+        form->IdlePass();
+        EXPECT_FALSE(form->FramePending());
+    }
+    EXPECT_EQ(Device()->presentCount, drawn + 5);
+    option->setChecked(true);
+    EXPECT_TRUE(form->FramePending());
 }
 
 TEST_F(MainWindowTest, OpenEditorsAreMinimisedAndRestoredWithTheMainWindow)

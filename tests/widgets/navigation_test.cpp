@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
+#include <cmath>
 #include <initializer_list>
+#include <string>
 #include <optional>
 
 namespace {
@@ -166,3 +170,77 @@ TEST_F(MouseMove, PositionIsKeptWithoutButtonsSoReentryIsMeasuredFromTheLastMove
 }
 
 }  // namespace
+
+namespace {
+
+struct ViewState {
+    float scale, rotX, rotY, rotZ, shiftZ;
+};
+
+void ExpectView(const ViewState& expected, const std::string& what)
+{
+    EXPECT_NEAR(Params.ViewScale, expected.scale, 1e-4) << what;
+    EXPECT_FLOAT_EQ(Params.RotX, expected.rotX) << what;
+    EXPECT_FLOAT_EQ(Params.RotY, expected.rotY) << what;
+    EXPECT_FLOAT_EQ(Params.RotZ, expected.rotZ) << what;
+    EXPECT_FLOAT_EQ(Params.ShiftZ, expected.shiftZ) << what;
+}
+
+}  // namespace
+
+TEST(KeysAndWheel, MoveTheViewByTheirSteps)
+{
+    struct Case {
+        const char* what;
+        int key;
+        bool control;
+        ViewState after;  // from scale 8, angles 10, 20, 30, ShiftZ 5
+    };
+    const Case cases[] = {
+        {"left", Qt::Key_Left, false, {8, 15, 20, 30, 5}},
+        {"right", Qt::Key_Right, false, {8, 5, 20, 30, 5}},
+        {"up", Qt::Key_Up, false, {8, 10, 25, 30, 5}},
+        {"down", Qt::Key_Down, false, {8, 10, 15, 30, 5}},
+        {"ctrl+left", Qt::Key_Left, true, {8, 10, 20, 25, 5}},
+        {"ctrl+right", Qt::Key_Right, true, {8, 10, 20, 35, 5}},
+        {"ctrl+up", Qt::Key_Up, true, {8, 10, 20, 35, 5}},
+        {"ctrl+down", Qt::Key_Down, true, {8, 10, 20, 25, 5}},
+        {"plus", Qt::Key_Plus, false, {8.8f, 10, 20, 30, 5}},
+        {"equals", Qt::Key_Equal, false, {8.8f, 10, 20, 30, 5}},
+        {"minus", Qt::Key_Minus, false, {8 / 1.1f, 10, 20, 30, 5}},
+        {"home", Qt::Key_Home, false, {8, -30, 30, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Params = Parameters{};
+        Params.RotX = 10;
+        Params.RotY = 20;
+        Params.RotZ = 30;
+        Params.ShiftZ = 5;
+        Params.ShiftY = 7;
+        EXPECT_TRUE(ApplyViewKey(c.key, c.control)) << c.what;
+        ExpectView(c.after, c.what);
+        EXPECT_FLOAT_EQ(Params.ShiftY, 7) << c.what << ": the project's shift stays";
+    }
+    EXPECT_FALSE(ApplyViewKey(Qt::Key_A, false));
+
+    // Keys keep the mouse's bounds.
+    Params = Parameters{};
+    Params.RotX = 198;
+    ApplyViewKey(Qt::Key_Left, false);
+    EXPECT_FLOAT_EQ(Params.RotX, 200);
+
+    // The wheel: a notch away enlarges by 1.1, one towards shrinks; half notches in proportion;
+    // the scale mode's bounds hold.
+    Params = Parameters{};
+    ApplyWheel(120);
+    EXPECT_NEAR(Params.ViewScale, 8.8, 1e-4);
+    ApplyWheel(-240);
+    EXPECT_NEAR(Params.ViewScale, 8 / 1.1, 1e-4);
+    ApplyWheel(60);
+    EXPECT_NEAR(Params.ViewScale, 8 / 1.1 * std::sqrt(1.1), 1e-4);
+    ApplyWheel(120 * 100);
+    EXPECT_FLOAT_EQ(Params.ViewScale, 100);
+    ApplyWheel(-120 * 100);
+    EXPECT_FLOAT_EQ(Params.ViewScale, 0.4f);
+    Params = Parameters{};
+}

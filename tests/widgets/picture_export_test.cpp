@@ -1,12 +1,14 @@
 // Saving the view to a picture file: the dialog's choices, the pending save and the files
 // written, read back with decoders independent of the writer.
 #include "app/PictureExport.h"
+#include "app/PictureSizeBox.h"
 #include "app/WriteFailure.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -56,6 +59,19 @@ public:
         return S_OK;
     }
 };
+
+// The size the window proposes for a picture and the device's limit.
+const QSize kProposedSize(37, 23);
+constexpr int kMaxSide = 4096;
+
+// Renders the picture: the device's back buffer stands for it; the size asked is kept.
+PictureExporter::PictureSource Source(PictureDevice& device, QSize* asked = nullptr)
+{
+    return [&device, asked](QSize size, Surface& out) {
+        if (asked) *asked = size;
+        return device.GetBackBuffer(out);
+    };
+}
 
 struct FakeDialogs {
     std::optional<SaveDialogAnswer> answer;  // nothing: the user cancels
@@ -189,19 +205,19 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
         const QString expectedName = stem + QString::fromLatin1(c.extension);
         fake.answer = SaveDialogAnswer{stem, c.filterIndex};
 
-        EXPECT_EQ(exporter.SaveToFileMenuClick(), expectedName + QStringLiteral("  ") + QString::number(c.filterIndex));
+        EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), expectedName + QStringLiteral("  ") + QString::number(c.filterIndex));
         EXPECT_TRUE(Params.SavePending);
         EXPECT_EQ(Params.SaveFormat, c.saveFormat);
         EXPECT_EQ(QString::fromStdString(Params.SaveFileName), expectedName);
         EXPECT_FALSE(QFile::exists(expectedName)) << "written only by the next frame";
 
-        exporter.PerformPendingSave(device);
+        exporter.PerformPendingSave(Source(device));
         EXPECT_FALSE(Params.SavePending);
         EXPECT_TRUE(fake.overwriteQuestions.empty());
         EXPECT_TRUE(fake.errors.empty());
         ASSERT_EQ(fake.infos, std::vector<QString>{Confirmation(expectedName)});
 
-        exporter.PerformPendingSave(device);  // nothing pending any more
+        exporter.PerformPendingSave(Source(device));  // nothing pending any more
         EXPECT_EQ(device.taken, 1);
         EXPECT_EQ(fake.infos.size(), 1u);
 
@@ -225,12 +241,49 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
     EXPECT_EQ(dib.read(2), QByteArray("BM"));
 }
 
+TEST_F(PictureExportTest, PictureHasTheChosenSizeAndTheNextDialogProposesItsHeight)
+{
+    PictureExporter exporter(fake.Make());
+    fake.answer = SaveDialogAnswer{Path("sized"), 3, QSize(640, 300)};
+    exporter.SaveToFileMenuClick(QSize(800, 400), kMaxSide);
+    ASSERT_EQ(fake.requests.size(), 1u);
+    EXPECT_EQ(fake.requests[0].pictureSize, QSize(800, 400));
+    EXPECT_EQ(fake.requests[0].maxPictureSide, kMaxSide);
+    QSize asked;
+    exporter.PerformPendingSave(Source(device, &asked));
+    EXPECT_EQ(asked, QSize(640, 300));
+
+    // The panel has other proportions now: the chosen height is kept, the width follows the panel.
+    fake.answer = SaveDialogAnswer{Path("sized"), 3};  // the proposal taken as it is
+    exporter.SaveToFileMenuClick(QSize(1000, 500), kMaxSide);
+    EXPECT_EQ(fake.requests[1].pictureSize, QSize(600, 300));
+    exporter.PerformPendingSave(Source(device, &asked));
+    EXPECT_EQ(asked, QSize(600, 300));
+}
+
+TEST(PictureSizeBoxTest, KeepsTheProportionsUntilUnlockedAndStaysWithinTheLimit)
+{
+    PictureSizeBox box(QSize(1200, 900), 2000);
+    EXPECT_EQ(box.Size(), QSize(1200, 900));
+    EXPECT_TRUE(box.KeepAspect()->isChecked());
+    box.WidthSpin()->setValue(800);
+    EXPECT_EQ(box.Size(), QSize(800, 600));
+    box.HeightSpin()->setValue(1800);  // the width would pass the limit: the height gives way
+    EXPECT_EQ(box.Size(), QSize(2000, 1500));
+    box.KeepAspect()->setChecked(false);
+    box.HeightSpin()->setValue(100);
+    EXPECT_EQ(box.Size(), QSize(2000, 100));
+    box.KeepAspect()->setChecked(true);  // locked again: the proportions of now
+    box.WidthSpin()->setValue(1000);
+    EXPECT_EQ(box.Size(), QSize(1000, 50));
+}
+
 TEST_F(PictureExportTest, ExtensionOfTheChosenTypeReplacesTheTypedOne)
 {
     PictureExporter exporter(fake.Make());
     fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
-    EXPECT_EQ(exporter.SaveToFileMenuClick(), Path("pic.bmp") + QStringLiteral("  1"));
-    exporter.PerformPendingSave(device);
+    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("pic.bmp") + QStringLiteral("  1"));
+    exporter.PerformPendingSave(Source(device));
 
     EXPECT_FALSE(QFile::exists(Path("pic.jpg")));
     QImageReader reader(Path("pic.bmp"));
@@ -259,7 +312,7 @@ TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
     PictureExporter exporter(fake.Make());
 
     // Before any save.
-    EXPECT_EQ(exporter.SaveToFileMenuClick(), QStringLiteral("NoName.bmp  1"));
+    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
     ASSERT_EQ(fake.requests.size(), 1u);
     const SaveDialogRequest& first = fake.requests[0];
     EXPECT_EQ(first.title, QStringLiteral("Сохранить картинку в файл"));
@@ -272,24 +325,24 @@ TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
 
     // After a choice, a cancel keeps that choice pending and the dialog remembers it.
     fake.answer = SaveDialogAnswer{Path("x"), 3};
-    exporter.SaveToFileMenuClick();
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
     fake.answer.reset();
-    EXPECT_EQ(exporter.SaveToFileMenuClick(), Path("x.png") + QStringLiteral("  3"));
+    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("x.png") + QStringLiteral("  3"));
     EXPECT_TRUE(Params.SavePending);
     EXPECT_EQ(Params.SaveFormat, D3DXIFF_PNG);
     EXPECT_EQ(fake.requests.back().fileName, Path("x"));
     EXPECT_EQ(fake.requests.back().filterIndex, 3);
 
-    exporter.PerformPendingSave(device);
+    exporter.PerformPendingSave(Source(device));
     EXPECT_TRUE(QFile::exists(Path("x.png")));
     EXPECT_FALSE(Params.SavePending);
 
     // An index outside the table takes the name as typed and leaves nothing pending.
     fake.answer = SaveDialogAnswer{Path("y.gif"), 6};
-    EXPECT_EQ(exporter.SaveToFileMenuClick(), Path("y.gif") + QStringLiteral("  6"));
+    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("y.gif") + QStringLiteral("  6"));
     EXPECT_FALSE(Params.SavePending);
     EXPECT_EQ(Params.SaveFormat, D3DXIFF_PNG);
-    exporter.PerformPendingSave(device);
+    exporter.PerformPendingSave(Source(device));
     EXPECT_EQ(FilesInDir(dir.path()), QStringList{QStringLiteral("x.png")});
 }
 
@@ -306,10 +359,10 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     // Typed as pic.jpg, but the question names the file that would really be replaced.
     fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
     fake.allowOverwrite = false;
-    EXPECT_EQ(exporter.SaveToFileMenuClick(), QStringLiteral("NoName.bmp  1"));
+    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
     EXPECT_EQ(fake.overwriteQuestions, std::vector<QString>{target});
     EXPECT_FALSE(Params.SavePending);
-    exporter.PerformPendingSave(device);
+    exporter.PerformPendingSave(Source(device));
     EXPECT_EQ(device.taken, 0);
     QFile check(target);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
@@ -317,8 +370,8 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     check.close();
 
     fake.allowOverwrite = true;
-    EXPECT_EQ(exporter.SaveToFileMenuClick(), target + QStringLiteral("  1"));
-    exporter.PerformPendingSave(device);
+    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), target + QStringLiteral("  1"));
+    exporter.PerformPendingSave(Source(device));
     EXPECT_EQ(fake.infos, std::vector<QString>{Confirmation(target)});
     const QImage image(target, "bmp");
     EXPECT_EQ(image.size(), QSize(device.picture.width, device.picture.height));
@@ -345,8 +398,8 @@ TEST_F(PictureExportTest, UnwritableFolderReportsTheFileAndLeavesNothing)
     PictureExporter exporter(fake.Make());
     const QString target = locked + QStringLiteral("/pic.png");
     fake.answer = SaveDialogAnswer{target, 3};
-    exporter.SaveToFileMenuClick();
-    exporter.PerformPendingSave(device);
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+    exporter.PerformPendingSave(Source(device));
 
     EXPECT_FALSE(Params.SavePending) << "a failed save is not retried";
     EXPECT_TRUE(fake.infos.empty());
@@ -360,8 +413,8 @@ TEST_F(PictureExportTest, MissingFolderReportsTheFile)
     PictureExporter exporter(fake.Make());
     const QString target = Path("no such folder/pic.tga");
     fake.answer = SaveDialogAnswer{target, 5};
-    exporter.SaveToFileMenuClick();
-    exporter.PerformPendingSave(device);
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+    exporter.PerformPendingSave(Source(device));
 
     EXPECT_TRUE(fake.infos.empty());
     ASSERT_EQ(fake.errors.size(), 1u);
@@ -440,7 +493,7 @@ TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
     Params.SavePending = 1;
     Params.SaveFileName = target.toStdString();
     Params.SaveFormat = 99;  // no encoder for it
-    exporter.PerformPendingSave(device);
+    exporter.PerformPendingSave(Source(device));
 
     ASSERT_EQ(fake.errors.size(), 1u);
     QFile check(target);
@@ -453,9 +506,9 @@ TEST_F(PictureExportTest, MissingBackBufferReportsAndWritesNothing)
 {
     PictureExporter exporter(fake.Make());
     fake.answer = SaveDialogAnswer{Path("pic"), 2};
-    exporter.SaveToFileMenuClick();
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
     device.result = E_FAIL;
-    exporter.PerformPendingSave(device);
+    exporter.PerformPendingSave(Source(device));
 
     EXPECT_FALSE(Params.SavePending);
     EXPECT_TRUE(fake.infos.empty());

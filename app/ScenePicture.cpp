@@ -1,0 +1,86 @@
+#include "ScenePicture.h"
+
+#include "platform/gl/GLDirect3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+QSize DefaultPictureSize(QSize viewSize, int screenBackBufferHeight, int maxSide)
+{
+    const double aspect = viewSize.height() > 0 ? double(std::max(viewSize.width(), 1)) / viewSize.height() : 1.0;
+    double width = screenBackBufferHeight * aspect, height = screenBackBufferHeight;
+    const double shrink = std::min(1.0, maxSide / std::max(width, height));
+    return QSize(std::max(1, int(std::lround(width * shrink))), std::max(1, int(std::lround(height * shrink))));
+}
+
+HRESULT RenderPicture(FrameLoop& loop, const PictureFrame& frame, Surface& out)
+{
+    Device* device = loop.GetDevice();
+    if (device == nullptr || frame.size.isEmpty()) return E_FAIL;
+    const QSize view = frame.viewSize.isEmpty() ? frame.size : frame.viewSize;
+    const int oldWidth = device->BackBufferWidth(), oldHeight = device->BackBufferHeight();
+    HRESULT result = device->ResizeBackBuffer(frame.size.width(), frame.size.height());
+    if (FAILED(result)) return result;
+    // The panel's height fits the picture's height; the width follows the picture.
+    const float viewHeight = static_cast<float>(view.height());
+    const float viewWidth = viewHeight * frame.size.width() / frame.size.height();
+    result = loop.DrawFrame(viewWidth, viewHeight);
+    if (SUCCEEDED(result)) result = device->GetBackBuffer(out);
+    device->ResizeBackBuffer(oldWidth, oldHeight);
+    return result;
+}
+
+QImage PictureImage(const Surface& surface)
+{
+    QImage image(surface.width, surface.height, QImage::Format_RGB32);
+    for (int y = 0; y < surface.height; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < surface.width; ++x) line[x] = surface.At(x, y) | 0xFF000000u;
+    }
+    return image;
+}
+
+OffscreenScene::OffscreenScene() : loop_([] { return std::unique_ptr<Direct3D>(new GLDirect3D); }) {}
+
+OffscreenScene::~OffscreenScene() = default;
+
+bool OffscreenScene::Create(QString& error)
+{
+    if (FAILED(loop_.InitDevice()) || loop_.GetDevice() == nullptr) {
+        error = QStringLiteral("нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)");
+        return false;
+    }
+    return true;
+}
+
+int OffscreenScene::MaxPictureSize() const
+{
+    return loop_.GetDevice() != nullptr ? loop_.GetDevice()->MaxBackBufferSize() : 0;
+}
+
+int OffscreenScene::ScreenBackBufferHeight() const { return loop_.PresentParams().BackBufferHeight; }
+
+bool OffscreenScene::Render(const PictureFrame& frame, QImage& out, QString& error)
+{
+    const int most = MaxPictureSize();
+    if (frame.size.isEmpty() || frame.size.width() > most || frame.size.height() > most) {
+        error = QStringLiteral("размер %1 x %2 вне пределов 1..%3")
+                    .arg(frame.size.width()).arg(frame.size.height()).arg(most);
+        return false;
+    }
+    Surface surface;
+    if (FAILED(RenderPicture(loop_, frame, surface))) {
+        error = QStringLiteral("картинку не удалось построить");
+        return false;
+    }
+    out = PictureImage(surface);
+    return true;
+}
+
+bool RenderSceneImage(const PictureFrame& frame, QImage& out, QString& error, const QString& textureFolder)
+{
+    OffscreenScene scene;
+    if (!scene.Create(error)) return false;
+    if (!textureFolder.isEmpty()) scene.Loop().LoadDefaultTextures(textureFolder.toStdString());
+    return scene.Render(frame, out, error);
+}

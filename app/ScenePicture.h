@@ -1,0 +1,62 @@
+#pragma once
+// Pictures of the scene rendered off screen, as the drawing panel would show them: the picture
+// the user saves, and pictures made without any window (command line).
+//
+// The scene is the one in the parameter store Params (the drawing reads it directly): fill
+// it, textures included, before rendering.
+#include "FrameLoop.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// What a picture shows: the view of a drawing panel of viewSize (in the panel's own pixels),
+// drawn at size. The picture's height spans the panel's height, so one millimetre is
+// ViewScale x size.height / viewSize.height picture pixels; a picture of other proportions
+// than the panel shows more or less at the sides. An empty viewSize means size itself.
+struct PictureFrame {
+    QSize size;
+    QSize viewSize;
+};
+
+// A saved picture's size unless the user chooses another: as tall as the back buffer of the
+// screen (screenBackBufferHeight, 1.5 x the screen's height) and as wide as the panel's
+// proportions give, both shrunk alike to at most maxSide.
+QSize DefaultPictureSize(QSize viewSize, int screenBackBufferHeight, int maxSide);
+
+// Renders one frame of the scene on loop's device into out, top row first: the back buffer
+// is made frame.size for it and given its old size back afterwards (its contents are then
+// undefined until the next frame); nothing is presented and nothing is counted. The overlay is
+// drawn as on the panel, scaled with the picture's height. Fails for a size larger than the
+// device's MaxBackBufferSize, when there is no device, or when a drawing step fails.
+HRESULT RenderPicture(FrameLoop& loop, const PictureFrame& frame, Surface& out);
+
+// The surface as an opaque image.
+QImage PictureImage(const Surface& surface);
+
+// The scene's own OpenGL device with no window, for pictures made without the main window.
+class OffscreenScene {
+public:
+    OffscreenScene();
+    ~OffscreenScene();
+
+    // Needs a QGuiApplication on a platform with OpenGL 3.3 (an X display, real or virtual, with
+    // the xcb platform). False with the reason when there is none.
+    bool Create(QString& error);
+    // Its device loads textures for the store: Loop().LoadDefaultTextures(folder) or
+    // Loop().GetDevice()->CreateTextureFromFile(path, Params.PipeTexture), ...
+    FrameLoop& Loop() { return loop_; }
+    // The longest side a picture may have on this device.
+    int MaxPictureSize() const;
+    // The back-buffer height of the screen (1.5 x its height): the default picture height.
+    int ScreenBackBufferHeight() const;
+    // Renders the scene in Params; no overlay text.
+    bool Render(const PictureFrame& frame, QImage& out, QString& error);
+
+private:
+    FrameLoop loop_;
+};
+
+// One picture in one call: an OffscreenScene, the six default textures from textureFolder
+// (with a trailing separator; empty keeps the textures Params holds), then Render.
+bool RenderSceneImage(const PictureFrame& frame, QImage& out, QString& error, const QString& textureFolder = {});
