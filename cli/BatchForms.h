@@ -5,6 +5,7 @@
 #include <vector>
 
 BatchForm ReportForm();
+BatchForm RenderForm();
 
 // Every batch form, in the order --help lists them.
 const std::vector<BatchForm>& BatchForms();

@@ -90,6 +90,7 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
     const Projects projects;
     const QString project = projects.Path("project.chordproj");
     const QString out = projects.Path("out.txt");
+    const QString picture = projects.Path("out.png");
     const Failure failures[] = {
         {{"--report", projects.Path("missing.chordproj"), "-o", "OUT"}, 1, "missing.chordproj"},
         {{"--report", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
@@ -101,7 +102,18 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
         {{"--bogus"}, 2, "Unknown option 'bogus'"},
         {{"-o"}, 2, "Missing value after '-o'"},
         {{"--format", "csv"}, 2, "--format needs --report"},
-        {{"-o", "OUT"}, 2, "-o needs --report"},
+        {{"-o", "OUT"}, 2, "-o needs --report or --render"},
+        {{"--report", project, "--render", project}, 2, "--report and --render cannot be combined"},
+        {{"--render", project}, 2, "--render needs -o"},
+        {{"--render", project, "-o", "OUT"}, 2, "unknown picture format of"},
+        {{"--render", project, "-o", picture, "--size", "0x480"}, 2, "bad size '0x480'"},
+        {{"--render", project, "-o", picture, "--size", "640x"}, 2, "bad size '640x'"},
+        {{"--render", project, "-o", picture, "--size", "-640x480"}, 2, "bad size '-640x480'"},
+        {{"--render", project, "-o", picture, "--view", "sideways"}, 2, "unknown view 'sideways'"},
+        {{"--render", project, "-o", projects.Path("no/such/folder/p.png")}, 1, "cannot write"},
+        // These reach the drawing, under a virtual display the program starts itself.
+        {{"--render", projects.Path("missing.chordproj"), "-o", picture}, 1, "missing.chordproj"},
+        {{"--render", project, "-o", picture, "--size", "32000x10"}, 2, "more than this OpenGL device draws"},
         {{"one", "two"}, 2, "unexpected argument 'two'"},
     };
     for (const Failure& failure : failures) {
@@ -116,7 +128,21 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
         EXPECT_TRUE(run.errorLines[0].contains(failure.says)) << run.errorLines[0].toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_FALSE(QFile::exists(out));
+        EXPECT_FALSE(QFile::exists(picture));
     }
+}
+
+TEST(CommandLine, WithoutDisplayOrVirtualDisplayPictureSaysHowToRunIt)
+{
+    const Projects projects;
+    const QString picture = projects.Path("out.png");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", projects.Path("empty"));
+    const ProgramRun run = RunProgram({"--render", projects.Path("project.chordproj"), "-o", picture}, false, environment);
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.errorLines.size(), 1);
+    EXPECT_TRUE(run.errorLines[0].contains("xvfb-run -a")) << run.errorLines[0].toStdString();
+    EXPECT_FALSE(QFile::exists(picture));
 }
 
 TEST(CommandLine, FailedRunLeavesAnEarlierFileAsItWas)

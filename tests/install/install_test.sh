@@ -66,4 +66,15 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --report "$sc
   --format json >"$scratch/report.json" || fail "the unpacked program cannot report"
 grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the default project: $(head -c 200 "$scratch/report.json")"
 
+# Under a display, it draws the project as the build does: with the textures from
+# share/chord-transducer, as the build's program takes them from beside itself.
+if [ -n "${DISPLAY:-}" ]; then
+  "$root/usr/bin/chord-transducer" --render "$scratch/default.chordproj" -o "$scratch/installed.bmp" --size 320x240 ||
+    fail "the unpacked program cannot render"
+  "$build/chord-transducer" --render "$scratch/default.chordproj" -o "$scratch/built.bmp" --size 320x240 ||
+    fail "the built program cannot render"
+  cmp -s "$scratch/installed.bmp" "$scratch/built.bmp" || fail "the unpacked program draws another picture"
+fi
+
+
 echo "install_test: $(basename "$deb") installs $(find "$root" -type f | wc -l) files, all in place"

@@ -1,0 +1,146 @@
+// A picture from the command line is the picture the main window draws of the same project:
+// the window opens the project through its own file path and renders a save-sized frame on its
+// own device; the command line renders the same size off screen. Needs an X display.
+#include "RunProgram.h"
+
+#include "app/DrawPanel.h"
+#include "app/FormMain.h"
+#include "app/ProjectSession.h"
+#include "app/ScenePicture.h"
+#include "editors/PipeUnit.h"
+#include "editors/SceneUnit.h"
+#include "model/Params.h"
+#include "platform/gl/GLDirect3D.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The panel the command line's pictures are drawn for: the main window's at its start size.
+const QSize kPanel(757, 690);
+const QSize kPicture(640, 480);
+
+// Pixels that differ by more than a rounding step in any channel, outside the top-left corner
+// where the window writes its frame rate.
+double DifferingShare(const QImage& a, const QImage& b)
+{
+    int differing = 0, compared = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (x < a.width() / 4 && y < a.height() / 10) continue;
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            ++compared;
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 || std::abs(qBlue(p) - qBlue(q)) > 2)
+                ++differing;
+        }
+    }
+    return double(differing) / compared;
+}
+
+class RenderCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        project = folder.filePath("проект с пробелом.chordproj");
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "chord-transducer-project", "version": "1.0",
+                       "project": {"CLWSpeed_PBSuperSpin": 2500, "ChordLengthPBSuperSpin": 30},
+                       "view": {"ViewScale": 10, "RotX": -20, "RotY": 40, "RotZ": 5, "ShiftZ": 0}})");
+        file.close();
+
+        Params = Parameters{};
+        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+        ASSERT_TRUE(form->FormCreate());
+        pipe = new TPipeForm([this] { return form->Loop().GetDevice(); });
+        scene = new TSceneForm;
+        form->SetEditors(pipe, scene);  // the window owns its editors
+        form->show();
+        form->applicationEventsMainActivate();
+        form->FormActivate();
+        // The panel at the size the command line draws for.
+        form->resize(form->size() + kPanel - form->Panel()->size());
+        for (int i = 0; i < 50 && form->Panel()->size() != kPanel; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(form->Panel()->size(), kPanel);
+        ASSERT_TRUE(form->Project().OpenProject(project));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Params = Parameters{};
+    }
+
+    QImage WindowPicture()
+    {
+        Surface surface;
+        EXPECT_TRUE(SUCCEEDED(RenderPicture(form->Loop(), PictureFrame{kPicture, form->Panel()->size()}, surface)));
+        return PictureImage(surface);
+    }
+    QImage CommandPicture(QStringList options)
+    {
+        const QString picture = folder.filePath("picture.png");
+        QFile::remove(picture);
+        const ProgramRun run = RunProgram(QStringList{"--render", project, "-o", picture, "--size", "640x480"} + options,
+                                          true);
+        EXPECT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
+        return QImage(picture).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir folder;
+    QString project;
+    std::unique_ptr<TMainForm> form;
+    TPipeForm* pipe = nullptr;
+    TSceneForm* scene = nullptr;
+};
+
+TEST_F(RenderCommand, DrawsWhatTheWindowDrawsFromTheProjectViewAndAPreset)
+{
+    const QImage command = CommandPicture({});
+    ASSERT_EQ(command.size(), kPicture);
+    const QImage window = WindowPicture();
+    EXPECT_LT(DifferingShare(command, window), 0.001);
+    // Not a blank picture: the scene covers a good part of it.
+    const QRgb background = window.pixel(window.width() - 1, window.height() - 1);
+    int covered = 0;
+    for (int y = 0; y < window.height(); y += 2)
+        for (int x = 0; x < window.width(); x += 2) covered += window.pixel(x, y) != background ? 1 : 0;
+    EXPECT_GT(covered, window.width() * window.height() / 40);
+
+    // The scene editor's "Сверху", by its English name on the command line.
+    scene->findChild<QPushButton*>("BitBtn1")->click();
+    const QImage top = CommandPicture({"--view", "top"});
+    EXPECT_LT(DifferingShare(top, WindowPicture()), 0.001);
+    EXPECT_GT(DifferingShare(top, command), 0.01) << "the preset changed nothing";
+}
+
+TEST_F(RenderCommand, DefaultSizeIsTheWindowsSaveAndEveryFormatIsWritten)
+{
+    const Device* device = form->Loop().GetDevice();
+    const QSize expected = DefaultPictureSize(kPanel, form->Loop().PresentParams().BackBufferHeight,
+                                              device->MaxBackBufferSize());
+    for (const char* extension : {"bmp", "jpg", "png", "dib", "tga"}) {
+        SCOPED_TRACE(extension);
+        const QString picture = folder.filePath(QString("picture.") + extension);
+        QStringList arguments{"--render", project, "-o", picture};
+        if (QString(extension) != "png") arguments << "--size" << "64x48";
+        const ProgramRun run = RunProgram(arguments, true);
+        EXPECT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
+        // Read by a decoder that is not the writer's, which also reads RLE TGA.
+        int width = 0, height = 0, channels = 0;
+        EXPECT_EQ(stbi_info(picture.toLocal8Bit().constData(), &width, &height, &channels), 1);
+        EXPECT_EQ(QSize(width, height), QString(extension) == "png" ? expected : QSize(64, 48));
+    }
+}
+
+}  // namespace
