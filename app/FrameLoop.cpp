@@ -63,7 +63,7 @@ HRESULT FrameLoop::ClearView()
     return device_->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, Params.BackColor, 1.0f, 0);
 }
 
-void FrameLoop::LoadDefaultTextures(const std::string& folder)
+void LoadDefaultTextures(Device* device, const std::string& folder)
 {
     const std::pair<TextureRef*, const char*> slots[] = {
         {&Params.PipeTexture, "PipeTexture.jpg"}, {&Params.WTexture, "WTexture.jpg"},
@@ -72,9 +72,11 @@ void FrameLoop::LoadDefaultTextures(const std::string& folder)
     };
     for (const auto& [slot, name] : slots) {
         slot->reset();
-        if (device_) device_->CreateTextureFromFile(folder + name, *slot);
+        if (device) device->CreateTextureFromFile(folder + name, *slot);
     }
 }
+
+void FrameLoop::LoadDefaultTextures(const std::string& folder) { ::LoadDefaultTextures(device_.get(), folder); }
 
 bool FrameLoop::Idle()
 {

@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+// Loads the six default textures of the process-wide store from folder (with a trailing
+// separator) on device; a file that cannot be read leaves its slot empty.
+void LoadDefaultTextures(Device* device, const std::string& folder);
+
 class FrameLoop {
 public:
     using Direct3DFactory = std::function<std::unique_ptr<Direct3D>()>;

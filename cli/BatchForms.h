@@ -6,6 +6,8 @@
 
 BatchForm ReportForm();
 BatchForm RenderForm();
+BatchForm ExportStepForm();
+BatchForm ExportGltfForm();
 
 // Every batch form, in the order --help lists them.
 const std::vector<BatchForm>& BatchForms();

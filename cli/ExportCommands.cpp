@@ -1,0 +1,71 @@
+// --export-step PROJECT -o FILE and --export-gltf PROJECT -o FILE: the transducer's solids for
+// a CAD system and the scene for a 3D viewer, with no window and no display.
+#include "BatchForms.h"
+#include "BatchProject.h"
+#include "OutputFile.h"
+
+#include "app/FrameLoop.h"
+
+#include "export/GltfExport.h"
+#include "export/StepExport.h"
+#include "model/Params.h"
+#include "platform/qt/DataFolder.h"
+
+#include <QApplication>
+#include <QImageReader>
+
+namespace {
+
+int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
+{
+    QString error;
+    if (!CanWrite(request.output, error)) return Fail(error);
+    // The editors the project is loaded through are widgets, never shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // The scene embeds the textures it shows: a recording device keeps the file of each.
+    RecordingDevice textures;
+    textures.readImage = [](const std::string& path, int& width, int& height) {
+        const QSize size = QImageReader(QString::fromStdString(path)).size();
+        width = size.width();
+        height = size.height();
+        return size.isValid();
+    };
+    if (scene) LoadDefaultTextures(&textures, DataFolder().toStdString());
+    BatchProject project(scene ? std::function<Device*()>([&textures] { return &textures; }) : nullptr);
+    if (!project.Load(request.project, error)) return Fail(error);
+
+    const bool written = scene ? ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, request.output, error)
+                               : ExportStep(Params, request.output, error);
+    if (!written) return Fail(QStringLiteral("Не удалось записать файл %1: %2").arg(request.output, error));
+    return ExitOk;
+}
+
+BatchForm ExportForm(const char* option, const char* file, const char* description, bool scene)
+{
+    BatchForm form;
+    form.option = option;
+    form.synopsis = QStringLiteral("-o %1").arg(file);
+    form.description = description;
+    form.takes = {"output"};
+    form.needs = {"output"};
+    form.run = [scene](const CommandRequest& request, int& argc, char** argv) {
+        return RunExport(request, argc, argv, scene);
+    };
+    return form;
+}
+
+}  // namespace
+
+BatchForm ExportStepForm()
+{
+    return ExportForm("export-step", "FILE.step",
+                      "Write the transducer's parts of PROJECT as named, coloured STEP solids to FILE.", false);
+}
+
+BatchForm ExportGltfForm()
+{
+    return ExportForm("export-gltf", "FILE.glb",
+                      "Write the scene of PROJECT as drawn, with its textures, as a binary glTF to FILE.", true);
+}
