@@ -110,6 +110,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
         RequestFrame();
     });
     KeepAccessKeys(menuBar());
+    KeepAccessKeys(drawPanel_->PopupMenu());
 
     idleTimer_ = new QTimer(this);
     idleTimer_->setSingleShot(true);

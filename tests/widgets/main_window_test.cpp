@@ -109,10 +109,11 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
 
     EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "&Сохранить в файл");
     EXPECT_EQ(form->Panel()->InitialViewMenu()->text(), "&Исходный вид");
-    // Every menu entry has its own access key within its menu.
-    for (QAction* menu : form->menuBar()->actions()) {
-        QList<QAction*> entries{menu};
-        if (menu->menu()) entries = menu->menu()->actions();
+    // Every menu entry has its own access key within its menu, the panel's menu included.
+    QList<QList<QAction*>> entryLists{form->Panel()->PopupMenu()->actions()};
+    for (QAction* menu : form->menuBar()->actions())
+        entryLists << (menu->menu() ? menu->menu()->actions() : QList<QAction*>{menu});
+    for (const QList<QAction*>& entries : entryLists) {
         QSet<QChar> keys;
         for (QAction* a : entries) {
             if (a->isSeparator()) continue;
