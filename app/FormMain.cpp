@@ -1,12 +1,11 @@
 #include "FormMain.h"
 
-#include "Camera.h"
+#include "engine/Camera.h"
 #include "platform/qt/DataFolder.h"
 #include "AccessKeys.h"
 #include "DetailsForm.h"
 #include "DrawPanel.h"
-#include "GpuShutdown.h"
-#include "ScenePicture.h"
+#include "engine/ScenePicture.h"
 #include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
@@ -57,7 +56,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     : QMainWindow(parent),
       loop_(std::move(createDirect3D)),
       exporter_(QtPictureExportDialogs(this)),
-      modelExporter_(QtPictureExportDialogs(this), ShownTextureImage,
+      modelExporter_(QtPictureExportDialogs(this), ShownTextureImage, &loop_.Textures().Textures(),
                      [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; })
 {
     setObjectName("MainForm");
@@ -208,7 +207,7 @@ bool TMainForm::FormCreate()
 {
     if (FAILED(loop_.InitDevice()) || loop_.GetDevice() == nullptr) return false;
     CreateFont();
-    loop_.LoadDefaultTextures(DataFolder().toStdString());
+    loop_.Textures().LoadDefaults(DataFolder().toStdString());
     AttachDevice();
     return true;
 }
@@ -423,7 +422,6 @@ bool TMainForm::event(QEvent* event)
 int RunProgram(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
-    InstallGpuShutdown();
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
         if (!PlatformShowsWindows()) {
@@ -439,7 +437,7 @@ int RunProgram(QApplication& app)
     TMainForm* form = mainForm.get();
     MaterialLibrary materials;
     materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
-    auto* pipeForm = new TPipeForm([form] { return form->Loop().GetDevice(); });
+    auto* pipeForm = new TPipeForm(&form->Loop().Textures());
     pipeForm->SetMaterialLibrary(&materials);
     mainForm->SetEditors(pipeForm, new TSceneForm);
 
@@ -466,7 +464,7 @@ int RunProgram(QApplication& app)
     }
     const int result = app.exec();
 
-    ReleaseTextures(Params);
+    // The scene's textures go with the window's frame loop, while the application still exists.
     mainForm.reset();
     return result;
 }

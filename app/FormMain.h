@@ -1,7 +1,7 @@
 #pragma once
 // The main window: toolbar, drawing panel, status bar and menus; owns the frame loop and
 // decides when frames are drawn (activation, minimise, restore).
-#include "FrameLoop.h"
+#include "engine/FrameLoop.h"
 #include "FrameRate.h"
 #include "ModelExport.h"
 #include "PictureExport.h"

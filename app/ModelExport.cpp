@@ -62,7 +62,7 @@ void ModelExporter::ExportGltfMenuClick()
     QString error;
     const std::optional<SceneView> view = view_ ? std::optional(view_()) : std::nullopt;
     const bool written =
-        ExportSceneGlb(RecordScene()->device.draws, images_, *fileName, error, view ? &*view : nullptr);
+        ExportSceneGlb(RecordScene(textures_ ? *textures_ : SceneTextures{})->device.draws, images_, *fileName, error, view ? &*view : nullptr);
     Report(written, *fileName, error);
 }
 

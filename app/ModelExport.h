@@ -14,9 +14,11 @@ QImage ShownTextureImage(const Texture* texture);
 
 class ModelExporter {
 public:
-    // `view` gives the view the panel shows now, for the glTF file's camera; may be empty.
-    ModelExporter(PictureExportDialogs dialogs, TextureImageSource images, std::function<SceneView()> view = {})
-        : dialogs_(std::move(dialogs)), images_(std::move(images)), view_(std::move(view))
+    // `textures` are those the scene shows (none: untextured); `view` gives the view the panel
+    // shows now, for the glTF file's camera, and may be empty.
+    ModelExporter(PictureExportDialogs dialogs, TextureImageSource images, const SceneTextures* textures = nullptr,
+                  std::function<SceneView()> view = {})
+        : dialogs_(std::move(dialogs)), images_(std::move(images)), textures_(textures), view_(std::move(view))
     {
     }
 
@@ -40,6 +42,7 @@ private:
 
     PictureExportDialogs dialogs_;
     TextureImageSource images_;
+    const SceneTextures* textures_;
     std::function<SceneView()> view_;
     QString stepName_ = QStringLiteral("NoName");
     QString gltfName_ = QStringLiteral("NoName");

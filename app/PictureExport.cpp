@@ -1,7 +1,7 @@
 #include "PictureExport.h"
 
 #include "PictureSizeBox.h"
-#include "ScenePicture.h"
+#include "engine/ScenePicture.h"
 #include "WriteFailure.h"
 #include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"

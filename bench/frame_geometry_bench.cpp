@@ -14,16 +14,11 @@ void BM_DefaultFrameGeometry(benchmark::State& state)
     SceneRecorder scene;
     scene.device.recording = false;
     ApplyEditorDefaults(Params);
-    Params.PipeTexture = MakeTestTexture("PipeTexture.jpg");
-    Params.WTexture = MakeTestTexture("WTexture.jpg");
-    Params.PEPTexture = MakeTestTexture("PEPTexture.jpg");
-    Params.ReflTexture = MakeTestTexture("ReflTexture.jpg");
-    Params.ScobaTexture = MakeTestTexture("ScobaTexture.jpg");
-    Params.UnitTexture = MakeTestTexture("UnitTexture.jpg");
+    for (const SceneTextureRow& row : SceneTextureRows) scene.textures[row.id] = MakeTestTexture(row.defaultFile);
     CalcSoundingPath();
 
     for (auto _ : state) {
-        DrawScene(scene.dev(), scene.buf());
+        DrawScene(scene.dev(), scene.buf(), scene.textures);
         benchmark::ClobberMemory();
     }
     state.counters["draws/frame"] =

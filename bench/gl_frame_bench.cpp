@@ -3,7 +3,7 @@
 // present the same back buffer. Scene and floor frames alternate, so both see the same
 // machine; the ratios are the figures to compare, the absolute rates are noisy.
 // Needs an X display with OpenGL (scripts/bench.sh starts a virtual one).
-#include "app/FrameLoop.h"
+#include "engine/FrameLoop.h"
 #include "model/SoundingPath.h"
 #include "platform/gl/PanelWindow.h"
 #include "platform/gl/GLDevice.h"
@@ -77,7 +77,7 @@ bool SetUpDefaultScene(FrameLoop& loop, int panelWidth, int panelHeight, benchma
         state.SkipWithError("no OpenGL 3.3 device (is there an X display?)");
         return false;
     }
-    loop.LoadDefaultTextures(QCoreApplication::applicationDirPath().toStdString() + "/");
+    loop.Textures().LoadDefaults(QCoreApplication::applicationDirPath().toStdString() + "/");
     CalcSoundingPath();
     loop.panelSize = [panelWidth, panelHeight](int& width, int& height) {
         width = panelWidth;
@@ -96,10 +96,8 @@ void BM_DefaultSceneOnOpenGL(benchmark::State& state)
 {
     FrameLoop loop([] { return std::make_unique<FullHdDirect3D>(); });
     if (!SetUpDefaultScene(loop, kPanelWidth, kPanelHeight, state)) return;
-    const TextureRef* textureSlots[] = {&Params.PipeTexture, &Params.WTexture,     &Params.PEPTexture,
-                                        &Params.ReflTexture, &Params.ScobaTexture, &Params.UnitTexture};
     int texturesLoaded = 0;
-    for (const TextureRef* slot : textureSlots) texturesLoaded += *slot ? 1 : 0;
+    for (const SceneTextureRow& row : SceneTextureRows) texturesLoaded += loop.Textures().Textures()[row.id] ? 1 : 0;
 
     Device* device = loop.GetDevice();
     // The first frames compile shaders and fill caches.

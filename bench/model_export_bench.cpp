@@ -14,23 +14,22 @@ namespace {
 
 struct DefaultProject {
     QTemporaryDir dir;
+    SceneTextures textures;
     DefaultProject()
     {
         Params = Parameters{};
         ApplyEditorDefaults(Params);
         // Textures the size of the program's default ones.
-        const char* names[] = {"PipeTexture", "WTexture", "PEPTexture", "ReflTexture", "ScobaTexture", "UnitTexture"};
-        TextureRef* textureSlots[] = {&Params.PipeTexture, &Params.WTexture, &Params.PEPTexture,
-                               &Params.ReflTexture, &Params.ScobaTexture, &Params.UnitTexture};
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < int(SceneTextureCount); ++i) {
+            const SceneTextureRow& row = SceneTextureRows[i];
             auto texture = std::make_shared<RecordedTexture>();
-            texture->path = dir.filePath(QString(names[i]) + ".png").toStdString();
+            texture->path = dir.filePath(QString(row.key) + ".png").toStdString();
             QImage image(256, 256, QImage::Format_RGB32);
             for (int y = 0; y < 256; ++y)
                 for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, (x * y + 37 * i) & 255));
             image.save(QString::fromStdString(texture->path));
             texture->width = texture->height = 256;
-            *textureSlots[i] = texture;
+            textures[row.id] = texture;
         }
         CalcSoundingPath();
     }
@@ -53,7 +52,7 @@ void BM_GltfExport(benchmark::State& state)
     const QString file = project.dir.filePath("scene.glb");
     for (auto _ : state) {
         QString error;
-        if (!ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, file, error))
+        if (!ExportSceneGlb(RecordScene(project.textures)->device.draws, RecordedTextureImage, file, error))
             state.SkipWithError(error.toStdString().c_str());
     }
 }

@@ -4,7 +4,7 @@
 #include "BatchProject.h"
 #include "OutputFile.h"
 
-#include "app/FrameLoop.h"
+#include "engine/TextureBank.h"
 
 #include "export/GltfExport.h"
 #include "export/StepExport.h"
@@ -25,18 +25,20 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
     QApplication app(argc, argv);
 
     // The scene embeds the textures it shows: a recording device keeps the file of each.
-    RecordingDevice textures;
-    textures.readImage = [](const std::string& path, int& width, int& height) {
+    RecordingDevice recorder;
+    recorder.readImage = [](const std::string& path, int& width, int& height) {
         const QSize size = QImageReader(QString::fromStdString(path)).size();
         width = size.width();
         height = size.height();
         return size.isValid();
     };
-    if (scene) LoadDefaultTextures(&textures, DataFolder().toStdString());
-    BatchProject project(scene ? std::function<Device*()>([&textures] { return &textures; }) : nullptr);
+    TextureBank textures([&recorder] { return &recorder; });
+    if (scene) textures.LoadDefaults(DataFolder().toStdString());
+    BatchProject project(scene ? &textures : nullptr);
     if (!project.Load(request.project, error)) return Fail(error);
 
-    const bool written = scene ? ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, request.output, error)
+    const bool written = scene ? ExportSceneGlb(RecordScene(textures.Textures())->device.draws, RecordedTextureImage,
+                                                request.output, error)
                                : ExportStep(Params, request.output, error);
     if (!written) return Fail(QStringLiteral("Не удалось записать файл %1: %2").arg(request.output, error));
     return ExitOk;

@@ -7,7 +7,7 @@
 
 #include "platform/qt/DataFolder.h"
 #include "app/PictureExport.h"
-#include "app/ScenePicture.h"
+#include "engine/ScenePicture.h"
 #include "editors/SceneUnit.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
@@ -79,8 +79,8 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
     QApplication app(argc, argv);
     OffscreenScene scene;
     if (!scene.Create(error)) return Fail(error);
-    scene.Loop().LoadDefaultTextures(DataFolder().toStdString());
-    BatchProject project([&scene] { return scene.Loop().GetDevice(); });
+    scene.Loop().Textures().LoadDefaults(DataFolder().toStdString());
+    BatchProject project(&scene.Loop().Textures());
     if (!project.Load(request.project, error)) return Fail(error);
     if (const QString caption = *PresetCaption(request.view); !caption.isEmpty())
         ApplyPresetView(project.SceneEditor(), caption);

@@ -19,9 +19,9 @@ SceneVertex OutlineVertex(float radius, float angle, float z)
 
 }  // namespace
 
-void DrawHousing(Device* device, VertexBuffer* buffer)
+void DrawHousing(Device* device, VertexBuffer* buffer, const SceneTextures& textures)
 {
-    SetTextureSwitch(device, Params.UTextureView, Params.UnitTexture);
+    SetTextureSwitch(device, Params.UTextureView, textures[SceneTexture::Unit]);
     if (Params.UnitKind != 0) return;  // the other variant has no geometry yet
 
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);

@@ -17,11 +17,11 @@ float Ratio(float num, float den) { return den != 0 ? num / den : 0.0f; }
 
 }  // namespace
 
-void DrawPipe(Device* device, VertexBuffer* buffer)
+void DrawPipe(Device* device, VertexBuffer* buffer, const SceneTextures& textures)
 {
     if (!Params.PipeView) return;
     device->SetMaterial(&Params.PipeMaterial);
-    device->SetTexture(0, Params.PipeTextureView ? Params.PipeTexture.get() : nullptr);
+    device->SetTexture(0, Params.PipeTextureView ? textures[SceneTexture::Pipe].get() : nullptr);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
 
     DrawPipeSurface(device, buffer, Params.PipeInAlpha, Params.RPipeIn, Params.FiSector, Params.StartPipeLo,

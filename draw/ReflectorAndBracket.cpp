@@ -27,10 +27,10 @@ void DrawSegment(Device* device, VertexBuffer* buffer, const Vector3& a, const V
 
 }  // namespace
 
-void DrawReflector(Device* device, VertexBuffer* buffer)
+void DrawReflector(Device* device, VertexBuffer* buffer, const SceneTextures& textures)
 {
     device->SetMaterial(&Params.ReflMaterial);
-    SetTextureSwitch(device, Params.ReflTextureView, Params.ReflTexture);
+    SetTextureSwitch(device, Params.ReflTextureView, textures[SceneTexture::Refl]);
     SetElementAlpha(device, Params.ReflAlpha);
 
     const float radius = Params.ReflDiameter / 2;
@@ -54,10 +54,10 @@ void DrawReflector(Device* device, VertexBuffer* buffer)
     }
 }
 
-void DrawBracket(Device* device, VertexBuffer* buffer)
+void DrawBracket(Device* device, VertexBuffer* buffer, const SceneTextures& textures)
 {
     device->SetMaterial(&Params.ScMaterial);
-    SetTextureSwitch(device, Params.ScTextureView, Params.ScobaTexture);
+    SetTextureSwitch(device, Params.ScTextureView, textures[SceneTexture::Scoba]);
     SetElementAlpha(device, Params.ScAlpha);
     if (Params.ScobaKind != 0) return;  // only the bracket behind the waveguides has geometry
 

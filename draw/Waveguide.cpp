@@ -33,11 +33,11 @@ void DrawWaveguideHalf(Device* device, VertexBuffer* buffer, bool mirrored)
 
 }  // namespace
 
-void DrawWaveguide(Device* device, VertexBuffer* buffer)
+void DrawWaveguide(Device* device, VertexBuffer* buffer, const SceneTextures& textures)
 {
     if (Params.PathValid) {
         device->SetMaterial(&Params.WMaterial);
-        SetTextureSwitch(device, Params.WTextureView, Params.WTexture);
+        SetTextureSwitch(device, Params.WTextureView, textures[SceneTexture::W]);
         SetElementAlpha(device, Params.WAlpha);
     } else {
         // No refracted path: show the waveguide plainly so the fault is obvious.
@@ -93,7 +93,7 @@ Vector3 WaveguideWallPoint(const Vector3& point, const Vector3& dir)
     return x;
 }
 
-void DrawPiezo(Device* device, VertexBuffer* buffer)
+void DrawPiezo(Device* device, VertexBuffer* buffer, const SceneTextures& textures)
 {
     device->SetMaterial(&Params.PEPMaterial);
     SetElementAlpha(device, Params.PEPAlpha);
@@ -106,7 +106,7 @@ void DrawPiezo(Device* device, VertexBuffer* buffer)
     const Vector3 outer = Params.PiezoEnd, mirOuter = Mirrored(outer);
 
     // Inner faces, on the back of the base.
-    SetTextureSwitch(device, Params.PEPTextureView, Params.PEPTexture);
+    SetTextureSwitch(device, Params.PEPTextureView, textures[SceneTexture::PEP]);
     DrawDisc(device, buffer, base.x, base.y, base.z, inward.x, inward.y, inward.z, r);
     DrawDisc(device, buffer, mirBase.x, mirBase.y, mirBase.z, mirInward.x, mirInward.y, mirInward.z, r);
 
@@ -115,7 +115,7 @@ void DrawPiezo(Device* device, VertexBuffer* buffer)
     DrawCylinder(device, buffer, base.x, base.y, base.z, dir.x, dir.y, dir.z, r, Params.PEPLength);
     DrawCylinder(device, buffer, mirBase.x, mirBase.y, mirBase.z, mirDir.x, mirDir.y, mirDir.z, r, Params.PEPLength);
 
-    SetTextureSwitch(device, Params.PEPTextureView, Params.PEPTexture);
+    SetTextureSwitch(device, Params.PEPTextureView, textures[SceneTexture::PEP]);
     DrawDisc(device, buffer, outer.x, outer.y, outer.z, dir.x, dir.y, dir.z, r);
     DrawDisc(device, buffer, mirOuter.x, mirOuter.y, mirOuter.z, mirDir.x, mirDir.y, mirDir.z, r);
 }

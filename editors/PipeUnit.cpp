@@ -8,6 +8,7 @@
 #include "PictureFilter.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
+#include "engine/TextureBank.h"
 #include "platform/qt/NumberFormat.h"
 #include "platform/qt/ProgramCaption.h"
 #include "model/MaterialColors.h"
@@ -43,8 +44,8 @@ QString Millimetres(float value) { return FormatNumber(QStringLiteral("#0.00 м�
 
 } // namespace
 
-TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), device_(std::move(device))
+TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), textures_(textures)
 {
     setWindowTitle(QStringLiteral("Редактирование проекта"));
     OpenPictureDialog = [](QWidget* owner, const QString& filter) {
@@ -118,7 +119,7 @@ void TPipeForm::BuildPipeTab(QWidget* page)
         Heading{"Цвет и яркость материала"},
         Colour{&PipeColorGrid, "PipeColorGrid", 7, &PipeColorTrackBar, "PipeColorTrackBar", 16},
         Check{&PipeTextureViewCheckBox, "PipeTextureViewCheckBox", "Текстура трубы (использовать)"},
-        TextureButton{&LoadPipeTextureBitBtn, "LoadPipeTextureBitBtn", &PipeTxtuFileNameStaticText, "PipeTxtuFileNameStaticText", "PipeTexture.jpg"},
+        TextureButton{&LoadPipeTextureBitBtn, "LoadPipeTextureBitBtn", &PipeTxtuFileNameStaticText, "PipeTxtuFileNameStaticText", RowOf(SceneTexture::Pipe).defaultFile},
         Check{&ViewPipeBorderCheckBox, "ViewPipeBorderCheckBox", "Показать переднюю кромку"},
         Heading{"Наружняя поверхность"},
         Opacity{&TrackBar1, "TrackBar1", OpacityLabel, 32},
@@ -163,7 +164,7 @@ void TPipeForm::BuildWaveguidePage(QWidget* page)
         Heading{"Цвет и яркость материала волновода"},
         Colour{&WColorGrid, "WColorGrid", 8, &WTrackBar, "WTrackBar", 16},
         Check{&WTextureCheckBox, "WTextureCheckBox", "Текстура волновода (использовать)"},
-        TextureButton{&LoadWTextureBitBtn, "LoadWTextureBitBtn", &WtextureFileNameStaticText, "WtextureFileNameStaticText", "WTexture.jpg"},
+        TextureButton{&LoadWTextureBitBtn, "LoadWTextureBitBtn", &WtextureFileNameStaticText, "WtextureFileNameStaticText", RowOf(SceneTexture::W).defaultFile},
         Opacity{&WAlfaTrackBar, "WAlfaTrackBar", OpacityLabel, 32},
     }, [this](QObject* sender) { UpDateParams(sender); });
 }
@@ -178,7 +179,7 @@ void TPipeForm::BuildPiezoPage(QWidget* page)
         Heading{"Цвет и яркость материала"},
         Colour{&PEPColorGrid, "PEPColorGrid", 11, &PEPTrackBar, "PEPTrackBar", 16},
         Check{&PEPTextureViewCheckBox, "PEPTextureViewCheckBox", "Текстура покрытия (использовать)"},
-        TextureButton{&BitBtn1, "BitBtn1", &PEPTextureStaticText, "PEPTextureStaticText", "PEPTexture.jpg"},
+        TextureButton{&BitBtn1, "BitBtn1", &PEPTextureStaticText, "PEPTextureStaticText", RowOf(SceneTexture::PEP).defaultFile},
         Opacity{&PEPAlfaTrackBar, "PEPAlfaTrackBar", OpacityLabel, 64},
     }, [this](QObject* sender) { UpDateParams(sender); });
 }
@@ -195,7 +196,7 @@ void TPipeForm::BuildBracketPage(QWidget* page)
         Heading{"Цвет и яркость материала скобы"},
         Colour{&ScColorGrid, "ScColorGrid", 8, &ScTrackBar, "ScTrackBar", 16},
         Check{&ScViewTextureCheckBox, "ScViewTextureCheckBox", "Текстура скобы (использовать)"},
-        TextureButton{&ScobaLoadTextureBitBtn, "ScobaLoadTextureBitBtn", &ScobaFileNameStaticText, "ScobaFileNameStaticText", "ScobaTexture.jpg"},
+        TextureButton{&ScobaLoadTextureBitBtn, "ScobaLoadTextureBitBtn", &ScobaFileNameStaticText, "ScobaFileNameStaticText", RowOf(SceneTexture::Scoba).defaultFile},
         Opacity{&ScAlfaTrackBar, "ScAlfaTrackBar", OpacityLabel, 32},
     }, [this](QObject* sender) { UpDateParams(sender); });
 }
@@ -214,7 +215,7 @@ void TPipeForm::BuildHousingPage(QWidget* page)
         Heading{"Цвет и яркость материала корпуса"},
         Colour{&UColorGrid, "UColorGrid", 8, &UTrackBar, "UTrackBar", 16},
         Check{&UTextureViewCheckBox, "UTextureViewCheckBox", "Текстура корпуса (использовать)"},
-        TextureButton{&LoadUnitTextureBitBtn, "LoadUnitTextureBitBtn", &UnitTextureFileNameStaticText, "UnitTextureFileNameStaticText", "UnitTexture.jpg"},
+        TextureButton{&LoadUnitTextureBitBtn, "LoadUnitTextureBitBtn", &UnitTextureFileNameStaticText, "UnitTextureFileNameStaticText", RowOf(SceneTexture::Unit).defaultFile},
         Opacity{&UAlfaTrackBar, "UAlfaTrackBar", OpacityLabel, 10},
         Check{&LEMOViewCheckBox, "LEMOViewCheckBox", "Показать разъемы LEMO"},
         Spin{&LEMOHPBSuperSpin, "LEMOHPBSuperSpin", {"Положение от наружней", "стенки трубы"}, Mm, {-2000, 2000, 0.5, 1}, 11},
@@ -233,7 +234,7 @@ void TPipeForm::BuildReflectorTab(QWidget* page)
         Heading{"Цвет и яркость материала отражателя"},
         Colour{&ReflColorGrid, "ReflColorGrid", 8, &ReflTrackBar, "ReflTrackBar", 16},
         Check{&ReflTextureViewCheckBox, "ReflTextureViewCheckBox", "Текстура отражателя (использовать)"},
-        TextureButton{&LoadReflTextureBitBtn, "LoadReflTextureBitBtn", &ReflTextureFileNameStaticText, "ReflTextureFileNameStaticText", "ReflTexture.jpg"},
+        TextureButton{&LoadReflTextureBitBtn, "LoadReflTextureBitBtn", &ReflTextureFileNameStaticText, "ReflTextureFileNameStaticText", RowOf(SceneTexture::Refl).defaultFile},
         Opacity{&ReflAlfaTrackBar, "ReflAlfaTrackBar", OpacityLabel, 32},
     }, [this](QObject* sender) { UpDateParams(sender); });
 }
@@ -352,12 +353,12 @@ void TPipeForm::MaterialsButtonClick()
     SetMaterialLibrary(materials_);
 }
 
-void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
+void TPipeForm::LoadTexture(SceneTexture texture)
 {
     const QString path = OpenPictureDialog(this, OpenPictureFilter());
     if (path.isEmpty()) return;
     std::string notice;
-    const bool loaded = LoadTextureFile(texture, fileName, path, path, &notice);
+    const bool loaded = LoadTextureFile(texture, path, &notice);
     const QString why = QString::fromStdString(notice);
     if (!loaded) {
         ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла «%1»%2")
@@ -367,21 +368,43 @@ void TPipeForm::LoadTexture(TextureRef& texture, FileNameLabel* fileName)
     }
 }
 
-bool TPipeForm::LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path,
-                                const QString& shownName, std::string* notice)
+bool TPipeForm::LoadTextureFile(SceneTexture texture, const QString& path, std::string* notice)
 {
-    TextureRef loaded;
-    Device* device = device_ ? device_() : nullptr;
-    if (!device || FAILED(device->CreateTextureFromFile(path.toStdString(), loaded, notice)) || !loaded) return false;
-    texture = std::move(loaded);
-    fileName->SetFileName(shownName);
+    if (!textures_ || !textures_->Load(texture, path.toStdString(), notice)) return false;
+    TextureFileLabel(texture)->SetFileName(path);
+    Params.TextureFiles[IndexOf(texture)] = path.toStdString();
     emit paramsChanged();
     return true;
 }
 
-void TPipeForm::LoadPipeTextureBitBtnClick() { LoadTexture(Params.PipeTexture, PipeTxtuFileNameStaticText); }
-void TPipeForm::LoadWTextureBitBtnClick() { LoadTexture(Params.WTexture, WtextureFileNameStaticText); }
-void TPipeForm::BitBtn1Click() { LoadTexture(Params.PEPTexture, PEPTextureStaticText); }
-void TPipeForm::LoadReflTextureBitBtnClick() { LoadTexture(Params.ReflTexture, ReflTextureFileNameStaticText); }
-void TPipeForm::ScobaLoadTextureBitBtnClick() { LoadTexture(Params.ScobaTexture, ScobaFileNameStaticText); }
-void TPipeForm::LoadUnitTextureBitBtnClick() { LoadTexture(Params.UnitTexture, UnitTextureFileNameStaticText); }
+void TPipeForm::LoadDefaultTexture(SceneTexture texture, const QString& folder)
+{
+    if (textures_) textures_->LoadDefault(texture, folder.toStdString());
+    TextureFileLabel(texture)->SetFileName(RowOf(texture).defaultFile);
+    Params.TextureFiles[IndexOf(texture)].clear();
+    emit paramsChanged();
+}
+
+QPushButton* TPipeForm::TextureLoadButton(SceneTexture texture) const
+{
+    QPushButton* const buttons[] = {LoadPipeTextureBitBtn, LoadWTextureBitBtn,     BitBtn1,
+                                    LoadReflTextureBitBtn, ScobaLoadTextureBitBtn, LoadUnitTextureBitBtn};
+    static_assert(std::size(buttons) == SceneTextureCount);
+    return buttons[IndexOf(texture)];
+}
+
+FileNameLabel* TPipeForm::TextureFileLabel(SceneTexture texture) const
+{
+    FileNameLabel* const labels[] = {PipeTxtuFileNameStaticText,    WtextureFileNameStaticText,
+                                     PEPTextureStaticText,          ReflTextureFileNameStaticText,
+                                     ScobaFileNameStaticText,       UnitTextureFileNameStaticText};
+    static_assert(std::size(labels) == SceneTextureCount);
+    return labels[IndexOf(texture)];
+}
+
+void TPipeForm::LoadPipeTextureBitBtnClick() { LoadTexture(SceneTexture::Pipe); }
+void TPipeForm::LoadWTextureBitBtnClick() { LoadTexture(SceneTexture::W); }
+void TPipeForm::BitBtn1Click() { LoadTexture(SceneTexture::PEP); }
+void TPipeForm::LoadReflTextureBitBtnClick() { LoadTexture(SceneTexture::Refl); }
+void TPipeForm::ScobaLoadTextureBitBtnClick() { LoadTexture(SceneTexture::Scoba); }
+void TPipeForm::LoadUnitTextureBitBtnClick() { LoadTexture(SceneTexture::Unit); }

@@ -3,7 +3,7 @@
 // sounding geometry and the transducer's parts. Any change copies all controls into the
 // parameter store, shows the recommended chord and focus shift, keeps the chord within the
 // pipe and recomputes the sounding path.
-#include "platform/Device.h"
+#include "model/SceneTexture.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,12 +21,13 @@ class QSlider;
 class QTabWidget;
 class RadioGroup;
 class SpinEdit;
+class TextureBank;
 
 class TPipeForm : public QWidget {
     Q_OBJECT
 public:
-    // `device` gives the render device that creates textures; it may give nullptr.
-    explicit TPipeForm(std::function<Device*()> device, QWidget* parent = nullptr);
+    // `textures` are the engine's, which the texture buttons load into; without them nothing loads.
+    explicit TPipeForm(TextureBank* textures, QWidget* parent = nullptr);
 
     void UpDateParams(QObject* sender);
 
@@ -44,11 +45,16 @@ public:
     void ScobaLoadTextureBitBtnClick();
     void LoadUnitTextureBitBtnClick();
 
-    // Loads the picture `path` into `texture` and shows `shownName` in `fileName`; false, with
-    // nothing changed, when it cannot be loaded. notice, when given, gets why it was refused or
-    // what is wrong with a picture loaded all the same.
-    bool LoadTextureFile(TextureRef& texture, FileNameLabel* fileName, const QString& path, const QString& shownName,
-                         std::string* notice = nullptr);
+    // Loads the picture `path` into the texture, shows it beside the texture's button and keeps
+    // it in the store; false, with nothing changed, when it cannot be loaded. notice, when
+    // given, gets why it was refused or what is wrong with a picture loaded all the same.
+    bool LoadTextureFile(SceneTexture texture, const QString& path, std::string* notice = nullptr);
+    // The program's own picture of the texture from folder, as at start; one that cannot be
+    // read leaves the element untextured.
+    void LoadDefaultTexture(SceneTexture texture, const QString& folder);
+    // The texture's load button and the label that shows its file.
+    QPushButton* TextureLoadButton(SceneTexture texture) const;
+    FileNameLabel* TextureFileLabel(SceneTexture texture) const;
 
     // The open-picture dialog: returns the chosen file, or an empty string on cancel.
     std::function<QString(QWidget* parent, const QString& filter)> OpenPictureDialog;
@@ -177,9 +183,9 @@ private:
     void BuildHousingPage(QWidget* page);
     void BuildReflectorTab(QWidget* page);
     void ShowRecommendations();
-    // Loads a picture into `texture`; only a texture that loads replaces the old one.
-    void LoadTexture(TextureRef& texture, FileNameLabel* fileName);
+    // Loads a picture the user picks; only a texture that loads replaces the old one.
+    void LoadTexture(SceneTexture texture);
 
-    std::function<Device*()> device_;
+    TextureBank* textures_;
     MaterialLibrary* materials_ = nullptr;
 };

@@ -22,11 +22,11 @@ RecordedScene::RecordedScene() : buffer(VertexBufferBytes)
     device.SetStreamSource(0, &buffer, 0, sizeof(SceneVertex));
 }
 
-std::unique_ptr<RecordedScene> RecordScene()
+std::unique_ptr<RecordedScene> RecordScene(const SceneTextures& textures)
 {
     FillFixedMaterials();
     auto scene = std::make_unique<RecordedScene>();
-    DrawScene(&scene->device, &scene->buffer);
+    DrawScene(&scene->device, &scene->buffer, textures);
     return scene;
 }
 

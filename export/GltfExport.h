@@ -2,6 +2,7 @@
 // The scene exactly as drawn, for any glTF viewer: one frame recorded on the recording device
 // becomes a binary glTF (.glb) with its triangles, lines, materials (colour, opacity) and the
 // textures shown, embedded.
+#include "draw/SceneTextures.h"
 #include "platform/RecordingDevice.h"
 
 #include <QImage>
@@ -11,14 +12,14 @@
 #include <memory>
 #include <vector>
 
-// One frame of the current scene (the process-wide parameter store) drawn on a recording
-// device: every draw call with its vertices, material, texture and blending.
+// One frame of the current scene (the process-wide parameter store, with textures) drawn on a
+// recording device: every draw call with its vertices, material, texture and blending.
 struct RecordedScene {
     RecordingDevice device;
     RecordingVertexBuffer buffer;
     RecordedScene();
 };
-std::unique_ptr<RecordedScene> RecordScene();
+std::unique_ptr<RecordedScene> RecordScene(const SceneTextures& textures);
 
 // The picture a texture shows; a null image leaves the texture out of the file.
 using TextureImageSource = std::function<QImage(const Texture* texture)>;

@@ -3,10 +3,11 @@
 // reads. One process-wide instance, `Params`; member initialisers are the start values.
 // A test resets the store with `Params = Parameters{}`.
 #include "PathScalars.h"
+#include "SceneTexture.h"
 #include "Vector3.h"
 #include "platform/D3DTypes.h"
-#include "platform/Device.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,7 +30,6 @@ struct Parameters {
     Alpha PipeOutAlpha = 69;
     Alpha PipeInAlpha = 69;
     D3DMATERIAL9 PipeMaterial{};
-    TextureRef PipeTexture;
 
     // Sounding geometry
     float MDistance = 12.0f;
@@ -54,7 +54,6 @@ struct Parameters {
     Flag WTextureView = 1;
     Alpha WAlpha = 69;
     D3DMATERIAL9 WMaterial{};
-    TextureRef WTexture;
 
     // Piezo element
     float PEPDiameter = 8.0f;
@@ -63,7 +62,6 @@ struct Parameters {
     Flag PEPTextureView = 1;
     Alpha PEPAlpha = 69;
     D3DMATERIAL9 PEPMaterial{};
-    TextureRef PEPTexture;
 
     // Bracket
     int32_t ScobaKind = 1;
@@ -74,7 +72,6 @@ struct Parameters {
     Flag ScTextureView = 1;
     Alpha ScAlpha = 69;
     D3DMATERIAL9 ScMaterial{};
-    TextureRef ScobaTexture;
 
     // Housing and connectors
     int32_t UnitKind = 0;
@@ -87,7 +84,6 @@ struct Parameters {
     Flag UTextureView = 1;
     Alpha UAlpha = 69;
     D3DMATERIAL9 UMaterial{};
-    TextureRef UnitTexture;
     float LemoHalfGap = 5.5f;
     float LemoHeight = 20.0f;
     Flag LemoView = 1;
@@ -99,7 +95,6 @@ struct Parameters {
     Flag ReflTextureView = 1;
     Alpha ReflAlpha = 69;
     D3DMATERIAL9 ReflMaterial{};
-    TextureRef ReflTexture;
 
     // Coordinate axes, grids and background
     Flag CoordinatesView = 1;
@@ -116,6 +111,10 @@ struct Parameters {
     D3DMATERIAL9 AxesMaterial{};
     D3DMATERIAL9 NetMaterial{};
     D3DCOLOR BackColor = 0x00909090;
+
+    // The picture file of each texture (by SceneTexture), as the user chose it; empty for the
+    // program's own picture. The textures themselves belong to the engine that draws them.
+    std::array<std::string, SceneTextureCount> TextureFiles{};
 
     // View state and control flags
     float ViewScale = 8.0f;
@@ -142,7 +141,3 @@ struct Parameters {
 };
 
 extern Parameters Params;
-
-// Drops the six scene textures; they belong to the rendering device's share group, so this
-// runs at program end while that still exists.
-void ReleaseTextures(Parameters& params);

@@ -1,6 +1,8 @@
 // Draws the six default textures of the scene and writes them as JPEG files into the
 // folder given on the command line. Everything is procedural and deterministic, so the
 // build makes the same pictures every time.
+#include "model/SceneTexture.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -154,6 +156,19 @@ QImage HousingAnodised()
     });
 }
 
+QImage Picture(SceneTexture texture)
+{
+    switch (texture) {
+    case SceneTexture::Pipe: return PipeSteel();
+    case SceneTexture::W: return WaveguidePlastic();
+    case SceneTexture::PEP: return PiezoCeramic();
+    case SceneTexture::Refl: return ReflectorTurned();
+    case SceneTexture::Scoba: return BracketSheet();
+    case SceneTexture::Unit: return HousingAnodised();
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -164,14 +179,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + "/";
-    const std::pair<const char*, QImage> textures[] = {
-        {"PipeTexture.jpg", PipeSteel()},       {"WTexture.jpg", WaveguidePlastic()},
-        {"PEPTexture.jpg", PiezoCeramic()},     {"ReflTexture.jpg", ReflectorTurned()},
-        {"ScobaTexture.jpg", BracketSheet()},   {"UnitTexture.jpg", HousingAnodised()},
-    };
-    for (const auto& [name, image] : textures) {
-        if (!image.save(folder + name, "JPG", 92)) {
-            std::fprintf(stderr, "cannot write %s\n", name);
+    for (const SceneTextureRow& row : SceneTextureRows) {
+        if (!Picture(row.id).save(folder + row.defaultFile, "JPG", 92)) {
+            std::fprintf(stderr, "cannot write %s\n", row.defaultFile);
             return 1;
         }
     }

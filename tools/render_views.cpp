@@ -2,8 +2,7 @@
 // for looking at the scene without driving the window: `render-views <folder>`.
 // Needs an X display with OpenGL (for instance under xvfb-run).
 #include "platform/qt/DataFolder.h"
-#include "app/FrameLoop.h"
-#include "app/ScenePicture.h"
+#include "engine/ScenePicture.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
@@ -33,11 +32,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Error initializing Direct3D...\n");
         return 1;
     }
-    loop.LoadDefaultTextures(DataFolder().toStdString());
+    loop.Textures().LoadDefaults(DataFolder().toStdString());
     // The main window's panel at its design size.
     loop.panelSize = [](int& w, int& h) { w = 755, h = 640; };
 
-    TPipeForm pipe([&loop] { return loop.GetDevice(); });
+    TPipeForm pipe(&loop.Textures());
     TSceneForm scene;
     Params.ParamsActive = 1;
     pipe.UpDateParams(nullptr);
@@ -57,7 +56,6 @@ int main(int argc, char** argv)
         button->click();
         render(button->objectName() + "-" + button->text());
     }
-    ReleaseTextures(Params);
     std::printf("%d pictures in %s\n", written, qPrintable(folder));
     return written > 0 ? 0 : 1;
 }

@@ -7,15 +7,6 @@
 #include <QOpenGLFunctions>
 
 #include <algorithm>
-#include <atomic>
-
-namespace {
-
-std::atomic<bool> abandoned{false};
-
-}  // namespace
-
-void GLTexture::AbandonAll() { abandoned = true; }
 
 std::shared_ptr<GLTexture> GLTexture::Upload(const QImage& image)
 {
@@ -63,7 +54,7 @@ bool GLTexture::UsableIn(const QOpenGLContext* context) const
 GLTexture::~GLTexture()
 {
     // Once the share group is gone (or the application with it) the texture went with it.
-    if (abandoned || QCoreApplication::instance() == nullptr || group_.isNull()) return;
+    if (QCoreApplication::instance() == nullptr || group_.isNull()) return;
 
     QOpenGLContext* current = QOpenGLContext::currentContext();
     if (UsableIn(current)) {

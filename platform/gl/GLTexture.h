@@ -28,11 +28,6 @@ public:
     // Whether the texture name means this texture in the given context.
     bool UsableIn(const QOpenGLContext* context) const;
 
-    // From now on a destroyed texture leaves its name to the driver instead of deleting it:
-    // the process is ending (exit() from inside Qt, say after the display was lost), Qt's
-    // per-thread state may already be gone and no context can be made current safely.
-    static void AbandonAll();
-
 private:
     GLTexture(GLuint id, const QImage& image, QOpenGLContext* owner);
 

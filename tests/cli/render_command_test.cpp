@@ -6,7 +6,7 @@
 #include "app/DrawPanel.h"
 #include "app/FormMain.h"
 #include "app/ProjectSession.h"
-#include "app/ScenePicture.h"
+#include "engine/ScenePicture.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
@@ -62,7 +62,7 @@ protected:
         Params = Parameters{};
         form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm([this] { return form->Loop().GetDevice(); });
+        pipe = new TPipeForm(&form->Loop().Textures());
         scene = new TSceneForm;
         form->SetEditors(pipe, scene);  // the window owns its editors
         form->show();

@@ -25,6 +25,7 @@ namespace {
 struct GltfExport : ::testing::Test {
     QTemporaryDir dir;
     QString file = dir.filePath("scene.glb");
+    SceneTextures textures;
 
     GltfExport()
     {
@@ -32,15 +33,14 @@ struct GltfExport : ::testing::Test {
         ApplyEditorDefaults(Params);
         // Textures of different sizes, so each embedded picture tells which one it is.
         int size = 4;
-        for (TextureRef* slot : {&Params.PipeTexture, &Params.WTexture, &Params.PEPTexture, &Params.ReflTexture,
-                                 &Params.ScobaTexture, &Params.UnitTexture}) {
+        for (const SceneTextureRow& row : SceneTextureRows) {
             auto texture = std::make_shared<RecordedTexture>();
             texture->path = dir.filePath(QString("t%1.png").arg(size)).toStdString();
             texture->width = texture->height = size;
             QImage image(size, size, QImage::Format_RGB32);
             image.fill(Qt::darkCyan);
             image.save(QString::fromStdString(texture->path));
-            *slot = texture;
+            textures[row.id] = texture;
             size += 2;
         }
         CalcSoundingPath();
@@ -90,7 +90,7 @@ FrameCounts Count(const std::vector<RecordedDraw>& draws)
 
 TEST_F(GltfExport, FileHoldsTheRecordedFrame)
 {
-    const auto scene = RecordScene();
+    const auto scene = RecordScene(textures);
     const std::vector<RecordedDraw>& draws = scene->device.draws;
     ASSERT_GT(draws.size(), 100u);
     QString error;
@@ -144,7 +144,7 @@ TEST_F(GltfExport, ColourOpacityAndFacesOfOneSurface)
     // The pipe's outer wall alone: drawn twice (both faces), translucent, textured.
     RecordedScene scene;
     scene.device.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    scene.device.SetTexture(0, Params.PipeTexture.get());
+    scene.device.SetTexture(0, textures[SceneTexture::Pipe].get());
     DrawPipeSurface(&scene.device, &scene.buffer, 127, Params.RPipe, Params.FiSector, 1, 50);
     ASSERT_EQ(scene.device.draws.size(), 2u);
     QString error;
@@ -158,7 +158,7 @@ TEST_F(GltfExport, ColourOpacityAndFacesOfOneSurface)
     EXPECT_NEAR(m.pbrMetallicRoughness.baseColorFactor[3], 127.0 / 255, 1e-9);
     ASSERT_EQ(m.pbrMetallicRoughness.baseColorTexture.index, 0);
     ASSERT_EQ(model.images.size(), 1u);
-    EXPECT_EQ(model.images[0].width, Params.PipeTexture->Width());
+    EXPECT_EQ(model.images[0].width, textures[SceneTexture::Pipe]->Width());
     EXPECT_EQ(model.samplers[0].magFilter, TINYGLTF_TEXTURE_FILTER_NEAREST);
 
     // A line draw: a line primitive in the line colour, opaque, no texture coordinates.
@@ -193,7 +193,7 @@ TEST_F(GltfExport, CameraShowsWhatThePanelShows)
 
     const SceneView sceneView{world, width, height};
     QString error;
-    ASSERT_TRUE(ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, file, error, &sceneView));
+    ASSERT_TRUE(ExportSceneGlb(RecordScene(textures)->device.draws, RecordedTextureImage, file, error, &sceneView));
     const tinygltf::Model model = Read();
     ASSERT_EQ(model.cameras.size(), 1u);
     const tinygltf::OrthographicCamera& lens = model.cameras[0].orthographic;
@@ -220,7 +220,7 @@ TEST_F(GltfExport, CameraShowsWhatThePanelShows)
 
 TEST_F(GltfExport, FailureGivesTheReason)
 {
-    const auto scene = RecordScene();
+    const auto scene = RecordScene(textures);
     QString error;
     EXPECT_FALSE(ExportSceneGlb(scene->device.draws, RecordedTextureImage, dir.filePath("missing/scene.glb"), error));
     EXPECT_TRUE(error.contains("нет папки")) << error.toStdString();

@@ -2,7 +2,7 @@
 // after frame into its panel, counts them, and saves a picture of the panel's view when asked.
 #include "app/DrawPanel.h"
 #include "app/FormMain.h"
-#include "app/ScenePicture.h"
+#include "engine/ScenePicture.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
@@ -46,7 +46,7 @@ protected:
         Params = Parameters{};
         form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm([this] { return form->Loop().GetDevice(); });
+        pipe = new TPipeForm(&form->Loop().Textures());
         scene = new TSceneForm;
         form->SetEditors(pipe, scene);
         form->show();

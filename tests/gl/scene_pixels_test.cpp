@@ -1,6 +1,6 @@
 // Scene drawing on the OpenGL device: the translucency of what the drawing code draws,
 // read back from the back buffer.
-#include "app/Camera.h"
+#include "engine/Camera.h"
 #include "draw/FixedMaterials.h"
 #include "draw/Pipe.h"
 #include "draw/VertexStream.h"

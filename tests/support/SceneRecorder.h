@@ -1,8 +1,9 @@
 #pragma once
 // A recording device wired to a vertex buffer the size of the shared one, with a fresh
-// parameter store and the fixed materials filled: what a drawing routine draws lands in
-// `device.draws` with the vertices it used.
+// parameter store, the fixed materials filled and no textures: what a drawing routine draws
+// lands in `device.draws` with the vertices it used.
 #include "draw/FixedMaterials.h"
+#include "draw/SceneTextures.h"
 #include "draw/VertexStream.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
@@ -13,6 +14,7 @@
 struct SceneRecorder {
     RecordingDevice device;
     RecordingVertexBuffer buffer{VertexBufferBytes};
+    SceneTextures textures;
 
     SceneRecorder()
     {

@@ -16,7 +16,7 @@ struct HousingFixture : ::testing::Test, SceneRecorder {
     TextureRef texture = MakeTestTexture("UnitTexture.jpg");
     HousingFixture()
     {
-        Params.UnitTexture = texture;
+        textures[SceneTexture::Unit] = texture;
         Params.UMaterial.Emissive = {0.25f, 0.5f, 0.75f, 1};
         Params.UAlpha = 39;
     }
@@ -40,7 +40,7 @@ TEST_P(HousingSpan, OutlineArcsAndRectanglesCoverTheSpan)
     Params.ULength = c.uLength;
     Params.UZShift = c.uZShift;
     Params.UView = 0;
-    DrawHousing(dev(), buf());
+    DrawHousing(dev(), buf(), textures);
 
     const float z0 = c.uZShift - c.uLength, z1 = c.uZShift;
     const float r0 = c.rPipe, r1 = c.rPipe + c.uHeight;
@@ -101,7 +101,7 @@ TEST_F(HousingFixture, PipeOfNoDiameterGivesAFullRing)
     Params.RPipe = 0;
     Params.UWidth = 44;
     Params.UHeight = 20;
-    DrawHousing(dev(), buf());
+    DrawHousing(dev(), buf(), textures);
 
     ASSERT_EQ(device.draws.size(), 16u);  // six outline draws, five faces drawn twice
     for (const RecordedDraw& d : device.draws)
@@ -120,7 +120,7 @@ TEST_F(HousingFixture, PipeOfNoDiameterGivesAFullRing)
 TEST_F(HousingFixture, FacesLieOnTheSectorOfTheThickTube)
 {
     Params.UContureView = 0;
-    DrawHousing(dev(), buf());
+    DrawHousing(dev(), buf(), textures);
 
     const float z0 = Params.UZShift - Params.ULength, z1 = Params.UZShift;
     const float r0 = Params.RPipe, r1 = Params.RPipe + Params.UHeight;
@@ -214,7 +214,7 @@ TEST_P(HousingVariant, DrawsOnlyWhatTheSwitchesAsk)
     device.SetTexture(0, nullptr);
     device.ClearRecord();
 
-    DrawHousing(dev(), buf());
+    DrawHousing(dev(), buf(), textures);
 
     size_t outline = 0, faces = 0;
     for (const auto& d : device.draws) {

@@ -195,8 +195,8 @@ TEST_P(LemoPlacement, TwoConnectorsSpanTheirAxes)
     Params.LemoHalfGap = c.halfGap;
     Params.LemoHeight = c.height;
     Params.UZShift = c.zShift;
-    Params.UnitTexture = MakeTestTexture("UnitTexture.jpg");
-    device.SetTexture(0, Params.UnitTexture.get());
+    textures[SceneTexture::Unit] = MakeTestTexture("UnitTexture.jpg");
+    device.SetTexture(0, textures[SceneTexture::Unit].get());
     device.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
 
     DrawLemoConnectors(dev(), buf());

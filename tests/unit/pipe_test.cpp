@@ -1,5 +1,6 @@
 #include "draw/FixedMaterials.h"
 #include "draw/Pipe.h"
+#include "draw/SceneTextures.h"
 #include "draw/VertexStream.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
@@ -19,13 +20,14 @@ protected:
     RecordingDevice device;
     std::unique_ptr<VertexBuffer> buffer;
     std::shared_ptr<RecordedTexture> texture = std::make_shared<RecordedTexture>();
+    SceneTextures textures;
 
     void SetUp() override
     {
         Params = Parameters{};
         FillFixedMaterials();
         Params.PipeMaterial.Emissive = {0.5f, 0.6f, 0.7f, 0};
-        Params.PipeTexture = texture;
+        textures[SceneTexture::Pipe] = texture;
         device.CreateVertexBuffer(VertexBufferBytes, 0, SceneVertexFVF, buffer);
         device.SetStreamSource(0, buffer.get(), 0, sizeof(SceneVertex));
         device.ClearRecord();
@@ -38,7 +40,7 @@ TEST_F(PipeTest, SwitchedOffPipeTouchesNothing)
         device.ClearRecord();
         Params.PipeView = 0;
         Params.PipeBorderView = border;
-        DrawPipe(&device, buffer.get());
+        DrawPipe(&device, buffer.get(), textures);
         EXPECT_TRUE(device.calls.empty()) << "border " << int(border);
     }
 }
@@ -70,7 +72,7 @@ TEST_F(PipeTest, TwoBlendedSurfacesThenBlackArcsAtTheEndAndTheFront)
         {D3DPT_LINESTRIP, 180, D3DCULL_CW, 48, 1, 1, false, 0x45454545u},
     };
     Params.PipeTextureView = 1;
-    DrawPipe(&device, buffer.get());
+    DrawPipe(&device, buffer.get(), textures);
 
     ASSERT_EQ(device.draws.size(), std::size(rows));
     for (size_t k = 0; k < std::size(rows); ++k) {
@@ -104,7 +106,7 @@ TEST_F(PipeTest, TwoBlendedSurfacesThenBlackArcsAtTheEndAndTheFront)
 TEST_F(PipeTest, FrontArcsFollowTheBorderFlagButEndArcsAreAlwaysDrawn)
 {
     Params.PipeBorderView = 0;
-    DrawPipe(&device, buffer.get());
+    DrawPipe(&device, buffer.get(), textures);
     ASSERT_EQ(device.draws.size(), 6u);
     EXPECT_EQ(device.draws[4].vertices.front().z, Params.EndPipe);
     EXPECT_EQ(device.draws[5].vertices.front().z, Params.EndPipe);
@@ -124,8 +126,8 @@ TEST_F(PipeTest, TextureIsBoundOnlyWhenSwitchedOnAndLoaded)
         SCOPED_TRACE(std::to_string(row.view) + " " + std::to_string(row.loaded));
         device.ClearRecord();
         Params.PipeTextureView = row.view;
-        Params.PipeTexture = row.loaded ? texture : nullptr;
-        DrawPipe(&device, buffer.get());
+        textures[SceneTexture::Pipe] = row.loaded ? texture : nullptr;
+        DrawPipe(&device, buffer.get(), textures);
         ASSERT_FALSE(device.draws.empty());
         EXPECT_EQ(device.draws[0].texture, row.bound ? texture.get() : nullptr);
     }
@@ -174,7 +176,7 @@ TEST_F(PipeTest, SurfaceRunsAcrossTheSectorWithSquareTexels)
 TEST_F(PipeTest, FullTurnClosesSurfacesAndArcsAtTheBottom)
 {
     Params.FiSector = 360;
-    DrawPipe(&device, buffer.get());
+    DrawPipe(&device, buffer.get(), textures);
     ASSERT_EQ(device.draws.size(), 8u);
     for (size_t k = 0; k < device.draws.size(); ++k) {
         SCOPED_TRACE(k);

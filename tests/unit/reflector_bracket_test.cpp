@@ -17,8 +17,8 @@ struct ReflectorBracketFixture : ::testing::Test, SceneRecorder {
     ReflectorBracketFixture()
     {
         ApplyEditorDefaults(Params);
-        Params.ReflTexture = reflTexture;
-        Params.ScobaTexture = scobaTexture;
+        textures[SceneTexture::Refl] = reflTexture;
+        textures[SceneTexture::Scoba] = scobaTexture;
         Params.ReflMaterial.Emissive = {0.1f, 0.2f, 0.3f, 1};
         Params.ScMaterial.Emissive = {0.3f, 0.2f, 0.1f, 1};
         CalcSoundingPath();
@@ -50,7 +50,7 @@ TEST_P(ReflectorKinds, DrawsTheShapesOfItsKindAtTheFocus)
     Params.ReflectorPoint = {0, 21, 0};
     Params.ReflectorDir = {0, 0.6f, 0.8f};  // a ray direction apart from the pipe axis
 
-    DrawReflector(dev(), buf());
+    DrawReflector(dev(), buf(), textures);
 
     EXPECT_EQ(device.material, Params.ReflMaterial);
     EXPECT_EQ(device.texture, reflTexture.get());
@@ -122,7 +122,7 @@ TEST_P(BracketSwitches, LinesInBlueThenLugPlatesInTheBracketMaterial)
     Params.ScView = c.view;
     Params.ScTextureView = c.textureView;
 
-    DrawBracket(dev(), buf());
+    DrawBracket(dev(), buf(), textures);
 
     Texture* const texture = c.textureView ? scobaTexture.get() : nullptr;
     EXPECT_EQ(device.material, Params.ScMaterial);

@@ -23,12 +23,12 @@ struct SceneFrameFixture : ::testing::Test, SceneRecorder {
     SceneFrameFixture()
     {
         ApplyEditorDefaults(Params);
-        Params.PipeTexture = pipe;
-        Params.WTexture = w;
-        Params.PEPTexture = pep;
-        Params.ReflTexture = refl;
-        Params.ScobaTexture = scoba;
-        Params.UnitTexture = unit;
+        textures[SceneTexture::Pipe] = pipe;
+        textures[SceneTexture::W] = w;
+        textures[SceneTexture::PEP] = pep;
+        textures[SceneTexture::Refl] = refl;
+        textures[SceneTexture::Scoba] = scoba;
+        textures[SceneTexture::Unit] = unit;
         Params.WMaterial = ProjectMaterial(0.5f, 0.1f, 0.1f);
         Params.ReflMaterial = ProjectMaterial(0.1f, 0.5f, 0.1f);
         Params.ScMaterial = ProjectMaterial(0.1f, 0.1f, 0.5f);
@@ -73,7 +73,7 @@ bool SameDraw(const RecordedDraw& a, const RecordedDraw& b)
 // axes, the lines, the reflector and the guides come first; the transducer parts after.
 TEST_F(SceneFrameFixture, DefaultSceneDrawsEveryElementInFrameOrder)
 {
-    DrawScene(dev(), buf());
+    DrawScene(dev(), buf(), textures);
     const std::vector<std::string> labels = Labels();
 
     std::vector<std::string> order;
@@ -137,9 +137,9 @@ TEST_F(SceneFrameFixture, DefaultSceneDrawsEveryElementInFrameOrder)
 TEST_F(SceneFrameFixture, ConnectorsOffChangesNothingElse)
 {
     // Both compared frames start from the state a whole frame leaves behind.
-    DrawScene(dev(), buf());
+    DrawScene(dev(), buf(), textures);
     device.ClearRecord();
-    DrawScene(dev(), buf());
+    DrawScene(dev(), buf(), textures);
     const std::vector<RecordedDraw> withConnectors = device.draws;
     const std::vector<std::string> labels = Labels();
     const D3DMATERIAL9 material = device.material;
@@ -157,7 +157,7 @@ TEST_F(SceneFrameFixture, ConnectorsOffChangesNothingElse)
 
     Params.LemoView = 0;
     device.ClearRecord();
-    DrawScene(dev(), buf());
+    DrawScene(dev(), buf(), textures);
 
     std::vector<RecordedDraw> expected(withConnectors.begin(), withConnectors.begin() + lastBracket + 1);
     expected.insert(expected.end(), withConnectors.begin() + firstHousing, withConnectors.end());

@@ -78,7 +78,7 @@ TEST(ParameterStore, StartValuesBeforeAnyEditorRuns)
     EXPECT_EQ(p.ParamsActive, 0);
     EXPECT_EQ(p.PathValid, 1);
     EXPECT_EQ(p.PipeMaterial, D3DMATERIAL9{});
-    EXPECT_EQ(p.PipeTexture, nullptr);
+    for (const std::string& file : p.TextureFiles) EXPECT_EQ(file, "");  // the program's own pictures
     for (const Vector3* v : {&p.FocusPoint, &p.ChordPoint, &p.PipeNormal, &p.WaveguideDir, &p.PiezoEnd,
                              &p.ReflectorDir, &p.BracketEarEnd})
         EXPECT_EQ(*v, Vector3{});

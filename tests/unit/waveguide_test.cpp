@@ -23,8 +23,8 @@ struct WaveguideFixture : ::testing::Test, SceneRecorder {
     WaveguideFixture()
     {
         ApplyEditorDefaults(Params);
-        Params.WTexture = wTexture;
-        Params.PEPTexture = pepTexture;
+        textures[SceneTexture::W] = wTexture;
+        textures[SceneTexture::PEP] = pepTexture;
         CalcSoundingPath();
     }
 };
@@ -191,7 +191,7 @@ TEST_P(WaveguideState, ValidPathIsTranslucentInItsMaterialElsePlainBlue)
     device.SetTexture(0, pepTexture.get());
     device.SetRenderState(D3DRS_ALPHABLENDENABLE, c.pathValid ? 0 : 1);
 
-    DrawWaveguide(dev(), buf());
+    DrawWaveguide(dev(), buf(), textures);
 
     const D3DMATERIAL9 material = c.pathValid ? Params.WMaterial : MatBlue;
     Texture* const texture = c.pathValid && c.textureView ? wTexture.get() : nullptr;
@@ -229,7 +229,7 @@ AxialRadial Profile(const RecordedVertex& v, const Vector3& origin, const Vector
 
 TEST_F(WaveguideFixture, MirroredHalfFirstThenDirectHalfEachPieceInPlace)
 {
-    DrawWaveguide(dev(), buf());
+    DrawWaveguide(dev(), buf(), textures);
     ASSERT_EQ(device.draws.size(), 16u);
 
     const float pep = Params.PEPDiameter / 2, rod = Params.WDiameter / 2, base = Params.WDDiameter / 2;
@@ -312,7 +312,7 @@ TEST_P(PiezoPlates, InnerFacesRimsOuterFaces)
     device.SetTexture(0, wTexture.get());
     device.ClearRecord();
 
-    DrawPiezo(dev(), buf());
+    DrawPiezo(dev(), buf(), textures);
 
     EXPECT_EQ(device.material, Params.PEPMaterial);
     EXPECT_EQ(device.State(D3DRS_ALPHABLENDENABLE), 1u);

@@ -31,7 +31,7 @@ protected:
         Params = Parameters{};
         form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm([this] { return form->Loop().GetDevice(); });
+        pipe = new TPipeForm(&form->Loop().Textures());
         scene = new TSceneForm;
         form->SetEditors(pipe, scene);
         form->applicationEventsMainActivate();

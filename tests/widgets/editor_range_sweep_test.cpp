@@ -77,7 +77,7 @@ protected:
         pipe.UpDateParams(nullptr);
         scene.UpDateParams(nullptr);
         recorder.device.ClearRecord();
-        DrawScene(recorder.dev(), recorder.buf());
+        DrawScene(recorder.dev(), recorder.buf(), recorder.textures);
 
         const float limit = 4 * SceneSize(Params);
         for (const RecordedDraw& draw : recorder.device.draws) {
@@ -117,7 +117,7 @@ protected:
     }
 
     SceneRecorder recorder;  // first: it starts from a fresh store
-    TPipeForm pipe{[] { return nullptr; }};
+    TPipeForm pipe{nullptr};
     TSceneForm scene;
     std::vector<std::pair<SpinEdit*, double>> spins;  // with the value each starts at
     std::vector<RadioGroup*> groups;

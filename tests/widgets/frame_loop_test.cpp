@@ -1,11 +1,13 @@
 // The render device's set-up, the camera and the frame loop's states, on recording devices.
-#include "app/Camera.h"
-#include "app/FrameLoop.h"
+#include "engine/Camera.h"
+#include "engine/FrameLoop.h"
 #include "draw/FixedMaterials.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -272,33 +274,40 @@ TEST(FrameLoop, FailingStepEndsTheSceneWithoutPresenting)
     EXPECT_EQ(h.Device()->presentCount, 1);
 }
 
-TEST(FrameLoop, DefaultTexturesLoadWhatIsThere)
+TEST(FrameLoop, DefaultTexturesLoadWhatIsThereAndOutliveTheDevice)
 {
     Harness h;
     ASSERT_EQ(h.loop.InitDevice(), S_OK);
     QTemporaryDir dir;
     const std::string folder = (dir.path() + "/").toStdString();
+    const SceneTextures& textures = h.loop.Textures().Textures();
 
-    h.loop.LoadDefaultTextures(folder);  // none of the files exists
-    for (const TextureRef* slot : {&Params.PipeTexture, &Params.WTexture, &Params.PEPTexture, &Params.ReflTexture,
-                                   &Params.ScobaTexture, &Params.UnitTexture})
-        EXPECT_EQ(*slot, nullptr);
+    h.loop.Textures().LoadDefaults(folder);  // none of the files exists
+    for (const SceneTextureRow& row : SceneTextureRows) EXPECT_EQ(textures[row.id], nullptr) << row.key;
 
     for (const char* name : {"PipeTexture.jpg", "UnitTexture.jpg"}) {
         QFile f(dir.path() + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("picture");
     }
-    h.loop.LoadDefaultTextures(folder);
-    ASSERT_NE(Params.PipeTexture, nullptr);
-    EXPECT_EQ(static_cast<RecordedTexture*>(Params.PipeTexture.get())->path, folder + "PipeTexture.jpg");
-    EXPECT_NE(Params.UnitTexture, nullptr);
-    EXPECT_EQ(Params.WTexture, nullptr);
+    h.loop.Textures().LoadDefaults(folder);
+    ASSERT_NE(textures[SceneTexture::Pipe], nullptr);
+    EXPECT_EQ(static_cast<RecordedTexture*>(textures[SceneTexture::Pipe].get())->path, folder + "PipeTexture.jpg");
+    EXPECT_NE(textures[SceneTexture::Unit], nullptr);
+    EXPECT_EQ(textures[SceneTexture::W], nullptr);
 
     // A frame with some slots empty draws the same scene, untextured there.
     h.loop.RenderActive = true;
     EXPECT_FALSE(h.loop.Idle());
     EXPECT_EQ(h.Presents(), 1);
+
+    // A device made anew draws with the textures loaded before, as they live in its share group.
+    const TextureRef unit = textures[SceneTexture::Unit];
+    h.Device()->cooperativeLevel = D3DERR_DEVICENOTRESET;
+    EXPECT_FALSE(h.loop.Idle());
+    EXPECT_EQ(textures[SceneTexture::Unit], unit);
+    const auto& draws = h.Device()->draws;
+    EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [&](const RecordedDraw& d) { return d.texture == unit.get(); }));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
     void CreateWithEditors()
     {
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm([this] { return form->Loop().GetDevice(); });
+        pipe = new TPipeForm(&form->Loop().Textures());
         scene = new TSceneForm;
         form->SetEditors(pipe, scene);
     }

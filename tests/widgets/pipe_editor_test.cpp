@@ -6,6 +6,7 @@
 #include "editors/RadioGroup.h"
 #include "editors/SceneUnit.h"
 #include "editors/SpinEdit.h"
+#include "engine/TextureBank.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 
@@ -54,7 +55,7 @@ protected:
     {
         Params = Parameters{};
         QLocale::setDefault(QLocale::c());
-        pipe = std::make_unique<TPipeForm>([this] { return devicePresent ? &device : nullptr; });
+        pipe = std::make_unique<TPipeForm>(&textures);
         pipe->ShowError = [this](QWidget*, const QString& text) { errors.push_back(text); };
     }
     void TearDown() override
@@ -80,6 +81,7 @@ protected:
 
     RecordingDevice device;
     bool devicePresent = true;
+    TextureBank textures{[this] { return devicePresent ? &device : nullptr; }};
     std::unique_ptr<TPipeForm> pipe;
     std::vector<QString> errors;
 };
@@ -304,23 +306,24 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
     struct Case {
         const char* button;
         const char* fileName;
-        TextureRef Parameters::*texture;
+        SceneTexture texture;
         const char* defaultFile;
     };
     const Case cases[] = {
-        {"LoadPipeTextureBitBtn", "PipeTxtuFileNameStaticText", &Parameters::PipeTexture, "PipeTexture.jpg"},
-        {"LoadWTextureBitBtn", "WtextureFileNameStaticText", &Parameters::WTexture, "WTexture.jpg"},
-        {"BitBtn1", "PEPTextureStaticText", &Parameters::PEPTexture, "PEPTexture.jpg"},
-        {"LoadReflTextureBitBtn", "ReflTextureFileNameStaticText", &Parameters::ReflTexture, "ReflTexture.jpg"},
-        {"ScobaLoadTextureBitBtn", "ScobaFileNameStaticText", &Parameters::ScobaTexture, "ScobaTexture.jpg"},
-        {"LoadUnitTextureBitBtn", "UnitTextureFileNameStaticText", &Parameters::UnitTexture, "UnitTexture.jpg"},
+        {"LoadPipeTextureBitBtn", "PipeTxtuFileNameStaticText", SceneTexture::Pipe, "PipeTexture.jpg"},
+        {"LoadWTextureBitBtn", "WtextureFileNameStaticText", SceneTexture::W, "WTexture.jpg"},
+        {"BitBtn1", "PEPTextureStaticText", SceneTexture::PEP, "PEPTexture.jpg"},
+        {"LoadReflTextureBitBtn", "ReflTextureFileNameStaticText", SceneTexture::Refl, "ReflTexture.jpg"},
+        {"ScobaLoadTextureBitBtn", "ScobaFileNameStaticText", SceneTexture::Scoba, "ScobaTexture.jpg"},
+        {"LoadUnitTextureBitBtn", "UnitTextureFileNameStaticText", SceneTexture::Unit, "UnitTexture.jpg"},
     };
     for (const Case& c : cases) {
         auto* button = Find<QPushButton>(c.button);
         auto* label = Find<FileNameLabel>(c.fileName);
-        TextureRef& slot = Params.*c.texture;
-        const TextureRef original = std::make_shared<RecordedTexture>();
-        slot = original;
+        const TextureRef& slot = textures.Textures()[c.texture];
+        const std::string& storedFile = Params.TextureFiles[IndexOf(c.texture)];
+        ASSERT_TRUE(textures.Load(c.texture, "/pictures/original.jpg"));
+        TextureRef original = slot;
         EXPECT_EQ(label->text(), c.defaultFile);
 
         chosen.clear();  // cancelled
@@ -335,6 +338,7 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
         EXPECT_EQ(label->text(), c.defaultFile);
         ASSERT_EQ(errors.size(), 1u) << c.button;
         EXPECT_EQ(errors[0], "Не удалось загрузить текстуру из файла «/pictures/broken.jpg»: формат файла не распознан");
+        EXPECT_EQ(storedFile, "");
         errors.clear();
 
         // Loaded, with a word about what is wrong with it.
@@ -344,13 +348,16 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
         EXPECT_EQ(label->text(), "/pictures/cut.jpg");
         ASSERT_EQ(errors.size(), 1u) << c.button;
         EXPECT_EQ(errors[0], "Текстура из файла «/pictures/cut.jpg» загружена, но файл повреждён или обрезан");
+        EXPECT_EQ(storedFile, "/pictures/cut.jpg");
         errors.clear();
-        slot = original;
+        ASSERT_TRUE(textures.Load(c.texture, "/pictures/original.jpg"));
+        original = slot;
 
         devicePresent = false;
         chosen = "/pictures/good.jpg";
         button->click();
         EXPECT_EQ(slot, original) << c.button;
+        EXPECT_EQ(storedFile, "/pictures/cut.jpg");
         EXPECT_EQ(errors.size(), 1u) << c.button;
         errors.clear();
         devicePresent = true;
@@ -361,6 +368,7 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
         EXPECT_NE(slot, original);
         EXPECT_EQ(loaded->path, "/pictures/good.jpg");
         EXPECT_EQ(label->text(), "/pictures/good.jpg");
+        EXPECT_EQ(storedFile, "/pictures/good.jpg");
         EXPECT_TRUE(errors.empty());
     }
     // Loading a texture is not an update of the project.

@@ -45,8 +45,8 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 namespace {
 
 // Every value of the store that the editors, the calculation and the view write, by name;
-// textures by the file each was made from.
-std::map<std::string, std::string> StoreValues(const Parameters& p)
+// the engine's textures by the file each was made from.
+std::map<std::string, std::string> StoreValues(const Parameters& p, const SceneTextures& textures)
 {
     std::map<std::string, std::string> values;
     const auto number = [&](const std::string& name, double value) { values[name] = std::to_string(value); };
@@ -122,14 +122,10 @@ std::map<std::string, std::string> StoreValues(const Parameters& p)
         const Vector3& v = p.*member;
         values[name] = std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
     }
-    const std::pair<const char*, const TextureRef Parameters::*> textures[] = {
-        {"PipeTexture", &Parameters::PipeTexture}, {"WTexture", &Parameters::WTexture},
-        {"PEPTexture", &Parameters::PEPTexture}, {"ReflTexture", &Parameters::ReflTexture},
-        {"ScobaTexture", &Parameters::ScobaTexture}, {"UnitTexture", &Parameters::UnitTexture},
-    };
-    for (const auto& [name, member] : textures) {
-        const auto* texture = dynamic_cast<const RecordedTexture*>((p.*member).get());
-        values[name] = texture ? texture->path : "(none)";
+    for (const SceneTextureRow& row : SceneTextureRows) {
+        values[std::string(row.key) + ".File"] = p.TextureFiles[IndexOf(row.id)];
+        const auto* texture = dynamic_cast<const RecordedTexture*>(textures[row.id].get());
+        values[row.key] = texture ? texture->path : "(none)";
     }
     return values;
 }
@@ -209,7 +205,7 @@ protected:
     {
         controls.reset();
         form->SetEditors(nullptr, nullptr);
-        pipe = std::make_unique<TPipeForm>([this] { return form->Loop().GetDevice(); });
+        pipe = std::make_unique<TPipeForm>(&form->Loop().Textures());
         pipe->SetMaterialLibrary(&materials);
         scene = std::make_unique<TSceneForm>();
         form->SetEditors(pipe.get(), scene.get());
@@ -227,7 +223,7 @@ protected:
         QString title, fileName;
         bool operator==(const State&) const = default;
     };
-    State Now() const { return {controls->Collect(), StoreValues(Params), form->windowTitle(), form->Project().FileName()}; }
+    State Now() const { return {controls->Collect(), StoreValues(Params, form->Loop().Textures().Textures()), form->windowTitle(), form->Project().FileName()}; }
 
     QTemporaryDir folder;
     FakeDialogs dialogs;
@@ -283,7 +279,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     for (auto it = defaults.scene.begin(); it != defaults.scene.end(); ++it)
         EXPECT_NE(edited.scene.value(it.key()), *it) << "not changed: " << it.key().toStdString();
     EXPECT_TRUE(Session().IsModified());
-    const auto store = StoreValues(Params);
+    const auto store = StoreValues(Params, form->Loop().Textures().Textures());
 
     const QString file = Path("Проект с пробелами/мой проект");
     dialogs.saveFile = file;
@@ -312,7 +308,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(dialogs.notes.empty());
     EXPECT_EQ(controls->Collect(), edited);
-    EXPECT_EQ(StoreValues(Params), store);
+    EXPECT_EQ(StoreValues(Params, form->Loop().Textures().Textures()), store);
     EXPECT_EQ(pipe->PipeTxtuFileNameStaticText->text(), inside);
     EXPECT_FALSE(Session().IsModified());
     EXPECT_EQ(AppSettings::RecentProjects(), QStringList{saved});
@@ -423,7 +419,7 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
     EXPECT_EQ(Params.ViewScale, 2);
     // The texture that could not be loaded: the program's own one instead.
     EXPECT_EQ(pipe->PipeTxtuFileNameStaticText->text(), "PipeTexture.jpg");
-    auto* texture = dynamic_cast<RecordedTexture*>(Params.PipeTexture.get());
+    auto* texture = dynamic_cast<RecordedTexture*>(form->Loop().Textures().Textures()[SceneTexture::Pipe].get());
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(QString::fromStdString(texture->path), QDir(QCoreApplication::applicationDirPath()).filePath("PipeTexture.jpg"));
 }

@@ -52,7 +52,7 @@ protected:
         pipe.reset();
         Params = Parameters{};
         QLocale::setDefault(locale);
-        pipe = std::make_unique<TPipeForm>([] { return nullptr; });
+        pipe = std::make_unique<TPipeForm>(nullptr);
         Params.ParamsActive = 1;
         pipe->UpDateParams(nullptr);
     }

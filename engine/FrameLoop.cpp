@@ -63,21 +63,6 @@ HRESULT FrameLoop::ClearView()
     return device_->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, Params.BackColor, 1.0f, 0);
 }
 
-void LoadDefaultTextures(Device* device, const std::string& folder)
-{
-    const std::pair<TextureRef*, const char*> slots[] = {
-        {&Params.PipeTexture, "PipeTexture.jpg"}, {&Params.WTexture, "WTexture.jpg"},
-        {&Params.PEPTexture, "PEPTexture.jpg"},   {&Params.ReflTexture, "ReflTexture.jpg"},
-        {&Params.ScobaTexture, "ScobaTexture.jpg"}, {&Params.UnitTexture, "UnitTexture.jpg"},
-    };
-    for (const auto& [slot, name] : slots) {
-        slot->reset();
-        if (device) device->CreateTextureFromFile(folder + name, *slot);
-    }
-}
-
-void FrameLoop::LoadDefaultTextures(const std::string& folder) { ::LoadDefaultTextures(device_.get(), folder); }
-
 bool FrameLoop::Idle()
 {
     if (!RenderActive) return false;
@@ -154,7 +139,7 @@ HRESULT FrameLoop::DrawFrame(float viewWidth, float viewHeight)
         device->SetLineWidth(4.0f / 3.0f * device->BackBufferHeight() / std::max(viewHeight, 1.0f));
         result = device->SetTransform(D3DTS_PROJECTION, &projMatrix_);
 
-        DrawScene(device, buffer);
+        DrawScene(device, buffer, textures_.Textures());
 
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
         if (Font) Font->SetScale(OverlayScale());

@@ -1,17 +1,14 @@
 #pragma once
 // The render device with its shared resources, and the frame loop that drives it: device
-// set-up and re-creation after a loss, the default textures, and one complete frame.
+// set-up and re-creation after a loss, the scene's textures, and one complete frame.
 // Free of widgets, so the loop's states can be exercised with a recording device.
+#include "TextureBank.h"
 #include "platform/D3DXMath.h"
 #include "platform/Device.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-// Loads the six default textures of the process-wide store from folder (with a trailing
-// separator) on device; a file that cannot be read leaves its slot empty.
-void LoadDefaultTextures(Device* device, const std::string& folder);
 
 class FrameLoop {
 public:
@@ -23,9 +20,10 @@ public:
     HRESULT InitDevice();
     void ReleaseDevice();  // a second release does nothing
     HRESULT ClearView();
-    // Loads the six default textures from folder (with a trailing separator); a file that
-    // cannot be read leaves its slot empty.
-    void LoadDefaultTextures(const std::string& folder);
+    // The scene's textures, made on this loop's device; they outlive a device's re-creation
+    // and go with the loop.
+    TextureBank& Textures() { return textures_; }
+    const TextureBank& Textures() const { return textures_; }
 
     // --- the loop ---
     // One idle pass; returns Done: false asks for the next pass at once, true waits for an event.
@@ -70,4 +68,5 @@ private:
     PresentParameters presentParams_;
     D3DXMATRIX viewMatrix_{};
     D3DXMATRIX projMatrix_{};
+    TextureBank textures_{[this] { return device_.get(); }};
 };

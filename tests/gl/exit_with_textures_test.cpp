@@ -1,7 +1,7 @@
-// However the process ends, no OpenGL object is deleted after Qt's own state is gone.
+// However the process ends, no OpenGL object is deleted after Qt's own state is gone: the
+// scene's textures belong to the frame loop, which a process ended by exit() never destroys.
 // Needs an X display (xcb platform) with OpenGL.
-#include "app/GpuShutdown.h"
-#include "model/Params.h"
+#include "engine/FrameLoop.h"
 #include "platform/gl/GLDirect3D.h"
 
 #include <QCoreApplication>
@@ -17,33 +17,29 @@
 namespace {
 
 // What Qt does when the X connection breaks: exit(1) from inside the event loop, with the
-// application object and the device alive and the store's textures loaded. Any other exit
-// code tells what did not work out before that.
+// application object, the device and the textures alive. Any other exit code tells what did
+// not work out before that.
 [[noreturn]] void ExitFromTheEventLoopWithTexturesLoaded()
 {
-    InstallGpuShutdown();
-    GLDirect3D direct3d;
-    PresentParameters params;
-    params.BackBufferWidth = 64;
-    params.BackBufferHeight = 64;
-    std::unique_ptr<Device> device;
-    if (FAILED(direct3d.CreateDevice(params, device)) || !device) std::_Exit(3);
+    auto loop = std::make_unique<FrameLoop>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+    if (FAILED(loop->InitDevice()) || loop->GetDevice() == nullptr) std::_Exit(3);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("texture.png");
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     if (!image.save(path)) std::_Exit(4);
-    for (TextureRef* slot : {&Params.PipeTexture, &Params.WTexture, &Params.UnitTexture})
-        if (FAILED(device->CreateTextureFromFile(path.toStdString(), *slot))) std::_Exit(5);
+    for (SceneTexture texture : {SceneTexture::Pipe, SceneTexture::W, SceneTexture::Unit})
+        if (!loop->Textures().Load(texture, path.toStdString())) std::_Exit(5);
     dir.remove();
 
+    // Held as the main window holds it, by a local object that exit() does not destroy.
     QTimer::singleShot(0, [] { std::exit(1); });
     QCoreApplication::exec();
     std::_Exit(6);
 }
 
-TEST(GpuShutdown, ExitFromInsideQtWithTexturesInTheStoreEndsWithItsOwnCode)
+TEST(ExitWithTextures, ExitFromInsideQtWithTexturesLoadedEndsWithItsOwnCode)
 {
     // The child starts afresh with its own application object, as the program does.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -76,11 +76,3 @@ bool OffscreenScene::Render(const PictureFrame& frame, QImage& out, QString& err
     out = PictureImage(surface);
     return true;
 }
-
-bool RenderSceneImage(const PictureFrame& frame, QImage& out, QString& error, const QString& textureFolder)
-{
-    OffscreenScene scene;
-    if (!scene.Create(error)) return false;
-    if (!textureFolder.isEmpty()) scene.Loop().LoadDefaultTextures(textureFolder.toStdString());
-    return scene.Render(frame, out, error);
-}

@@ -2,8 +2,8 @@
 // Pictures of the scene rendered off screen, as the drawing panel would show them: the picture
 // the user saves, and pictures made without any window (command line).
 //
-// The scene is the one in the parameter store Params (the drawing reads it directly): fill
-// it, textures included, before rendering.
+// The scene is the one in the parameter store Params (the drawing reads it directly) with the
+// textures of the frame loop that renders it: fill both before rendering.
 #include "FrameLoop.h"
 
 #include <QImage>
@@ -43,8 +43,7 @@ public:
     // Needs a QGuiApplication on a platform with OpenGL 3.3 (an X display, real or virtual, with
     // the xcb platform). False with the reason when there is none.
     bool Create(QString& error);
-    // Its device loads textures for the store: Loop().LoadDefaultTextures(folder) or
-    // Loop().GetDevice()->CreateTextureFromFile(path, Params.PipeTexture), ...
+    // Its textures load on its device: Loop().Textures().LoadDefaults(folder), ...
     FrameLoop& Loop() { return loop_; }
     // The longest side a picture may have on this device.
     int MaxPictureSize() const;
@@ -56,7 +55,3 @@ public:
 private:
     FrameLoop loop_;
 };
-
-// One picture in one call: an OffscreenScene, the six default textures from textureFolder
-// (with a trailing separator; empty keeps the textures Params holds), then Render.
-bool RenderSceneImage(const PictureFrame& frame, QImage& out, QString& error, const QString& textureFolder = {});

@@ -1,0 +1,22 @@
+#include "TextureBank.h"
+
+bool TextureBank::Load(SceneTexture texture, const std::string& path, std::string* notice)
+{
+    Device* device = device_ ? device_() : nullptr;
+    TextureRef loaded;
+    if (device == nullptr || FAILED(device->CreateTextureFromFile(path, loaded, notice)) || !loaded) return false;
+    textures_[texture] = std::move(loaded);
+    return true;
+}
+
+bool TextureBank::LoadDefault(SceneTexture texture, const std::string& folder)
+{
+    if (Load(texture, folder + RowOf(texture).defaultFile)) return true;
+    textures_[texture].reset();
+    return false;
+}
+
+void TextureBank::LoadDefaults(const std::string& folder)
+{
+    for (const SceneTextureRow& row : SceneTextureRows) LoadDefault(row.id, folder);
+}

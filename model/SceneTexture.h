@@ -1,0 +1,35 @@
+#pragma once
+// The six textures of the scene, one row each: the one list the store, the project file, the
+// editor, the engine and the build (which draws the default pictures) all read.
+#include <array>
+#include <cstddef>
+
+enum class SceneTexture { Pipe, W, PEP, Refl, Scoba, Unit };
+
+struct SceneTextureRow {
+    SceneTexture id;
+    const char* key;          // its name in project files: "PipeTexture"
+    const char* defaultFile;  // the program's own picture, beside the program: "PipeTexture.jpg"
+};
+
+// The build reads the default file names from here too (CMakeLists.txt): keep one row a line.
+inline constexpr std::array<SceneTextureRow, 6> SceneTextureRows{{
+    {SceneTexture::Pipe, "PipeTexture", "PipeTexture.jpg"},
+    {SceneTexture::W, "WTexture", "WTexture.jpg"},
+    {SceneTexture::PEP, "PEPTexture", "PEPTexture.jpg"},
+    {SceneTexture::Refl, "ReflTexture", "ReflTexture.jpg"},
+    {SceneTexture::Scoba, "ScobaTexture", "ScobaTexture.jpg"},
+    {SceneTexture::Unit, "UnitTexture", "UnitTexture.jpg"},
+}};
+
+inline constexpr std::size_t SceneTextureCount = SceneTextureRows.size();
+
+constexpr std::size_t IndexOf(SceneTexture texture) { return static_cast<std::size_t>(texture); }
+constexpr const SceneTextureRow& RowOf(SceneTexture texture) { return SceneTextureRows[IndexOf(texture)]; }
+
+// The rows are in the enumeration's order, so a texture's row is found by its index.
+static_assert([] {
+    for (std::size_t i = 0; i < SceneTextureCount; ++i)
+        if (IndexOf(SceneTextureRows[i].id) != i) return false;
+    return true;
+}());
