@@ -83,25 +83,6 @@ void Write(QWidget* widget, double number)
 
 QString Number(double value) { return QString::number(value, 'g', 12); }
 
-// The six textures: the key in the file is the store's parameter name, and the program's own
-// picture for it is that name with ".jpg".
-struct TextureSlot {
-    const char* name;
-    TextureRef Parameters::*texture;
-    FileNameLabel* TPipeForm::*fileName;
-    QPushButton* TPipeForm::*button;
-};
-const TextureSlot TextureSlots[] = {
-    {"PipeTexture", &Parameters::PipeTexture, &TPipeForm::PipeTxtuFileNameStaticText, &TPipeForm::LoadPipeTextureBitBtn},
-    {"WTexture", &Parameters::WTexture, &TPipeForm::WtextureFileNameStaticText, &TPipeForm::LoadWTextureBitBtn},
-    {"PEPTexture", &Parameters::PEPTexture, &TPipeForm::PEPTextureStaticText, &TPipeForm::BitBtn1},
-    {"ReflTexture", &Parameters::ReflTexture, &TPipeForm::ReflTextureFileNameStaticText, &TPipeForm::LoadReflTextureBitBtn},
-    {"ScobaTexture", &Parameters::ScobaTexture, &TPipeForm::ScobaFileNameStaticText, &TPipeForm::ScobaLoadTextureBitBtn},
-    {"UnitTexture", &Parameters::UnitTexture, &TPipeForm::UnitTextureFileNameStaticText, &TPipeForm::LoadUnitTextureBitBtn},
-};
-
-QString DefaultTextureFile(const TextureSlot& slot) { return QLatin1String(slot.name) + QLatin1String(".jpg"); }
-
 }  // namespace
 
 ProjectControls::ProjectControls(TPipeForm& pipe, TSceneForm& scene, QString defaultTextureFolder)
@@ -111,8 +92,8 @@ ProjectControls::ProjectControls(TPipeForm& pipe, TSceneForm& scene, QString def
     WatchEdits(pipeControls_);
     WatchEdits(sceneControls_);
     // Connected after the editor's own handler, so the new file name is shown by then.
-    for (const TextureSlot& slot : TextureSlots)
-        connect(pipe_.*slot.button, &QPushButton::clicked, this, &ProjectControls::Edited);
+    for (const SceneTextureRow& row : SceneTextureRows)
+        connect(pipe_.TextureLoadButton(row.id), &QPushButton::clicked, this, &ProjectControls::Edited);
 }
 
 std::vector<ProjectControls::Control> ProjectControls::ValueControls(QWidget& editor)
@@ -144,11 +125,11 @@ ProjectData ProjectControls::Collect() const
     ProjectData data;
     for (const Control& control : pipeControls_) data.project.insert(control.name, Read(control.widget));
     for (const Control& control : sceneControls_) data.scene.insert(control.name, Read(control.widget));
-    for (const TextureSlot& slot : TextureSlots) {
+    for (const SceneTextureRow& row : SceneTextureRows) {
         // The file-name text shows the bare default name until a picture is loaded, and the
         // full path after that.
-        const QString shown = (pipe_.*slot.fileName)->text();
-        data.textures.insert(slot.name, shown == DefaultTextureFile(slot) ? QString() : QFileInfo(shown).absoluteFilePath());
+        const QString shown = pipe_.TextureFileLabel(row.id)->text();
+        data.textures.insert(row.key, shown == row.defaultFile ? QString() : QFileInfo(shown).absoluteFilePath());
     }
     return data;
 }
@@ -220,22 +201,15 @@ void ProjectControls::ShowMaterials(const std::vector<Control>& controls, const 
 
 void ProjectControls::ApplyTextures(const QMap<QString, QString>& textures, QStringList& notes)
 {
-    for (const TextureSlot& slot : TextureSlots) {
-        const auto found = textures.find(slot.name);
+    for (const SceneTextureRow& row : SceneTextureRows) {
+        const auto found = textures.find(row.key);
         if (found == textures.end()) continue;
-        TextureRef& texture = Params.*slot.texture;
-        FileNameLabel* fileName = pipe_.*slot.fileName;
         if (!found->isEmpty()) {
-            if (pipe_.LoadTextureFile(texture, fileName, *found, *found)) continue;
+            if (pipe_.LoadTextureFile(row.id, *found)) continue;
             notes << QStringLiteral("текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
-                         .arg(slot.name, QDir::toNativeSeparators(*found));
+                         .arg(row.key, QDir::toNativeSeparators(*found));
         }
-        // As at start-up: a default picture that cannot be read leaves the element untextured.
-        const QString defaultFile = DefaultTextureFile(slot);
-        if (!pipe_.LoadTextureFile(texture, fileName, QDir(defaultTextureFolder_).filePath(defaultFile), defaultFile)) {
-            texture.reset();
-            fileName->SetFileName(defaultFile);
-        }
+        pipe_.LoadDefaultTexture(row.id, defaultTextureFolder_);
     }
 }
 
