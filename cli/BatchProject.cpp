@@ -10,9 +10,9 @@
 #include "model/Params.h"
 #include "project/ProjectFile.h"
 
-BatchProject::BatchProject(std::function<Device*()> device)
-    : withTextures_(bool(device)),
-      pipe_(std::make_unique<TPipeForm>(device ? std::move(device) : [] { return static_cast<Device*>(nullptr); })),
+BatchProject::BatchProject(TextureBank* textures)
+    : withTextures_(textures != nullptr),
+      pipe_(std::make_unique<TPipeForm>(textures)),
       scene_(std::make_unique<TSceneForm>()),
       controls_(std::make_unique<ProjectControls>(*pipe_, *scene_, DataFolder()))
 {

@@ -4,19 +4,18 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
-class Device;
 class ProjectControls;
 class TPipeForm;
 class TSceneForm;
+class TextureBank;
 
 class BatchProject {
 public:
-    // device gives the device textures are loaded on; without one the project's textures are
-    // left out.
-    explicit BatchProject(std::function<Device*()> device = {});
+    // textures are the engine's the project's textures load into; without them the project's
+    // textures are left out.
+    explicit BatchProject(TextureBank* textures = nullptr);
     ~BatchProject();
 
     // False with the error line (the file and the reason) when the project cannot be read; the
