@@ -1,5 +1,7 @@
 #include "ProjectFile.h"
 
+#include "model/SceneTexture.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -78,7 +80,8 @@ bool ReadTextures(const QJsonObject& root, const QDir& folder, QMap<QString, QSt
 {
     QJsonObject section;
     if (!Section(root, TexturesSection, section, reason)) return false;
-    for (const char* key : ProjectFormat::TextureKeys) {
+    for (const SceneTextureRow& row : SceneTextureRows) {
+        const char* key = row.key;
         const QJsonValue value = section.value(QLatin1String(key));
         if (value.isUndefined()) continue;
         if (!value.isNull() && !value.isString()) {

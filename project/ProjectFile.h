@@ -50,8 +50,7 @@ inline constexpr char Name[] = "chord-transducer-project";
 inline constexpr int Major = 1;
 inline constexpr int Minor = 0;
 inline constexpr char Extension[] = ".chordproj";
-// The keys of the "textures" and "view" sections; others there are ignored.
-inline constexpr const char* TextureKeys[] = {"PipeTexture", "WTexture", "PEPTexture", "ReflTexture", "ScobaTexture", "UnitTexture"};
+// The keys of the "view" section (those of "textures" are SceneTextureRows'); others there are ignored.
 inline constexpr const char* ViewKeys[] = {"ViewScale", "RotX", "RotY", "RotZ", "ShiftZ"};
 // The file dialogs' filter.
 QString DialogFilter();
