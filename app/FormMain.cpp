@@ -5,6 +5,7 @@
 #include "AccessKeys.h"
 #include "DetailsForm.h"
 #include "DrawPanel.h"
+#include "MainMenus.h"
 #include "engine/ScenePicture.h"
 #include "StartMessages.h"
 #include "editors/PipeUnit.h"
@@ -177,13 +178,26 @@ void TMainForm::BuildToolbar()
 
 void TMainForm::BuildMenus()
 {
-    QMenu* file = menuBar()->addMenu("Файл");
-    project_->BuildFileMenu(file);
-    modelExporter_.AddMenuEntries(file, file->actions().constLast());  // before "Выход"
-    modelExporter_.AddMenuEntries(drawPanel_->PopupMenu());
-    connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
-    connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
-    connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);
+    using Kind = MenuEntry::Kind;
+    const QString file = QStringLiteral("Файл");
+    const std::vector<MenuEntry> entries{
+        {Kind::Command, file, "Загрузить проект...", "Ctrl+O", nullptr, false, true, [this] { project_->LoadProjectMenuClick(); }},
+        {Kind::Command, file, "Сохранить проект", "Ctrl+S", nullptr, false, true, [this] { project_->SaveProjectMenuClick(); }},
+        {Kind::Command, file, "Сохранить проект как...", "Ctrl+Shift+S", nullptr, false, true,
+         [this] { project_->SaveProjectAsMenuClick(); }},
+        {Kind::Submenu, file, "Последние проекты", {}, "RecentProjectsMenu", false, true, {}},
+        {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
+        {Kind::Command, file, "Экспорт в STEP...", {}, "ExportStepMenu", true, false, [this] { modelExporter_.ExportStepMenuClick(); }},
+        {Kind::Command, file, "Экспорт сцены в glTF...", {}, "ExportGltfMenu", true, false,
+         [this] { modelExporter_.ExportGltfMenuClick(); }},
+        {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
+        {Kind::Command, file, "Выход", "Ctrl+Q", nullptr, false, false, [this] { close(); }},
+        {Kind::Command, {}, "Проект", {}, nullptr, false, false, [this] { ProjectViewClick(); }},
+        {Kind::Command, {}, "Сцена", {}, nullptr, false, false, [this] { GeometryMenuClick(); }},
+        {Kind::Command, {}, "Детали", {}, nullptr, false, false, [this] { DetailsClick(); }},
+    };
+    const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
+    project_->SetMenuEntries(built.needingProject, built.submenus.value(0));
 }
 
 void TMainForm::BuildStatusBar()
@@ -417,54 +431,4 @@ bool TMainForm::event(QEvent* event)
         QCoreApplication::quit();
     }
     return QMainWindow::event(event);
-}
-
-int RunProgram(QApplication& app)
-{
-    app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
-    auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
-    if (!mainForm->FormCreate()) {
-        if (!PlatformShowsWindows()) {
-            PrintStartFailure(QStringLiteral("нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
-            return 1;
-        }
-        PassStartMessages();
-        QMessageBox box(QMessageBox::NoIcon, ProgramCaption(), "Error initializing Direct3D...", QMessageBox::Ok);
-        box.exec();
-        return 1;
-    }
-    PassStartMessages();
-    TMainForm* form = mainForm.get();
-    MaterialLibrary materials;
-    materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
-    auto* pipeForm = new TPipeForm(&form->Loop().Textures());
-    pipeForm->SetMaterialLibrary(&materials);
-    mainForm->SetEditors(pipeForm, new TSceneForm);
-
-    // A project named on the command line opens at start.
-    if (app.arguments().size() > 1) mainForm->Project().OpenProjectAtStart(app.arguments().at(1));
-    if (!mainForm->Project().RestoreGeometry()) {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        mainForm->move(screen.center() - mainForm->rect().center());
-    }
-    mainForm->show();
-    mainForm->activateWindow();
-    // A library file that could not be read is told once, when the program first becomes
-    // active, in a box that does not hold up the picture; the program goes on without the file.
-    if (const QString problems = materials.Problems(); !problems.isEmpty()) {
-        auto* box = new QMessageBox(QMessageBox::Warning, ProgramCaption(), problems, QMessageBox::Ok, form);
-        box->setWindowModality(Qt::NonModal);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, box, [box, once](Qt::ApplicationState state) {
-            if (state != Qt::ApplicationActive) return;
-            QObject::disconnect(*once);
-            box->show();
-        });
-    }
-    const int result = app.exec();
-
-    // The scene's textures go with the window's frame loop, while the application still exists.
-    mainForm.reset();
-    return result;
 }

@@ -12,7 +12,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class QApplication;
 class QMenu;
 class QTimer;
 class QToolButton;
@@ -94,6 +93,3 @@ private:
     bool minimized_ = false;
     bool errorShown_ = false;
 };
-
-// Runs the program: main window, then the project and scene editors, then the message loop.
-int RunProgram(QApplication& app);

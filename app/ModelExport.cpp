@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMenu>
 
 QImage ShownTextureImage(const Texture* texture)
 {
@@ -64,17 +63,4 @@ void ModelExporter::ExportGltfMenuClick()
     const bool written =
         ExportSceneGlb(RecordScene(textures_ ? *textures_ : SceneTextures{})->device.draws, images_, *fileName, error, view ? &*view : nullptr);
     Report(written, *fileName, error);
-}
-
-void ModelExporter::AddMenuEntries(QMenu* menu, QAction* before)
-{
-    const auto add = [&](const QString& text, const char* name, void (ModelExporter::*click)()) {
-        auto* action = new QAction(text, menu);
-        action->setObjectName(name);
-        QObject::connect(action, &QAction::triggered, menu, [this, click] { (this->*click)(); });
-        menu->insertAction(before, action);
-    };
-    add(QStringLiteral("Экспорт в STEP..."), "ExportStepMenu", &ModelExporter::ExportStepMenuClick);
-    add(QStringLiteral("Экспорт сцены в glTF..."), "ExportGltfMenu", &ModelExporter::ExportGltfMenuClick);
-    if (before) menu->insertSeparator(before);
 }

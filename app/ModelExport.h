@@ -5,9 +5,6 @@
 #include "PictureExport.h"
 #include "export/GltfExport.h"
 
-class QAction;
-class QMenu;
-
 // The picture a texture of the program shows: an OpenGL texture keeps it, a recorded one
 // names its file.
 QImage ShownTextureImage(const Texture* texture);
@@ -26,9 +23,6 @@ public:
     void ExportStepMenuClick();
     // The scene as drawn: one frame recorded from the parameter store, as a .glb.
     void ExportGltfMenuClick();
-
-    // Adds both entries to a menu: at its end, or before `before` and set apart from it.
-    void AddMenuEntries(QMenu* menu, QAction* before = nullptr);
 
 private:
     struct Kind {

@@ -149,32 +149,12 @@ void ProjectSession::SetEditors(TPipeForm* pipe, TSceneForm* scene, const QStrin
     UpdateCaption();
 }
 
-void ProjectSession::BuildFileMenu(QMenu* file)
+void ProjectSession::SetMenuEntries(const QList<QAction*>& needEditors, QMenu* recent)
 {
-    // The editors are separate windows: the keys work wherever the focus is.
-    const auto add = [&](const QString& text, const QKeySequence& keys, auto slot) {
-        QAction* action = file->addAction(text);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    projectActions_ = {
-        add(QStringLiteral("Загрузить проект..."), QKeySequence(QStringLiteral("Ctrl+O")), &ProjectSession::LoadProjectMenuClick),
-        add(QStringLiteral("Сохранить проект"), QKeySequence(QStringLiteral("Ctrl+S")), &ProjectSession::SaveProjectMenuClick),
-        add(QStringLiteral("Сохранить проект как..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-            &ProjectSession::SaveProjectAsMenuClick),
-    };
-    recentMenu_ = file->addMenu(QStringLiteral("Последние проекты"));
-    recentMenu_->setObjectName("RecentProjectsMenu");
-    projectActions_ << recentMenu_->menuAction();
-    connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectSession::FillRecentMenu);
+    projectActions_ = needEditors;
+    recentMenu_ = recent;
+    if (recentMenu_) connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectSession::FillRecentMenu);
     for (QAction* action : projectActions_) action->setEnabled(controls_ != nullptr);
-    file->addSeparator();
-    QAction* exit = file->addAction(QStringLiteral("Выход"));
-    exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    exit->setShortcutContext(Qt::ApplicationShortcut);
-    connect(exit, &QAction::triggered, &window_, &QWidget::close);
 }
 
 void ProjectSession::FillRecentMenu()

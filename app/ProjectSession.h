@@ -60,9 +60,9 @@ public:
     void SetEditors(TPipeForm* pipe, TSceneForm* scene, const QString& defaultTextureFolder);
     void SetDialogs(ProjectDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
-    // "Загрузить проект..." (Ctrl+O), "Сохранить проект" (Ctrl+S), "Сохранить проект как..."
-    // (Ctrl+Shift+S), "Последние проекты", a separator and "Выход" (Ctrl+Q, closes the window).
-    void BuildFileMenu(QMenu* file);
+    // The menu entries that work on the project (enabled only while there are editors), and
+    // the recent projects' menu, which the session fills each time it opens.
+    void SetMenuEntries(const QList<QAction*>& needEditors, QMenu* recent);
 
     // The caption without the project: the program's own, or the one a picture save sets.
     void SetCaption(const QString& caption);

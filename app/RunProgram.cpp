@@ -1,0 +1,82 @@
+#include "RunProgram.h"
+
+#include "FormMain.h"
+#include "QtTranslations.h"
+#include "StartMessages.h"
+#include "editors/PipeUnit.h"
+#include "editors/SceneUnit.h"
+#include "materials/MaterialLibrary.h"
+#include "platform/gl/GLDirect3D.h"
+#include "platform/gl/GLSurfaceFormat.h"
+#include "platform/qt/ProgramCaption.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSurfaceFormat>
+
+#include <memory>
+
+int RunProgram(const CommandRequest& request, int& argc, char** argv)
+{
+    // One context format for the device, the panel and Qt's global share context, which
+    // holds the textures they share.
+    QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    HoldStartMessages();  // no usable display: one line on standard error, exit code 1
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
+    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
+    // The installed desktop entry and icon name the window to the desktop.
+    QGuiApplication::setDesktopFileName("chord-transducer");
+    QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));
+    LoadQtTranslations(app);
+
+    app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
+    auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+    if (!mainForm->FormCreate()) {
+        if (!PlatformShowsWindows()) {
+            PrintStartFailure(QStringLiteral("нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
+            return 1;
+        }
+        PassStartMessages();
+        QMessageBox box(QMessageBox::NoIcon, ProgramCaption(), "Error initializing Direct3D...", QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+    PassStartMessages();
+    TMainForm* form = mainForm.get();
+    MaterialLibrary materials;
+    materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
+    auto* pipeForm = new TPipeForm(&form->Loop().Textures());
+    pipeForm->SetMaterialLibrary(&materials);
+    mainForm->SetEditors(pipeForm, new TSceneForm);
+
+    // A project named on the command line opens at start.
+    if (!request.project.isEmpty()) mainForm->Project().OpenProjectAtStart(request.project);
+    if (!mainForm->Project().RestoreGeometry()) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        mainForm->move(screen.center() - mainForm->rect().center());
+    }
+    mainForm->show();
+    mainForm->activateWindow();
+    // A library file that could not be read is told once, when the program first becomes
+    // active, in a box that does not hold up the picture; the program goes on without the file.
+    if (const QString problems = materials.Problems(); !problems.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, ProgramCaption(), problems, QMessageBox::Ok, form);
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, box, [box, once](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) return;
+            QObject::disconnect(*once);
+            box->show();
+        });
+    }
+    const int result = app.exec();
+
+    // The scene's textures go with the window's frame loop, while the application still exists.
+    mainForm.reset();
+    return result;
+}

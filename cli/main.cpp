@@ -1,0 +1,11 @@
+// Program start: the command line, then either a form that needs no window or the window.
+#include "CommandLine.h"
+#include "app/RunProgram.h"
+
+int main(int argc, char** argv)
+{
+    // Help, version, errors and the batch forms need no window system.
+    const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;
+    return RunProgram(line.request, argc, argv);
+}
