@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a folder its own folder may not use (docs/ARCHITECTURE.md):
+# the project's folders by `#include "folder/..."`, Qt Widgets and OpenGL by their headers.
+# Usage: scripts/check-includes.sh [source root]
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root"
+
+# What each folder may include of the others (besides itself).
+declare -A allowed=(
+  [platform]="platform"
+  [model]="platform"
+  [report]="model platform"
+  [draw]="model platform"
+  [materials]="platform"
+  [project]="model platform"
+  [export]="draw model platform"
+  [engine]="draw model platform"
+  [editors]="engine project materials draw model platform"
+  [cli]="engine export project report materials draw model platform"
+  [app]="cli editors engine export project report materials draw model platform"
+  [tools]="app cli editors engine export project report materials draw model platform"
+)
+# Folders that stay free of Qt Widgets; the first four also of OpenGL.
+no_opengl="model draw report project"
+no_widgets="$no_opengl platform materials export engine cli"
+
+# The program's entry starts the window as well as the command line.
+entry="cli/main.cpp"
+# Known breaches, "file -> include", each to go; a listed one that is gone is reported.
+known=(
+  "cli/BatchProject.cpp -> app/ProjectSession.h"
+  "cli/BatchProject.cpp -> editors/PipeUnit.h"
+  "cli/BatchProject.cpp -> editors/ProjectControls.h"
+  "cli/BatchProject.cpp -> editors/SceneUnit.h"
+  "cli/RenderCommand.cpp -> app/PictureExport.h"
+  "cli/RenderCommand.cpp -> editors/SceneUnit.h"
+  "cli/ReportCommand.cpp -> <QApplication>"
+  "cli/ExportCommands.cpp -> <QApplication>"
+  "cli/RenderCommand.cpp -> <QApplication>"
+  "cli/RenderCommand.cpp -> <QPushButton>"
+)
+
+is_known() {
+  local item
+  for item in "${known[@]}"; do [[ "$item" == "$1" ]] && return 0; done
+  return 1
+}
+
+failures=0
+seen=()
+report() {  # file, include, why
+  if is_known "$1 -> $2"; then
+    seen+=("$1 -> $2")
+  else
+    echo "$1: includes $2: $3"
+    failures=$((failures + 1))
+  fi
+}
+
+for folder in "${!allowed[@]}"; do
+  [[ -d "$folder" ]] || continue
+  while IFS= read -r -d '' file; do
+    [[ "$file" == "$entry" ]] && continue
+    while IFS= read -r include; do
+      if [[ "$include" =~ ^\"([a-z]+)/ ]]; then
+        target=${BASH_REMATCH[1]}
+        [[ "$target" == "$folder" || ! -d "$target" ]] && continue
+        [[ " ${allowed[$folder]} " == *" $target "* ]] || report "$file" "${include//\"/}" "$folder/ may not use $target/"
+      elif [[ "$include" =~ ^\<(QtWidgets/|QtOpenGLWidgets/|QOpenGLWidget|QApplication\>|QWidget|QMainWindow|QDialog|QPushButton|QMessageBox|QMenu|QLabel|QCheckBox|QSlider|QComboBox|QAbstractButton) ]]; then
+        [[ " $no_widgets " == *" $folder "* ]] && report "$file" "$include" "$folder/ is free of Qt Widgets"
+      elif [[ "$include" =~ ^\<(QtOpenGL/|QOpenGL|qopengl|GL/) ]]; then
+        [[ " $no_opengl " == *" $folder "* ]] && report "$file" "$include" "$folder/ is free of OpenGL"
+      fi
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"][^>"]*[>"]\).*/\1/p' "$file")
+  done < <(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+done
+
+for item in "${known[@]}"; do
+  printf '%s\n' "${seen[@]}" | grep -qxF -- "$item" || echo "note: no longer needed, remove from the known list: $item"
+done
+if ((failures > 0)); then
+  echo "$failures include(s) break the folder rules (docs/ARCHITECTURE.md)"
+  exit 1
+fi
+echo "folder rules kept"
