@@ -55,8 +55,8 @@ QString WhatIsWrong(const std::string& text)
 {
     const auto has = [&text](const char* part) { return text.find(part) != std::string::npos; };
     if (has("UTF-8")) return QStringLiteral("байты не в кодировке UTF-8");
-    if (has("after backslash") || has("\\u")) return QStringLiteral("недопустимая последовательность после «\\» в строке");
     if (has("control character")) return QStringLiteral("управляющий символ внутри строки (его надо записать как \\n, \\t, \\u…)");
+    if (has("after backslash") || has("\\u")) return QStringLiteral("недопустимая последовательность после «\\» в строке");
     if (has("missing closing quote")) return QStringLiteral("строка не закрыта кавычкой");
     if (has("unexpected end of input")) return QStringLiteral("текст обрывается");
     if (has("number") || has("exponent") || has("digit")) return QStringLiteral("неверная запись числа");
