@@ -441,6 +441,7 @@ int RunProgram(QApplication& app)
         box.exec();
         return 1;
     }
+    GuardDisplayLoss();  // again: the OpenGL integration installs Xlib's handler of its own
     PassStartMessages();
     TMainForm* form = mainForm.get();
     MaterialLibrary materials;
