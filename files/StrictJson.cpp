@@ -59,7 +59,11 @@ QString WhatIsWrong(const std::string& text)
     if (has("after backslash") || has("\\u")) return QStringLiteral("недопустимая последовательность после «\\» в строке");
     if (has("missing closing quote")) return QStringLiteral("строка не закрыта кавычкой");
     if (has("unexpected end of input")) return QStringLiteral("текст обрывается");
+    if (has("number overflow")) return QStringLiteral("недопустимое число: оно слишком велико");
     if (has("number") || has("exponent") || has("digit")) return QStringLiteral("неверная запись числа");
+    if (has("expected '}'") || has("expected ','")) return QStringLiteral("пропущена запятая или объект не закрыт");
+    if (has("expected ']'")) return QStringLiteral("пропущена запятая или массив не закрыт");
+    if (has("expected ':'")) return QStringLiteral("нет двоеточия после имени");
     if (has("end of input")) return QStringLiteral("после конца данных JSON ещё что-то есть");
     return QStringLiteral("это не JSON");
 }
