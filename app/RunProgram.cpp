@@ -1,5 +1,6 @@
 #include "RunProgram.h"
 
+#include "DisplayLoss.h"
 #include "FormMain.h"
 #include "QtTranslations.h"
 #include "StartMessages.h"
@@ -26,6 +27,7 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
+    GuardDisplayLoss();
     QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // The installed desktop entry and icon name the window to the desktop.
@@ -34,6 +36,11 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     LoadQtTranslations(app);
 
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
+    // A display lost since the start ends here, before the OpenGL library meets the dead connection.
+    if (const QString lost = DisplayLossReason(); !lost.isEmpty()) {
+        PrintStartFailure(lost);
+        return 1;
+    }
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
         if (!PlatformShowsWindows()) {
@@ -45,6 +52,7 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
         box.exec();
         return 1;
     }
+    GuardDisplayLoss();  // again: the OpenGL integration installs Xlib's handler of its own
     PassStartMessages();
     TMainForm* form = mainForm.get();
     MaterialLibrary materials;

@@ -8,22 +8,23 @@ cd "$root"
 
 # What each folder may include of the others (besides itself).
 declare -A allowed=(
-  [platform]="platform"
+  [files]=""
+  [platform]="files"
   [model]="platform"
   [report]="model platform"
   [draw]="model platform"
-  [materials]="platform"
-  [project]="model platform"
-  [export]="draw model platform"
+  [materials]="files platform"
+  [project]="files model platform"
+  [export]="files draw model platform"
   [engine]="draw model platform"
-  [editors]="engine project materials draw model platform"
-  [cli]="engine export project report materials draw model platform"
-  [app]="cli editors engine export project report materials draw model platform"
-  [tools]="app cli editors engine export project report materials draw model platform"
+  [editors]="engine project materials files draw model platform"
+  [cli]="engine export project report materials files draw model platform"
+  [app]="cli editors engine export project report materials files draw model platform"
+  [tools]="app cli editors engine export project report materials files draw model platform"
 )
 # Folders that stay free of Qt Widgets; the first four also of OpenGL.
 no_opengl="model draw report project"
-no_widgets="$no_opengl platform materials export engine cli"
+no_widgets="$no_opengl files platform materials export engine cli"
 
 # The program's entry starts the window as well as the command line.
 entry="cli/main.cpp"
@@ -34,6 +35,8 @@ known=(
   "cli/BatchProject.cpp -> editors/ProjectControls.h"
   "cli/BatchProject.cpp -> editors/SceneUnit.h"
   "cli/RenderCommand.cpp -> app/PictureExport.h"
+  "cli/RenderCommand.cpp -> app/DisplayLoss.h"
+  "cli/RenderCommand.cpp -> app/StartMessages.h"
   "cli/RenderCommand.cpp -> editors/SceneUnit.h"
   "cli/ReportCommand.cpp -> <QApplication>"
   "cli/ExportCommands.cpp -> <QApplication>"
