@@ -58,7 +58,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
       loop_(std::move(createDirect3D)),
       exporter_(QtPictureExportDialogs(this)),
       modelExporter_(QtPictureExportDialogs(this), ShownTextureImage,
-                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; })
+                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; },
+                     [this] { return project_->FileName(); })
 {
     setObjectName("MainForm");
     project_ = new ProjectSession(*this, QtProjectDialogs(this));

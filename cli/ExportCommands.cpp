@@ -36,9 +36,13 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
     BatchProject project(scene ? std::function<Device*()>([&textures] { return &textures; }) : nullptr);
     if (!project.Load(request.project, error)) return Fail(error);
 
-    const bool written = scene ? ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, request.output, error)
-                               : ExportStep(Params, request.output, error);
-    if (!written) return Fail(QStringLiteral("Не удалось записать файл %1: %2").arg(request.output, error));
+    if (!scene) {
+        const StepExportResult result = ExportStep(Params, request.output, error);
+        if (result != StepExportResult::Written) return Fail(StepExportFailure(result, request.output, error));
+        return ExitOk;
+    }
+    if (!ExportScene(*RecordScene(), RecordedTextureImage, request.output, error))
+        return Fail(QStringLiteral("Не удалось записать файл %1: %2").arg(request.output, error));
     return ExitOk;
 }
 
@@ -67,5 +71,7 @@ BatchForm ExportStepForm()
 BatchForm ExportGltfForm()
 {
     return ExportForm("export-gltf", "FILE.glb",
-                      "Write the scene of PROJECT as drawn, with its textures, as a binary glTF to FILE.", true);
+                      "Write the scene of PROJECT as drawn, with its textures, to FILE: binary glTF, or text glTF "
+                      "when FILE ends in .gltf.",
+                      true);
 }

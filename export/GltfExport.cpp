@@ -26,7 +26,10 @@ std::unique_ptr<RecordedScene> RecordScene()
 {
     FillFixedMaterials();
     auto scene = std::make_unique<RecordedScene>();
-    DrawScene(&scene->device, &scene->buffer);
+    for (const SceneStep& step : SceneSteps()) {
+        scene->parts.push_back({scene->device.draws.size(), step.name});
+        step.draw(&scene->device, &scene->buffer);
+    }
     return scene;
 }
 
@@ -66,9 +69,9 @@ double Linear(float c)
     return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
 }
 
-class GlbBuilder {
+class GltfBuilder {
 public:
-    explicit GlbBuilder(const TextureImageSource& images) : images_(images)
+    explicit GltfBuilder(const TextureImageSource& images) : images_(images)
     {
         model_.asset.version = "2.0";
         model_.asset.generator = "chord-transducer";
@@ -83,6 +86,9 @@ public:
         model_.scenes.push_back(scene);
         model_.defaultScene = 0;
     }
+
+    // The draws added next belong to the part `name`; a part that draws nothing is left out.
+    void BeginPart(const std::string& name) { part_ = name; partMesh_ = -1; }
 
     void Add(const RecordedDraw& draw, bool bothFaces)
     {
@@ -99,14 +105,18 @@ public:
         if (textured) primitive.attributes["TEXCOORD_0"] = TexCoords(draw.vertices);
         primitive.indices = Indices(corners);
 
-        tinygltf::Mesh mesh;
-        mesh.name = "Draw " + std::to_string(model_.meshes.size() + 1);
-        mesh.primitives.push_back(primitive);
-        model_.meshes.push_back(mesh);
-        tinygltf::Node node;
-        node.mesh = static_cast<int>(model_.meshes.size()) - 1;
-        model_.nodes.push_back(node);
-        model_.nodes[0].children.push_back(static_cast<int>(model_.nodes.size()) - 1);
+        if (partMesh_ < 0) {
+            tinygltf::Mesh mesh;
+            mesh.name = part_;
+            model_.meshes.push_back(mesh);
+            partMesh_ = static_cast<int>(model_.meshes.size()) - 1;
+            tinygltf::Node node;
+            node.name = part_;
+            node.mesh = partMesh_;
+            model_.nodes.push_back(node);
+            model_.nodes[0].children.push_back(static_cast<int>(model_.nodes.size()) - 1);
+        }
+        model_.meshes[partMesh_].primitives.push_back(primitive);
     }
 
     // The camera of the drawing: the view maps a scene point p to ((p - centre) R) s, seen from
@@ -322,15 +332,17 @@ private:
 
     const TextureImageSource& images_;
     tinygltf::Model model_;
+    std::string part_ = "Сцена";
+    int partMesh_ = -1;  // the mesh of the current part, once it has a primitive
     std::map<const Texture*, int> textures_;
     std::map<std::tuple<float, float, float, int, bool, int, bool>, int> materials_;
 };
 
-bool WriteGlb(tinygltf::Model& model, const QString& path, QString& error)
+bool WriteGltf(tinygltf::Model& model, const QString& path, bool binary, QString& error)
 {
     std::ofstream out(QFile::encodeName(path).constData(), std::ios::binary | std::ios::trunc);
     tinygltf::TinyGLTF writer;
-    if (!out || !writer.WriteGltfSceneToStream(&model, out, false, true)) {
+    if (!out || !writer.WriteGltfSceneToStream(&model, out, !binary, binary)) {
         error = QStringLiteral("ошибка записи");
         return false;
     }
@@ -344,16 +356,22 @@ bool WriteGlb(tinygltf::Model& model, const QString& path, QString& error)
 
 }  // namespace
 
-bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, const QString& fileName,
-                    QString& error, const SceneView* view)
+bool ExportScene(const RecordedScene& scene, const TextureImageSource& images, const QString& fileName, QString& error,
+                 const SceneView* view)
 {
-    GlbBuilder builder(images);
+    GltfBuilder builder(images);
     if (view) builder.AddCamera(*view);
+    const std::vector<RecordedDraw>& draws = scene.device.draws;
+    auto part = scene.parts.begin();
     for (std::size_t i = 0; i < draws.size(); ++i) {
-        const bool bothFaces = i + 1 < draws.size() && IsBackPass(draws[i], draws[i + 1]);
+        for (; part != scene.parts.end() && part->firstDraw <= i; ++part) builder.BeginPart(part->name);
+        const bool partEnds = part != scene.parts.end() && part->firstDraw == i + 1;
+        const bool bothFaces = i + 1 < draws.size() && !partEnds && IsBackPass(draws[i], draws[i + 1]);
         builder.Add(draws[i], bothFaces);
         if (bothFaces) ++i;
     }
+    const bool binary = !fileName.endsWith(QStringLiteral(".gltf"), Qt::CaseInsensitive);
     return WriteThroughTemporary(
-        fileName, [&](const QString& path, QString& reason) { return WriteGlb(builder.Model(), path, reason); }, error);
+        fileName,
+        [&](const QString& path, QString& reason) { return WriteGltf(builder.Model(), path, binary, reason); }, error);
 }
