@@ -71,7 +71,5 @@ BatchForm ExportStepForm()
 BatchForm ExportGltfForm()
 {
     return ExportForm("export-gltf", "FILE.glb",
-                      "Write the scene of PROJECT as drawn, with its textures, to FILE: binary glTF, or text glTF "
-                      "when FILE ends in .gltf.",
-                      true);
+                      "Write the scene of PROJECT as drawn, with its textures, as glTF to FILE (text for .gltf).", true);
 }
