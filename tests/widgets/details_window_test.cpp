@@ -128,9 +128,11 @@ TEST_F(DetailsWindowTest, TooltipsSayWhatAValueIsAndWhyItIsMissing)
                                      "волноводе (2740 м/с): преломлённая волна есть при любом угле падения, "
                                      "критического угла нет");
     const QRegularExpression cyrillic("[А-Яа-яЁё]");
-    for (const QLabel* label : details->findChildren<QLabel*>())
-        if (!label->toolTip().isEmpty())
+    for (const QLabel* label : details->findChildren<QLabel*>()) {
+        if (!label->toolTip().isEmpty()) {
             EXPECT_TRUE(label->toolTip().contains(cyrillic)) << label->objectName().toStdString();
+        }
+    }
 
     SetSpin("CTPipe_PBSuperSpin", 2000);  // now there is one
     EXPECT_FALSE(form->IdlePass());

@@ -373,8 +373,8 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     }
     PictureExporter exporter(fake.Make());
 
-    // Typed as pic.jpg, but the question names the file that would really be replaced.
-    fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
+    // Typed as pic.txt, but the question names the file that would really be replaced.
+    fake.answer = SaveDialogAnswer{Path("pic.txt"), 1};
     fake.allowOverwrite = false;
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
     EXPECT_EQ(fake.overwriteQuestions, std::vector<QString>{target});
@@ -646,7 +646,9 @@ TEST(PictureExportDialogs, SizeRowOnlyForAPictureAndWithoutGroupSeparators)
                 },
                 answer, unexpected);
             EXPECT_EQ(hasBox, !size.isEmpty()) << locale.name().toStdString();
-            if (hasBox) EXPECT_EQ(shown, (QStringList{"1939", "1620"})) << locale.name().toStdString();
+            if (hasBox) {
+                EXPECT_EQ(shown, (QStringList{"1939", "1620"})) << locale.name().toStdString();
+            }
             EXPECT_EQ(answer.pictureSize, size);
         }
     }
