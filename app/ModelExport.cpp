@@ -1,5 +1,6 @@
 #include "ModelExport.h"
 
+#include "files/SafeWrite.h"
 #include "export/StepExport.h"
 #include "model/Params.h"
 #include "platform/gl/GLTexture.h"
@@ -63,7 +64,7 @@ void ModelExporter::ExportGltfMenuClick()
     QString error;
     const std::optional<SceneView> view = view_ ? std::optional(view_()) : std::nullopt;
     const bool written = ExportScene(*RecordScene(), images_, *fileName, error, view ? &*view : nullptr);
-    Report(*fileName, written ? QString() : QStringLiteral("Не удалось записать файл %1: %2").arg(*fileName, error));
+    Report(*fileName, written ? QString() : CannotWriteFile(*fileName, error));
 }
 
 void ModelExporter::AddMenuEntries(QMenu* menu, QAction* before)

@@ -1,9 +1,10 @@
 #include "GltfExport.h"
 
-#include "ReplaceFile.h"
 #include "draw/DrawAllUnit.h"
 #include "draw/FixedMaterials.h"
 #include "draw/VertexStream.h"
+#include "files/PlainFileRead.h"
+#include "files/SafeWrite.h"
 
 #include <tiny_gltf.h>
 
@@ -13,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <map>
 #include <tuple>
 
@@ -36,7 +37,10 @@ std::unique_ptr<RecordedScene> RecordScene()
 QImage RecordedTextureImage(const Texture* texture)
 {
     const auto* recorded = dynamic_cast<const RecordedTexture*>(texture);
-    return recorded ? QImage(QString::fromStdString(recorded->path)) : QImage();
+    if (!recorded) return QImage();
+    // Only a plain file: a FIFO or a device named as a texture would never end.
+    const QString path = QString::fromStdString(recorded->path);
+    return PlainFileProblem(path, TextureFileKind).isEmpty() ? QImage(path) : QImage();
 }
 
 namespace {
@@ -338,26 +342,20 @@ private:
     std::map<std::tuple<float, float, float, int, bool, int, bool>, int> materials_;
 };
 
-bool WriteGltf(tinygltf::Model& model, const QString& path, bool binary, QString& error)
+std::string GltfBytes(tinygltf::Model& model, bool binary)
 {
-    std::ofstream out(QFile::encodeName(path).constData(), std::ios::binary | std::ios::trunc);
+    std::ostringstream out(std::ios::binary);
     tinygltf::TinyGLTF writer;
-    if (!out || !writer.WriteGltfSceneToStream(&model, out, !binary, binary)) {
-        error = QStringLiteral("ошибка записи");
-        return false;
-    }
-    out.close();
-    if (!out) {
-        error = QStringLiteral("ошибка записи");
-        return false;
-    }
-    return true;
+    writer.WriteGltfSceneToStream(&model, out, !binary, binary);
+    return std::move(out).str();
 }
 
 }  // namespace
 
-bool ExportScene(const RecordedScene& scene, const TextureImageSource& images, const QString& fileName, QString& error,
-                 const SceneView* view)
+bool IsBinaryGltfName(const QString& fileName) { return !fileName.endsWith(QStringLiteral(".gltf"), Qt::CaseInsensitive); }
+
+bool SceneGltfBytes(const RecordedScene& scene, const TextureImageSource& images, bool binary, QByteArray& bytes,
+                    QString& error, const SceneView* view)
 {
     GltfBuilder builder(images);
     if (view) builder.AddCamera(*view);
@@ -370,8 +368,16 @@ bool ExportScene(const RecordedScene& scene, const TextureImageSource& images, c
         builder.Add(draws[i], bothFaces);
         if (bothFaces) ++i;
     }
-    const bool binary = !fileName.endsWith(QStringLiteral(".gltf"), Qt::CaseInsensitive);
-    return WriteThroughTemporary(
-        fileName,
-        [&](const QString& path, QString& reason) { return WriteGltf(builder.Model(), path, binary, reason); }, error);
+    bytes = QByteArray::fromStdString(GltfBytes(builder.Model(), binary));
+    if (!bytes.isEmpty()) return true;
+    error = QStringLiteral("tinygltf не смог составить файл");
+    return false;
+}
+
+bool ExportScene(const RecordedScene& scene, const TextureImageSource& images, const QString& fileName, QString& error,
+                 const SceneView* view)
+{
+    QByteArray bytes;
+    return SceneGltfBytes(scene, images, IsBinaryGltfName(fileName), bytes, error, view) &&
+           WriteFileWhole(fileName, bytes, error);
 }

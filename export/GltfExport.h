@@ -40,11 +40,18 @@ struct SceneView {
     int panelWidth = 0, panelHeight = 0;
 };
 
-// Writes the recorded scene through a temporary file: as text when `fileName` ends in
-// ".gltf", binary otherwise. In the file: a node and a mesh named after each part, a
-// primitive per draw call, the two culling passes that draw a surface's both faces becoming
-// one double-sided primitive; one unlit material per colour, texture and opacity; millimetres
-// scaled to metres at the root node; with `view`, an orthographic camera that shows what the
-// panel shows. False with the reason in `error` when it fails.
+// The recorded scene as glTF, binary or text (JSON with its data in base64). In the file: a
+// node and a mesh named after each part, a primitive per draw call, the two culling passes
+// that draw a surface's both faces becoming one double-sided primitive; one unlit material per
+// colour, texture and opacity; millimetres scaled to metres at the root node; with `view`, an
+// orthographic camera that shows what the panel shows. False with the reason in `error`.
+bool SceneGltfBytes(const RecordedScene& scene, const TextureImageSource& images, bool binary, QByteArray& bytes,
+                    QString& error, const SceneView* view = nullptr);
+
+// A name ending in ".gltf" gets the text form; any other the binary form.
+bool IsBinaryGltfName(const QString& fileName);
+
+// Writes the scene's file in the form its name asks for, whole or not at all
+// (files/SafeWrite.h). False with the reason in `error` when it fails.
 bool ExportScene(const RecordedScene& scene, const TextureImageSource& images, const QString& fileName, QString& error,
                  const SceneView* view = nullptr);

@@ -1,8 +1,10 @@
 #include "StepExport.h"
 
-#include "ReplaceFile.h"
 #include "draw/FixedMaterials.h"
 #include "draw/Mirror.h"
+#include "files/PlainFileRead.h"
+#include "files/SafeWrite.h"
+#include "files/WriteFailure.h"
 #include "model/PartDimensions.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
@@ -45,8 +47,10 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -372,7 +376,12 @@ void MakeDeterministic(const Handle(Interface_InterfaceModel) & model)
     }
 }
 
-bool WriteStepFile(const Handle(TDocStd_Document) & doc, const QString& path, const QString& fileName, QString& error)
+// The scratch file is the program's own: it may be as large as a STEP file of the transducer gets.
+constexpr PlainFileKind StepScratchKind{"файла STEP", qint64(1) << 30};
+
+// Open CASCADE writes only to a file name: a scratch file in the system's temporary folder,
+// read back so that the one writer puts the bytes where the user asked.
+bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QByteArray& bytes, QString& error)
 {
     STEPCAFControl_Writer writer;
     writer.SetColorMode(true);
@@ -387,16 +396,24 @@ bool WriteStepFile(const Handle(TDocStd_Document) & doc, const QString& path, co
     APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
     header.SetName(new TCollection_HAsciiString(QFileInfo(fileName).fileName().toUtf8().constData()));
     header.SetOriginatingSystem(new TCollection_HAsciiString("chord-transducer"));
-    if (writer.Write(QFile::encodeName(path).constData()) != IFSelect_RetDone) {
-        error = QStringLiteral("Open CASCADE не смог записать файл");
+    QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("chord-transducer-XXXXXX.step")));
+    if (!scratch.open()) {
+        error = QStringLiteral("нельзя создать временный файл в папке «%1»").arg(QDir::toNativeSeparators(QDir::tempPath()));
         return false;
     }
-    return true;
+    scratch.close();
+    const bool written = writer.Write(QFile::encodeName(scratch.fileName()).constData()) == IFSelect_RetDone;
+    QString reason;
+    if (written && ReadPlainFile(scratch.fileName(), StepScratchKind, bytes, reason)) return true;
+    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
+    error = QStringLiteral("Open CASCADE не смог записать временный файл STEP в папке «%1»: %2")
+                .arg(folder, WriteFailureReason(GatherWriteFailureFacts(scratch.fileName(), 0, 0)));
+    return false;
 }
 
 }  // namespace
 
-StepExportResult ExportStep(const Parameters& p, const QString& fileName, QString& error)
+StepExportResult StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error)
 {
     FillFixedMaterials();
     STEPCAFControl_Controller::Init();
@@ -410,15 +427,22 @@ StepExportResult ExportStep(const Parameters& p, const QString& fileName, QStrin
                     .arg(QString::fromStdString(failure.name), QString::fromStdString(failure.reason));
         return StepExportResult::PartNotBuilt;
     }
-    const bool written = WriteThroughTemporary(
-        fileName, [&](const QString& path, QString& reason) { return WriteStepFile(doc, path, fileName, reason); }, error);
+    const bool made = StepBytes(doc, fileName, bytes, error);
     XCAFApp_Application::GetApplication()->Close(doc);
-    return written ? StepExportResult::Written : StepExportResult::NotWritten;
+    return made ? StepExportResult::Written : StepExportResult::NotWritten;
+}
+
+StepExportResult ExportStep(const Parameters& p, const QString& fileName, QString& error)
+{
+    QByteArray bytes;
+    const StepExportResult made = StepFileBytes(p, fileName, bytes, error);
+    if (made != StepExportResult::Written) return made;
+    return WriteFileWhole(fileName, bytes, error) ? StepExportResult::Written : StepExportResult::NotWritten;
 }
 
 QString StepExportFailure(StepExportResult result, const QString& fileName, const QString& error)
 {
     if (result == StepExportResult::PartNotBuilt)
         return QStringLiteral("Экспорт в STEP не выполнен, файл %1 не изменён: %2").arg(fileName, error);
-    return QStringLiteral("Не удалось записать файл %1: %2").arg(fileName, error);
+    return CannotWriteFile(fileName, error);
 }
