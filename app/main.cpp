@@ -12,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // The program's names place its settings and the user's materials, for the batch forms too.
+    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
+    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // Help, version, errors and the batch forms need no window system.
     const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
     if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;
@@ -22,8 +25,6 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
-    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // The installed desktop entry and icon name the window to the desktop.
     QGuiApplication::setDesktopFileName("chord-transducer");
     QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));
