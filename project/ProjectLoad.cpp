@@ -176,7 +176,7 @@ void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, P
         if (bounded != *found)
             notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
                          .arg(v.name, Number(*found), QString::number(v.minimum), QString::number(v.maximum),
-                              Number(bounded));
+                              QString::number(bounded, 'g', 7));  // as the store keeps it
         p.*v.value = static_cast<float>(bounded);
     }
 }
