@@ -1,5 +1,6 @@
 // Program start: the command line, then the application object, the main window, the two
 // editors and the message loop.
+#include "DisplayLoss.h"
 #include "FormMain.h"
 #include "cli/CommandLine.h"
 #include "QtTranslations.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
+    GuardDisplayLoss();
     // The installed desktop entry and icon name the window to the desktop.
     QGuiApplication::setDesktopFileName("chord-transducer");
     QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));
