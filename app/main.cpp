@@ -13,6 +13,9 @@
 
 int main(int argc, char** argv)
 {
+    // The program's names place its settings and the user's materials, for the batch forms too.
+    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
+    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // Help, version, errors and the batch forms need no window system.
     const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
     if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;
@@ -24,8 +27,6 @@ int main(int argc, char** argv)
     HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
     GuardDisplayLoss();
-    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
-    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // The installed desktop entry and icon name the window to the desktop.
     QGuiApplication::setDesktopFileName("chord-transducer");
     QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));

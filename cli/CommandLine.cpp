@@ -2,6 +2,8 @@
 
 #include "BatchForms.h"
 
+#include "model/PresetViews.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -21,6 +23,15 @@ struct SharedOption {
 };
 
 // Options several forms share; each form names the ones it takes.
+// --view: the scene editor's preset views, from their table.
+QString ViewHelp()
+{
+    QStringList names;
+    for (const PresetView& view : PresetViews()) names << view.name;
+    return QStringLiteral("View to render: project (default), or a preset: %1 (or the scene editor's Russian names).")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 const std::vector<SharedOption>& SharedOptions()
 {
     static const std::vector<SharedOption> options{
@@ -32,10 +43,7 @@ const std::vector<SharedOption>& SharedOptions()
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",
                             "WxH"),
          "--size"},
-        {QCommandLineOption("view", "View to render: project (default), or a preset: top, bottom, right, left, "
-                                    "front, back, trimetric (or the scene editor's Russian names).",
-                            "NAME"),
-         "--view"},
+        {QCommandLineOption("view", ViewHelp(), "NAME"), "--view"},
     };
     return options;
 }

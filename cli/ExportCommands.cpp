@@ -13,8 +13,10 @@
 #include "model/Params.h"
 #include "platform/qt/DataFolder.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImageReader>
+
+#include <memory>
 
 namespace {
 
@@ -22,9 +24,15 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
 {
     QString error;
     if (!CanWrite(request.output, error)) return Fail(error);
-    // The editors the project is loaded through are widgets, never shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // STEP needs no window system; the scene's textures are read as pictures, which the
+    // offscreen platform serves.
+    std::unique_ptr<QCoreApplication> app;
+    if (scene) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
 
     // The scene embeds the textures it shows: a recording device keeps the file of each.
     RecordingDevice textures;
@@ -37,8 +45,7 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
         return size.isValid();
     };
     if (scene) LoadDefaultTextures(&textures, DataFolder().toStdString());
-    BatchProject project(scene ? std::function<Device*()>([&textures] { return &textures; }) : nullptr);
-    if (!project.Load(request.project, error)) return Fail(error);
+    if (!LoadBatchProject(request.project, scene ? &textures : nullptr, error)) return Fail(error);
 
     QByteArray bytes;
     if (scene) {

@@ -38,6 +38,12 @@ public:
         Write("clamped.chordproj", R"({"format": "chord-transducer-project", "version": "1.0",
                                        "project": {"CLWSpeed_PBSuperSpin": 99999}})");
         Write("broken.chordproj", R"({"format": "chord-transducer-project", "vers)");
+        Write("changed.chordproj", R"json({"format": "chord-transducer-project", "version": "1.0",
+                                       "project": {"DPipePBSuperSpin": 48, "ChordLengthPBSuperSpin": 500,
+                                                   "HPipePBSuperSpin": 6.123456,
+                                                   "PipeMaterialComboBox": "Сталь углеродистая (Ст20, AISI 1020)",
+                                                   "CLPipe_PBSuperSpin": 5893, "CTPipe_PBSuperSpin": 3251},
+                                       "view": {"ShiftZ": 1000000}})json");
     }
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
@@ -77,6 +83,32 @@ TEST(CommandLine, ReportsTheProjectInEachFormatWithoutDisplay)
     const QJsonObject report = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(report["format"].toString(), "chord-transducer-details");
     EXPECT_EQ(report["WaveguideSpeed"].toDouble(), 8000);
+}
+
+// The forms that draw nothing load a project with no window system at all: a platform that
+// does not exist is never asked for. Every form lists what loading changed, and a shipped
+// material is known to it.
+TEST(CommandLine, BatchFormsWithoutWindowSystemListWhatLoadingChanged)
+{
+    const Projects projects;
+    QProcessEnvironment noPlatform = QProcessEnvironment::systemEnvironment();
+    noPlatform.remove("DISPLAY");
+    noPlatform.remove("WAYLAND_DISPLAY");
+    noPlatform.insert("QT_QPA_PLATFORM", "no-such-platform");
+    const QStringList notes{
+        "chord-transducer: note: «HPipePBSuperSpin»: 6.123456 округлено до 6.1 (знаков после запятой: 1)",
+        "chord-transducer: note: «ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48",
+        "chord-transducer: note: «ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50",
+    };
+    const QString project = projects.Path("changed.chordproj");
+    for (const QStringList& arguments : {QStringList{"--report", project}, {"--export-step", project, "-o", projects.Path("p.step")}}) {
+        const ProgramRun run = RunProgram(arguments, true, noPlatform);
+        EXPECT_EQ(run.status, 0) << arguments[0].toStdString() << "\n" << run.errorLines.join('\n').toStdString();
+        EXPECT_EQ(run.errorLines, notes) << arguments[0].toStdString();
+    }
+    const ProgramRun gltf = RunProgram({"--export-gltf", project, "-o", projects.Path("p.glb")});
+    EXPECT_EQ(gltf.status, 0);
+    EXPECT_EQ(gltf.errorLines, notes);
 }
 
 struct Failure {
