@@ -356,12 +356,8 @@ bool TSensitivityForm::SaveTable(const QString& fileName)
 
 bool TSensitivityForm::SavePlot(const QString& fileName)
 {
-    // The plots as laid out in the window, at least at a readable size.
-    const QSize size = plots_->size().expandedTo(QSize(760, 640));
-    if (plots_->size() != size) {
-        plots_->resize(size);
-        if (QLayout* layout = plots_->layout()) layout->activate();
-    }
+    // The plots as laid out in the window; the picture at twice its pixels.
+    const QSize size = plots_->size();
     QSaveFile file(fileName);
     bool drawn = file.open(QIODevice::WriteOnly);
     if (drawn) {

@@ -13,7 +13,7 @@ SensitivityDesign DefaultDesign()
 {
     Params = Parameters{};
     ApplyEditorDefaults(Params);
-    Params.SoundingCase = 1; // every point refracted: no early returns
+    Params.ShiftFocus = 5.0f; // I ≈ 47°: every point refracted, none cut short
     CalcSoundingPath();
     return MakeSensitivityDesign(Params);
 }

@@ -46,13 +46,16 @@ SpeedDrift DriftAt(const SensitivityDesign& d, double pipeChange, double wavegui
 
     // sin W = sin I · c_w / c_p at the nominal speeds, so sin I′ = sin W · c_p′ / c_w′ is sin I
     // scaled by the two factors; at 1 and 1 it is sin I itself, and the miss exactly 0.
-    const double sinI = d.SinIncidence * pipeFactor / waveguideFactor;
+    const double ratio = pipeFactor / waveguideFactor;
+    const double sinI = d.SinIncidence * ratio;
     if (sinI > 1) return drift;
     const double cosI = std::sqrt(1 - sinI * sinI);
     // The new ray −cos I′·n + sin I′·t and the nominal one −cos I·n + sin I·t lie in the plane
     // of incidence, which holds the focus at RayLength along the nominal ray from the chord
-    // point: the focus is RayLength·|sin(I′ − I)| from the new ray's line.
-    const double sinChange = sinI * d.CosIncidence - cosI * d.SinIncidence;
+    // point: the focus is RayLength·|sin(I′ − I)| from the new ray's line. The sine of the
+    // change as (sin²I′ − sin²I) / sin(I′ + I) keeps small changes precise and is 0 at a ratio of 1.
+    const double sinSum = sinI * d.CosIncidence + cosI * d.SinIncidence;
+    const double sinChange = sinSum > 0 ? d.SinIncidence * d.SinIncidence * (ratio * ratio - 1) / sinSum : 0;
     const double cosChange = cosI * d.CosIncidence + sinI * d.SinIncidence;
     drift.Ray = DriftedRay{Degrees(std::atan2(sinI, cosI)), Degrees(std::atan2(sinChange, cosChange)),
                            d.RayLength * std::fabs(sinChange)};

@@ -121,7 +121,9 @@ TEST(CommandLine, SweepsTheSpeedsIntoATableThatReadsBack)
             EXPECT_EQ(cells[5], "0");
             nominalAngle = cells[4].toDouble();
         }
-        if (ray) EXPECT_GE(cells[6].toDouble(), 0);
+        if (ray) {
+            EXPECT_GE(cells[6].toDouble(), 0);
+        }
     }
     EXPECT_NEAR(nominalAngle, 76.55, 0.01);
     ASSERT_GT(withoutRay, 0);

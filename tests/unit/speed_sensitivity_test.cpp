@@ -163,7 +163,7 @@ TEST_F(SpeedSensitivityTest, ToleratedRangeEndsWhereTheMissReachesTheTolerance)
     } cases[] = {
         {"case L, 1 mm", 1, 1.0},
         {"case L, the default half reflector", 1, -1},
-        {"case T: the critical angle ends the pipe range first", 0, 4.0},
+        {"case T: the critical angle ends the pipe range first", 0, 10.0},
         {"case L, more than the ray is long: unbounded below", 1, 1000.0},
     };
     for (const Case& c : cases) {

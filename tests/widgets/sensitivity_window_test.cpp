@@ -16,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPushButton>
@@ -84,13 +85,15 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     EXPECT_LT(pipeMiss.last().x(), 2.9);
     EXPECT_EQ(window->WaveguidePlot().miss->points().last().x(), 10.0);
 
-    // Case L: far from the critical angle, the whole range has a ray.
+    // Case L, and the focus lowered to I ≈ 47°: far from the critical angle, the whole range has a ray.
     const QList<QPointF> before = window->PipePlot().miss->points();
     SetSpin("CLPipe_PBSuperSpin", 5900);
     pipe->findChild<RadioGroup*>("CaseRadioGroup")->findChildren<QRadioButton*>().at(1)->click();
+    SetSpin("ShiftFocusPBSuperSpin", 5);
     EXPECT_EQ(window->PipePlot().miss->points(), before); // the next frame shows it
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(window->Design().PipeSpeed, 5900.0);
+    EXPECT_LT(window->Design().IncidenceAngle, 50);
     EXPECT_EQ(window->PipePlot().miss->points().size(), TSensitivityForm::PlotPoints);
     ExpectCurvesOfTheStore(window->PipePlot(), true);
     ExpectCurvesOfTheStore(window->WaveguidePlot(), false);
@@ -180,7 +183,7 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     saveAs(window->SavePlotButton, "plot.png", "SVG (*.svg)"); // the typed extension wins
     const QImage png = QImage::fromData(read("plot.png"), "PNG");
     EXPECT_FALSE(png.isNull());
-    EXPECT_GE(png.width(), 760);
+    EXPECT_EQ(png.size(), 2 * window->findChild<QWidget*>("Plots")->size());
 
     saveAs(window->SaveTableButton, "missing/table.csv", "CSV (*.csv)");
     ASSERT_EQ(errors.size(), 1);
