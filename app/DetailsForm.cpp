@@ -1,5 +1,6 @@
 #include "DetailsForm.h"
 
+#include "files/SafeWrite.h"
 #include "platform/qt/ProgramCaption.h"
 #include "report/ReportTable.h"
 
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -245,11 +245,9 @@ void TDetailsForm::SaveButtonClick()
 bool TDetailsForm::SaveReport(const QString& fileName, ReportFormat format)
 {
     const std::string bytes = WriteReport(report_, format);
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) &&
-        file.commit())
-        return true;
-    ShowError(QString("Не удалось записать файл \"%1\": %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    QString reason;
+    if (WriteFileWhole(fileName, QByteArray::fromStdString(bytes), reason)) return true;
+    ShowError(CannotWriteFile(fileName, reason));
     return false;
 }
 

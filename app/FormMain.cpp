@@ -1,4 +1,5 @@
 #include "FormMain.h"
+#include "DisplayLoss.h"
 
 #include "Camera.h"
 #include "platform/qt/DataFolder.h"
@@ -436,6 +437,11 @@ int RunProgram(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
     InstallGpuShutdown();
+    // A display lost since the start ends here, before the OpenGL library meets the dead connection.
+    if (const QString lost = DisplayLossReason(); !lost.isEmpty()) {
+        PrintStartFailure(lost);
+        return 1;
+    }
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
         if (!PlatformShowsWindows()) {
@@ -447,6 +453,7 @@ int RunProgram(QApplication& app)
         box.exec();
         return 1;
     }
+    GuardDisplayLoss();  // again: the OpenGL integration installs Xlib's handler of its own
     PassStartMessages();
     TMainForm* form = mainForm.get();
     MaterialLibrary materials;

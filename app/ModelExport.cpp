@@ -1,5 +1,6 @@
 #include "ModelExport.h"
 
+#include "files/SafeWrite.h"
 #include "export/StepExport.h"
 #include "model/Params.h"
 #include "platform/gl/GLTexture.h"
@@ -38,7 +39,7 @@ void ModelExporter::Report(bool written, const QString& fileName, const QString&
     const auto& show = written ? dialogs_.showInfo : dialogs_.showError;
     if (!show) return;
     show(written ? QStringLiteral("Создан/обновлен файл ") + fileName
-                 : QStringLiteral("Не удалось записать файл %1: %2").arg(fileName, error));
+                 : CannotWriteFile(fileName, error));
 }
 
 void ModelExporter::ExportStepMenuClick()

@@ -2,7 +2,7 @@
 
 #include "PictureSizeBox.h"
 #include "ScenePicture.h"
-#include "WriteFailure.h"
+#include "files/SafeWrite.h"
 #include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <stb_image_write.h>
 
@@ -80,6 +79,8 @@ bool EncodeTga(const Surface& surface, QByteArray& bytes, QString& error)
     return false;
 }
 
+}  // namespace
+
 bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QString& error)
 {
     switch (format) {
@@ -92,8 +93,6 @@ bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QS
     }
 }
 
-}  // namespace
-
 bool WritePicture(const Surface& surface, const QString& fileName, int32_t format, QString& error)
 {
     if (surface.width <= 0 || surface.height <= 0 ||
@@ -105,10 +104,7 @@ bool WritePicture(const Surface& surface, const QString& fileName, int32_t forma
     // not an encoder's "unknown error".
     QByteArray bytes;
     if (!EncodePicture(surface, format, bytes, error)) return false;
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    error = WriteFailureReason(GatherWriteFailureFacts(fileName, file, bytes.size()));
-    return false;
+    return WriteFileWhole(fileName, bytes, error);
 }
 
 QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
@@ -160,9 +156,9 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     Surface surface;
     QString error;
     if (!takePicture || FAILED(takePicture(pendingSize_, surface))) {
-        report(dialogs_.showError, QStringLiteral("Не удалось записать файл «%1»: нет изображения").arg(fileName));
+        report(dialogs_.showError, CannotWriteFile(fileName, QStringLiteral("нет изображения")));
     } else if (!WritePicture(surface, fileName, Params.SaveFormat, error)) {
-        report(dialogs_.showError, QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, error));
+        report(dialogs_.showError, CannotWriteFile(fileName, error));
     } else {
         report(dialogs_.showInfo, QStringLiteral("Создан/обновлен файл ") + fileName);
     }

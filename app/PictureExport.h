@@ -34,6 +34,9 @@ std::optional<PictureFileType> PictureFileTypeForFilter(int filterIndex);
 // includes the dot), or with extension added when it has none.
 QString ReplaceExtension(const QString& fileName, const QString& extension);
 
+// The picture file's bytes in the format (a D3DXIFF_ value); false with the reason.
+bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QString& error);
+
 // Writes the whole surface at full size to fileName in format. The picture is written to a
 // temporary file beside the target and renamed over it, so a failure never leaves a
 // truncated file under fileName. On failure returns false and sets error to the reason.

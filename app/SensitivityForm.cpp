@@ -1,13 +1,14 @@
 #include "SensitivityForm.h"
 
+#include "files/SafeWrite.h"
 #include "platform/qt/ProgramCaption.h"
 #include "report/ReportTable.h"
 #include "report/SweepWriters.h"
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QBuffer>
 #include <QChartView>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -345,12 +345,9 @@ void TSensitivityForm::SavePlotClick()
 
 bool TSensitivityForm::SaveTable(const QString& fileName)
 {
-    const std::string bytes = WriteSweepCsv(PlottedPoints());
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) &&
-        file.commit())
-        return true;
-    ShowError(QString("Не удалось записать файл \"%1\": %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    QString reason;
+    if (WriteFileWhole(fileName, QByteArray::fromStdString(WriteSweepCsv(PlottedPoints())), reason)) return true;
+    ShowError(CannotWriteFile(fileName, reason));
     return false;
 }
 
@@ -358,29 +355,30 @@ bool TSensitivityForm::SavePlot(const QString& fileName)
 {
     // The plots as laid out in the window; the picture at twice its pixels.
     const QSize size = plots_->size();
-    QSaveFile file(fileName);
-    bool drawn = file.open(QIODevice::WriteOnly);
-    if (drawn) {
-        if (QFileInfo(fileName).suffix().toLower() == "svg") {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(size);
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setTitle(windowTitle());
-            QPainter painter(&svg);
-            plots_->render(&painter);
-            drawn = painter.end();
-        } else {
-            QImage image(size * 2, QImage::Format_RGB32);
-            image.setDevicePixelRatio(2);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            plots_->render(&painter);
-            painter.end();
-            drawn = image.save(&file, "PNG");
-        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool drawn = false;
+    if (QFileInfo(fileName).suffix().toLower() == "svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(windowTitle());
+        QPainter painter(&svg);
+        plots_->render(&painter);
+        drawn = painter.end();
+    } else {
+        QImage image(size * 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        plots_->render(&painter);
+        painter.end();
+        drawn = image.save(&buffer, "PNG");
     }
-    if (drawn && file.commit()) return true;
-    ShowError(QString("Не удалось записать файл \"%1\": %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    QString reason = "не удалось нарисовать график";
+    if (drawn && WriteFileWhole(fileName, bytes, reason)) return true;
+    ShowError(CannotWriteFile(fileName, reason));
     return false;
 }

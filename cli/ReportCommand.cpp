@@ -10,8 +10,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 namespace {
 
 ReportFormat FormatOf(const CommandRequest& request)
@@ -31,12 +29,7 @@ int RunReport(const CommandRequest& request, int& argc, char** argv)
 
     const std::string text = WriteReport(MakePathReport(Params), FormatOf(request));
     const QByteArray bytes = QByteArray::fromStdString(text);
-    if (request.output.isEmpty()) {
-        if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != std::size_t(bytes.size()) || std::fflush(stdout) != 0)
-            return Fail("cannot write the report to standard output");
-        return ExitOk;
-    }
-    return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
+    return WriteWhole(request.output.isEmpty() ? QStringLiteral("-") : request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -100,12 +99,7 @@ int RunSweep(const CommandRequest& request, int& argc, char** argv)
 
     const SweepFormat format = request.format.isEmpty() ? SweepFormat::Csv : *SweepFormatFromName(request.format.toStdString());
     const QByteArray bytes = QByteArray::fromStdString(WriteSweep(design, points, format));
-    if (request.output.isEmpty()) {
-        if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != std::size_t(bytes.size()) || std::fflush(stdout) != 0)
-            return Fail("cannot write the sweep to standard output");
-        return ExitOk;
-    }
-    return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
+    return WriteWhole(request.output.isEmpty() ? QStringLiteral("-") : request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
 }  // namespace

@@ -39,7 +39,14 @@ D3DMATERIAL9 Material(const ColorGrid* grid, const QSlider* brightness)
     return MaterialFromGrid(grid->ForegroundIndex(), brightness->value());
 }
 
-QString Millimetres(float value) { return FormatNumber(QStringLiteral("#0.00 мм"), value); }
+// A value meant for `field`, with the decimals the field takes.
+QString Millimetres(float value, const SpinEdit* field)
+{
+    const int decimals = field->decimals();
+    return FormatNumber(QStringLiteral("#0") + (decimals > 0 ? QStringLiteral(".") + QString(decimals, '0') : QString()) +
+                            QStringLiteral(" мм"),
+                        value);
+}
 
 } // namespace
 
@@ -332,9 +339,9 @@ void TPipeForm::ShowRecommendations()
 {
     const RecommendedGeometry recommended = RecommendedChordAndShift(Params.RPipe, Params.RPipeIn);
     // A wall thicker than twice the diameter leaves no real chord through its middle.
-    RecomendLabel->setText(recommended.ChordLength ? Millimetres(*recommended.ChordLength)
+    RecomendLabel->setText(recommended.ChordLength ? Millimetres(*recommended.ChordLength, ChordLengthPBSuperSpin)
                                                    : QStringLiteral("— мм"));
-    RecommendShiftLabel->setText(Millimetres(recommended.ShiftFocus));
+    RecommendShiftLabel->setText(Millimetres(recommended.ShiftFocus, ShiftFocusPBSuperSpin));
 }
 
 void TPipeForm::SetMaterialLibrary(MaterialLibrary* library)

@@ -1,9 +1,10 @@
 #include "GltfExport.h"
 
-#include "ReplaceFile.h"
 #include "draw/DrawAllUnit.h"
 #include "draw/FixedMaterials.h"
 #include "draw/VertexStream.h"
+#include "files/PlainFileRead.h"
+#include "files/SafeWrite.h"
 
 #include <tiny_gltf.h>
 
@@ -13,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <map>
 #include <tuple>
 
@@ -33,7 +34,10 @@ std::unique_ptr<RecordedScene> RecordScene()
 QImage RecordedTextureImage(const Texture* texture)
 {
     const auto* recorded = dynamic_cast<const RecordedTexture*>(texture);
-    return recorded ? QImage(QString::fromStdString(recorded->path)) : QImage();
+    if (!recorded) return QImage();
+    // Only a plain file: a FIFO or a device named as a texture would never end.
+    const QString path = QString::fromStdString(recorded->path);
+    return PlainFileProblem(path, TextureFileKind).isEmpty() ? QImage(path) : QImage();
 }
 
 namespace {
@@ -326,26 +330,18 @@ private:
     std::map<std::tuple<float, float, float, int, bool, int, bool>, int> materials_;
 };
 
-bool WriteGlb(tinygltf::Model& model, const QString& path, QString& error)
+std::string GlbBytes(tinygltf::Model& model)
 {
-    std::ofstream out(QFile::encodeName(path).constData(), std::ios::binary | std::ios::trunc);
+    std::ostringstream out(std::ios::binary);
     tinygltf::TinyGLTF writer;
-    if (!out || !writer.WriteGltfSceneToStream(&model, out, false, true)) {
-        error = QStringLiteral("ошибка записи");
-        return false;
-    }
-    out.close();
-    if (!out) {
-        error = QStringLiteral("ошибка записи");
-        return false;
-    }
-    return true;
+    writer.WriteGltfSceneToStream(&model, out, false, true);
+    return std::move(out).str();
 }
 
 }  // namespace
 
-bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, const QString& fileName,
-                    QString& error, const SceneView* view)
+bool SceneGlbBytes(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, QByteArray& bytes,
+                   QString& error, const SceneView* view)
 {
     GlbBuilder builder(images);
     if (view) builder.AddCamera(*view);
@@ -354,6 +350,15 @@ bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSo
         builder.Add(draws[i], bothFaces);
         if (bothFaces) ++i;
     }
-    return WriteThroughTemporary(
-        fileName, [&](const QString& path, QString& reason) { return WriteGlb(builder.Model(), path, reason); }, error);
+    bytes = QByteArray::fromStdString(GlbBytes(builder.Model()));
+    if (!bytes.isEmpty()) return true;
+    error = QStringLiteral("tinygltf не смог составить файл");
+    return false;
+}
+
+bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, const QString& fileName,
+                    QString& error, const SceneView* view)
+{
+    QByteArray bytes;
+    return SceneGlbBytes(draws, images, bytes, error, view) && WriteFileWhole(fileName, bytes, error);
 }

@@ -33,10 +33,14 @@ struct SceneView {
     int panelWidth = 0, panelHeight = 0;
 };
 
-// Writes the recorded draws as a .glb through a temporary file. In the file: one mesh per
+// Writes the recorded draws as a .glb (whole or not at all, files/SafeWrite.h). In the file: one mesh per
 // draw call, the two culling passes that draw a surface's both faces becoming one double-sided
 // primitive; one unlit material per colour, texture and opacity; millimetres scaled to metres
 // at the root node; with `view`, an orthographic camera that shows what the panel shows.
 // False with the reason in `error` when it fails.
 bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, const QString& fileName,
                     QString& error, const SceneView* view = nullptr);
+
+// The same file's bytes. False with the reason.
+bool SceneGlbBytes(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, QByteArray& bytes,
+                   QString& error, const SceneView* view = nullptr);

@@ -1,8 +1,10 @@
 #include "StepExport.h"
 
-#include "ReplaceFile.h"
 #include "draw/FixedMaterials.h"
 #include "draw/Mirror.h"
+#include "files/PlainFileRead.h"
+#include "files/SafeWrite.h"
+#include "files/WriteFailure.h"
 #include "model/PartDimensions.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
@@ -35,8 +37,10 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cmath>
 #include <string>
@@ -300,7 +304,12 @@ Handle(TDocStd_Document) AssemblyDocument(const std::vector<CadPart>& parts)
     return doc;
 }
 
-bool WriteStepFile(const Handle(TDocStd_Document) & doc, const QString& path, const QString& fileName, QString& error)
+// The scratch file is the program's own: it may be as large as a STEP file of the transducer gets.
+constexpr PlainFileKind StepScratchKind{"файла STEP", qint64(1) << 30};
+
+// Open CASCADE writes only to a file name: a scratch file in the system's temporary folder,
+// read back so that the one writer puts the bytes where the user asked.
+bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QByteArray& bytes, QString& error)
 {
     STEPCAFControl_Writer writer;
     writer.SetColorMode(true);
@@ -314,16 +323,24 @@ bool WriteStepFile(const Handle(TDocStd_Document) & doc, const QString& path, co
     APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
     header.SetName(new TCollection_HAsciiString(QFileInfo(fileName).fileName().toUtf8().constData()));
     header.SetOriginatingSystem(new TCollection_HAsciiString("chord-transducer"));
-    if (writer.Write(QFile::encodeName(path).constData()) != IFSelect_RetDone) {
-        error = QStringLiteral("Open CASCADE не смог записать файл");
+    QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("chord-transducer-XXXXXX.step")));
+    if (!scratch.open()) {
+        error = QStringLiteral("нельзя создать временный файл в папке «%1»").arg(QDir::toNativeSeparators(QDir::tempPath()));
         return false;
     }
-    return true;
+    scratch.close();
+    const bool written = writer.Write(QFile::encodeName(scratch.fileName()).constData()) == IFSelect_RetDone;
+    QString reason;
+    if (written && ReadPlainFile(scratch.fileName(), StepScratchKind, bytes, reason)) return true;
+    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
+    error = QStringLiteral("Open CASCADE не смог записать временный файл STEP в папке «%1»: %2")
+                .arg(folder, WriteFailureReason(GatherWriteFailureFacts(scratch.fileName(), 0, 0)));
+    return false;
 }
 
 }  // namespace
 
-bool ExportStep(const Parameters& p, const QString& fileName, QString& error)
+bool StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error)
 {
     FillFixedMaterials();
     STEPCAFControl_Controller::Init();
@@ -337,8 +354,13 @@ bool ExportStep(const Parameters& p, const QString& fileName, QString& error)
                     .arg(QString::fromStdString(failure.name), QString::fromStdString(failure.reason));
         return false;
     }
-    const bool written = WriteThroughTemporary(
-        fileName, [&](const QString& path, QString& reason) { return WriteStepFile(doc, path, fileName, reason); }, error);
+    const bool made = StepBytes(doc, fileName, bytes, error);
     XCAFApp_Application::GetApplication()->Close(doc);
-    return written;
+    return made;
+}
+
+bool ExportStep(const Parameters& p, const QString& fileName, QString& error)
+{
+    QByteArray bytes;
+    return StepFileBytes(p, fileName, bytes, error) && WriteFileWhole(fileName, bytes, error);
 }

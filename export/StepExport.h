@@ -4,8 +4,12 @@
 // mirrored halves, and the sounding path (chord, rays, waveguide axes) as edges.
 #include "model/Params.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Builds the assembly from `p` (its computed points must be up to date) and writes it to
-// `fileName` through a temporary file. False with the reason in `error` when it fails.
+// `fileName` whole or not at all (files/SafeWrite.h). False with the reason in `error` when it fails.
 bool ExportStep(const Parameters& p, const QString& fileName, QString& error);
+
+// The same file's bytes; fileName names the file in its header. False with the reason.
+bool StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error);

@@ -1,5 +1,7 @@
 #include "PathReport.h"
 
+#include "SoundingPath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -24,6 +26,13 @@ double Distance(const Vector3& a, const Vector3& b)
     return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
 }
 
+// Microseconds for `length` millimetres at `speed` metres per second.
+std::optional<double> TravelTime(double length, double speed)
+{
+    if (!(speed > 0)) return std::nullopt;
+    return length / speed * 1000.0;
+}
+
 } // namespace
 
 const char* PathFaultText(PathFault fault)
@@ -31,8 +40,11 @@ const char* PathFaultText(PathFault fault)
     switch (fault) {
     case PathFault::NoPipeDiameter: return "Диаметр трубы равен нулю";
     case PathFault::ChordTooLong: return "Хорда длиннее наружного диаметра трубы";
+    case PathFault::FocusOutsideWall: return "Фокус лежит вне стенки трубы";
     case PathFault::RayFromOutside: return "Луч из фокуса подходит к поверхности трубы снаружи";
+    case PathFault::RayLeavesWall: return "Луч от фокуса до конца хорды выходит из стенки во внутреннюю полость трубы";
     case PathFault::NoRefractedWave: return "Нет преломленной волны: угол падения больше критического";
+    case PathFault::ReflectorOutsideWall: return "Отверстие отражателя не помещается в стенке трубы";
     }
     return "";
 }
@@ -42,8 +54,11 @@ const char* PathFaultKey(PathFault fault)
     switch (fault) {
     case PathFault::NoPipeDiameter: return "NoPipeDiameter";
     case PathFault::ChordTooLong: return "ChordTooLong";
+    case PathFault::FocusOutsideWall: return "FocusOutsideWall";
     case PathFault::RayFromOutside: return "RayFromOutside";
+    case PathFault::RayLeavesWall: return "RayLeavesWall";
     case PathFault::NoRefractedWave: return "NoRefractedWave";
+    case PathFault::ReflectorOutsideWall: return "ReflectorOutsideWall";
     }
     return "";
 }
@@ -57,8 +72,11 @@ PathReport MakePathReport(const Parameters& p)
     const std::pair<bool, PathFault> reasons[] = {
         {s.NoPipeDiameter, PathFault::NoPipeDiameter},
         {s.ChordTooLong, PathFault::ChordTooLong},
+        {s.FocusOutsideWall, PathFault::FocusOutsideWall},
         {s.RayFromOutside, PathFault::RayFromOutside},
+        {s.RayLeavesWall, PathFault::RayLeavesWall},
         {s.NoRefractedWave, PathFault::NoRefractedWave},
+        {s.ReflectorOutsideWall, PathFault::ReflectorOutsideWall},
     };
     for (const auto& [holds, fault] : reasons)
         if (holds) r.Faults.push_back(fault);
@@ -91,5 +109,26 @@ PathReport MakePathReport(const Parameters& p)
     const double piezoY = (double(p.WaveguideBaseEnd.y) + p.PiezoEnd.y) / 2;
     r.PiezoTwinDistance = 2 * std::fabs(piezoX);
     r.PiezoHeight = std::hypot(piezoX, piezoY) - p.RPipe;
+
+    r.InnerRadius = p.RPipeIn;
+    r.OuterRadius = p.RPipe;
+    r.ChordHeight = s.ChordHeight;
+    if (p.RPipe > 0) r.ChordHeightShare = double(s.ChordHeight) / p.RPipe;
+    r.Wall = FitInWall(p);
+    if (r.Wall.RayLeavesWall) {
+        r.RayIntrusionDepth = r.InnerRadius - r.Wall.RayClosestRadius;
+        r.RayIntrusionAt = r.Wall.RayClosestAt;
+    }
+
+    r.WallTime = TravelTime(r.Wall.RayInWall, s.PipeSpeed);
+    r.RodTime = TravelTime(p.WLength, s.WaveguideSpeed);
+    r.BaseTime = TravelTime(p.WDLength, s.WaveguideSpeed);
+    if (r.WallTime && r.RodTime && r.BaseTime) r.RoundTripTime = 2 * (*r.WallTime + *r.RodTime + *r.BaseTime);
+
+    r.ChordLength = p.ChordLength;
+    r.ShiftFocus = p.ShiftFocus;
+    const RecommendedGeometry recommended = RecommendedChordAndShift(p.RPipe, p.RPipeIn);
+    if (recommended.ChordLength) r.RecommendedChordLength = *recommended.ChordLength;
+    r.RecommendedShiftFocus = recommended.ShiftFocus;
     return r;
 }

@@ -4,16 +4,21 @@
 // and figures derived from them. Made from the store after a calculation, so every window,
 // file and command line shows the same figures.
 #include "Params.h"
+#include "WallFit.h"
 
 #include <optional>
 #include <vector>
 
-// Why a path has no refracted wave into the waveguide; root causes first.
+// Why a path has no refracted wave into the waveguide or cannot carry sound through the wall;
+// root causes first.
 enum class PathFault {
-    NoPipeDiameter,  // the pipe's diameter is 0
-    ChordTooLong,    // the chord is longer than the pipe's outer diameter
-    RayFromOutside,  // the ray from the focus meets the pipe surface from outside
-    NoRefractedWave, // the incidence is beyond the critical angle
+    NoPipeDiameter,       // the pipe's diameter is 0
+    ChordTooLong,         // the chord is longer than the pipe's outer diameter
+    FocusOutsideWall,     // the focus is nearer the axis than the inner surface or beyond the outer
+    RayFromOutside,       // the ray from the focus meets the pipe surface from outside
+    RayLeavesWall,        // the ray from the focus to the chord point passes through the bore
+    NoRefractedWave,      // the incidence is beyond the critical angle
+    ReflectorOutsideWall, // the reflector's hole does not fit in the wall
 };
 
 // The Russian sentence shown to the user, and a stable name for files.
@@ -47,6 +52,26 @@ struct PathReport {
     double RayLength = 0;             // from the focus to the chord point
     double PiezoTwinDistance = 0;     // between the piezo element and its mirror image in x = 0
     double PiezoHeight = 0;           // above the outer pipe surface, negative inside it
+
+    // The wall, millimetres: its radii, the chord's distance from the axis and its share of
+    // the outer radius, and how the focus, the ray and the reflector's hole lie in it.
+    double InnerRadius = 0, OuterRadius = 0;
+    double ChordHeight = 0;
+    std::optional<double> ChordHeightShare; // none on a pipe of no diameter
+    WallFit Wall;
+    // How far the ray runs into the bore past the inner surface, and where along the ray from
+    // the focus; only while it does.
+    std::optional<double> RayIntrusionDepth, RayIntrusionAt;
+
+    // The sound's travel times in microseconds, each length at its speed: the ray inside the
+    // wall at the pipe speed, the rod and the base at the waveguide speed, and the round trip
+    // from one piezo element to the reflector and on to its mirror twin. None at a speed of 0.
+    std::optional<double> WallTime, RodTime, BaseTime, RoundTripTime;
+
+    // The chord and focus entered and those the project editor recommends (RecommendedChordAndShift).
+    double ChordLength = 0, ShiftFocus = 0;
+    std::optional<double> RecommendedChordLength;
+    double RecommendedShiftFocus = 0;
 
     bool operator==(const PathReport&) const = default;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The scalar intermediates of one sounding path run, for callers that need more than the stored
 // points: the angles' sines and cosines, the pipe speed chosen by the sounding case, and each
-// reason the path came out invalid.
+// reason the path came out invalid or unusable.
 
 struct SoundingPathScalars {
     float HalfChord = 0;          // h
@@ -19,4 +19,7 @@ struct SoundingPathScalars {
     bool NoPipeDiameter = false;  // a pipe of no diameter has no surface normal
     bool RayFromOutside = false;  // the ray meets the surface from outside (cos I < 0)
     bool NoRefractedWave = false; // sin W would exceed 1: beyond the critical angle
+    bool FocusOutsideWall = false;     // the focus lies in the bore or outside the pipe
+    bool RayLeavesWall = false;        // the ray from the focus crosses the inner surface
+    bool ReflectorOutsideWall = false; // the reflector's hole breaks out of the wall
 };

@@ -1,5 +1,7 @@
 #include "SoundingPath.h"
 
+#include "WallFit.h"
+
 #include <cmath>
 
 namespace {
@@ -96,6 +98,14 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
     p.BracketSide = Normalize(CrossProduct(MakeVector3(0.0f, 0.0f, 1.0f), p.WaveguideDir));
     p.BracketUp = Normalize(CrossProduct(p.WaveguideDir, p.BracketSide));
     p.BracketEarEnd = Plus(p.BracketOrigin, Times(p.ScLength, p.BracketUp));
+
+    // Sound reaches the reflector only through metal: a focus off the wall, a ray through the
+    // bore or a hole breaking out of the wall leave no usable path, refracted or not.
+    const WallFit fit = FitInWall(p);
+    s.FocusOutsideWall = fit.FocusOutsideWall;
+    s.RayLeavesWall = fit.RayLeavesWall;
+    s.ReflectorOutsideWall = fit.ReflectorOutsideWall;
+    if (fit.FocusOutsideWall || fit.RayLeavesWall || fit.ReflectorOutsideWall) p.PathValid = 0;
     p.PathScalars = s;
     return s;
 }

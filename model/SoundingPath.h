@@ -7,7 +7,8 @@
 #include <optional>
 
 // Reads the geometry from `store` and writes `PathValid`, every computed point and direction and
-// `PathScalars` back into it, whatever the geometry; every value is a 32-bit float.
+// `PathScalars` back into it, whatever the geometry; every value is a 32-bit float. `PathValid`
+// is false also when the path does not fit in the pipe wall (FitInWall).
 SoundingPathScalars CalcSoundingPath(Parameters& store);
 
 // The same on the process-wide store.

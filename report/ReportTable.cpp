@@ -8,9 +8,15 @@ constexpr int AngleDecimals = 2;
 constexpr int SpeedDecimals = 1;
 constexpr int LengthDecimals = 3;
 constexpr int DirectionDecimals = 4;
+constexpr int ShareDecimals = 4;
+constexpr int TimeDecimals = 3;
+// A recommendation is shown as the project editor's chord and focus fields take it, in tenths
+// of a millimetre, so that copying it in gives the path shown.
+constexpr int FieldDecimals = 1;
 const char* const Degree = "°";
 const char* const Millimetre = "мм";
 const char* const MetrePerSecond = "м/с";
+const char* const Microsecond = "мкс";
 
 ReportRow Row(ReportRow::Kind kind, std::string key, std::string label, std::string unit = {}, int decimals = 0)
 {
@@ -35,6 +41,23 @@ ReportRow Optional(std::string key, std::string label, std::string unit, int dec
     ReportRow row = Number(std::move(key), std::move(label), std::move(unit), decimals, value.value_or(0));
     if (!value) row.kind = ReportRow::Kind::None;
     return row;
+}
+
+ReportRow Length(std::string key, std::string label, std::optional<double> value)
+{
+    return Optional(std::move(key), std::move(label), Millimetre, LengthDecimals, value);
+}
+
+ReportRow Time(std::string key, std::string label, std::optional<double> value)
+{
+    return Optional(std::move(key), std::move(label), Microsecond, TimeDecimals, value);
+}
+
+// A difference of an entered value from its recommendation, when there is one.
+std::optional<double> Deviation(double entered, std::optional<double> recommended)
+{
+    if (!recommended) return std::nullopt;
+    return entered - *recommended;
 }
 
 ReportRow VectorRow(std::string key, std::string label, std::string unit, int decimals, const Vector3& v)
@@ -113,6 +136,44 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
                     r.PiezoTwinDistance),
              Number("PiezoHeight", "Высота центра ПЭП над поверхностью трубы", Millimetre, LengthDecimals,
                     r.PiezoHeight),
+         }},
+        {"wall",
+         "Стенка трубы",
+         {
+             Length("RPipeIn", "Внутренний радиус трубы", r.InnerRadius),
+             Length("RPipe", "Наружный радиус трубы", r.OuterRadius),
+             Length("ChordHeight", "Высота хорды (расстояние от оси трубы)", r.ChordHeight),
+             Optional("ChordHeightShare", "Высота хорды в долях радиуса", "", ShareDecimals, r.ChordHeightShare),
+             Length("FocusRadius", "Расстояние фокуса от оси трубы", r.Wall.FocusRadius),
+             Length("RayClosestRadius", "Наименьшее расстояние луча от оси трубы", r.Wall.RayClosestRadius),
+             Length("RayIntrusionDepth", "Глубина выхода луча за внутреннюю поверхность", r.RayIntrusionDepth),
+             Length("RayIntrusionAt", "Расстояние от фокуса до самой глубокой точки луча", r.RayIntrusionAt),
+             Length("WallAlongRay", "Толщина стенки у конца хорды вдоль луча", r.Wall.WallAlongRay),
+             Length("RayInWall", "Длина луча в стенке", r.Wall.RayInWall),
+             Length("ReflectorInnerRadius", "Ближайшая к оси точка отверстия отражателя",
+                    r.Wall.ReflectorInnerRadius),
+             Length("ReflectorOuterRadius", "Самая далёкая от оси точка отверстия отражателя",
+                    r.Wall.ReflectorOuterRadius),
+         }},
+        {"times",
+         "Время распространения звука",
+         {
+             Time("WallTime", "В стенке трубы по лучу", r.WallTime),
+             Time("RodTime", "В стержне волновода", r.RodTime),
+             Time("BaseTime", "В основании волновода", r.BaseTime),
+             Time("RoundTripTime", "От ПЭП через отражатель до парного ПЭП", r.RoundTripTime),
+         }},
+        {"recommended",
+         "Рекомендованные значения",
+         {
+             Optional("RecommendedChordLength", "Рекомендованная длина хорды", Millimetre, FieldDecimals,
+                      r.RecommendedChordLength),
+             Optional("ChordLengthDeviation", "Длина хорды минус рекомендованная", Millimetre, FieldDecimals,
+                      Deviation(r.ChordLength, r.RecommendedChordLength)),
+             Number("RecommendedShiftFocus", "Рекомендованное смещение фокуса", Millimetre, FieldDecimals,
+                    r.RecommendedShiftFocus),
+             Number("ShiftFocusDeviation", "Смещение фокуса минус рекомендованное", Millimetre, FieldDecimals,
+                    r.ShiftFocus - r.RecommendedShiftFocus),
          }},
     };
 }

@@ -21,7 +21,7 @@ struct ReportRow {
     Kind kind = Kind::None;
     std::string Key;   // stable ASCII name for files: the store's name where there is one
     std::string Label; // Russian caption
-    std::string Unit;  // "°", "мм", "м/с" or empty
+    std::string Unit;  // "°", "мм", "м/с", "мкс" or empty
     int Decimals = 0;  // digits after the decimal point shown to people
     std::array<double, 3> Values{};
     std::string Text;

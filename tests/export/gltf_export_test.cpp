@@ -223,7 +223,7 @@ TEST_F(GltfExport, FailureGivesTheReason)
     const auto scene = RecordScene();
     QString error;
     EXPECT_FALSE(ExportSceneGlb(scene->device.draws, RecordedTextureImage, dir.filePath("missing/scene.glb"), error));
-    EXPECT_TRUE(error.contains("нет папки")) << error.toStdString();
+    EXPECT_TRUE(error.contains("не существует")) << error.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList({"*.glb"}, QDir::Files | QDir::Hidden), QStringList{});
 }
 

@@ -366,7 +366,7 @@ TEST_F(StepExport, FailureGivesTheReasonAndLeavesTheOldFile)
 {
     QString error;
     EXPECT_FALSE(ExportStep(Params, dir.filePath("missing/transducer.step"), error));
-    EXPECT_TRUE(error.contains("нет папки")) << error.toStdString();
+    EXPECT_TRUE(error.contains("не существует")) << error.toStdString();
 
     // A name taken by a folder: nothing is written and no temporary file is left.
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.step"));

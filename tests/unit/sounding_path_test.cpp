@@ -183,7 +183,8 @@ TEST_F(SoundingPathTest, ChordGeometries)
         Vector3 bracketSide;     // checked when not zero
     };
     const std::vector<Case> cases = {
-        {"chord across the whole diameter", 48.0f, 21.0f, 1, {24.0f, 0, 21.0f}, {1, 0, 0}, {}, {}},
+        // The ray from the focus to the chord's end crosses the bore.
+        {"chord across the whole diameter", 48.0f, 21.0f, 0, {24.0f, 0, 21.0f}, {1, 0, 0}, {}, {}},
         {"no chord, reflector below", 0.0f, 21.0f, 1, {0, 24.0f, 21.0f}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}},
         {"no chord, reflector above", 0.0f, -21.0f, 1, {0, 24.0f, -21.0f}, {0, 1, 0}, {-1, 0, 0}, {-1, 0, 0}},
         // A chord longer than the pipe is raised to the top of the pipe.
@@ -250,7 +251,9 @@ TEST_F(SoundingPathTest, RayAlongThePipeNormalStaysFinite)
     EXPECT_EQ(s.SinIncidence, 0.0f);
     EXPECT_EQ(s.SinRefraction, 0.0f);
     EXPECT_EQ(NonFiniteOutputs(Params, s), "");
-    EXPECT_EQ(Params.PathValid, 1);
+    // Refracted, though the focus at the centre lies in the bore.
+    EXPECT_FALSE(s.RayFromOutside || s.NoRefractedWave);
+    EXPECT_TRUE(s.FocusOutsideWall);
     ExpectNear(Params.WaveguideDir, Params.PipeNormal, "WaveguideDir");
 }
 

@@ -76,6 +76,10 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     EXPECT_EQ(Cell("WaveguideDir.z"), "0.7372");
     EXPECT_EQ(Cell("CriticalAngle"), "—");
     EXPECT_EQ(Cell("PathValid"), "да");
+    EXPECT_EQ(Cell("RoundTripTime"), "23.448");
+    EXPECT_EQ(Cell("RecommendedChordLength"), "23.2");
+    EXPECT_EQ(Cell("ChordLengthDeviation"), "-0.2");
+    EXPECT_EQ(Cell("RayIntrusionDepth"), "—");
 
     // Slower transverse waves than the waveguide's: beyond the critical angle.
     SetSpin("CTPipe_PBSuperSpin", 2000);
@@ -89,11 +93,16 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     EXPECT_FALSE(Note()->isHidden());
     EXPECT_EQ(Note()->toolTip(), PathFaultText(PathFault::NoRefractedWave));
 
-    // A second reason joins the first; mending both clears the window and the note.
+    // More reasons join the first: a focus above the pipe, and the reflector's hole with it;
+    // mending both inputs clears the window and the note.
     SetSpin("ShiftFocusPBSuperSpin", 30);
     EXPECT_FALSE(form->IdlePass());
-    EXPECT_EQ(Note()->toolTip(), QString(PathFaultText(PathFault::RayFromOutside)) + "\n" +
-                                     PathFaultText(PathFault::NoRefractedWave));
+    EXPECT_EQ(Note()->toolTip(), QStringList({PathFaultText(PathFault::FocusOutsideWall),
+                                              PathFaultText(PathFault::RayFromOutside),
+                                              PathFaultText(PathFault::NoRefractedWave),
+                                              PathFaultText(PathFault::ReflectorOutsideWall)})
+                                     .join('\n'));
+    EXPECT_EQ(Cell("FocusRadius"), "30.000");
     EXPECT_EQ(Cell("PathFaultsLabel"), Note()->toolTip());
     SetSpin("CTPipe_PBSuperSpin", 3260);
     SetSpin("ShiftFocusPBSuperSpin", 21);

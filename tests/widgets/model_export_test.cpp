@@ -107,7 +107,7 @@ TEST_F(ModelExportTest, FailureNamesTheFileAndTheReason)
     chosen = dir.filePath("missing/part.step");
     exporter.ExportStepMenuClick();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("Не удалось записать файл " + chosen + ": нет папки")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith("Не удалось записать файл «" + chosen + "»: папка «")) << errors[0].toStdString();
     EXPECT_TRUE(infos.isEmpty());
 }
 

@@ -2,7 +2,6 @@
 // written, read back with decoders independent of the writer.
 #include "app/PictureExport.h"
 #include "app/PictureSizeBox.h"
-#include "app/WriteFailure.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "platform/qt/ProgramCaption.h"
@@ -421,64 +420,6 @@ TEST_F(PictureExportTest, MissingFolderReportsTheFile)
     EXPECT_EQ(fake.errors[0], QStringLiteral("Не удалось записать файл «%1»: папка «%2» не существует")
                                   .arg(target, QDir::toNativeSeparators(Path("no such folder"))));
     EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
-}
-
-// The reason the user can act on comes first; the writer's own text only when none applies.
-TEST(WriteFailureReason, NamesWhatTheUserCanActOn)
-{
-    WriteFailureFacts fine;
-    fine.folder = QStringLiteral("/data/shots");
-    fine.bytesAvailable = 100 << 20;
-    fine.bytesNeeded = 14 << 20;
-    fine.systemText = QStringLiteral("Input/output error");
-
-    struct Case {
-        const char* name;
-        std::function<void(WriteFailureFacts&)> change;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"missing folder", [](WriteFailureFacts& f) { f.folderExists = false; f.folderIsDirectory = false; },
-         QStringLiteral("папка «/data/shots» не существует")},
-        {"a file on the way", [](WriteFailureFacts& f) { f.folderIsDirectory = false; },
-         QStringLiteral("«/data/shots» — не папка")},
-        {"a folder under the name", [](WriteFailureFacts& f) { f.targetIsDirectory = true; },
-         QStringLiteral("под этим именем уже есть папка")},
-        {"read-only disk", [](WriteFailureFacts& f) { f.readOnlyDisk = true; f.mayWrite = false; },
-         QStringLiteral("диск с папкой «/data/shots» доступен только для чтения")},
-        {"no permission", [](WriteFailureFacts& f) { f.mayWrite = false; },
-         QStringLiteral("нет прав на запись в папку «/data/shots»")},
-        {"full disk", [](WriteFailureFacts& f) { f.bytesAvailable = 3 << 19; },
-         QStringLiteral("на диске недостаточно места: нужно 14.0 МБ, свободно 1.5 МБ")},
-        {"space unknown", [](WriteFailureFacts& f) { f.bytesAvailable = -1; }, QStringLiteral("Input/output error")},
-        {"nothing known", [](WriteFailureFacts& f) { f.systemText.clear(); }, QStringLiteral("ошибка записи")},
-        {"anything else", [](WriteFailureFacts&) {}, QStringLiteral("Input/output error")},
-    };
-    QLocale::setDefault(QLocale::c());
-    for (const Case& c : cases) {
-        WriteFailureFacts facts = fine;
-        c.change(facts);
-        EXPECT_EQ(WriteFailureReason(facts), c.reason) << c.name;
-    }
-    QLocale::setDefault(QLocale::system());
-}
-
-// What is gathered after a failure, for a file in a folder that is not there and for one
-// whose name a folder holds.
-TEST(WriteFailureReason, FactsComeFromTheFileSystem)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
-    QFile file;
-    const WriteFailureFacts missing = GatherWriteFailureFacts(dir.filePath("gone/pic.bmp"), file, 10);
-    EXPECT_FALSE(missing.folderExists);
-    EXPECT_EQ(missing.folder, QDir::toNativeSeparators(dir.filePath("gone")));
-    EXPECT_EQ(missing.bytesNeeded, 10);
-
-    const WriteFailureFacts taken = GatherWriteFailureFacts(dir.filePath("taken"), file, 10);
-    EXPECT_TRUE(taken.folderExists);
-    EXPECT_TRUE(taken.targetIsDirectory);
-    EXPECT_GT(taken.bytesAvailable, 0);
 }
 
 TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)

@@ -7,6 +7,7 @@
 #include "editors/SceneUnit.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
+#include "model/SoundingPath.h"
 #include "platform/RecordingDevice.h"
 
 #include <QApplication>
@@ -161,8 +162,8 @@ TEST_F(PipeEditorTest, FirstUpdateOfBothEditorsFillsTheStoreFromUntouchedControl
     ExpectNear(p.BracketEarEnd, {10.9666f, 20.7593f, 35.1288f}, "BracketEarEnd");
     ExpectNear(p.ReflectorDir, {0.0f, 0.0031f, 1.0f}, "ReflectorDir");
 
-    EXPECT_EQ(LabelText("RecomendLabel"), "23.24 мм");
-    EXPECT_EQ(LabelText("RecommendShiftLabel"), "21.00 мм");
+    EXPECT_EQ(LabelText("RecomendLabel"), "23.2 мм");
+    EXPECT_EQ(LabelText("RecommendShiftLabel"), "21.0 мм");
 }
 
 TEST_F(PipeEditorTest, NothingChangesBeforeActivation)
@@ -234,11 +235,11 @@ TEST_F(PipeEditorTest, RecommendationsFollowThePipeInTheLocaleOfTheUser)
         const char* shift;
     };
     const Case cases[] = {
-        {QLocale::c(), 48, 30, -6.0f, "44.50 мм", "9.00 мм"},
-        {QLocale(QLocale::Russian, QLocale::Russia), 48, 30, -6.0f, "44,50 мм", "9,00 мм"},
-        {QLocale(QLocale::Russian, QLocale::Russia), 48, 6, 18.0f, "23,24 мм", "21,00 мм"},
+        {QLocale::c(), 48, 30, -6.0f, "44.5 мм", "9.0 мм"},
+        {QLocale(QLocale::Russian, QLocale::Russia), 48, 30, -6.0f, "44,5 мм", "9,0 мм"},
+        {QLocale(QLocale::Russian, QLocale::Russia), 48, 6, 18.0f, "23,2 мм", "21,0 мм"},
         // The middle of the wall outside the outer circle: no chord has that height.
-        {QLocale::c(), 10, 30, -25.0f, "— мм", "-10.00 мм"},
+        {QLocale::c(), 10, 30, -25.0f, "— мм", "-10.0 мм"},
     };
     Activate();
     for (const Case& c : cases) {
@@ -249,6 +250,28 @@ TEST_F(PipeEditorTest, RecommendationsFollowThePipeInTheLocaleOfTheUser)
         EXPECT_FLOAT_EQ(Params.RPipeIn, c.rPipeIn) << c.chord;
         EXPECT_EQ(LabelText("RecomendLabel"), QString::fromUtf8(c.chord));
         EXPECT_EQ(LabelText("RecommendShiftLabel"), QString::fromUtf8(c.shift));
+    }
+}
+
+TEST_F(PipeEditorTest, RecommendationsShowWhatTheirFieldsTake)
+{
+    // DN200: the middle of the wall lies at 105.45 mm, which the focus field cannot hold.
+    Activate();
+    Spin("DPipePBSuperSpin")->setValue(219.1);
+    Spin("HPipePBSuperSpin")->setValue(8.2);
+    const RecommendedGeometry recommended = RecommendedChordAndShift(Params.RPipe, Params.RPipeIn);
+    const struct {
+        const char* field;
+        const char* label;
+        float value;
+    } fields[] = {
+        {"ChordLengthPBSuperSpin", "RecomendLabel", *recommended.ChordLength},
+        {"ShiftFocusPBSuperSpin", "RecommendShiftLabel", recommended.ShiftFocus},
+    };
+    for (const auto& f : fields) {
+        SpinEdit* spin = Spin(f.field);
+        spin->setValue(f.value);
+        EXPECT_EQ(LabelText(f.label), spin->cleanText() + " мм") << f.field;
     }
 }
 

@@ -77,6 +77,7 @@ const std::vector<Case> Cases = {
          p.RPipe = 0.0f;
          p.SoundingCase = 1;
      }},
+    {"ray through the bore", [](Parameters& p) { p.ChordLength = 48.0f; }},
 };
 
 PathReport ReportFor(const Case& c)
@@ -130,8 +131,14 @@ TEST(ReportWriters, JsonReadsBackToTheSameFigures)
             EXPECT_EQ(float(xyz[1].toDouble()), v.y) << key;
             EXPECT_EQ(float(xyz[2].toDouble()), v.z) << key;
         }
+        EXPECT_EQ(json["RayIntrusionDepth"].isNull(), !r.RayIntrusionDepth);
+        if (r.RayIntrusionDepth) {
+            EXPECT_EQ(float(json["RayIntrusionDepth"].toDouble()), float(*r.RayIntrusionDepth));
+        }
+        EXPECT_EQ(float(json["RoundTripTime"].toDouble()), float(*r.RoundTripTime));
         EXPECT_EQ(json["units"]["ChordPoint"].toString(), "мм");
         EXPECT_EQ(json["units"]["IncidenceAngle"].toString(), "°");
+        EXPECT_EQ(json["units"]["RoundTripTime"].toString(), "мкс");
     }
 }
 
@@ -157,6 +164,8 @@ TEST(ReportWriters, CsvReadsBackToTheSameFigures)
         EXPECT_EQ(Float(byKey["WaveguideDir.z"][4]), r.WaveguideDir.z);
         EXPECT_EQ(Float(byKey["RefractionAngle"][4]), float(r.RefractionAngle));
         EXPECT_EQ(byKey["CriticalAngle"][4].empty(), !r.CriticalAngle);
+        EXPECT_EQ(Float(byKey["RayInWall"][4]), float(r.Wall.RayInWall));
+        EXPECT_EQ(byKey["WallTime"][3], "мкс");
     }
 }
 
@@ -171,6 +180,9 @@ TEST(ReportWriters, TextIsTabSeparatedWithTheCallersDecimalSeparator)
         EXPECT_NE(text.find("\nФокус\tмм\t0" + s + "000\t30" + s + "000\t0" + s + "000\n"), std::string::npos);
         for (PathFault fault : r.Faults)
             EXPECT_NE(text.find(std::string("\nПричина\t\t") + PathFaultText(fault) + "\n"), std::string::npos);
+        // Recommendations with the decimals of the editor's fields.
+        EXPECT_NE(text.find("\nРекомендованное смещение фокуса\tмм\t21" + s + "0\n"), std::string::npos);
+        EXPECT_NE(text.find("\nСмещение фокуса минус рекомендованное\tмм\t9" + s + "0\n"), std::string::npos);
     }
 }
 
