@@ -225,8 +225,9 @@ void TSensitivityForm::ShowDesign(const SensitivityDesign& design)
     shown_ = true;
 
     const QString reasons = FaultList(design.Faults);
+    // Faults of the wall alone still leave a designed waveguide: they are shown above its plots.
     faults_->setText(reasons.isEmpty() && !design.Valid ? "Нет пути звука при расчётных скоростях" : reasons);
-    faults_->setVisible(!design.Valid);
+    faults_->setVisible(!design.Valid || !reasons.isEmpty());
     nominal_->setText(design.Valid ? QString("Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; "
                                              "I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.")
                                          .arg(Number(design.PipeSpeed, 1), Number(design.WaveguideSpeed, 1),

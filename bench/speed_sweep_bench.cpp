@@ -13,7 +13,7 @@ SensitivityDesign DefaultDesign()
 {
     Params = Parameters{};
     ApplyEditorDefaults(Params);
-    Params.ShiftFocus = 5.0f; // I ≈ 47°: every point refracted, none cut short
+    Params.MDistance = 3.0f; // I ≈ 62°: every point refracted, none cut short
     CalcSoundingPath();
     return MakeSensitivityDesign(Params);
 }

@@ -84,12 +84,12 @@ int RunSweep(const CommandRequest& request, int& argc, char** argv)
     if (!project.Load(request.project, error)) return Fail(error);
 
     const SensitivityDesign design = MakeSensitivityDesign(Params);
-    if (!design.Valid) {
-        QStringList reasons;
-        for (PathFault fault : design.Faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    QStringList reasons;
+    for (PathFault fault : design.Faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    if (!design.Valid)
         return Fail(QString("%1 has no sounding path at its nominal speeds, so no waveguide to sweep: %2")
                         .arg(request.project, reasons.join("; ")));
-    }
+    if (!reasons.isEmpty()) Note(QString("the project's path has faults: %1").arg(reasons.join("; ")));
     const std::vector<SpeedDrift> points = SweepSpeeds(design, grid->pipe, grid->waveguide);
     const auto lost = std::count_if(points.begin(), points.end(), [](const SpeedDrift& d) { return !d.Ray; });
     if (lost > 0)

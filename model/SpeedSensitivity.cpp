@@ -18,7 +18,13 @@ SensitivityDesign MakeSensitivityDesign(const Parameters& p)
     d.Faults = report.Faults;
     d.PipeSpeed = s.PipeSpeed;
     d.WaveguideSpeed = s.WaveguideSpeed;
-    d.Valid = report.PathValid && d.PipeSpeed > 0 && d.WaveguideSpeed > 0;
+    // Only a path without refraction leaves nothing designed; a focus, ray or reflector that does
+    // not sit in the wall is the report's to warn about, the refraction is still what it is.
+    const auto noRefraction = [](PathFault f) {
+        return f == PathFault::NoPipeDiameter || f == PathFault::ChordTooLong || f == PathFault::RayFromOutside ||
+               f == PathFault::NoRefractedWave;
+    };
+    d.Valid = std::none_of(d.Faults.begin(), d.Faults.end(), noRefraction) && d.PipeSpeed > 0 && d.WaveguideSpeed > 0;
     // Sine and cosine from one value, so that the nominal speeds give back I exactly.
     d.CosIncidence = std::clamp(double(s.CosIncidence), 0.0, 1.0);
     d.SinIncidence = std::sqrt(1 - d.CosIncidence * d.CosIncidence);

@@ -13,8 +13,8 @@
 // What the nominal path fixes: the geometry does not depend on the speeds, only the refraction
 // at the chord point does.
 struct SensitivityDesign {
-    bool Valid = false;            // the nominal path exists; without it no waveguide is designed
-    std::vector<PathFault> Faults; // why it does not, as the path report gives them
+    bool Valid = false;            // the nominal path refracts; without that no waveguide is designed
+    std::vector<PathFault> Faults; // every fault of the nominal path, as the path report gives them
     double PipeSpeed = 0;          // nominal, m/s: the speed the sounding case chose
     double WaveguideSpeed = 0;
     double SinIncidence = 0, CosIncidence = 1; // the nominal I

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -135,7 +136,17 @@ TEST_F(SpeedSensitivityTest, NoRayBeyondTheCriticalAngle)
     CalcSoundingPath(Params);
     const SensitivityDesign broken = MakeSensitivityDesign(Params);
     EXPECT_FALSE(broken.Valid);
-    EXPECT_EQ(broken.Faults, std::vector<PathFault>{PathFault::ChordTooLong});
+    ASSERT_FALSE(broken.Faults.empty());
+    EXPECT_EQ(broken.Faults.front(), PathFault::ChordTooLong);
+
+    // A focus in the bore is a fault of the wall, not of the refraction: the waveguide is still designed.
+    Params.ChordLength = 23.0f;
+    Params.ShiftFocus = 5.0f;
+    CalcSoundingPath(Params);
+    const SensitivityDesign inBore = MakeSensitivityDesign(Params);
+    EXPECT_TRUE(inBore.Valid);
+    EXPECT_NE(std::find(inBore.Faults.begin(), inBore.Faults.end(), PathFault::FocusOutsideWall), inBore.Faults.end());
+    EXPECT_TRUE(DriftAt(inBore, 1, 1).Ray);
     EXPECT_FALSE(DriftAt(broken, 0, 0).Ray);
     EXPECT_FALSE(ToleratedSpeedChanges(broken, 1));
 }

@@ -85,15 +85,17 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     EXPECT_LT(pipeMiss.last().x(), 2.9);
     EXPECT_EQ(window->WaveguidePlot().miss->points().last().x(), 10.0);
 
-    // Case L, and the focus lowered to I ≈ 47°: far from the critical angle, the whole range has a ray.
+    // Case L, and the chord nearer the reflector, I ≈ 62°: far from the critical angle, the whole
+    // range has a ray.
     const QList<QPointF> before = window->PipePlot().miss->points();
     SetSpin("CLPipe_PBSuperSpin", 5900);
     pipe->findChild<RadioGroup*>("CaseRadioGroup")->findChildren<QRadioButton*>().at(1)->click();
-    SetSpin("ShiftFocusPBSuperSpin", 5);
+    SetSpin("M_PBSuperSpin", 3);
     EXPECT_EQ(window->PipePlot().miss->points(), before); // the next frame shows it
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(window->Design().PipeSpeed, 5900.0);
-    EXPECT_LT(window->Design().IncidenceAngle, 50);
+    EXPECT_LT(window->Design().IncidenceAngle, 65);
+    EXPECT_TRUE(window->findChild<QLabel*>("PathFaultsLabel")->isHidden());
     EXPECT_EQ(window->PipePlot().miss->points().size(), TSensitivityForm::PlotPoints);
     ExpectCurvesOfTheStore(window->PipePlot(), true);
     ExpectCurvesOfTheStore(window->WaveguidePlot(), false);
@@ -103,7 +105,7 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     EXPECT_FALSE(form->IdlePass());
     EXPECT_TRUE(window->PipePlot().miss->points().isEmpty());
     EXPECT_FALSE(window->findChild<QLabel*>("PathFaultsLabel")->isHidden());
-    EXPECT_EQ(window->findChild<QLabel*>("PathFaultsLabel")->text(), PathFaultText(PathFault::RayFromOutside));
+    EXPECT_TRUE(window->findChild<QLabel*>("PathFaultsLabel")->text().contains(PathFaultText(PathFault::RayFromOutside)));
 
     // Closing only hides; the menu entry brings the same window back.
     window->close();
