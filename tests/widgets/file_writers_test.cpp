@@ -100,7 +100,7 @@ std::vector<Writer> Writers()
              details.ShowError = [&m](const QString& text) { m = text; };
              return details.SaveReport(f, ReportFormat::Json);
          }},
-        {"glTF", [](const QString& f, QString& m) { return ExportSceneGlb({}, nullptr, f, m); }},
+        {"glTF", [](const QString& f, QString& m) { return ExportScene(RecordedScene{}, nullptr, f, m); }},
         {"sensitivity table",
          [](const QString& f, QString& m) {
              TSensitivityForm sensitivity;
