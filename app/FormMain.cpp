@@ -8,6 +8,7 @@
 #include "DrawPanel.h"
 #include "GpuShutdown.h"
 #include "ScenePicture.h"
+#include "SensitivityForm.h"
 #include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
@@ -163,6 +164,8 @@ void TMainForm::BuildToolbar()
     connect(addButton("SpeedButton2", "Проект", "Труба"), &QToolButton::clicked, this, &TMainForm::ProjectViewClick);
     connect(addButton("DetailsButton", "Детали", "Углы, точки и направления пути звука"), &QToolButton::clicked, this,
             &TMainForm::DetailsClick);
+    connect(addButton("SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука"),
+            &QToolButton::clicked, this, &TMainForm::SensitivityClick);
     toolbar->addSeparator();
 
     QToolButton* scale = addButton("ScaleSpeedButton", QString(), "Масштаб картинки");
@@ -188,6 +191,7 @@ void TMainForm::BuildMenus()
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
     connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);
+    connect(menuBar()->addAction("Чувствительность"), &QAction::triggered, this, &TMainForm::SensitivityClick);
 }
 
 void TMainForm::BuildStatusBar()
@@ -269,11 +273,11 @@ void TMainForm::applicationEventsMainMinimize()
 {
     loop_.RenderActive = false;
     Params.ParamsActive = 0;
-    // The open editors and the details window go down with the main window, whatever the
+    // The open editors and the details and sensitivity windows go down with the main window, whatever the
     // window manager does with owned windows, and come back with it.
     editorsToRestore_.clear();
     for (QWidget* editor : {static_cast<QWidget*>(pipeForm_), static_cast<QWidget*>(sceneForm_),
-                            static_cast<QWidget*>(detailsForm_)}) {
+                            static_cast<QWidget*>(detailsForm_), static_cast<QWidget*>(sensitivityForm_)}) {
         if (editor && editor->isVisible()) {
             editorsToRestore_ << editor;
             editor->hide();
@@ -302,6 +306,13 @@ void TMainForm::DetailsClick()
     if (!detailsForm_) detailsForm_ = new TDetailsForm(this);
     detailsForm_->ShowReport(MakePathReport(Params));
     ShowEditor(detailsForm_, false);
+}
+
+void TMainForm::SensitivityClick()
+{
+    if (!sensitivityForm_) sensitivityForm_ = new TSensitivityForm(this);
+    sensitivityForm_->ShowDesign(MakeSensitivityDesign(Params));
+    ShowEditor(sensitivityForm_, true);
 }
 
 void TMainForm::ShowEditor(QWidget* editor, bool preferRight)
@@ -357,6 +368,7 @@ void TMainForm::ShowPathReport()
     const PathReport report = MakePathReport(Params);
     pathStateNote_->ShowReport(report);
     if (detailsForm_) detailsForm_->ShowReport(report);
+    if (sensitivityForm_) sensitivityForm_->ShowDesign(MakeSensitivityDesign(Params));
 }
 
 void TMainForm::ChooseViewOperation(ViewOperation sender)
