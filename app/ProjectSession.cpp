@@ -1,12 +1,12 @@
 #include "ProjectSession.h"
 
-#include "ViewNavigation.h"
 #include "editors/PipeUnit.h"
 #include "editors/ProjectControls.h"
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
+#include "project/ProjectLoad.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QEvent>
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -27,52 +25,12 @@ namespace {
 const QString ProjectDialog = QStringLiteral("project");
 const QString Untitled = QStringLiteral("Без имени");
 
-struct ViewValue {
-    const char* name;
-    float Parameters::*value;
-    float minimum, maximum;
-};
-
-std::vector<ViewValue> ViewValues()
-{
-    // ShiftZ follows the pipe's end once the store holds the editors' values.
-    const float shiftZMax = Params.ParamsActive ? Params.EndPipe : std::numeric_limits<float>::max();
-    return {
-        {"ViewScale", &Parameters::ViewScale, MinViewScale, MaxViewScale},
-        {"RotX", &Parameters::RotX, -MaxAngle, MaxAngle},
-        {"RotY", &Parameters::RotY, -MaxAngle, MaxAngle},
-        {"RotZ", &Parameters::RotZ, -MaxAngle, MaxAngle},
-        {"ShiftZ", &Parameters::ShiftZ, 0.0f, std::max(0.0f, shiftZMax)},
-    };
-}
-
 }  // namespace
-
-QMap<QString, double> CollectView()
-{
-    QMap<QString, double> view;
-    for (const ViewValue& v : ViewValues()) view.insert(v.name, Params.*v.value);
-    return view;
-}
-
-void ApplyView(const QMap<QString, double>& view, QStringList& notes)
-{
-    for (const ViewValue& v : ViewValues()) {
-        const auto found = view.find(v.name);
-        if (found == view.end()) continue;
-        const double bounded = std::clamp(*found, double(v.minimum), double(v.maximum));
-        if (bounded != *found)
-            notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
-                         .arg(v.name, QString::number(*found, 'g', 12), QString::number(v.minimum),
-                              QString::number(v.maximum), QString::number(bounded, 'g', 12));
-        Params.*v.value = static_cast<float>(bounded);
-    }
-}
 
 ProjectData CollectProject(const ProjectControls& controls)
 {
     ProjectData data = controls.Collect();
-    data.view = CollectView();
+    data.view = ViewOf(Params);
     return data;
 }
 
@@ -81,7 +39,7 @@ bool ApplyProject(ProjectControls& controls, const ProjectData& data, QStringLis
     // The view holds only numbers, which the file reader has checked: nothing can fail after
     // the editors have changed.
     if (!controls.Apply(data, notes, reason)) return false;
-    ApplyView(data.view, notes);
+    ApplyView(data.view, controls.Inputs(), Params, notes);
     return true;
 }
 

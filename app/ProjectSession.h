@@ -39,16 +39,11 @@ struct ProjectDialogs {
 
 ProjectDialogs QtProjectDialogs(QWidget* parent);
 
-// The view of the store as a project keeps it: ViewScale, RotX, RotY, RotZ, ShiftZ.
-QMap<QString, double> CollectView();
-// Sets those of the five that view holds, each kept within the bounds mouse navigation keeps
-// (a value outside them is noted).
-void ApplyView(const QMap<QString, double>& view, QStringList& notes);
-
 // The whole project: the editors' values and textures, and the view.
 ProjectData CollectProject(const ProjectControls& controls);
-// All or nothing, as ProjectControls::Apply, then the view. The editors may be hidden; with
-// Params.ParamsActive set the store follows at once, else at the next activation.
+// All or nothing, as ProjectControls::Apply, then the view (bounded as a loaded view is).
+// The editors may be hidden; with Params.ParamsActive set the store follows at once, else at
+// the next activation.
 bool ApplyProject(ProjectControls& controls, const ProjectData& data, QStringList& notes, QString& reason);
 
 class ProjectSession : public QObject {

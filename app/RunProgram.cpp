@@ -28,8 +28,6 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
     GuardDisplayLoss();
-    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
-    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // The installed desktop entry and icon name the window to the desktop.
     QGuiApplication::setDesktopFileName("chord-transducer");
     QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));

@@ -1,12 +1,9 @@
 #pragma once
 // Mouse navigation of the 3D view: the four mode buttons of the toolbar and what a mouse
 // move over the drawing panel does to the view parameters of the store.
-#include <array>
+#include "model/ViewLimits.h"
 
-// Bounds of the view; ShiftZ stays between 0 and EndPipe.
-inline constexpr float MinViewScale = 0.4f;
-inline constexpr float MaxViewScale = 100.0f;
-inline constexpr float MaxAngle = 200.0f;  // gradians, half a turn either way
+#include <array>
 
 enum class ViewOperation { Scale, MoveZ, RotateXY, RotateZ };
 

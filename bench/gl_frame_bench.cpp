@@ -9,6 +9,7 @@
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/GLDirect3D.h"
 #include "tests/support/EditorDefaults.h"
+#include "model/PresetViews.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 // The drawing panel of the main window at its design size.
-constexpr int kPanelWidth = 757, kPanelHeight = 690;
+constexpr int kPanelWidth = StartPanelWidth, kPanelHeight = StartPanelHeight;
 // The panel of the main window maximised on that screen, less menu, toolbar and status bar.
 constexpr int kMaximisedPanelHeight = 1000;
 

@@ -2,40 +2,32 @@
 
 #include "CommandLine.h"
 
-#include "platform/qt/DataFolder.h"
-#include "app/ProjectSession.h"
-#include "editors/PipeUnit.h"
-#include "editors/ProjectControls.h"
-#include "editors/SceneUnit.h"
+#include "engine/ProjectTextures.h"
+#include "materials/MaterialLibrary.h"
 #include "model/Params.h"
+#include "model/ProjectInputs.h"
+#include "platform/qt/DataFolder.h"
 #include "project/ProjectFile.h"
+#include "project/ProjectLoad.h"
 
-BatchProject::BatchProject(TextureBank* textures)
-    : withTextures_(textures != nullptr),
-      pipe_(std::make_unique<TPipeForm>(textures)),
-      scene_(std::make_unique<TSceneForm>()),
-      controls_(std::make_unique<ProjectControls>(*pipe_, *scene_, DataFolder()))
-{
-    // The store follows the editors at once, as in the running program.
-    Params.ParamsActive = 1;
-    pipe_->UpDateParams(nullptr);
-    scene_->UpDateParams(nullptr);
-}
-
-BatchProject::~BatchProject() = default;
-
-bool BatchProject::Load(const QString& fileName, QString& error)
+bool LoadBatchProject(const QString& fileName, TextureBank* textures, QString& error)
 {
     ProjectData data;
-    QString reason;
-    QStringList notes;
     if (!ReadProjectFile(fileName, data, error)) return false;
-    // Without a device the pictures would only be noted as not loaded.
-    if (!withTextures_) data.textures.clear();
-    if (!ApplyProject(*controls_, data, notes, reason)) {
+    // The library the window offers, so a shipped or own material is known here too.
+    MaterialLibrary library;
+    library.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
+    ProjectInputs inputs;
+    QStringList notes;
+    QString reason;
+    if (!InputsFromProject(data, &library, inputs, notes, reason)) {
         error = ProjectLoadError(fileName, reason);
         return false;
     }
+    Params.ParamsActive = 1;
+    DeriveStore(inputs, Params);
+    if (textures) LoadProjectTextures(*textures, data.textures, DataFolder(), Params, notes);
+    ApplyView(data.view, inputs, Params, notes);
     for (const QString& note : notes) Note(note);
     return true;
 }

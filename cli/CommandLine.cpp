@@ -2,6 +2,8 @@
 
 #include "BatchForms.h"
 
+#include "model/PresetViews.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -21,6 +23,15 @@ struct SharedOption {
 };
 
 // Options several forms share; each form names the ones it takes.
+// --view: the scene editor's preset views, from their table.
+QString ViewHelp()
+{
+    QStringList names;
+    for (const PresetView& view : PresetViews()) names << view.name;
+    return QStringLiteral("View to render: project (default), or a preset: %1 (or the scene editor's Russian names).")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 const std::vector<SharedOption>& SharedOptions()
 {
     static const std::vector<SharedOption> options{
@@ -28,14 +39,19 @@ const std::vector<SharedOption>& SharedOptions()
                                              "extension picks the picture format: bmp, jpg, png, dib or tga; the "
                                              "standard output gets png).", "FILE"),
          "-o"},
-        {QCommandLineOption("format", "Report format: text (default), csv or json.", "FORMAT"), "--format"},
+        {QCommandLineOption("format", "Output format: for --report text (default), csv or json; for --sweep csv "
+                                      "(default) or json.", "FORMAT"),
+         "--format"},
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",
                             "WxH"),
          "--size"},
-        {QCommandLineOption("view", "View to render: project (default), or a preset: top, bottom, right, left, "
-                                    "front, back, trimetric (or the scene editor's Russian names).",
-                            "NAME"),
-         "--view"},
+        {QCommandLineOption("view", ViewHelp(), "NAME"), "--view"},
+        {QCommandLineOption("pipe-speed", "Changes of the pipe's sound speed to sweep, in percent: FROM:TO:COUNT, "
+                                          "e.g. -5:5:11 (default: 0:0:1, the nominal speed).", "A:B:N"),
+         "--pipe-speed"},
+        {QCommandLineOption("waveguide-speed", "Changes of the waveguide's sound speed to sweep, the same way "
+                                               "(default: 0:0:1).", "A:B:N"),
+         "--waveguide-speed"},
     };
     return options;
 }
@@ -166,6 +182,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     request.output = parser.value("output");
     request.format = parser.value("format").toLower();
     request.view = parser.value("view");
+    request.pipeSpeed = parser.value("pipe-speed");
+    request.waveguideSpeed = parser.value("waveguide-speed");
     if (parser.isSet("size")) {
         const std::optional<QSize> size = ParseSize(parser.value("size"));
         if (!size)

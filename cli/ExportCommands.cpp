@@ -13,8 +13,10 @@
 #include "model/Params.h"
 #include "platform/qt/DataFolder.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImageReader>
+
+#include <memory>
 
 namespace {
 
@@ -22,9 +24,15 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
 {
     QString error;
     if (!CanWrite(request.output, error)) return Fail(error);
-    // The editors the project is loaded through are widgets, never shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // STEP needs no window system; the scene's textures are read as pictures, which the
+    // offscreen platform serves.
+    std::unique_ptr<QCoreApplication> app;
+    if (scene) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
 
     // The scene embeds the textures it shows: a recording device keeps the file of each.
     RecordingDevice recorder;
@@ -38,13 +46,16 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
     };
     TextureBank textures([&recorder] { return &recorder; });
     if (scene) textures.LoadDefaults(DataFolder().toStdString());
-    BatchProject project(scene ? &textures : nullptr);
-    if (!project.Load(request.project, error)) return Fail(error);
+    if (!LoadBatchProject(request.project, scene ? &textures : nullptr, error)) return Fail(error);
 
     QByteArray bytes;
-    const bool made = scene ? SceneGlbBytes(RecordScene(textures.Textures())->device.draws, RecordedTextureImage, bytes, error)
-                            : StepFileBytes(Params, request.output, bytes, error);
-    if (!made) return Fail(CannotWriteFile(request.output, error));
+    if (scene) {
+        if (!SceneGltfBytes(*RecordScene(textures.Textures()), RecordedTextureImage, IsBinaryGltfName(request.output), bytes, error))
+            return Fail(CannotWriteFile(request.output, error));
+    } else {
+        const StepExportResult made = StepFileBytes(Params, request.output, bytes, error);
+        if (made != StepExportResult::Written) return Fail(StepExportFailure(made, request.output, error));
+    }
     return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
@@ -73,5 +84,5 @@ BatchForm ExportStepForm()
 BatchForm ExportGltfForm()
 {
     return ExportForm("export-gltf", "FILE.glb",
-                      "Write the scene of PROJECT as drawn, with its textures, as a binary glTF to FILE.", true);
+                      "Write the scene of PROJECT as drawn, with its textures, as glTF to FILE (text for .gltf).", true);
 }

@@ -10,13 +10,13 @@
 #include "app/DisplayLoss.h"
 #include "engine/ScenePicture.h"
 #include "app/StartMessages.h"
-#include "editors/SceneUnit.h"
 #include "files/SafeWrite.h"
+#include "model/Params.h"
+#include "model/PresetViews.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QSurfaceFormat>
 
 #include <algorithm>
@@ -24,31 +24,29 @@
 
 namespace {
 
-// The scene editor's preset views, by an English name and by the button's own caption.
-struct PresetView {
-    const char* name;
-    const char* caption;
-};
-const PresetView kPresetViews[] = {
-    {"top", "Сверху"},   {"bottom", "Снизу"}, {"right", "Справа"},        {"left", "Слева"},
-    {"front", "Спереди"}, {"back", "Сзади"},  {"trimetric", "Триметрия"},
-};
 const char* const kProjectView = "project";
 
-// The main window's drawing panel at its start size: the view a picture shows, as a save
-// from the window at its start size does.
-const QSize kStartPanelSize(757, 690);
+const QSize kStartPanelSize(StartPanelWidth, StartPanelHeight);
 
-// The caption of the preset button a view name means; empty for the project's own view,
-// nothing for a name that is no view.
-std::optional<QString> PresetCaption(const QString& name)
+// The preset a view name means, by its English name or the button's caption; null for the
+// project's own view, nothing for a name that is no view.
+std::optional<const PresetView*> PresetNamed(const QString& name)
 {
-    if (name.isEmpty() || name.compare(kProjectView, Qt::CaseInsensitive) == 0) return QString();
-    for (const PresetView& view : kPresetViews) {
-        if (name.compare(view.name, Qt::CaseInsensitive) == 0 || name.compare(view.caption, Qt::CaseInsensitive) == 0)
-            return QString(view.caption);
+    if (name.isEmpty() || name.compare(kProjectView, Qt::CaseInsensitive) == 0) return nullptr;
+    for (const PresetView& view : PresetViews()) {
+        if (name.compare(view.name, Qt::CaseInsensitive) == 0 ||
+            name.compare(QString::fromUtf8(view.caption), Qt::CaseInsensitive) == 0)
+            return &view;
     }
     return std::nullopt;
+}
+
+// "top, bottom, ..." for messages and the help.
+QString PresetNames()
+{
+    QStringList names;
+    for (const PresetView& view : PresetViews()) names << view.name;
+    return names.join(QStringLiteral(", "));
 }
 
 // The picture format of a file name's extension, as the save dialog names it.
@@ -60,14 +58,6 @@ std::optional<int32_t> PictureFormatOf(const QString& fileName)
         const std::optional<PictureFileType> type = PictureFileTypeForFilter(filter);
         if (!type) return std::nullopt;
         if (type->extension == extension) return type->format;
-    }
-}
-
-// Presses the scene editor's button for the preset, exactly as a user does.
-void ApplyPresetView(TSceneForm& scene, const QString& caption)
-{
-    for (QPushButton* button : scene.findChildren<QPushButton*>()) {
-        if (button->text() == caption) button->click();
     }
 }
 
@@ -86,10 +76,8 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
     OffscreenScene scene;
     if (!scene.Create(error)) return Fail(error);
     scene.Loop().Textures().LoadDefaults(DataFolder().toStdString());
-    BatchProject project(&scene.Loop().Textures());
-    if (!project.Load(request.project, error)) return Fail(error);
-    if (const QString caption = *PresetCaption(request.view); !caption.isEmpty())
-        ApplyPresetView(project.SceneEditor(), caption);
+    if (!LoadBatchProject(request.project, &scene.Loop().Textures(), error)) return Fail(error);
+    if (const PresetView* view = *PresetNamed(request.view)) ApplyPresetView(*view, Params);
 
     const int largest = scene.MaxPictureSize();
     const QSize size = request.size.isValid()
@@ -125,9 +113,8 @@ BatchForm RenderForm()
     form.check = [](const CommandRequest& request) {
         if (!IsStandardOutput(request.output) && !PictureFormatOf(request.output))
             return QString("unknown picture format of '%1': use .bmp, .jpg, .png, .dib or .tga").arg(request.output);
-        if (!PresetCaption(request.view))
-            return QString("unknown view '%1': use project, top, bottom, right, left, front, back or trimetric")
-                .arg(request.view);
+        if (!PresetNamed(request.view))
+            return QString("unknown view '%1': use project, %2").arg(request.view, PresetNames());
         return QString();
     };
     form.run = RunRender;

@@ -8,7 +8,7 @@
 #include "model/Params.h"
 #include "report/ReportWriters.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,11 +21,9 @@ int RunReport(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
     if (!request.output.isEmpty() && !CanWrite(request.output, error)) return Fail(error);
-    // The editors the project is loaded through are widgets, never shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BatchProject project;
-    if (!project.Load(request.project, error)) return Fail(error);
+    // No window system: the project is loaded with no widget.
+    QCoreApplication app(argc, argv);
+    if (!LoadBatchProject(request.project, nullptr, error)) return Fail(error);
 
     const std::string text = WriteReport(MakePathReport(Params), FormatOf(request));
     const QByteArray bytes = QByteArray::fromStdString(text);

@@ -2,8 +2,13 @@
 #include "CommandLine.h"
 #include "app/RunProgram.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char** argv)
 {
+    // The program's names place its settings and the user's materials, for the batch forms too.
+    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
+    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // Help, version, errors and the batch forms need no window system.
     const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
     if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;

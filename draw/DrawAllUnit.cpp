@@ -9,17 +9,41 @@
 #include "Waveguide.h"
 #include "model/Params.h"
 
+namespace {
+
+// A step that shows no texture.
+template <void (*Draw)(Device*, VertexBuffer*)>
+void Untextured(Device* device, VertexBuffer* buffer, const SceneTextures&)
+{
+    Draw(device, buffer);
+}
+
+void DrawLemoStep(Device* device, VertexBuffer* buffer, const SceneTextures&)
+{
+    if (Params.LemoView) DrawLemoConnectors(device, buffer);
+}
+
+}  // namespace
+
+const std::vector<SceneStep>& SceneSteps()
+{
+    static const std::vector<SceneStep> steps = {
+        {"Сетки", Untextured<DrawGrids>},
+        {"Оси координат", Untextured<DrawAxes>},
+        {"Хорда и лучи", Untextured<DrawAcoustLines>},
+        {"Отражатель", DrawReflector},
+        {"Вспомогательные линии", Untextured<DrawGuides>},
+        {"Труба", DrawPipe},
+        {"Пьезопластины", DrawPiezo},
+        {"Волноводы", DrawWaveguide},
+        {"Скобы", DrawBracket},
+        {"Разъемы LEMO", DrawLemoStep},
+        {"Корпус", DrawHousing},
+    };
+    return steps;
+}
+
 void DrawScene(Device* device, VertexBuffer* buffer, const SceneTextures& textures)
 {
-    DrawGrids(device, buffer);
-    DrawAxes(device, buffer);
-    DrawAcoustLines(device, buffer);
-    DrawReflector(device, buffer, textures);
-    DrawGuides(device, buffer);
-    DrawPipe(device, buffer, textures);
-    DrawPiezo(device, buffer, textures);
-    DrawWaveguide(device, buffer, textures);
-    DrawBracket(device, buffer, textures);
-    if (Params.LemoView) DrawLemoConnectors(device, buffer);
-    DrawHousing(device, buffer, textures);
+    for (const SceneStep& step : SceneSteps()) step.draw(device, buffer, textures);
 }

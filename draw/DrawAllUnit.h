@@ -4,4 +4,14 @@
 #include "SceneTextures.h"
 #include "platform/Device.h"
 
+#include <vector>
+
+// One step of the scene: what it draws, named as the user knows it, and how.
+struct SceneStep {
+    const char* name;
+    void (*draw)(Device* device, VertexBuffer* buffer, const SceneTextures& textures);
+};
+const std::vector<SceneStep>& SceneSteps();
+
+// Every step in order.
 void DrawScene(Device* device, VertexBuffer* buffer, const SceneTextures& textures);

@@ -2,6 +2,7 @@
 
 #include "ColorGrid.h"
 #include "FileNameLabel.h"
+#include "InputWidgets.h"
 #include "RadioGroup.h"
 
 #include <QCheckBox>
@@ -40,8 +41,8 @@ QSlider* TrackBar(int minimum, int maximum, int position, QSlider::TickPosition 
 
 class RowBuilder {
 public:
-    RowBuilder(QWidget* page, const ChangeHandler& onChange)
-        : page_(page), grid_(new QGridLayout(page)), onChange_(onChange)
+    RowBuilder(QWidget* page, InputWidgets& inputs, const ChangeHandler& onChange)
+        : page_(page), grid_(new QGridLayout(page)), inputs_(inputs), onChange_(onChange)
     {
         grid_->setVerticalSpacing(4);
         grid_->setColumnStretch(CaptionColumn, 1);
@@ -51,29 +52,25 @@ public:
 
     void operator()(const rows::Check& r)
     {
-        auto* box = new QCheckBox(r.caption, page_);
-        box->setObjectName(r.name);
-        QFont bold = box->font();
-        bold.setBold(true);
-        box->setFont(bold);
-        box->setChecked(r.checked);
-        QObject::connect(box, &QCheckBox::toggled, page_, [onChange = onChange_, box] { onChange(box); });
-        *r.control = box;
-        grid_->addWidget(box, row_++, 0, 1, ColumnCount);
+        const InputSpec& spec = SpecOf(r.input);
+        *r.control = AddCheck(spec.key, r.caption, spec.start != 0);
+        inputs_.Add(r.input, *r.control);
     }
+
+    void operator()(const rows::Setting& r) { *r.control = AddCheck(r.name, r.caption, r.checked); }
 
     void operator()(const rows::Spin& r)
     {
         grid_->addWidget(new QLabel(r.caption.join('\n'), page_), row_, CaptionColumn);
-        *r.control = AddSpin(r.name, r.limits, r.value, FirstSpinColumn);
+        *r.control = AddSpin(r.input, FirstSpinColumn);
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 1);
     }
 
     void operator()(const rows::SpinPair& r)
     {
         grid_->addWidget(new QLabel(r.caption, page_), row_, CaptionColumn);
-        *r.first = AddSpin(r.firstName, r.limits, r.firstValue, FirstSpinColumn);
-        *r.second = AddSpin(r.secondName, r.limits, r.secondValue, FirstSpinColumn + 1);
+        *r.first = AddSpin(r.firstInput, FirstSpinColumn);
+        *r.second = AddSpin(r.secondInput, FirstSpinColumn + 1);
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 2);
     }
 
@@ -92,13 +89,12 @@ public:
 
     void operator()(const rows::Colour& r)
     {
-        auto* grid = new ColorGrid(r.colorIndex, page_);
-        grid->setObjectName(r.gridName);
+        auto* grid = new ColorGrid(static_cast<int>(SpecOf(r.colour).start), page_);
+        grid->setObjectName(SpecOf(r.colour).key);
         QObject::connect(grid, &ColorGrid::ForegroundIndexChanged, page_, [onChange = onChange_, grid] { onChange(grid); });
         *r.grid = grid;
-        auto* brightness = TrackBar(1, 16, r.position, QSlider::TicksAbove, 1, page_);
-        brightness->setObjectName(r.brightnessName);
-        Wire(brightness);
+        inputs_.Add(r.colour, grid);
+        auto* brightness = InputTrackBar(r.brightnessInput, QSlider::TicksAbove, 1);
         *r.brightness = brightness;
         auto* line = new QHBoxLayout;
         line->setSpacing(12);
@@ -109,9 +105,7 @@ public:
 
     void operator()(const rows::Opacity& r)
     {
-        auto* slider = TrackBar(1, 64, r.position, QSlider::TicksBelow, 4, page_);
-        slider->setObjectName(r.name);
-        Wire(slider);
+        auto* slider = InputTrackBar(r.input, QSlider::TicksBelow, 4);
         *r.control = slider;
         grid_->addWidget(new QLabel(r.label, page_), row_, CaptionColumn);
         grid_->addWidget(slider, row_++, FirstSpinColumn, 1, ColumnCount - FirstSpinColumn);
@@ -119,10 +113,12 @@ public:
 
     void operator()(const rows::Radio& r)
     {
-        auto* group = new RadioGroup(r.caption, r.items, r.itemIndex, page_);
-        group->setObjectName(r.name);
+        const InputSpec& spec = SpecOf(r.input);
+        auto* group = new RadioGroup(r.caption, r.items, static_cast<int>(spec.start), page_);
+        group->setObjectName(spec.key);
         QObject::connect(group, &RadioGroup::ItemIndexChanged, page_, [onChange = onChange_, group] { onChange(group); });
         *r.control = group;
+        inputs_.Add(r.input, group);
         grid_->addWidget(group, row_++, 0, 1, ColumnCount);
     }
 
@@ -170,31 +166,53 @@ public:
     }
 
 private:
-    SpinEdit* AddSpin(const char* name, const SpinLimits& limits, double value, int column)
+    QCheckBox* AddCheck(const char* name, const QString& caption, bool checked)
     {
-        auto* spin = new SpinEdit(limits, value, page_);
-        spin->setObjectName(name);
+        auto* box = new QCheckBox(caption, page_);
+        box->setObjectName(name);
+        QFont bold = box->font();
+        bold.setBold(true);
+        box->setFont(bold);
+        box->setChecked(checked);
+        QObject::connect(box, &QCheckBox::toggled, page_, [onChange = onChange_, box] { onChange(box); });
+        grid_->addWidget(box, row_++, 0, 1, ColumnCount);
+        return box;
+    }
+
+    SpinEdit* AddSpin(Input input, int column)
+    {
+        const InputSpec& spec = SpecOf(input);
+        auto* spin = new SpinEdit({spec.minimum, spec.maximum, spec.step, spec.decimals}, spec.start, page_);
+        spin->setObjectName(spec.key);
         QObject::connect(spin, &SpinEdit::valueChanged, page_, [onChange = onChange_, spin] { onChange(spin); });
         grid_->addWidget(spin, row_, column);
+        inputs_.Add(input, spin);
         return spin;
     }
 
-    void Wire(QSlider* slider)
+    QSlider* InputTrackBar(Input input, QSlider::TickPosition ticks, int tickInterval)
     {
+        const InputSpec& spec = SpecOf(input);
+        auto* slider = TrackBar(static_cast<int>(spec.minimum), static_cast<int>(spec.maximum), static_cast<int>(spec.start),
+                                ticks, tickInterval, page_);
+        slider->setObjectName(spec.key);
         QObject::connect(slider, &QSlider::valueChanged, page_, [onChange = onChange_, slider] { onChange(slider); });
+        inputs_.Add(input, slider);
+        return slider;
     }
 
     QWidget* page_;
     QGridLayout* grid_;
+    InputWidgets& inputs_;
     ChangeHandler onChange_;
     int row_ = 0;
 };
 
 } // namespace
 
-void BuildPage(QWidget* page, std::initializer_list<PageRow> rows, const ChangeHandler& onChange)
+void BuildPage(QWidget* page, std::initializer_list<PageRow> rows, InputWidgets& inputs, const ChangeHandler& onChange)
 {
-    RowBuilder builder(page, onChange);
+    RowBuilder builder(page, inputs, onChange);
     for (const PageRow& row : rows) std::visit(builder, row);
     builder.Finish();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Builds an editor page from a table of rows, top to bottom: each row creates its controls,
 // names them, stores them in the form's members and connects their change to the form's
-// update. Captions sit in the first column, spin edits in the next ones, units last.
+// update. A control of a project input takes its name, limits and start value from the
+// inputs' table and is listed in the editor's InputWidgets. Captions sit in the first column,
+// spin edits in the next ones, units last.
 #include "SpinEdit.h"
+#include "model/ProjectInputs.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +15,7 @@
 #include <variant>
 
 class ColorGrid;
+class InputWidgets;
 class FileNameLabel;
 class QCheckBox;
 class QLabel;
@@ -25,32 +29,34 @@ namespace rows {
 // Bold check box across the page.
 struct Check {
     QCheckBox** control;
+    Input input;
+    QString caption;
+};
+
+// A bold check box of a program preference, not of the project.
+struct Setting {
+    QCheckBox** control;
     const char* name;
     QString caption;
-    bool checked = true;
+    bool checked;
 };
 
 // Caption (one line per entry), spin edit, unit.
 struct Spin {
     SpinEdit** control;
-    const char* name;
+    Input input;
     QStringList caption;
     QString unit;
-    SpinLimits limits;
-    double value;
 };
 
 // Caption, two spin edits side by side, unit.
 struct SpinPair {
     SpinEdit** first;
-    const char* firstName;
+    Input firstInput;
     SpinEdit** second;
-    const char* secondName;
+    Input secondInput;
     QString caption;
     QString unit;
-    SpinLimits limits;
-    double firstValue;
-    double secondValue;
 };
 
 // Captions over the spin edit columns.
@@ -66,27 +72,23 @@ struct Heading {
 // Colour grid with its brightness track bar (1..16, ticks above).
 struct Colour {
     ColorGrid** grid;
-    const char* gridName;
-    int colorIndex;
+    Input colour;
     QSlider** brightness;
-    const char* brightnessName;
-    int position = 16;
+    Input brightnessInput;
 };
 
 // Opacity track bar (1..64, ticks below) after its label.
 struct Opacity {
     QSlider** control;
-    const char* name;
+    Input input;
     QString label;
-    int position;
 };
 
 struct Radio {
     RadioGroup** control;
-    const char* name;
+    Input input;
     QString caption;
     QStringList items;
-    int itemIndex = 0;
 };
 
 // "Загрузить текстуру", then "Имя файла" and the bold file name. The button has its own
@@ -122,11 +124,11 @@ struct Widget {
 
 } // namespace rows
 
-using PageRow = std::variant<rows::Check, rows::Spin, rows::SpinPair, rows::ColumnHeads, rows::Heading,
+using PageRow = std::variant<rows::Check, rows::Setting, rows::Spin, rows::SpinPair, rows::ColumnHeads, rows::Heading,
                              rows::Colour, rows::Opacity, rows::Radio, rows::TextureButton, rows::ValueLabel, rows::Button, rows::Widget>;
 
 using ChangeHandler = std::function<void(QObject* sender)>;
 
-// Lays the rows out on `page` (which gets a grid layout) and wires every control's change to
-// `onChange`.
-void BuildPage(QWidget* page, std::initializer_list<PageRow> rows, const ChangeHandler& onChange);
+// Lays the rows out on `page` (which gets a grid layout), wires every control's change to
+// `onChange` and lists the controls of inputs in `inputs`.
+void BuildPage(QWidget* page, std::initializer_list<PageRow> rows, InputWidgets& inputs, const ChangeHandler& onChange);

@@ -11,12 +11,12 @@
 #include "engine/TextureBank.h"
 #include "platform/qt/NumberFormat.h"
 #include "platform/qt/ProgramCaption.h"
-#include "model/MaterialColors.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
 #include "project/AppSettings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -27,18 +27,9 @@
 
 namespace {
 
-constexpr SpinLimits Speed{500, 8000, 1, 0};
-constexpr SpinLimits Length{0.5, 2000, 0.5, 1};
 const QString Mm = QStringLiteral("мм");
 const QString MetresPerSecond = QStringLiteral("м/c");
 const QString OpacityLabel = QStringLiteral("Прозрачность");
-
-Flag Checked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
-float SpinValue(const SpinEdit* spin) { return static_cast<float>(spin->value()); }
-D3DMATERIAL9 Material(const ColorGrid* grid, const QSlider* brightness)
-{
-    return MaterialFromGrid(grid->ForegroundIndex(), brightness->value());
-}
 
 // A value meant for `field`, with the decimals the field takes.
 QString Millimetres(float value, const SpinEdit* field)
@@ -91,6 +82,8 @@ TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
 
     PipeMaterialChoice->Attach(CLPipe_PBSuperSpin, CTPipe_PBSuperSpin);
     WMaterialChoice->Attach(CLWSpeed_PBSuperSpin, nullptr);
+    inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox());
+    inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox());
     for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice})
         connect(choice, &MaterialChoice::MaterialsRequested, this, &TPipeForm::MaterialsButtonClick);
 
@@ -111,44 +104,44 @@ void TPipeForm::BuildPipeTab(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Check{&ViewPipeCheckBox, "ViewPipeCheckBox", "Показать трубу"},
+        Check{&ViewPipeCheckBox, Input::ViewPipe, "Показать трубу"},
         Widget{PipeMaterialChoice = new MaterialChoice(MaterialChoice::Use::Pipe, "Pipe")},
-        Spin{&CLPipe_PBSuperSpin, "CLPipe_PBSuperSpin", {"Скорость продольных", "волн"}, MetresPerSecond, Speed, 5940},
-        Spin{&CTPipe_PBSuperSpin, "CTPipe_PBSuperSpin", {"Скорость поперечных", "волн"}, MetresPerSecond, {500, 8000, 0.5, 0}, 3260},
+        Spin{&CLPipe_PBSuperSpin, Input::CLPipe, {"Скорость продольных", "волн"}, MetresPerSecond},
+        Spin{&CTPipe_PBSuperSpin, Input::CTPipe, {"Скорость поперечных", "волн"}, MetresPerSecond},
         Heading{"Типоразмер"},
-        Spin{&DPipePBSuperSpin, "DPipePBSuperSpin", {"Диаметр трубы"}, Mm, {0, 2000, 0.5, 1}, 48},
-        Spin{&HPipePBSuperSpin, "HPipePBSuperSpin", {"Толщина стенки"}, Mm, {0, 2000, 0.5, 1}, 6},
+        Spin{&DPipePBSuperSpin, Input::DPipe, {"Диаметр трубы"}, Mm},
+        Spin{&HPipePBSuperSpin, Input::HPipe, {"Толщина стенки"}, Mm},
         Heading{"Изображение"},
-        Spin{&FiSectorPBSuperSpin, "FiSectorPBSuperSpin", {"Сектор трубы"}, QStringLiteral("град"), {1, 360, 1, 1}, 180},
-        Spin{&StartPipeHiPBSuperSpin, "StartPipeHiPBSuperSpin", {"Отступ сверху"}, Mm, {0, 2000, 1, 1}, 1},
-        Spin{&StartPipeLoPBSuperSpin, "StartPipeLoPBSuperSpin", {"Отступ снизу"}, Mm, {0, 2000, 1, 1}, 1},
-        Spin{&EndPipePBSuperSpin, "EndPipePBSuperSpin", {"Конец"}, Mm, {0, 2000, 1, 1}, 50},
+        Spin{&FiSectorPBSuperSpin, Input::FiSector, {"Сектор трубы"}, QStringLiteral("град")},
+        Spin{&StartPipeHiPBSuperSpin, Input::StartPipeHi, {"Отступ сверху"}, Mm},
+        Spin{&StartPipeLoPBSuperSpin, Input::StartPipeLo, {"Отступ снизу"}, Mm},
+        Spin{&EndPipePBSuperSpin, Input::EndPipe, {"Конец"}, Mm},
         Heading{"Цвет и яркость материала"},
-        Colour{&PipeColorGrid, "PipeColorGrid", 7, &PipeColorTrackBar, "PipeColorTrackBar", 16},
-        Check{&PipeTextureViewCheckBox, "PipeTextureViewCheckBox", "Текстура трубы (использовать)"},
+        Colour{&PipeColorGrid, Input::PipeColour, &PipeColorTrackBar, Input::PipeBrightness},
+        Check{&PipeTextureViewCheckBox, Input::PipeTextureView, "Текстура трубы (использовать)"},
         TextureButton{&LoadPipeTextureBitBtn, "LoadPipeTextureBitBtn", &PipeTxtuFileNameStaticText, "PipeTxtuFileNameStaticText", RowOf(SceneTexture::Pipe).defaultFile},
-        Check{&ViewPipeBorderCheckBox, "ViewPipeBorderCheckBox", "Показать переднюю кромку"},
+        Check{&ViewPipeBorderCheckBox, Input::ViewPipeBorder, "Показать переднюю кромку"},
         Heading{"Наружняя поверхность"},
-        Opacity{&TrackBar1, "TrackBar1", OpacityLabel, 32},
+        Opacity{&TrackBar1, Input::PipeOutOpacity, OpacityLabel},
         Heading{"Внутренняя поверхность"},
-        Opacity{&TrackBar2, "TrackBar2", OpacityLabel, 64},
-    }, [this](QObject* sender) { UpDateParams(sender); });
+        Opacity{&TrackBar2, Input::PipeInOpacity, OpacityLabel},
+    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
 void TPipeForm::BuildMainPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Spin{&M_PBSuperSpin, "M_PBSuperSpin", {"Расстояние  M между", "отражателем и хордой"}, Mm, {-2000, 2000, 0.5, 1}, 21},
-        Spin{&ChordLengthPBSuperSpin, "ChordLengthPBSuperSpin", {"Длина хорды"}, Mm, {0, 2000, 0.5, 1}, 23},
+        Spin{&M_PBSuperSpin, Input::MDistance, {"Расстояние  M между", "отражателем и хордой"}, Mm},
+        Spin{&ChordLengthPBSuperSpin, Input::ChordLength, {"Длина хорды"}, Mm},
         ValueLabel{&RecomendLabel, "RecomendLabel", "Рекомендованное значение", "XXXXX мм"},
-        Spin{&ShiftFocusPBSuperSpin, "ShiftFocusPBSuperSpin", {"Смещение фокуса", "вверх-вниз", "от нуля координат"}, Mm, {-1000, 1000, 0.5, 1}, 21},
+        Spin{&ShiftFocusPBSuperSpin, Input::ShiftFocus, {"Смещение фокуса", "вверх-вниз", "от нуля координат"}, Mm},
         ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", "Рекомендованное значение", "XXXXX мм"},
-        Check{&HView_CheckBox, "HView_CheckBox", "Показать хорду"},
-        Check{&ViewAcoustLineCheckBox, "ViewAcoustLineCheckBox", "Показать линии прозвучивания"},
+        Check{&HView_CheckBox, Input::ChordView, "Показать хорду"},
+        Check{&ViewAcoustLineCheckBox, Input::AcoustLineView, "Показать линии прозвучивания"},
         Heading{"Цвет и яркость линий"},
-        Colour{&AcoustLineColorGrid, "AcoustLineColorGrid", 12, &AcoustLineTrackBar, "AcoustLineTrackBar", 16},
-    }, [this](QObject* sender) { UpDateParams(sender); });
+        Colour{&AcoustLineColorGrid, Input::AcoustLineColour, &AcoustLineTrackBar, Input::AcoustLineBrightness},
+    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
 void TPipeForm::BuildWaveguidePage(QWidget* page)
@@ -156,94 +149,94 @@ void TPipeForm::BuildWaveguidePage(QWidget* page)
     using namespace rows;
     BuildPage(page, {
         Widget{WMaterialChoice = new MaterialChoice(MaterialChoice::Use::Waveguide, "W")},
-        Spin{&CLWSpeed_PBSuperSpin, "CLWSpeed_PBSuperSpin", {"Скорость продольных", "волн в волноводе"}, MetresPerSecond, Speed, 2740},
-        Radio{&CaseRadioGroup, "CaseRadioGroup", "Вариант прозвучивания",
-              {"T- Поперечные волны в трубе", "L- Продольные волны в трубе"}, 0},
-        Spin{&WLengthPBSuperSpin, "WLengthPBSuperSpin", {"Длина волновода", "по оси"}, Mm, Length, 10},
-        Spin{&WDiametrPBSuperSpin, "WDiametrPBSuperSpin", {"Диаметр волновода"}, Mm, Length, 8},
-        Spin{&WDDiametrPBSuperSpin, "WDDiametrPBSuperSpin", {"Диаметр основания"}, Mm, Length, 10},
-        Spin{&WDLengthPBSuperSpin, "WDLengthPBSuperSpin", {"Толщина основания"}, Mm, Length, 2},
-        Spin{&WNormalLengthPBSuperSpin, "WNormalLengthPBSuperSpin", {"Длина нормали к трубе"}, Mm, Length, 6},
-        Check{&WNormalView_CheckBox, "WNormalView_CheckBox", "Показать нормаль к трубе"},
-        Check{&WTauCheckBox, "WTauCheckBox", "Показать касательную к трубе"},
-        Check{&WAxeView_CheckBox, "WAxeView_CheckBox", "Показать ось волновода"},
-        Check{&WView_CheckBox, "WView_CheckBox", "Показать волновод"},
+        Spin{&CLWSpeed_PBSuperSpin, Input::CLWSpeed, {"Скорость продольных", "волн в волноводе"}, MetresPerSecond},
+        Radio{&CaseRadioGroup, Input::SoundingCase, "Вариант прозвучивания",
+              {"T- Поперечные волны в трубе", "L- Продольные волны в трубе"}},
+        Spin{&WLengthPBSuperSpin, Input::WLength, {"Длина волновода", "по оси"}, Mm},
+        Spin{&WDiametrPBSuperSpin, Input::WDiameter, {"Диаметр волновода"}, Mm},
+        Spin{&WDDiametrPBSuperSpin, Input::WDDiameter, {"Диаметр основания"}, Mm},
+        Spin{&WDLengthPBSuperSpin, Input::WDLength, {"Толщина основания"}, Mm},
+        Spin{&WNormalLengthPBSuperSpin, Input::WNormalLength, {"Длина нормали к трубе"}, Mm},
+        Check{&WNormalView_CheckBox, Input::WNormalView, "Показать нормаль к трубе"},
+        Check{&WTauCheckBox, Input::WTauView, "Показать касательную к трубе"},
+        Check{&WAxeView_CheckBox, Input::WAxeView, "Показать ось волновода"},
+        Check{&WView_CheckBox, Input::WView, "Показать волновод"},
         Heading{"Цвет и яркость материала волновода"},
-        Colour{&WColorGrid, "WColorGrid", 8, &WTrackBar, "WTrackBar", 16},
-        Check{&WTextureCheckBox, "WTextureCheckBox", "Текстура волновода (использовать)"},
+        Colour{&WColorGrid, Input::WColour, &WTrackBar, Input::WBrightness},
+        Check{&WTextureCheckBox, Input::WTextureView, "Текстура волновода (использовать)"},
         TextureButton{&LoadWTextureBitBtn, "LoadWTextureBitBtn", &WtextureFileNameStaticText, "WtextureFileNameStaticText", RowOf(SceneTexture::W).defaultFile},
-        Opacity{&WAlfaTrackBar, "WAlfaTrackBar", OpacityLabel, 32},
-    }, [this](QObject* sender) { UpDateParams(sender); });
+        Opacity{&WAlfaTrackBar, Input::WOpacity, OpacityLabel},
+    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
 void TPipeForm::BuildPiezoPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Spin{&PEPDiametrPBSuperSpin, "PEPDiametrPBSuperSpin", {"Диаметор пъзоэлемента"}, Mm, Length, 8},
-        Spin{&PEPLengthPBSuperSpin, "PEPLengthPBSuperSpin", {"Толщина пъзопластины"}, Mm, {0.05, 20, 0.05, 2}, 0.4},
-        Check{&PEPViewCheckBox, "PEPViewCheckBox", "Показать пъезоэлемент"},
+        Spin{&PEPDiametrPBSuperSpin, Input::PEPDiameter, {"Диаметор пъзоэлемента"}, Mm},
+        Spin{&PEPLengthPBSuperSpin, Input::PEPLength, {"Толщина пъзопластины"}, Mm},
+        Check{&PEPViewCheckBox, Input::PEPView, "Показать пъезоэлемент"},
         Heading{"Цвет и яркость материала"},
-        Colour{&PEPColorGrid, "PEPColorGrid", 11, &PEPTrackBar, "PEPTrackBar", 16},
-        Check{&PEPTextureViewCheckBox, "PEPTextureViewCheckBox", "Текстура покрытия (использовать)"},
+        Colour{&PEPColorGrid, Input::PEPColour, &PEPTrackBar, Input::PEPBrightness},
+        Check{&PEPTextureViewCheckBox, Input::PEPTextureView, "Текстура покрытия (использовать)"},
         TextureButton{&BitBtn1, "BitBtn1", &PEPTextureStaticText, "PEPTextureStaticText", RowOf(SceneTexture::PEP).defaultFile},
-        Opacity{&PEPAlfaTrackBar, "PEPAlfaTrackBar", OpacityLabel, 64},
-    }, [this](QObject* sender) { UpDateParams(sender); });
+        Opacity{&PEPAlfaTrackBar, Input::PEPOpacity, OpacityLabel},
+    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
 void TPipeForm::BuildBracketPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&ScobaRadioGroup, "ScobaRadioGroup", "Вариант скобы", {"Сзади (Z)", "Сверху (Y)"}, 0},
-        Spin{&ScLengthPBSuperSpin, "ScLengthPBSuperSpin", {"Длина ушка"}, Mm, Length, 10},
-        Spin{&ScWidthPBSuperSpin, "ScWidthPBSuperSpin", {"Ширина ушка"}, Mm, Length, 14},
-        Check{&ScAxesViewCheckBox, "ScAxesViewCheckBox", "Показать оси скобы"},
-        Check{&ScViewCheckBox, "ScViewCheckBox", "Показать СКОБУ"},
+        Radio{&ScobaRadioGroup, Input::ScobaKind, "Вариант скобы", {"Сзади (Z)", "Сверху (Y)"}},
+        Spin{&ScLengthPBSuperSpin, Input::ScLength, {"Длина ушка"}, Mm},
+        Spin{&ScWidthPBSuperSpin, Input::ScWidth, {"Ширина ушка"}, Mm},
+        Check{&ScAxesViewCheckBox, Input::ScAxesView, "Показать оси скобы"},
+        Check{&ScViewCheckBox, Input::ScView, "Показать СКОБУ"},
         Heading{"Цвет и яркость материала скобы"},
-        Colour{&ScColorGrid, "ScColorGrid", 8, &ScTrackBar, "ScTrackBar", 16},
-        Check{&ScViewTextureCheckBox, "ScViewTextureCheckBox", "Текстура скобы (использовать)"},
+        Colour{&ScColorGrid, Input::ScColour, &ScTrackBar, Input::ScBrightness},
+        Check{&ScViewTextureCheckBox, Input::ScTextureView, "Текстура скобы (использовать)"},
         TextureButton{&ScobaLoadTextureBitBtn, "ScobaLoadTextureBitBtn", &ScobaFileNameStaticText, "ScobaFileNameStaticText", RowOf(SceneTexture::Scoba).defaultFile},
-        Opacity{&ScAlfaTrackBar, "ScAlfaTrackBar", OpacityLabel, 32},
-    }, [this](QObject* sender) { UpDateParams(sender); });
+        Opacity{&ScAlfaTrackBar, Input::ScOpacity, OpacityLabel},
+    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
 void TPipeForm::BuildHousingPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&UnitKindRadioGroup, "UnitKindRadioGroup", "Вариант корпуса", {"Полукруглый", "пока нет"}, 0},
-        Spin{&UWidthPBSuperSpin, "UWidthPBSuperSpin", {"Ширина"}, Mm, Length, 44},
-        Spin{&ULengthPBSuperSpin, "ULengthPBSuperSpin", {"Толщина"}, Mm, Length, 23},
-        Spin{&UHeightPBSuperSpin, "UHeightPBSuperSpin", {"Высота"}, Mm, Length, 20},
-        Spin{&UZShiftPBSuperSpin, "UZShiftPBSuperSpin", {"Сдвиг по оси Z"}, Mm, Length, 35},
-        Check{&UContureViewCheckBox, "UContureViewCheckBox", "Показать контур корпуса"},
-        Check{&UViewCheckBox, "UViewCheckBox", "Показать КОРПУС"},
+        Radio{&UnitKindRadioGroup, Input::UnitKind, "Вариант корпуса", {"Полукруглый", "пока нет"}},
+        Spin{&UWidthPBSuperSpin, Input::UWidth, {"Ширина"}, Mm},
+        Spin{&ULengthPBSuperSpin, Input::ULength, {"Толщина"}, Mm},
+        Spin{&UHeightPBSuperSpin, Input::UHeight, {"Высота"}, Mm},
+        Spin{&UZShiftPBSuperSpin, Input::UZShift, {"Сдвиг по оси Z"}, Mm},
+        Check{&UContureViewCheckBox, Input::UContureView, "Показать контур корпуса"},
+        Check{&UViewCheckBox, Input::UView, "Показать КОРПУС"},
         Heading{"Цвет и яркость материала корпуса"},
-        Colour{&UColorGrid, "UColorGrid", 8, &UTrackBar, "UTrackBar", 16},
-        Check{&UTextureViewCheckBox, "UTextureViewCheckBox", "Текстура корпуса (использовать)"},
+        Colour{&UColorGrid, Input::UColour, &UTrackBar, Input::UBrightness},
+        Check{&UTextureViewCheckBox, Input::UTextureView, "Текстура корпуса (использовать)"},
         TextureButton{&LoadUnitTextureBitBtn, "LoadUnitTextureBitBtn", &UnitTextureFileNameStaticText, "UnitTextureFileNameStaticText", RowOf(SceneTexture::Unit).defaultFile},
-        Opacity{&UAlfaTrackBar, "UAlfaTrackBar", OpacityLabel, 10},
-        Check{&LEMOViewCheckBox, "LEMOViewCheckBox", "Показать разъемы LEMO"},
-        Spin{&LEMOHPBSuperSpin, "LEMOHPBSuperSpin", {"Положение от наружней", "стенки трубы"}, Mm, {-2000, 2000, 0.5, 1}, 11},
-        Spin{&LEMO_2X_PBSuperSpin, "LEMO_2X_PBSuperSpin", {"Расстояние между", "разъемами"}, Mm, Length, 14},
-    }, [this](QObject* sender) { UpDateParams(sender); });
+        Opacity{&UAlfaTrackBar, Input::UOpacity, OpacityLabel},
+        Check{&LEMOViewCheckBox, Input::LemoView, "Показать разъемы LEMO"},
+        Spin{&LEMOHPBSuperSpin, Input::LemoHeight, {"Положение от наружней", "стенки трубы"}, Mm},
+        Spin{&LEMO_2X_PBSuperSpin, Input::LemoGap, {"Расстояние между", "разъемами"}, Mm},
+    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
 void TPipeForm::BuildReflectorTab(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&ReflectorRadioGroup, "ReflectorRadioGroup", "Вариант отражателя",
-              {"НЕТ", "Плоскодонное отверстие горизонтально", "Плоскодонное отверстие по лучу", "Цилиндр вертикально"}, 1},
-        Spin{&ReflDiameterPBSuperSpin, "ReflDiameterPBSuperSpin", {"Диаметр отражателя"}, Mm, Length, 2},
-        Spin{&ReflLengthPBSuperSpin, "ReflLengthPBSuperSpin", {"Длина отражателя", "по оси"}, Mm, Length, 1},
+        Radio{&ReflectorRadioGroup, Input::ReflectorKind, "Вариант отражателя",
+              {"НЕТ", "Плоскодонное отверстие горизонтально", "Плоскодонное отверстие по лучу", "Цилиндр вертикально"}},
+        Spin{&ReflDiameterPBSuperSpin, Input::ReflDiameter, {"Диаметр отражателя"}, Mm},
+        Spin{&ReflLengthPBSuperSpin, Input::ReflLength, {"Длина отражателя", "по оси"}, Mm},
         Heading{"Цвет и яркость материала отражателя"},
-        Colour{&ReflColorGrid, "ReflColorGrid", 8, &ReflTrackBar, "ReflTrackBar", 16},
-        Check{&ReflTextureViewCheckBox, "ReflTextureViewCheckBox", "Текстура отражателя (использовать)"},
+        Colour{&ReflColorGrid, Input::ReflColour, &ReflTrackBar, Input::ReflBrightness},
+        Check{&ReflTextureViewCheckBox, Input::ReflTextureView, "Текстура отражателя (использовать)"},
         TextureButton{&LoadReflTextureBitBtn, "LoadReflTextureBitBtn", &ReflTextureFileNameStaticText, "ReflTextureFileNameStaticText", RowOf(SceneTexture::Refl).defaultFile},
-        Opacity{&ReflAlfaTrackBar, "ReflAlfaTrackBar", OpacityLabel, 32},
-    }, [this](QObject* sender) { UpDateParams(sender); });
+        Opacity{&ReflAlfaTrackBar, Input::ReflOpacity, OpacityLabel},
+    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
 void TPipeForm::UpDateParams(QObject*)
@@ -251,89 +244,29 @@ void TPipeForm::UpDateParams(QObject*)
     Parameters& p = Params;
     if (!p.ParamsActive) return;
 
-    p.PipeView = Checked(ViewPipeCheckBox);
-    p.PipeBorderView = Checked(ViewPipeBorderCheckBox);
-    p.CLPipe = SpinValue(CLPipe_PBSuperSpin);
-    p.CTPipe = SpinValue(CTPipe_PBSuperSpin);
-    p.RPipe = SpinValue(DPipePBSuperSpin) / 2;
-    p.RPipeIn = p.RPipe - SpinValue(HPipePBSuperSpin);
-    p.StartPipeHi = SpinValue(StartPipeHiPBSuperSpin);
-    p.StartPipeLo = SpinValue(StartPipeLoPBSuperSpin);
-    p.EndPipe = SpinValue(EndPipePBSuperSpin);
-    p.FiSector = SpinValue(FiSectorPBSuperSpin);
-    p.PipeOutAlpha = AlphaFromTrackBar(TrackBar1->value());
-    p.PipeInAlpha = AlphaFromTrackBar(TrackBar2->value());
-    p.ShiftY = (p.RPipe + p.RPipeIn) / 2;  // the view follows the middle of the pipe wall
-    p.PipeMaterial = Material(PipeColorGrid, PipeColorTrackBar);
-    p.PipeTextureView = Checked(PipeTextureViewCheckBox);
+    inputs_.Read(values_);
+    // The chord cannot be longer than the pipe is wide; the control shows the clamped length.
+    // Setting it runs this update once more, nested; both runs leave the same result.
+    if (values_.Number(Input::ChordLength) > LongestChord(values_)) {
+        ChordLengthPBSuperSpin->setValue(LongestChord(values_));
+        values_.SetNumber(Input::ChordLength, ChordLengthPBSuperSpin->value());
+    }
+    DeriveProjectStore(values_, p);
     ShowRecommendations();
-
-    p.ChordView = Checked(HView_CheckBox);
-    p.AcoustLineView = Checked(ViewAcoustLineCheckBox);
-    p.MDistance = SpinValue(M_PBSuperSpin);
-    // The chord cannot be longer than the pipe is wide. Setting the control runs this update
-    // once more, nested, with the clamped value; both runs leave the same result.
-    const float widest = 2 * p.RPipe;
-    if (ChordLengthPBSuperSpin->value() > widest) ChordLengthPBSuperSpin->setValue(widest);
-    p.ChordLength = SpinValue(ChordLengthPBSuperSpin);
-    p.ShiftFocus = SpinValue(ShiftFocusPBSuperSpin);
-    p.AcoustLineMaterial = Material(AcoustLineColorGrid, AcoustLineTrackBar);
-
-    p.CLWSpeed = SpinValue(CLWSpeed_PBSuperSpin);
-    p.SoundingCase = CaseRadioGroup->ItemIndex();
-    p.WLength = SpinValue(WLengthPBSuperSpin);
-    p.WDiameter = SpinValue(WDiametrPBSuperSpin);
-    p.WDDiameter = SpinValue(WDDiametrPBSuperSpin);
-    p.WDLength = SpinValue(WDLengthPBSuperSpin);
-    p.WNormalLength = SpinValue(WNormalLengthPBSuperSpin);
-    p.WNormalView = Checked(WNormalView_CheckBox);
-    p.WTauView = Checked(WTauCheckBox);
-    p.WAxeView = Checked(WAxeView_CheckBox);
-    p.WView = Checked(WView_CheckBox);
-    p.WTextureView = Checked(WTextureCheckBox);
-    p.WAlpha = AlphaFromTrackBar(WAlfaTrackBar->value());
-    p.WMaterial = Material(WColorGrid, WTrackBar);
-
-    p.PEPLength = SpinValue(PEPLengthPBSuperSpin);
-    p.PEPDiameter = SpinValue(PEPDiametrPBSuperSpin);
-    p.PEPView = Checked(PEPViewCheckBox);
-    p.PEPTextureView = Checked(PEPTextureViewCheckBox);
-    p.PEPAlpha = AlphaFromTrackBar(PEPAlfaTrackBar->value());
-    p.PEPMaterial = Material(PEPColorGrid, PEPTrackBar);
-
-    p.ReflLength = SpinValue(ReflLengthPBSuperSpin);
-    p.ReflDiameter = SpinValue(ReflDiameterPBSuperSpin);
-    p.ReflectorKind = ReflectorRadioGroup->ItemIndex();
-    p.ReflTextureView = Checked(ReflTextureViewCheckBox);
-    p.ReflAlpha = AlphaFromTrackBar(ReflAlfaTrackBar->value());
-    p.ReflMaterial = Material(ReflColorGrid, ReflTrackBar);
-
-    p.ScobaKind = ScobaRadioGroup->ItemIndex();
-    p.ScLength = SpinValue(ScLengthPBSuperSpin);
-    p.ScWidth = SpinValue(ScWidthPBSuperSpin);
-    p.ScAxesView = Checked(ScAxesViewCheckBox);
-    p.ScView = Checked(ScViewCheckBox);
-    p.ScTextureView = Checked(ScViewTextureCheckBox);
-    p.ScAlpha = AlphaFromTrackBar(ScAlfaTrackBar->value());
-    p.ScMaterial = Material(ScColorGrid, ScTrackBar);
-
-    p.UnitKind = UnitKindRadioGroup->ItemIndex();
-    p.UWidth = SpinValue(UWidthPBSuperSpin);
-    p.ULength = SpinValue(ULengthPBSuperSpin);
-    p.UHeight = SpinValue(UHeightPBSuperSpin);
-    p.UZShift = SpinValue(UZShiftPBSuperSpin);
-    p.UContureView = Checked(UContureViewCheckBox);
-    p.UView = Checked(UViewCheckBox);
-    p.UTextureView = Checked(UTextureViewCheckBox);
-    p.UAlpha = AlphaFromTrackBar(UAlfaTrackBar->value());
-    p.UMaterial = Material(UColorGrid, UTrackBar);
-
-    p.LemoHalfGap = SpinValue(LEMO_2X_PBSuperSpin) / 2;
-    p.LemoHeight = SpinValue(LEMOHPBSuperSpin) + p.RPipe;
-    p.LemoView = Checked(LEMOViewCheckBox);
-
-    CalcSoundingPath();
     emit paramsChanged();
+}
+
+ProjectInputs TPipeForm::Inputs() const
+{
+    ProjectInputs values;
+    inputs_.Read(values);
+    return values;
+}
+
+void TPipeForm::ShowInputs(const ProjectInputs& values)
+{
+    inputs_.Show(values);
+    UpDateParams(nullptr);
 }
 
 void TPipeForm::ShowRecommendations()

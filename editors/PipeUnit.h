@@ -3,6 +3,7 @@
 // sounding geometry and the transducer's parts. Any change copies all controls into the
 // parameter store, shows the recommended chord and focus shift, keeps the chord within the
 // pipe and recomputes the sounding path.
+#include "InputWidgets.h"
 #include "model/SceneTexture.h"
 
 #include <QString>
@@ -30,6 +31,12 @@ public:
     explicit TPipeForm(TextureBank* textures, QWidget* parent = nullptr);
 
     void UpDateParams(QObject* sender);
+
+    // The controls' values; the scene editor's inputs hold their start values.
+    ProjectInputs Inputs() const;
+    // Shows the project editor's inputs of values on its controls, then updates the store.
+    void ShowInputs(const ProjectInputs& values);
+    const InputWidgets& Widgets() const { return inputs_; }
 
 signals:
     // The store took the controls' values or a new texture (a frame is due).
@@ -63,6 +70,7 @@ public:
 
     // The materials the pipe and waveguide choices offer; the library outlives the editor.
     void SetMaterialLibrary(MaterialLibrary* library);
+    const MaterialLibrary* Library() const { return materials_; }
     // "Материалы...": the user's own materials; both choices follow what was saved.
     void MaterialsButtonClick();
     std::function<void(QWidget* parent, MaterialLibrary& library)> OpenMaterialsDialog;
@@ -188,4 +196,6 @@ private:
 
     TextureBank* textures_;
     MaterialLibrary* materials_ = nullptr;
+    InputWidgets inputs_;
+    ProjectInputs values_;
 };

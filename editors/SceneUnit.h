@@ -2,6 +2,8 @@
 // The scene editor "Состояние сцены": coordinate axes, background colour, grids and preset
 // views. Any change, and a change of page, copies all controls into the parameter store;
 // a preset button also sets the three view angles.
+#include "InputWidgets.h"
+
 #include <QWidget>
 
 class ColorGrid;
@@ -17,6 +19,12 @@ public:
     explicit TSceneForm(QWidget* parent = nullptr);
 
     void UpDateParams(QObject* sender);
+
+    // The controls' values; the project editor's inputs hold their start values.
+    ProjectInputs Inputs() const;
+    // Shows the scene editor's inputs of values on its controls, then updates the store.
+    void ShowInputs(const ProjectInputs& values);
+    const InputWidgets& Widgets() const { return inputs_; }
 
 signals:
     // The store took the controls' values (a frame is due).
@@ -71,5 +79,7 @@ private:
     void BuildBackgroundPage(QWidget* page);
     void BuildGridsPage(QWidget* page);
     void BuildViewsPage(QWidget* page);
-    void ApplyPresetView(QObject* sender);
+
+    InputWidgets inputs_;
+    ProjectInputs values_;
 };

@@ -9,11 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -214,19 +217,31 @@ bool ReadProjectFile(const QString& fileName, ProjectData& data, QString& error)
 
 QByteArray ProjectToJson(const ProjectData& data, const QDir& folder)
 {
-    QJsonObject root;
-    root.insert(QStringLiteral("format"), QLatin1String(ProjectFormat::Name));
-    root.insert(QStringLiteral("version"), QStringLiteral("%1.%2").arg(ProjectFormat::Major).arg(ProjectFormat::Minor));
-    root.insert(ProjectSection, ControlsObject(data.project));
-    root.insert(SceneSection, ControlsObject(data.scene));
     QJsonObject textures;
     for (auto it = data.textures.begin(); it != data.textures.end(); ++it)
         textures.insert(it.key(), it->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(StoredTextureName(*it, folder)));
-    root.insert(TexturesSection, textures);
     QJsonObject view;
     for (auto it = data.view.begin(); it != data.view.end(); ++it) view.insert(it.key(), *it);
-    root.insert(ViewSection, view);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // "format" and "version" first, then the sections, each with its keys in alphabetical
+    // order: a reader sees at once what the file is, and two saves compare line by line.
+    const std::pair<QString, QJsonValue> members[] = {
+        {QStringLiteral("format"), QLatin1String(ProjectFormat::Name)},
+        {QStringLiteral("version"), QStringLiteral("%1.%2").arg(ProjectFormat::Major).arg(ProjectFormat::Minor)},
+        {ProjectSection, ControlsObject(data.project)},
+        {SceneSection, ControlsObject(data.scene)},
+        {TexturesSection, textures},
+        {ViewSection, view},
+    };
+    QByteArray json = "{\n";
+    for (const auto& [key, value] : members) {
+        // A value alone is written as the one element of an array, less the brackets.
+        QByteArray text = value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented).trimmed()
+                                           : QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        text.replace('\n', "\n    ");
+        json += "    " + QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ": " + text;
+        json += &value == &std::end(members)[-1].second ? "\n" : ",\n";
+    }
+    return json + "}\n";
 }
 
 bool WriteProjectFile(const QString& fileName, const ProjectData& data, QString& error)

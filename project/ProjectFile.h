@@ -67,7 +67,9 @@ bool ReadProjectFile(const QString& fileName, ProjectData& data, QString& error)
 // reason receives the reason alone.
 bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data, QString& reason);
 
-// The document for data, with texture names made relative to folder where they lie in it.
+// The document for data, with texture names made relative to folder where they lie in it:
+// "format" and "version" first, then "project", "scene", "textures" and "view", each with its
+// keys in alphabetical order.
 QByteArray ProjectToJson(const ProjectData& data, const QDir& folder);
 
 // Writes through a temporary file renamed over fileName, so a failure leaves any earlier

@@ -14,7 +14,7 @@ declare -A allowed=(
   [report]="model platform"
   [draw]="model platform"
   [materials]="files platform"
-  [project]="files model platform"
+  [project]="materials files model platform"
   [export]="files draw model platform"
   [engine]="draw model platform"
   [editors]="engine project materials files draw model platform"
@@ -30,18 +30,10 @@ no_widgets="$no_opengl files platform materials export engine cli"
 entry="cli/main.cpp"
 # Known breaches, "file -> include", each to go; a listed one that is gone is reported.
 known=(
-  "cli/BatchProject.cpp -> app/ProjectSession.h"
-  "cli/BatchProject.cpp -> editors/PipeUnit.h"
-  "cli/BatchProject.cpp -> editors/ProjectControls.h"
-  "cli/BatchProject.cpp -> editors/SceneUnit.h"
   "cli/RenderCommand.cpp -> app/PictureExport.h"
   "cli/RenderCommand.cpp -> app/DisplayLoss.h"
   "cli/RenderCommand.cpp -> app/StartMessages.h"
-  "cli/RenderCommand.cpp -> editors/SceneUnit.h"
-  "cli/ReportCommand.cpp -> <QApplication>"
-  "cli/ExportCommands.cpp -> <QApplication>"
   "cli/RenderCommand.cpp -> <QApplication>"
-  "cli/RenderCommand.cpp -> <QPushButton>"
 )
 
 is_known() {

@@ -1,17 +1,20 @@
 // Renders the default project from the scene editor's preset directions into PNG files,
-// for looking at the scene without driving the window: `render-views <folder>`.
+// for looking at the scene without driving the window: `render-views <folder> [WxH]`.
+// Without a size the pictures are the main window's panel at its design size, drawn at 1.5 x
+// its pixels and shrunk as the panel shows them; with one they are drawn at that size.
 // Needs an X display with OpenGL (for instance under xvfb-run).
 #include "platform/qt/DataFolder.h"
+#include "engine/FrameLoop.h"
 #include "engine/ScenePicture.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
 #include "model/Params.h"
+#include "model/PresetViews.h"
+#include "model/ProjectInputs.h"
 #include "platform/gl/GLDirect3D.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
-#include <QPushButton>
+#include <QRegularExpression>
 #include <QSurfaceFormat>
 
 #include <cstdio>
@@ -20,12 +23,16 @@ int main(int argc, char** argv)
 {
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: render-views <folder>\n");
+    QGuiApplication app(argc, argv);
+    const QRegularExpressionMatch size =
+        QRegularExpression("^(\\d+)x(\\d+)$").match(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    if (argc < 2 || argc > 3 || (argc == 3 && !size.hasMatch())) {
+        std::fprintf(stderr, "usage: render-views <folder> [WxH]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + "/";
+    const QSize panel = size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize(755, 640);
+    const QSize drawn = size.hasMatch() ? panel : panel * 1.5;
 
     FrameLoop loop([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (FAILED(loop.InitDevice())) {
@@ -33,29 +40,24 @@ int main(int argc, char** argv)
         return 1;
     }
     loop.Textures().LoadDefaults(DataFolder().toStdString());
-    // The main window's panel at its design size.
-    loop.panelSize = [](int& w, int& h) { w = 755, h = 640; };
+    loop.panelSize = [panel](int& w, int& h) { w = panel.width(), h = panel.height(); };
 
-    TPipeForm pipe(&loop.Textures());
-    TSceneForm scene;
+    // The store as the editors leave it at start.
     Params.ParamsActive = 1;
-    pipe.UpDateParams(nullptr);
-    scene.UpDateParams(nullptr);
+    DeriveStore(ProjectInputs{}, Params);
 
     int written = 0;
     const auto render = [&](const QString& name) {
-        // As the panel shows it: drawn at 1.5 x its pixels, then shrunk.
         Surface picture;
-        RenderPicture(loop, PictureFrame{QSize(755, 640) * 1.5, QSize(755, 640)}, picture);
-        const QImage shown = PictureImage(picture).scaled(755, 640, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        RenderPicture(loop, PictureFrame{drawn, panel}, picture);
+        const QImage shown = PictureImage(picture).scaled(panel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (shown.save(folder + name + ".png")) ++written;
     };
     render("start");
-    for (QPushButton* button : scene.findChildren<QPushButton*>()) {
-        if (!button->objectName().startsWith("BitBtn")) continue;
-        button->click();
-        render(button->objectName() + "-" + button->text());
+    for (const PresetView& view : PresetViews()) {
+        ApplyPresetView(view, Params);
+        render(view.name);
     }
     std::printf("%d pictures in %s\n", written, qPrintable(folder));
-    return written > 0 ? 0 : 1;
+    return written == 1 + int(PresetViews().size()) ? 0 : 1;
 }

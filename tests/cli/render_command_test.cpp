@@ -10,6 +10,7 @@
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
+#include "model/PresetViews.h"
 #include "platform/gl/GLDirect3D.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@
 namespace {
 
 // The panel the command line's pictures are drawn for: the main window's at its start size.
-const QSize kPanel(757, 690);
+const QSize kPanel(StartPanelWidth, StartPanelHeight);
 const QSize kPicture(640, 480);
 
 // Pixels that differ by more than a rounding step in any channel, outside the top-left corner

@@ -13,6 +13,13 @@
 
 namespace {
 
+D3DMATERIAL9 ProjectMaterial(float r, float g, float b)
+{
+    D3DMATERIAL9 m{};
+    m.Emissive = {r, g, b, 1.0f};
+    return m;
+}
+
 // The editors' default scene after the first calculation, with every element given its own
 // colour and texture so that each draw tells which element it belongs to.
 struct SceneFrameFixture : ::testing::Test, SceneRecorder {

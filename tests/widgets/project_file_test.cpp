@@ -14,6 +14,7 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "project/AppSettings.h"
+#include "tests/support/StoreValues.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,92 +44,6 @@
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-// Every value of the store that the editors, the calculation and the view write, by name;
-// the engine's textures by the file each was made from.
-std::map<std::string, std::string> StoreValues(const Parameters& p, const SceneTextures& textures)
-{
-    std::map<std::string, std::string> values;
-    const auto number = [&](const std::string& name, double value) { values[name] = std::to_string(value); };
-    const std::pair<const char*, const float Parameters::*> floats[] = {
-        {"RPipe", &Parameters::RPipe}, {"RPipeIn", &Parameters::RPipeIn}, {"StartPipeHi", &Parameters::StartPipeHi},
-        {"StartPipeLo", &Parameters::StartPipeLo}, {"EndPipe", &Parameters::EndPipe}, {"FiSector", &Parameters::FiSector},
-        {"CLPipe", &Parameters::CLPipe}, {"CTPipe", &Parameters::CTPipe}, {"MDistance", &Parameters::MDistance},
-        {"ChordLength", &Parameters::ChordLength}, {"ShiftFocus", &Parameters::ShiftFocus}, {"CLWSpeed", &Parameters::CLWSpeed},
-        {"WLength", &Parameters::WLength}, {"WDiameter", &Parameters::WDiameter}, {"WDDiameter", &Parameters::WDDiameter},
-        {"WDLength", &Parameters::WDLength}, {"WNormalLength", &Parameters::WNormalLength},
-        {"PEPDiameter", &Parameters::PEPDiameter}, {"PEPLength", &Parameters::PEPLength}, {"ScLength", &Parameters::ScLength},
-        {"ScWidth", &Parameters::ScWidth}, {"UWidth", &Parameters::UWidth}, {"ULength", &Parameters::ULength},
-        {"UHeight", &Parameters::UHeight}, {"UZShift", &Parameters::UZShift}, {"LemoHalfGap", &Parameters::LemoHalfGap},
-        {"LemoHeight", &Parameters::LemoHeight}, {"ReflLength", &Parameters::ReflLength},
-        {"ReflDiameter", &Parameters::ReflDiameter}, {"XP", &Parameters::XP}, {"XM", &Parameters::XM}, {"YP", &Parameters::YP},
-        {"YM", &Parameters::YM}, {"ZP", &Parameters::ZP}, {"ZM", &Parameters::ZM}, {"ArrowR", &Parameters::ArrowR},
-        {"ArrowL", &Parameters::ArrowL}, {"NetStep", &Parameters::NetStep}, {"NetWidth", &Parameters::NetWidth},
-        {"NetHeight", &Parameters::NetHeight}, {"NetLength", &Parameters::NetLength}, {"ViewScale", &Parameters::ViewScale},
-        {"RotX", &Parameters::RotX}, {"RotY", &Parameters::RotY}, {"RotZ", &Parameters::RotZ}, {"ShiftY", &Parameters::ShiftY},
-        {"ShiftZ", &Parameters::ShiftZ},
-    };
-    for (const auto& [name, member] : floats) number(name, p.*member);
-    const std::pair<const char*, const Flag Parameters::*> flags[] = {
-        {"PipeView", &Parameters::PipeView}, {"PipeBorderView", &Parameters::PipeBorderView},
-        {"PipeTextureView", &Parameters::PipeTextureView}, {"ChordView", &Parameters::ChordView},
-        {"AcoustLineView", &Parameters::AcoustLineView}, {"WNormalView", &Parameters::WNormalView},
-        {"WTauView", &Parameters::WTauView}, {"WAxeView", &Parameters::WAxeView}, {"WView", &Parameters::WView},
-        {"WTextureView", &Parameters::WTextureView}, {"PEPView", &Parameters::PEPView},
-        {"PEPTextureView", &Parameters::PEPTextureView}, {"ScAxesView", &Parameters::ScAxesView},
-        {"ScView", &Parameters::ScView}, {"ScTextureView", &Parameters::ScTextureView},
-        {"UContureView", &Parameters::UContureView}, {"UView", &Parameters::UView},
-        {"UTextureView", &Parameters::UTextureView}, {"LemoView", &Parameters::LemoView},
-        {"ReflTextureView", &Parameters::ReflTextureView}, {"CoordinatesView", &Parameters::CoordinatesView},
-        {"NetXYView", &Parameters::NetXYView}, {"NetXZView", &Parameters::NetXZView}, {"NetYZView", &Parameters::NetYZView},
-        {"PathValid", &Parameters::PathValid},
-    };
-    for (const auto& [name, member] : flags) number(name, p.*member);
-    const std::pair<const char*, const int32_t Parameters::*> integers[] = {
-        {"SoundingCase", &Parameters::SoundingCase}, {"ScobaKind", &Parameters::ScobaKind},
-        {"UnitKind", &Parameters::UnitKind}, {"ReflectorKind", &Parameters::ReflectorKind},
-        {"PipeOutAlpha", &Parameters::PipeOutAlpha}, {"PipeInAlpha", &Parameters::PipeInAlpha},
-        {"WAlpha", &Parameters::WAlpha}, {"PEPAlpha", &Parameters::PEPAlpha}, {"ScAlpha", &Parameters::ScAlpha},
-        {"UAlpha", &Parameters::UAlpha}, {"ReflAlpha", &Parameters::ReflAlpha},
-    };
-    for (const auto& [name, member] : integers) number(name, p.*member);
-    number("BackColor", p.BackColor);
-    const std::pair<const char*, const D3DMATERIAL9 Parameters::*> materials[] = {
-        {"PipeMaterial", &Parameters::PipeMaterial}, {"AcoustLineMaterial", &Parameters::AcoustLineMaterial},
-        {"WMaterial", &Parameters::WMaterial}, {"PEPMaterial", &Parameters::PEPMaterial},
-        {"ScMaterial", &Parameters::ScMaterial}, {"UMaterial", &Parameters::UMaterial},
-        {"ReflMaterial", &Parameters::ReflMaterial}, {"AxesMaterial", &Parameters::AxesMaterial},
-        {"NetMaterial", &Parameters::NetMaterial},
-    };
-    for (const auto& [name, member] : materials) {
-        const D3DMATERIAL9& m = p.*member;
-        for (const auto& [part, c] : {std::pair{"D", m.Diffuse}, {"A", m.Ambient}, {"S", m.Specular}, {"E", m.Emissive}})
-            values[std::string(name) + "." + part] = std::to_string(c.r) + " " + std::to_string(c.g) + " " +
-                                                     std::to_string(c.b) + " " + std::to_string(c.a);
-        number(std::string(name) + ".Power", m.Power);
-    }
-    const std::pair<const char*, const Vector3 Parameters::*> points[] = {
-        {"FocusPoint", &Parameters::FocusPoint}, {"ChordPoint", &Parameters::ChordPoint},
-        {"PipeNormal", &Parameters::PipeNormal}, {"RayDir", &Parameters::RayDir},
-        {"IncidenceNormal", &Parameters::IncidenceNormal}, {"PipeTangent", &Parameters::PipeTangent},
-        {"WaveguideDir", &Parameters::WaveguideDir}, {"WaveguideSide", &Parameters::WaveguideSide},
-        {"WaveguideEnd", &Parameters::WaveguideEnd}, {"WaveguideBaseEnd", &Parameters::WaveguideBaseEnd},
-        {"PiezoEnd", &Parameters::PiezoEnd}, {"ReflectorPoint", &Parameters::ReflectorPoint},
-        {"ReflectorDir", &Parameters::ReflectorDir}, {"BracketOrigin", &Parameters::BracketOrigin},
-        {"BracketAxis", &Parameters::BracketAxis}, {"BracketSide", &Parameters::BracketSide},
-        {"BracketUp", &Parameters::BracketUp}, {"BracketEarEnd", &Parameters::BracketEarEnd},
-    };
-    for (const auto& [name, member] : points) {
-        const Vector3& v = p.*member;
-        values[name] = std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
-    }
-    for (const SceneTextureRow& row : SceneTextureRows) {
-        values[std::string(row.key) + ".File"] = p.TextureFiles[IndexOf(row.id)];
-        const auto* texture = dynamic_cast<const RecordedTexture*>(textures[row.id].get());
-        values[row.key] = texture ? texture->path : "(none)";
-    }
-    return values;
-}
 
 struct FakeDialogs {
     QString openFile;                  // empty: the user cancels
@@ -223,7 +138,17 @@ protected:
         QString title, fileName;
         bool operator==(const State&) const = default;
     };
-    State Now() const { return {controls->Collect(), StoreValues(Params, form->Loop().Textures().Textures()), form->windowTitle(), form->Project().FileName()}; }
+    // The store, and the engine's textures by the file each was made from.
+    std::map<std::string, std::string> StoreAndTextures() const
+    {
+        std::map<std::string, std::string> values = StoreValues(Params);
+        for (const SceneTextureRow& row : SceneTextureRows) {
+            const auto* texture = dynamic_cast<const RecordedTexture*>(form->Loop().Textures().Textures()[row.id].get());
+            values[std::string(row.key) + ".Loaded"] = texture ? texture->path : "(none)";
+        }
+        return values;
+    }
+    State Now() const { return {controls->Collect(), StoreAndTextures(), form->windowTitle(), form->Project().FileName()}; }
 
     QTemporaryDir folder;
     FakeDialogs dialogs;
@@ -279,7 +204,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     for (auto it = defaults.scene.begin(); it != defaults.scene.end(); ++it)
         EXPECT_NE(edited.scene.value(it.key()), *it) << "not changed: " << it.key().toStdString();
     EXPECT_TRUE(Session().IsModified());
-    const auto store = StoreValues(Params, form->Loop().Textures().Textures());
+    const auto store = StoreAndTextures();
 
     const QString file = Path("Проект с пробелами/мой проект");
     dialogs.saveFile = file;
@@ -308,7 +233,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(dialogs.notes.empty());
     EXPECT_EQ(controls->Collect(), edited);
-    EXPECT_EQ(StoreValues(Params, form->Loop().Textures().Textures()), store);
+    EXPECT_EQ(StoreAndTextures(), store);
     EXPECT_EQ(pipe->PipeTxtuFileNameStaticText->text(), inside);
     EXPECT_FALSE(Session().IsModified());
     EXPECT_EQ(AppSettings::RecentProjects(), QStringList{saved});
@@ -533,6 +458,45 @@ TEST_F(ProjectFileTest, AProjectOpenedAtStartSpeaksOnlyOnceTheWindowIsActive)
 }  // namespace
 
 namespace {
+
+// Every way of opening lists every value loading changed, whether the store follows the
+// editors yet or not (at start it does not).
+TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
+{
+    const QString file = Path("изменено.chordproj");
+    WriteFile(file, R"({"format": "chord-transducer-project", "version": "1.0",
+        "project": {"DPipePBSuperSpin": 48, "ChordLengthPBSuperSpin": 500, "HPipePBSuperSpin": 6.123456},
+        "view": {"ShiftZ": 1000000}})");
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"the program's argument", [&] {
+             Params.ParamsActive = 0;
+             Session().OpenProjectAtStart(file);
+             QEvent activate(QEvent::WindowActivate);
+             QCoreApplication::sendEvent(form.get(), &activate);
+             QCoreApplication::processEvents();
+         }},
+        {"File › Open", [&] {
+             dialogs.openFile = file;
+             Session().LoadProjectMenuClick();
+         }},
+        {"the recent projects", [&] { Session().RecentProjectClick(file); }},
+    };
+    for (const Way& way : ways) {
+        dialogs.notes.clear();
+        way.open();
+        ASSERT_EQ(dialogs.notes.size(), 1u) << way.name;
+        for (const char* listed : {"«HPipePBSuperSpin»: 6.123456 округлено до 6.1", "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48",
+                                   "«ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50"})
+            EXPECT_TRUE(dialogs.notes[0].contains(QString::fromUtf8(listed))) << way.name << ": " << listed;
+        EXPECT_EQ(pipe->ChordLengthPBSuperSpin->value(), 48) << way.name;
+        EXPECT_EQ(Params.ShiftZ, 50) << way.name;
+        Params.ParamsActive = 1;
+    }
+}
 
 TEST_F(ProjectFileTest, WindowsComeBackWhereTheyWere)
 {

@@ -1,0 +1,65 @@
+#include "InputWidgets.h"
+
+#include "ColorGrid.h"
+#include "MaterialChoice.h"
+#include "RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace {
+
+// A material drop-down is the combo box of a MaterialChoice.
+MaterialChoice* ChoiceOf(const QWidget* widget) { return qobject_cast<MaterialChoice*>(widget->parentWidget()); }
+
+double NumberOf(const QWidget* widget)
+{
+    if (auto* box = qobject_cast<const QCheckBox*>(widget)) return box->isChecked() ? 1 : 0;
+    if (auto* spin = qobject_cast<const QDoubleSpinBox*>(widget)) return spin->value();
+    if (auto* slider = qobject_cast<const QSlider*>(widget)) return slider->value();
+    if (auto* radio = qobject_cast<const RadioGroup*>(widget)) return radio->ItemIndex();
+    if (auto* grid = qobject_cast<const ColorGrid*>(widget)) return grid->ForegroundIndex();
+    return 0;
+}
+
+void SetNumber(QWidget* widget, double number)
+{
+    const int integer = static_cast<int>(number);
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) box->setChecked(number != 0);
+    else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) spin->setValue(number);
+    else if (auto* slider = qobject_cast<QSlider*>(widget)) slider->setValue(integer);
+    else if (auto* radio = qobject_cast<RadioGroup*>(widget)) radio->SetItemIndex(integer);
+    else if (auto* grid = qobject_cast<ColorGrid*>(widget)) grid->SetForegroundIndex(integer);
+}
+
+}  // namespace
+
+QWidget* InputWidgets::Widget(Input input) const
+{
+    for (const auto& [id, widget] : widgets_)
+        if (id == input) return widget;
+    return nullptr;
+}
+
+void InputWidgets::Read(ProjectInputs& inputs) const
+{
+    for (const auto& [input, widget] : widgets_) {
+        if (SpecOf(input).kind == InputKind::Material) inputs.SetText(input, ChoiceOf(widget)->MaterialName().toStdString());
+        else inputs.SetNumber(input, NumberOf(widget));
+    }
+}
+
+void InputWidgets::Show(const ProjectInputs& inputs) const
+{
+    for (const bool materials : {false, true}) {
+        for (const auto& [input, widget] : widgets_) {
+            if ((SpecOf(input).kind == InputKind::Material) != materials) continue;
+            const QSignalBlocker quiet(widget);
+            if (materials) ChoiceOf(widget)->ShowMaterial(QString::fromStdString(inputs.Text(input)));
+            else SetNumber(widget, inputs.Number(input));
+        }
+    }
+}

@@ -1,0 +1,23 @@
+#include "ProjectTextures.h"
+
+#include <QDir>
+
+void LoadProjectTextures(TextureBank& bank, const QMap<QString, QString>& textures, const QString& defaultFolder,
+                         Parameters& p, QStringList& notes)
+{
+    for (const SceneTextureRow& row : SceneTextureRows) {
+        const auto found = textures.find(row.key);
+        if (found == textures.end()) continue;
+        std::string& file = p.TextureFiles[IndexOf(row.id)];
+        if (!found->isEmpty()) {
+            if (bank.Load(row.id, found->toStdString())) {
+                file = found->toStdString();
+                continue;
+            }
+            notes << QStringLiteral("текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
+                         .arg(row.key, QDir::toNativeSeparators(*found));
+        }
+        file.clear();
+        bank.LoadDefault(row.id, (QDir::cleanPath(defaultFolder) + u'/').toStdString());
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+// Every value a user sets for a project, in one table: the key it has in a project file (the
+// name the editors give its control, so every saved project keeps reading), what it holds,
+// its limits and start value, and the store members it fills. The editors build their
+// controls from the table, the project file and the command line read it, and DeriveStore
+// turns the values into the parameter store with no window.
+#include "Params.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The editor an input belongs to; its section in a project file.
+enum class InputSection { Project, Scene };
+
+enum class InputKind {
+    Check,       // true/false
+    Number,      // a spin edit's value, shown with `decimals`
+    Choice,      // the item of a radio group, 0-based
+    ColourIndex, // a cell of the 16-colour grid
+    Brightness,  // a colour's brightness track bar, 1..16
+    Opacity,     // an opacity track bar, 1..64
+    Material,    // a material's name from the library; "" for "Свой материал"
+};
+
+// clang-format off
+enum class Input : int {
+    // Project editor, "Труба"
+    ViewPipe, PipeMaterial, CLPipe, CTPipe, DPipe, HPipe, FiSector, StartPipeHi, StartPipeLo, EndPipe,
+    PipeColour, PipeBrightness, PipeTextureView, ViewPipeBorder, PipeOutOpacity, PipeInOpacity,
+    // "ПЭП" › "Основные"
+    MDistance, ChordLength, ShiftFocus, ChordView, AcoustLineView, AcoustLineColour, AcoustLineBrightness,
+    // "Волновод"
+    WMaterial, CLWSpeed, SoundingCase, WLength, WDiameter, WDDiameter, WDLength, WNormalLength,
+    WNormalView, WTauView, WAxeView, WView, WColour, WBrightness, WTextureView, WOpacity,
+    // "ПЭП"
+    PEPDiameter, PEPLength, PEPView, PEPColour, PEPBrightness, PEPTextureView, PEPOpacity,
+    // "Скоба"
+    ScobaKind, ScLength, ScWidth, ScAxesView, ScView, ScColour, ScBrightness, ScTextureView, ScOpacity,
+    // "Корпус"
+    UnitKind, UWidth, ULength, UHeight, UZShift, UContureView, UView, UColour, UBrightness,
+    UTextureView, UOpacity, LemoView, LemoHeight, LemoGap,
+    // "Отражатель"
+    ReflectorKind, ReflDiameter, ReflLength, ReflColour, ReflBrightness, ReflTextureView, ReflOpacity,
+    // Scene editor
+    CoordinatesView, XP, XM, YP, YM, ZP, ZM, AxesColour, AxesBrightness, ArrowsView, ArrowD, ArrowL,
+    BackColour, BackBrightness,
+    NetStep, NetWidth, NetHeight, NetLength, NetXYView, NetXZView, NetYZView, NetColour, NetBrightness,
+    Count
+};
+// clang-format on
+inline constexpr std::size_t InputCount = static_cast<std::size_t>(Input::Count);
+
+struct InputSpec {
+    Input id;
+    const char* key;  // in the project file
+    InputSection section;
+    InputKind kind;
+    double minimum = 0, maximum = 0;
+    double step = 1;   // Number only
+    int decimals = 0;  // Number only
+    double start = 0;  // a check's start is 0 or 1; a material's is always ""
+    const char* fills; // the store members DeriveStore sets from it; "" for none
+};
+
+// The table, in the editors' order; ProjectInputSpecs()[i].id == Input(i).
+std::span<const InputSpec> ProjectInputSpecs();
+const InputSpec& SpecOf(Input input);
+// The input a file key names; nothing for a key no input has.
+std::optional<Input> InputByKey(std::string_view key);
+
+// The values of every input; a new one holds the start values.
+class ProjectInputs {
+public:
+    ProjectInputs();
+
+    double Number(Input input) const { return numbers_[Index(input)]; }
+    int Integer(Input input) const { return static_cast<int>(numbers_[Index(input)]); }
+    bool Checked(Input input) const { return numbers_[Index(input)] != 0; }
+    const std::string& Text(Input input) const { return texts_[Index(input)]; }
+
+    void SetNumber(Input input, double value) { numbers_[Index(input)] = value; }
+    void SetChecked(Input input, bool checked) { numbers_[Index(input)] = checked ? 1 : 0; }
+    void SetText(Input input, std::string text) { texts_[Index(input)] = std::move(text); }
+
+    // Takes the values of one editor's inputs from other.
+    void TakeSection(InputSection section, const ProjectInputs& other);
+
+    bool operator==(const ProjectInputs&) const = default;
+
+private:
+    static std::size_t Index(Input input) { return static_cast<std::size_t>(input); }
+    std::array<double, InputCount> numbers_{};
+    std::array<std::string, InputCount> texts_{};
+};
+
+// A number as its control keeps it: within the limits, rounded to the shown decimals
+// (integer kinds to whole numbers).
+double Bounded(const InputSpec& spec, double value);
+
+// The longest chord the pipe allows: its outer diameter.
+double LongestChord(const ProjectInputs& inputs);
+
+// The store from the inputs. The project editor's part also keeps the chord within the pipe
+// and calculates the sounding path; the scene editor's part is the axes, grids and background.
+void DeriveProjectStore(const ProjectInputs& inputs, Parameters& p);
+void DeriveSceneStore(const ProjectInputs& inputs, Parameters& p);
+inline void DeriveStore(const ProjectInputs& inputs, Parameters& p)
+{
+    DeriveProjectStore(inputs, p);
+    DeriveSceneStore(inputs, p);
+}

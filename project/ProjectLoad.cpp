@@ -1,0 +1,182 @@
+#include "ProjectLoad.h"
+
+#include "materials/MaterialLibrary.h"
+#include "model/Params.h"
+#include "model/ViewLimits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+QString Number(double value) { return QString::number(value, 'g', 12); }
+
+QString SectionName(InputSection section)
+{
+    return section == InputSection::Project ? QStringLiteral("project") : QStringLiteral("scene");
+}
+
+const ControlValues& SectionOf(const ProjectData& data, InputSection section)
+{
+    return section == InputSection::Project ? data.project : data.scene;
+}
+
+// What the file must hold for a kind, as the refusal says it; empty when value fits.
+QString Mismatch(InputKind kind, const ControlValue& value)
+{
+    const double* number = std::get_if<double>(&value);
+    switch (kind) {
+    case InputKind::Check: return std::holds_alternative<bool>(value) ? QString() : QStringLiteral("true или false");
+    case InputKind::Number: return number ? QString() : QStringLiteral("числом");
+    case InputKind::Material:
+        return std::holds_alternative<QString>(value) ? QString() : QStringLiteral("названием в кавычках");
+    case InputKind::Choice:
+    case InputKind::ColourIndex:
+    case InputKind::Brightness:
+    case InputKind::Opacity: return number && *number == std::floor(*number) ? QString() : QStringLiteral("целым числом");
+    }
+    return {};
+}
+
+void SetBounded(const InputSpec& spec, double value, ProjectInputs& inputs, QStringList& notes)
+{
+    const double bounded = Bounded(spec, value);
+    if (std::clamp(value, spec.minimum, spec.maximum) != value) {
+        notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
+                     .arg(spec.key, Number(value), Number(spec.minimum), Number(spec.maximum), Number(bounded));
+    } else if (bounded != value) {
+        notes << QStringLiteral("«%1»: %2 округлено до %3 (знаков после запятой: %4)")
+                     .arg(spec.key, Number(value), Number(bounded))
+                     .arg(spec.decimals);
+    }
+    inputs.SetNumber(spec.id, bounded);
+}
+
+// The speeds a material choice stands beside.
+struct MaterialSpeeds {
+    Input material, longitudinal;
+    std::optional<Input> shear;
+    bool pipe;
+};
+const MaterialSpeeds MaterialInputs[] = {
+    {Input::PipeMaterial, Input::CLPipe, Input::CTPipe, true},
+    {Input::WMaterial, Input::CLWSpeed, std::nullopt, false},
+};
+
+const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, const MaterialSpeeds& use, const QString& name)
+{
+    if (name.trimmed().isEmpty()) return nullptr;
+    for (const SoundMaterial& m : materials)
+        if ((use.pipe ? m.pipe : m.waveguide) && SameMaterialName(m.name, name)) return &m;
+    return nullptr;
+}
+
+// As the drop-down shows a saved choice: only with its own figures; the file's speeds stand.
+void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs, QStringList& notes)
+{
+    const std::vector<SoundMaterial> materials = library ? library->Materials() : std::vector<SoundMaterial>{};
+    for (const MaterialSpeeds& use : MaterialInputs) {
+        const char* key = SpecOf(use.material).key;
+        const auto found = data.project.find(QLatin1String(key));
+        const bool named = found != data.project.end();
+        const QString name = named ? std::get<QString>(*found) : QString::fromStdString(inputs.Text(use.material));
+        const SoundMaterial* m = FindMaterial(materials, use, name);
+        const bool sameSpeeds = m && m->longitudinal == inputs.Number(use.longitudinal) &&
+                                (!use.shear || m->shear == inputs.Number(*use.shear));
+        inputs.SetText(use.material, sameSpeeds ? m->name.toStdString() : std::string());
+        if (!named || name.trimmed().isEmpty()) continue;
+        if (!m)
+            notes << QStringLiteral("«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта").arg(key, name);
+        else if (!sameSpeeds)
+            notes << QStringLiteral("«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта")
+                         .arg(key, name);
+    }
+}
+
+struct ViewValue {
+    const char* name;
+    float Parameters::*value;
+    float minimum, maximum;
+};
+
+std::vector<ViewValue> ViewValues(double endPipe)
+{
+    return {
+        {"ViewScale", &Parameters::ViewScale, MinViewScale, MaxViewScale},
+        {"RotX", &Parameters::RotX, -MaxAngle, MaxAngle},
+        {"RotY", &Parameters::RotY, -MaxAngle, MaxAngle},
+        {"RotZ", &Parameters::RotZ, -MaxAngle, MaxAngle},
+        {"ShiftZ", &Parameters::ShiftZ, MinShiftZ, std::max(MinShiftZ, static_cast<float>(endPipe))},
+    };
+}
+
+}  // namespace
+
+bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
+                       QStringList& notes, QString& reason)
+{
+    for (const InputSpec& spec : ProjectInputSpecs()) {
+        const ControlValues& section = SectionOf(data, spec.section);
+        const auto found = section.find(QLatin1String(spec.key));
+        if (found == section.end()) continue;
+        const QString expected = Mismatch(spec.kind, *found);
+        if (expected.isEmpty()) continue;
+        reason = QStringLiteral("«%1» в разделе «%2» должно быть %3").arg(spec.key, SectionName(spec.section), expected);
+        return false;
+    }
+    ProjectInputs read = inputs;
+    QStringList changed;
+    for (const InputSpec& spec : ProjectInputSpecs()) {
+        const ControlValues& section = SectionOf(data, spec.section);
+        const auto found = section.find(QLatin1String(spec.key));
+        if (found == section.end() || spec.kind == InputKind::Material) continue;
+        if (spec.kind == InputKind::Check) read.SetChecked(spec.id, std::get<bool>(*found));
+        else SetBounded(spec, std::get<double>(*found), read, changed);
+    }
+    // After every value: the clamp sees the loaded diameter whatever the order of the keys.
+    if (read.Number(Input::ChordLength) > LongestChord(read)) {
+        changed << QStringLiteral("«%1»: %2 больше диаметра трубы, взято %3")
+                       .arg(SpecOf(Input::ChordLength).key, Number(read.Number(Input::ChordLength)),
+                            Number(LongestChord(read)));
+        read.SetNumber(Input::ChordLength, LongestChord(read));
+    }
+    KeepMaterials(data, library, read, changed);
+    inputs = std::move(read);
+    notes << changed;
+    return true;
+}
+
+void InputsToProject(const ProjectInputs& inputs, ProjectData& data)
+{
+    for (const InputSpec& spec : ProjectInputSpecs()) {
+        ControlValues& section = spec.section == InputSection::Project ? data.project : data.scene;
+        const QString key = QLatin1String(spec.key);
+        switch (spec.kind) {
+        case InputKind::Check: section.insert(key, inputs.Checked(spec.id)); break;
+        case InputKind::Material: section.insert(key, QString::fromStdString(inputs.Text(spec.id))); break;
+        default: section.insert(key, inputs.Number(spec.id)); break;
+        }
+    }
+}
+
+QMap<QString, double> ViewOf(const Parameters& p)
+{
+    QMap<QString, double> view;
+    for (const ViewValue& v : ViewValues(p.EndPipe)) view.insert(v.name, p.*v.value);
+    return view;
+}
+
+void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, Parameters& p, QStringList& notes)
+{
+    for (const ViewValue& v : ViewValues(inputs.Number(Input::EndPipe))) {
+        const auto found = view.find(v.name);
+        if (found == view.end()) continue;
+        const double bounded = std::clamp(*found, double(v.minimum), double(v.maximum));
+        if (bounded != *found)
+            notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
+                         .arg(v.name, Number(*found), QString::number(v.minimum), QString::number(v.maximum),
+                              QString::number(bounded, 'g', 7));  // as the store keeps it
+        p.*v.value = static_cast<float>(bounded);
+    }
+}

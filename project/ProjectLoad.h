@@ -1,0 +1,29 @@
+#pragma once
+// A project's values onto the inputs and the view, and back, with no window: what every way
+// of opening a project (the program's argument, "Загрузить проект...", the recent projects,
+// the command line) and every save share.
+#include "ProjectFile.h"
+#include "model/ProjectInputs.h"
+
+#include <QStringList>
+
+class MaterialLibrary;
+struct Parameters;
+
+// All or nothing: every value the file has for an input is checked against the input's kind
+// first; on a mismatch inputs stay as they are, false is returned and reason says which key
+// and why. Then each value is kept as its control keeps it: within its limits, rounded to the
+// shown decimals, the chord no longer than the pipe's diameter; every such change is noted.
+// A material is kept only when library has it with the inputs' speeds, else "Свой материал"
+// with a note. Keys no input has are ignored; an input the file leaves out keeps its value.
+bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
+                       QStringList& notes, QString& reason);
+
+// The sections "project" and "scene" for the inputs.
+void InputsToProject(const ProjectInputs& inputs, ProjectData& data);
+
+// The view of the store as a project keeps it: ViewScale, RotX, RotY, RotZ, ShiftZ.
+QMap<QString, double> ViewOf(const Parameters& p);
+// Sets those of the five that view holds, each within the bounds mouse navigation keeps
+// (ShiftZ between the pipe's start and end of inputs); a value outside them is noted.
+void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, Parameters& p, QStringList& notes);

@@ -1,0 +1,98 @@
+// The table of project inputs and the store derived from it: every input fills the store
+// members it names and no others, the start values are values a control can hold, and the
+// derivation keeps the chord within the pipe.
+#include "model/ProjectInputs.h"
+#include "tests/support/StoreValues.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::map<std::string, std::string> Derived(const ProjectInputs& inputs)
+{
+    Parameters p;
+    DeriveStore(inputs, p);
+    return StoreValues(p);
+}
+
+// The members the calculation of the sounding path writes, which many inputs move.
+bool Computed(const std::string& name)
+{
+    static const std::set<std::string> computed{
+        "FocusPoint", "ChordPoint", "PipeNormal", "RayDir", "IncidenceNormal", "PipeTangent", "WaveguideDir",
+        "WaveguideSide", "WaveguideEnd", "WaveguideBaseEnd", "PiezoEnd", "ReflectorPoint", "ReflectorDir",
+        "BracketOrigin", "BracketAxis", "BracketSide", "BracketUp", "BracketEarEnd", "PathValid"};
+    return computed.contains(name);
+}
+
+std::string MemberOf(const std::string& storeKey) { return storeKey.substr(0, storeKey.find('.')); }
+
+TEST(ProjectInputs, EachInputFillsTheStoreMembersItNamesAndNoOthers)
+{
+    const std::map<std::string, std::string> start = Derived(ProjectInputs{});
+    for (const InputSpec& spec : ProjectInputSpecs()) {
+        if (spec.kind == InputKind::Material) continue;  // a name only; the speeds are inputs of their own
+        ProjectInputs changed;
+        // Another value the control can hold: a check flips, a number moves one step.
+        const double other = spec.kind == InputKind::Check ? 1 - spec.start
+                             : spec.start + spec.step <= spec.maximum ? spec.start + spec.step
+                                                                      : spec.start - spec.step;
+        changed.SetNumber(spec.id, other);
+        std::set<std::string> moved;
+        for (const auto& [key, value] : Derived(changed))
+            if (value != start.at(key) && !Computed(MemberOf(key))) moved.insert(MemberOf(key));
+        std::set<std::string> named;
+        std::istringstream fills(spec.fills);
+        for (std::string member; fills >> member;) named.insert(member);
+        EXPECT_EQ(moved, named) << spec.key;
+    }
+}
+
+TEST(ProjectInputs, KeysAreUniqueAndStartValuesFitTheirControls)
+{
+    std::set<std::string> keys;
+    for (const InputSpec& spec : ProjectInputSpecs()) {
+        EXPECT_TRUE(keys.insert(spec.key).second) << spec.key;
+        EXPECT_EQ(InputByKey(spec.key), spec.id) << spec.key;
+        if (spec.kind != InputKind::Material) {
+            EXPECT_EQ(Bounded(spec, spec.start), spec.start) << spec.key;
+        }
+    }
+    EXPECT_EQ(InputByKey("NoSuchControl"), std::nullopt);
+}
+
+TEST(ProjectInputs, NumbersAreKeptAsTheirControlsKeepThem)
+{
+    struct Case {
+        Input input;
+        double value, kept;
+    };
+    const Case cases[] = {
+        {Input::ChordLength, 48.123456, 48.1},  // one decimal
+        {Input::ChordLength, 2500, 2000},       // the maximum
+        {Input::PEPLength, 0.351, 0.35},        // two decimals
+        {Input::PEPLength, 0.001, 0.05},        // the minimum
+        {Input::CLPipe, 5893.4, 5893},          // whole metres per second
+        {Input::PipeOutOpacity, 99, 64},        // a track bar's end
+        {Input::ReflectorKind, -1, 0},          // the first item
+        {Input::ViewPipe, 7, 1},                // a check is on or off
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Bounded(SpecOf(c.input), c.value), c.kept) << SpecOf(c.input).key;
+}
+
+TEST(ProjectInputs, TheChordIsNoLongerThanThePipeIsWide)
+{
+    ProjectInputs inputs;
+    inputs.SetNumber(Input::DPipe, 40);
+    inputs.SetNumber(Input::ChordLength, 500);
+    Parameters p;
+    DeriveStore(inputs, p);
+    EXPECT_FLOAT_EQ(p.ChordLength, 40);
+    EXPECT_FLOAT_EQ(p.RPipe, 20);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Projects read with no window: a project saved by version 1.0 of the program loads to the
+// store that program made of it; what loading changes is listed; a saved file starts with
+// what it is.
+#include "materials/MaterialLibrary.h"
+#include "model/Params.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectLoad.h"
+#include "tests/support/StoreValues.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QString Fixtures = QStringLiteral(FIXTURE_DIR);
+
+MaterialLibrary Shipped()
+{
+    MaterialLibrary library;
+    library.Load(QStringLiteral(SHIPPED_MATERIALS), QString());
+    return library;
+}
+
+// Loads as the command line does: the inputs, then the store and the view.
+bool Load(const ProjectData& data, Parameters& p, QStringList& notes, QString& reason)
+{
+    const MaterialLibrary library = Shipped();
+    ProjectInputs inputs;
+    if (!InputsFromProject(data, &library, inputs, notes, reason)) return false;
+    DeriveStore(inputs, p);
+    ApplyView(data.view, inputs, p, notes);
+    return true;
+}
+
+TEST(ProjectLoad, AProjectSavedByVersion1_0LoadsToTheSameStore)
+{
+    ProjectData data;
+    QString error;
+    ASSERT_TRUE(ReadProjectFile(Fixtures + "/project-1.0.chordproj", data, error)) << error.toStdString();
+    Parameters p;
+    QStringList notes;
+    QString reason;
+    ASSERT_TRUE(Load(data, p, notes, reason)) << reason.toStdString();
+    EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
+
+    // What the program of version 1.0 held after loading the file, member by member.
+    QFile expected(Fixtures + "/project-1.0.store");
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly | QIODevice::Text));
+    const std::map<std::string, std::string> values = StoreValues(p);
+    int compared = 0;
+    while (!expected.atEnd()) {
+        const QString line = QString::fromUtf8(expected.readLine()).trimmed();
+        const qsizetype space = line.indexOf(' ');
+        const std::string name = line.left(space).toStdString();
+        ASSERT_TRUE(values.contains(name)) << name;
+        // Whether a path exists is the calculation's judgement, which later versions refine
+        // (the wall checks); the loaded values and the points are what must not move.
+        if (name == "PathValid") {
+            ++compared;
+            continue;
+        }
+        EXPECT_EQ(values.at(name), line.mid(space + 1).toStdString()) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, int(values.size()));
+}
+
+TEST(ProjectLoad, ListsEveryValueItChanges)
+{
+    struct Case {
+        const char* project;  // the "project" section
+        const char* view;     // the "view" section
+        QString note;
+    };
+    const Case cases[] = {
+        {R"("ChordLengthPBSuperSpin": 500, "DPipePBSuperSpin": 48)", "{}",
+         "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48"},
+        {R"("DPipePBSuperSpin": 48.123456)", "{}", "«DPipePBSuperSpin»: 48.123456 округлено до 48.1 (знаков после запятой: 1)"},
+        {R"("CLWSpeed_PBSuperSpin": 99999)", "{}", "«CLWSpeed_PBSuperSpin»: 99999 вне пределов от 500 до 8000, взято 8000"},
+        {R"("WMaterialComboBox": "Unobtainium")", "{}",
+         "«WMaterialComboBox»: материала «Unobtainium» нет в библиотеке, скорости взяты из проекта"},
+        {R"json("PipeMaterialComboBox": "Сталь углеродистая (Ст20, AISI 1020)", "CLPipe_PBSuperSpin": 5000)json", "{}",
+         "«PipeMaterialComboBox»: у материала «Сталь углеродистая (Ст20, AISI 1020)» в библиотеке другие скорости, скорости взяты из проекта"},
+        {R"("EndPipePBSuperSpin": 70)", R"({"ShiftZ": 1000000})", "«ShiftZ»: 1000000 вне пределов от 0 до 70, взято 70"},
+        {"", R"({"ViewScale": 0})", "«ViewScale»: 0 вне пределов от 0.4 до 100, взято 0.4"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray json = QStringLiteral(R"({"format": "chord-transducer-project", "version": "1.0",
+                                                   "project": {%1}, "view": %2})")
+                                    .arg(QString::fromUtf8(c.project), QString::fromUtf8(c.view))
+                                    .toUtf8();
+        ProjectData data;
+        QString reason;
+        ASSERT_TRUE(ParseProject(json, QDir(), data, reason)) << reason.toStdString();
+        Parameters p;
+        QStringList notes;
+        ASSERT_TRUE(Load(data, p, notes, reason)) << reason.toStdString();
+        EXPECT_EQ(notes, QStringList{c.note}) << c.project;
+    }
+}
+
+TEST(ProjectLoad, RefusesAValueOfTheWrongKindAndChangesNothing)
+{
+    ProjectData data;
+    data.project.insert("DPipePBSuperSpin", 60.0);
+    data.scene.insert("NetXY_CheckBox", 1.0);
+    ProjectInputs inputs;
+    QStringList notes;
+    QString reason;
+    EXPECT_FALSE(InputsFromProject(data, nullptr, inputs, notes, reason));
+    EXPECT_EQ(reason, "«NetXY_CheckBox» в разделе «scene» должно быть true или false");
+    EXPECT_EQ(inputs, ProjectInputs{});
+}
+
+TEST(ProjectLoad, ASavedFileSaysWhatItIsFirst)
+{
+    ProjectData data;
+    InputsToProject(ProjectInputs{}, data);
+    data.view.insert("RotX", -30);
+    const QByteArray json = ProjectToJson(data, QDir());
+    EXPECT_TRUE(json.startsWith("{\n    \"format\": \"chord-transducer-project\",\n    \"version\": \"1.0\",\n    \"project\": {\n"))
+        << json.left(120).toStdString();
+    const qsizetype scene = json.indexOf("\"scene\":"), textures = json.indexOf("\"textures\":"),
+                    view = json.indexOf("\"view\":");
+    EXPECT_TRUE(json.indexOf("\"project\":") < scene && scene < textures && textures < view);
+    ProjectData read;
+    QString reason;
+    ASSERT_TRUE(ParseProject(json, QDir(), read, reason)) << reason.toStdString();
+    EXPECT_EQ(read, data);
+}
+
+}  // namespace
