@@ -16,6 +16,7 @@
 #include "project/AppSettings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -90,8 +91,12 @@ TPipeForm::TPipeForm(std::function<Device*()> device, QWidget* parent)
 
     PipeMaterialChoice->Attach(CLPipe_PBSuperSpin, CTPipe_PBSuperSpin);
     WMaterialChoice->Attach(CLWSpeed_PBSuperSpin, nullptr);
-    for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice})
+    for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
         connect(choice, &MaterialChoice::MaterialsRequested, this, &TPipeForm::MaterialsButtonClick);
+        // A speed typed after choosing a material turns the choice into "Свой материал" only
+        // after the store has followed the speed: the store follows the name as well.
+        connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this, [this] { UpDateParams(nullptr); });
+    }
 
     connect(LoadPipeTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadPipeTextureBitBtnClick);
     connect(LoadWTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadWTextureBitBtnClick);
@@ -254,6 +259,7 @@ void TPipeForm::UpDateParams(QObject*)
     p.PipeBorderView = Checked(ViewPipeBorderCheckBox);
     p.CLPipe = SpinValue(CLPipe_PBSuperSpin);
     p.CTPipe = SpinValue(CTPipe_PBSuperSpin);
+    p.PipeMaterialName = PipeMaterialChoice->MaterialName().toStdString();
     p.RPipe = SpinValue(DPipePBSuperSpin) / 2;
     p.RPipeIn = p.RPipe - SpinValue(HPipePBSuperSpin);
     p.StartPipeHi = SpinValue(StartPipeHiPBSuperSpin);
@@ -279,6 +285,7 @@ void TPipeForm::UpDateParams(QObject*)
     p.AcoustLineMaterial = Material(AcoustLineColorGrid, AcoustLineTrackBar);
 
     p.CLWSpeed = SpinValue(CLWSpeed_PBSuperSpin);
+    p.WMaterialName = WMaterialChoice->MaterialName().toStdString();
     p.SoundingCase = CaseRadioGroup->ItemIndex();
     p.WLength = SpinValue(WLengthPBSuperSpin);
     p.WDiameter = SpinValue(WDiametrPBSuperSpin);
