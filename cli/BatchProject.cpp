@@ -16,6 +16,8 @@ BatchProject::BatchProject(std::function<Device*()> device)
       scene_(std::make_unique<TSceneForm>()),
       controls_(std::make_unique<ProjectControls>(*pipe_, *scene_, DataFolder()))
 {
+    materials_.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
+    pipe_->SetMaterialLibrary(&materials_);
     // The store follows the editors at once, as in the running program.
     Params.ParamsActive = 1;
     pipe_->UpDateParams(nullptr);

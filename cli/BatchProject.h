@@ -1,6 +1,8 @@
 #pragma once
 // A project loaded for a batch form: hidden editors set from the file exactly as the window's
 // "Загрузить проект..." sets them, so the store holds the project's values and view.
+#include "materials/MaterialLibrary.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,8 @@ public:
 
 private:
     bool withTextures_;
+    // A project names its materials; they are known by the library, as in the window.
+    MaterialLibrary materials_;
     std::unique_ptr<TPipeForm> pipe_;
     std::unique_ptr<TSceneForm> scene_;
     std::unique_ptr<ProjectControls> controls_;
