@@ -1,4 +1,5 @@
 #include "FormMain.h"
+#include "DisplayLoss.h"
 
 #include "Camera.h"
 #include "platform/qt/DataFolder.h"
@@ -59,7 +60,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
       loop_(std::move(createDirect3D)),
       exporter_(QtPictureExportDialogs(this)),
       modelExporter_(QtPictureExportDialogs(this), ShownTextureImage,
-                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; }),
+                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; },
+                     [this] { return project_->FileName(); }),
       pdfExport_(this)
 {
     setObjectName("MainForm");
@@ -72,7 +74,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     BuildToolbar();
     BuildMenus();
     BuildStatusBar();
-    // Wide enough for the status bar's longest texts where the font is wider than designed.
+    // Wide enough for the status bar's longest texts and the note about the path, where the
+    // font is wider than designed.
     resize(std::max(width(), statusBar()->sizeHint().width()), height());
 
     loop_.panelSize = [this](int& w, int& h) {
@@ -160,7 +163,7 @@ void TMainForm::BuildToolbar()
     connect(addButton("SpeedButton3", "Сцена", "Система координат"), &QToolButton::clicked, this,
             &TMainForm::GeometryMenuClick);
     connect(addButton("SpeedButton2", "Проект", "Труба"), &QToolButton::clicked, this, &TMainForm::ProjectViewClick);
-    connect(addButton("DetailsButton", "Детали", "Найди центр картинки"), &QToolButton::clicked, this,
+    connect(addButton("DetailsButton", "Детали", "Углы, точки и направления пути звука"), &QToolButton::clicked, this,
             &TMainForm::DetailsClick);
     toolbar->addSeparator();
 
@@ -206,6 +209,11 @@ void TMainForm::BuildStatusBar()
         bar->addWidget(statusPanels_[i], i == 3 ? 1 : 0);
     }
     pathStateNote_ = new PathStateNote(bar);
+    // The note's room is kept while it is hidden: the window is made wide enough for it, and
+    // the panels do not move when it appears.
+    QSizePolicy notePolicy = pathStateNote_->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    pathStateNote_->setSizePolicy(notePolicy);
     bar->addPermanentWidget(pathStateNote_);
     connect(pathStateNote_, &PathStateNote::clicked, this, &TMainForm::DetailsClick);
 }
@@ -439,6 +447,11 @@ int RunProgram(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
     InstallGpuShutdown();
+    // A display lost since the start ends here, before the OpenGL library meets the dead connection.
+    if (const QString lost = DisplayLossReason(); !lost.isEmpty()) {
+        PrintStartFailure(lost);
+        return 1;
+    }
     auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
     if (!mainForm->FormCreate()) {
         if (!PlatformShowsWindows()) {
@@ -450,6 +463,7 @@ int RunProgram(QApplication& app)
         box.exec();
         return 1;
     }
+    GuardDisplayLoss();  // again: the OpenGL integration installs Xlib's handler of its own
     PassStartMessages();
     TMainForm* form = mainForm.get();
     MaterialLibrary materials;

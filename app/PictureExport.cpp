@@ -2,7 +2,7 @@
 
 #include "PictureSizeBox.h"
 #include "ScenePicture.h"
-#include "WriteFailure.h"
+#include "files/SafeWrite.h"
 #include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <stb_image_write.h>
 
@@ -33,6 +32,16 @@ std::optional<PictureFileType> PictureFileTypeForFilter(int filterIndex)
     case 4: return PictureFileType{D3DXIFF_DIB, QStringLiteral(".dib")};
     case 5: return PictureFileType{D3DXIFF_TGA, QStringLiteral(".tga")};
     default: return std::nullopt;
+    }
+}
+
+int FilterIndexForName(const QString& fileName)
+{
+    const QString suffix = QStringLiteral(".") + QFileInfo(fileName).suffix().toLower();
+    for (int index = 1;; ++index) {
+        const auto type = PictureFileTypeForFilter(index);
+        if (!type) return 0;
+        if (type->extension == suffix) return index;
     }
 }
 
@@ -80,6 +89,8 @@ bool EncodeTga(const Surface& surface, QByteArray& bytes, QString& error)
     return false;
 }
 
+}  // namespace
+
 bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QString& error)
 {
     switch (format) {
@@ -92,8 +103,6 @@ bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QS
     }
 }
 
-}  // namespace
-
 bool WritePicture(const Surface& surface, const QString& fileName, int32_t format, QString& error)
 {
     if (surface.width <= 0 || surface.height <= 0 ||
@@ -105,10 +114,7 @@ bool WritePicture(const Surface& surface, const QString& fileName, int32_t forma
     // not an encoder's "unknown error".
     QByteArray bytes;
     if (!EncodePicture(surface, format, bytes, error)) return false;
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    error = WriteFailureReason(GatherWriteFailureFacts(fileName, file, bytes.size()));
-    return false;
+    return WriteFileWhole(fileName, bytes, error);
 }
 
 QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
@@ -127,6 +133,8 @@ QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
 
     SaveDialogAnswer answer;
     if (dialogs_.chooseFile && dialogs_.chooseFile(request, answer)) {
+        // A typed extension of a known format chooses the format; any other gets the filter's.
+        if (const int typed = FilterIndexForName(answer.fileName); typed > 0) answer.filterIndex = typed;
         const auto type = PictureFileTypeForFilter(answer.filterIndex);
         const QString finalName = type ? ReplaceExtension(answer.fileName, type->extension) : answer.fileName;
         // Replacing a file needs the user's word; "no" leaves everything as a cancel does.
@@ -160,9 +168,9 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     Surface surface;
     QString error;
     if (!takePicture || FAILED(takePicture(pendingSize_, surface))) {
-        report(dialogs_.showError, QStringLiteral("Не удалось записать файл «%1»: нет изображения").arg(fileName));
+        report(dialogs_.showError, CannotWriteFile(fileName, QStringLiteral("нет изображения")));
     } else if (!WritePicture(surface, fileName, Params.SaveFormat, error)) {
-        report(dialogs_.showError, QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, error));
+        report(dialogs_.showError, CannotWriteFile(fileName, error));
     } else {
         report(dialogs_.showInfo, QStringLiteral("Создан/обновлен файл ") + fileName);
     }
@@ -193,11 +201,14 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
         // Asked by the exporter under the final name, after the extension is set.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setNameFilters(request.filters);
-        // The picture's size is chosen in the same dialog, below the file.
+        // A picture's size is chosen in the same dialog, below the file; other files have none.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        auto* sizeBox = new PictureSizeBox(request.pictureSize, request.maxPictureSide, &dialog);
-        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-            grid->addWidget(sizeBox, grid->rowCount(), 0, 1, grid->columnCount());
+        PictureSizeBox* sizeBox = nullptr;
+        if (!request.pictureSize.isEmpty()) {
+            sizeBox = new PictureSizeBox(request.pictureSize, request.maxPictureSide, &dialog);
+            if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+                grid->addWidget(sizeBox, grid->rowCount(), 0, 1, grid->columnCount());
+        }
         if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
             dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
         const QString folderKey = QStringLiteral("picture");
@@ -208,7 +219,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
         answer.fileName = ChosenFileName(dialog);
         AppSettings::RememberFolderOf(folderKey, answer.fileName);
         answer.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
-        answer.pictureSize = sizeBox->Size();
+        answer.pictureSize = sizeBox ? sizeBox->Size() : QSize();
         return true;
     };
     dialogs.confirmOverwrite = [owner](const QString& fileName) {

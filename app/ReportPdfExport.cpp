@@ -1,14 +1,13 @@
 #include "ReportPdfExport.h"
 
+#include "files/SafeWrite.h"
 #include "platform/qt/ProgramCaption.h"
 #include "report/pdf/ReportPdf.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSaveFile>
 
 ReportPdfExport::ReportPdfExport(QWidget* parent)
 {
@@ -32,9 +31,8 @@ bool ReportPdfExport::Save(const DesignRecord& record, const QImage& picture)
 
 bool ReportPdfExport::Write(const QString& fileName, const DesignRecord& record, const QImage& picture)
 {
-    const QByteArray bytes = WriteReportPdf(record, picture, QLocale().decimalPoint());
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    ShowError(QString("Не удалось записать файл \"%1\": %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    QString reason;
+    if (WriteFileWhole(fileName, WriteReportPdf(record, picture, QLocale().decimalPoint()), reason)) return true;
+    ShowError(CannotWriteFile(fileName, reason));
     return false;
 }

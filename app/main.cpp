@@ -1,5 +1,6 @@
 // Program start: the command line, then the application object, the main window, the two
 // editors and the message loop.
+#include "DisplayLoss.h"
 #include "FormMain.h"
 #include "cli/CommandLine.h"
 #include "QtTranslations.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
+    GuardDisplayLoss();
     QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // The installed desktop entry and icon name the window to the desktop.

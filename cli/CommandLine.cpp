@@ -24,8 +24,9 @@ struct SharedOption {
 const std::vector<SharedOption>& SharedOptions()
 {
     static const std::vector<SharedOption> options{
-        {QCommandLineOption({"o", "output"}, "Write to FILE (for --render, its extension picks the picture format: "
-                                             "bmp, jpg, png, dib or tga).", "FILE"),
+        {QCommandLineOption({"o", "output"}, "Write to FILE, or to the standard output for - (for --render, the "
+                                             "extension picks the picture format: bmp, jpg, png, dib or tga; the "
+                                             "standard output gets png).", "FILE"),
          "-o"},
         {QCommandLineOption("format", "Report format: text (default), csv or json.", "FORMAT"), "--format"},
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",

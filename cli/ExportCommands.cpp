@@ -7,6 +7,8 @@
 #include "app/FrameLoop.h"
 
 #include "export/GltfExport.h"
+#include "files/PlainFileRead.h"
+#include "files/SafeWrite.h"
 #include "export/StepExport.h"
 #include "model/Params.h"
 #include "platform/qt/DataFolder.h"
@@ -27,7 +29,9 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
     // The scene embeds the textures it shows: a recording device keeps the file of each.
     RecordingDevice textures;
     textures.readImage = [](const std::string& path, int& width, int& height) {
-        const QSize size = QImageReader(QString::fromStdString(path)).size();
+        // Only a plain file: a FIFO or a device named as a texture would never end.
+        const QString name = QString::fromStdString(path);
+        const QSize size = PlainFileProblem(name, TextureFileKind).isEmpty() ? QImageReader(name).size() : QSize();
         width = size.width();
         height = size.height();
         return size.isValid();
@@ -36,10 +40,15 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
     BatchProject project(scene ? std::function<Device*()>([&textures] { return &textures; }) : nullptr);
     if (!project.Load(request.project, error)) return Fail(error);
 
-    const bool written = scene ? ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, request.output, error)
-                               : ExportStep(Params, request.output, error);
-    if (!written) return Fail(QStringLiteral("Не удалось записать файл %1: %2").arg(request.output, error));
-    return ExitOk;
+    QByteArray bytes;
+    if (scene) {
+        if (!SceneGltfBytes(*RecordScene(), RecordedTextureImage, IsBinaryGltfName(request.output), bytes, error))
+            return Fail(CannotWriteFile(request.output, error));
+    } else {
+        const StepExportResult made = StepFileBytes(Params, request.output, bytes, error);
+        if (made != StepExportResult::Written) return Fail(StepExportFailure(made, request.output, error));
+    }
+    return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
 BatchForm ExportForm(const char* option, const char* file, const char* description, bool scene)
@@ -67,5 +76,5 @@ BatchForm ExportStepForm()
 BatchForm ExportGltfForm()
 {
     return ExportForm("export-gltf", "FILE.glb",
-                      "Write the scene of PROJECT as drawn, with its textures, as a binary glTF to FILE.", true);
+                      "Write the scene of PROJECT as drawn, with its textures, as glTF to FILE (text for .gltf).", true);
 }

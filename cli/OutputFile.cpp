@@ -1,32 +1,31 @@
 #include "OutputFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "files/SafeWrite.h"
 
-QString CannotWrite(const QString& fileName, const QString& reason)
-{
-    return QString("cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), reason);
-}
+#include <cstdio>
+
+#include <unistd.h>
+
+bool IsStandardOutput(const QString& fileName) { return fileName == QLatin1String("-"); }
 
 bool CanWrite(const QString& fileName, QString& error)
 {
-    const QFileInfo file(fileName);
-    const QFileInfo folder(file.absolutePath());
     QString reason;
-    if (file.isDir()) reason = "it is a folder";
-    else if (!folder.isDir()) reason = "no such folder";
-    else if (!folder.isWritable()) reason = "the folder is not writable";
-    else if (file.exists() && !file.isWritable()) reason = "the file is read-only";
-    if (reason.isEmpty()) return true;
-    error = CannotWrite(fileName, reason);
+    if (IsStandardOutput(fileName) || CanWriteFile(fileName, reason)) return true;
+    error = CannotWriteFile(fileName, reason);
     return false;
 }
 
 bool WriteWhole(const QString& fileName, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    error = CannotWrite(fileName, file.errorString());
+    QString reason;
+    if (IsStandardOutput(fileName)) {
+        std::fflush(stdout);  // whatever went through stdio before comes first
+        if (WriteToDescriptor(STDOUT_FILENO, bytes, reason)) return true;
+        error = QStringLiteral("Не удалось записать в стандартный вывод: %1").arg(reason);
+        return false;
+    }
+    if (WriteFileWhole(fileName, bytes, reason)) return true;
+    error = CannotWriteFile(fileName, reason);
     return false;
 }

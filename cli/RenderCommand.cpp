@@ -7,8 +7,11 @@
 
 #include "platform/qt/DataFolder.h"
 #include "app/PictureExport.h"
+#include "app/DisplayLoss.h"
 #include "app/ScenePicture.h"
+#include "app/StartMessages.h"
 #include "editors/SceneUnit.h"
+#include "files/SafeWrite.h"
 #include "platform/gl/GLSurfaceFormat.h"
 
 #include <QApplication>
@@ -76,7 +79,10 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
 
     QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    HoldStartMessages();  // a display that cannot be opened: one line, exit code 1
     QApplication app(argc, argv);
+    GuardDisplayLoss();
+    PassStartMessages();
     OffscreenScene scene;
     if (!scene.Create(error)) return Fail(error);
     scene.Loop().LoadDefaultTextures(DataFolder().toStdString());
@@ -99,9 +105,11 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
     Surface picture;
     if (FAILED(RenderPicture(scene.Loop(), PictureFrame{size, kStartPanelSize}, picture)))
         return Fail("the picture could not be drawn");
-    if (!WritePicture(picture, request.output, *PictureFormatOf(request.output), error))
-        return Fail(CannotWrite(request.output, error));
-    return ExitOk;
+    // The standard output takes a PNG.
+    QByteArray bytes;
+    const int32_t format = IsStandardOutput(request.output) ? D3DXIFF_PNG : *PictureFormatOf(request.output);
+    if (!EncodePicture(picture, format, bytes, error)) return Fail(CannotWriteFile(request.output, error));
+    return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
 }  // namespace
@@ -115,7 +123,7 @@ BatchForm RenderForm()
     form.takes = {"output", "size", "view"};
     form.needs = {"output"};
     form.check = [](const CommandRequest& request) {
-        if (!PictureFormatOf(request.output))
+        if (!IsStandardOutput(request.output) && !PictureFormatOf(request.output))
             return QString("unknown picture format of '%1': use .bmp, .jpg, .png, .dib or .tga").arg(request.output);
         if (!PresetCaption(request.view))
             return QString("unknown view '%1': use project, top, bottom, right, left, front, back or trimetric")

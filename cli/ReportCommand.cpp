@@ -20,8 +20,6 @@
 #include <QLocale>
 #include <QSurfaceFormat>
 
-#include <cstdio>
-
 namespace {
 
 const QString PdfFormat = QStringLiteral("pdf");
@@ -78,12 +76,7 @@ int RunReport(const CommandRequest& request, int& argc, char** argv)
         format == ReportFormat::SpreadsheetCsv ? QLocale::system().decimalPoint().toStdString() : ".";
     const std::string text = WriteReport(MakeDesignRecord(Params, ProjectFileOf(request)), format, decimalPoint);
     const QByteArray bytes = QByteArray::fromStdString(text);
-    if (request.output.isEmpty()) {
-        if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != std::size_t(bytes.size()) || std::fflush(stdout) != 0)
-            return Fail("cannot write the report to standard output");
-        return ExitOk;
-    }
-    return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
+    return WriteWhole(request.output.isEmpty() ? QStringLiteral("-") : request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "GltfExport.h"
 
-#include "ReplaceFile.h"
 #include "draw/DrawAllUnit.h"
 #include "draw/FixedMaterials.h"
 #include "draw/VertexStream.h"
+#include "files/PlainFileRead.h"
+#include "files/SafeWrite.h"
 
 #include <tiny_gltf.h>
 
@@ -13,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <map>
 #include <tuple>
 
@@ -26,14 +27,20 @@ std::unique_ptr<RecordedScene> RecordScene()
 {
     FillFixedMaterials();
     auto scene = std::make_unique<RecordedScene>();
-    DrawScene(&scene->device, &scene->buffer);
+    for (const SceneStep& step : SceneSteps()) {
+        scene->parts.push_back({scene->device.draws.size(), step.name});
+        step.draw(&scene->device, &scene->buffer);
+    }
     return scene;
 }
 
 QImage RecordedTextureImage(const Texture* texture)
 {
     const auto* recorded = dynamic_cast<const RecordedTexture*>(texture);
-    return recorded ? QImage(QString::fromStdString(recorded->path)) : QImage();
+    if (!recorded) return QImage();
+    // Only a plain file: a FIFO or a device named as a texture would never end.
+    const QString path = QString::fromStdString(recorded->path);
+    return PlainFileProblem(path, TextureFileKind).isEmpty() ? QImage(path) : QImage();
 }
 
 namespace {
@@ -66,9 +73,9 @@ double Linear(float c)
     return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
 }
 
-class GlbBuilder {
+class GltfBuilder {
 public:
-    explicit GlbBuilder(const TextureImageSource& images) : images_(images)
+    explicit GltfBuilder(const TextureImageSource& images) : images_(images)
     {
         model_.asset.version = "2.0";
         model_.asset.generator = "chord-transducer";
@@ -83,6 +90,9 @@ public:
         model_.scenes.push_back(scene);
         model_.defaultScene = 0;
     }
+
+    // The draws added next belong to the part `name`; a part that draws nothing is left out.
+    void BeginPart(const std::string& name) { part_ = name; partMesh_ = -1; }
 
     void Add(const RecordedDraw& draw, bool bothFaces)
     {
@@ -99,14 +109,18 @@ public:
         if (textured) primitive.attributes["TEXCOORD_0"] = TexCoords(draw.vertices);
         primitive.indices = Indices(corners);
 
-        tinygltf::Mesh mesh;
-        mesh.name = "Draw " + std::to_string(model_.meshes.size() + 1);
-        mesh.primitives.push_back(primitive);
-        model_.meshes.push_back(mesh);
-        tinygltf::Node node;
-        node.mesh = static_cast<int>(model_.meshes.size()) - 1;
-        model_.nodes.push_back(node);
-        model_.nodes[0].children.push_back(static_cast<int>(model_.nodes.size()) - 1);
+        if (partMesh_ < 0) {
+            tinygltf::Mesh mesh;
+            mesh.name = part_;
+            model_.meshes.push_back(mesh);
+            partMesh_ = static_cast<int>(model_.meshes.size()) - 1;
+            tinygltf::Node node;
+            node.name = part_;
+            node.mesh = partMesh_;
+            model_.nodes.push_back(node);
+            model_.nodes[0].children.push_back(static_cast<int>(model_.nodes.size()) - 1);
+        }
+        model_.meshes[partMesh_].primitives.push_back(primitive);
     }
 
     // The camera of the drawing: the view maps a scene point p to ((p - centre) R) s, seen from
@@ -322,38 +336,48 @@ private:
 
     const TextureImageSource& images_;
     tinygltf::Model model_;
+    std::string part_ = "Сцена";
+    int partMesh_ = -1;  // the mesh of the current part, once it has a primitive
     std::map<const Texture*, int> textures_;
     std::map<std::tuple<float, float, float, int, bool, int, bool>, int> materials_;
 };
 
-bool WriteGlb(tinygltf::Model& model, const QString& path, QString& error)
+std::string GltfBytes(tinygltf::Model& model, bool binary)
 {
-    std::ofstream out(QFile::encodeName(path).constData(), std::ios::binary | std::ios::trunc);
+    std::ostringstream out(std::ios::binary);
     tinygltf::TinyGLTF writer;
-    if (!out || !writer.WriteGltfSceneToStream(&model, out, false, true)) {
-        error = QStringLiteral("ошибка записи");
-        return false;
-    }
-    out.close();
-    if (!out) {
-        error = QStringLiteral("ошибка записи");
-        return false;
-    }
-    return true;
+    writer.WriteGltfSceneToStream(&model, out, !binary, binary);
+    return std::move(out).str();
 }
 
 }  // namespace
 
-bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, const QString& fileName,
+bool IsBinaryGltfName(const QString& fileName) { return !fileName.endsWith(QStringLiteral(".gltf"), Qt::CaseInsensitive); }
+
+bool SceneGltfBytes(const RecordedScene& scene, const TextureImageSource& images, bool binary, QByteArray& bytes,
                     QString& error, const SceneView* view)
 {
-    GlbBuilder builder(images);
+    GltfBuilder builder(images);
     if (view) builder.AddCamera(*view);
+    const std::vector<RecordedDraw>& draws = scene.device.draws;
+    auto part = scene.parts.begin();
     for (std::size_t i = 0; i < draws.size(); ++i) {
-        const bool bothFaces = i + 1 < draws.size() && IsBackPass(draws[i], draws[i + 1]);
+        for (; part != scene.parts.end() && part->firstDraw <= i; ++part) builder.BeginPart(part->name);
+        const bool partEnds = part != scene.parts.end() && part->firstDraw == i + 1;
+        const bool bothFaces = i + 1 < draws.size() && !partEnds && IsBackPass(draws[i], draws[i + 1]);
         builder.Add(draws[i], bothFaces);
         if (bothFaces) ++i;
     }
-    return WriteThroughTemporary(
-        fileName, [&](const QString& path, QString& reason) { return WriteGlb(builder.Model(), path, reason); }, error);
+    bytes = QByteArray::fromStdString(GltfBytes(builder.Model(), binary));
+    if (!bytes.isEmpty()) return true;
+    error = QStringLiteral("tinygltf не смог составить файл");
+    return false;
+}
+
+bool ExportScene(const RecordedScene& scene, const TextureImageSource& images, const QString& fileName, QString& error,
+                 const SceneView* view)
+{
+    QByteArray bytes;
+    return SceneGltfBytes(scene, images, IsBinaryGltfName(fileName), bytes, error, view) &&
+           WriteFileWhole(fileName, bytes, error);
 }

@@ -1,5 +1,8 @@
 #include "MaterialLibrary.h"
 
+#include "files/PlainFileRead.h"
+#include "files/SafeWrite.h"
+#include "files/StrictJson.h"
 #include "platform/qt/DataFolder.h"
 
 #include <QDir>
@@ -8,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -105,8 +107,12 @@ QString MaterialListProblem(const std::vector<SoundMaterial>& materials)
 MaterialFile ParseMaterialFile(const QByteArray& json)
 {
     MaterialFile file;
+    if (QString problem = StrictJsonProblem(json); !problem.isEmpty()) {
+        file.error = problem;
+        return file;
+    }
     QJsonParseError parse{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
+    const QJsonDocument doc = QJsonDocument::fromJson(WithoutUtf8Mark(json), &parse);
     if (parse.error != QJsonParseError::NoError) {
         file.error = QStringLiteral("ошибка JSON в строке %1: %2").arg(LineOf(json, parse.offset)).arg(parse.errorString());
         return file;
@@ -147,17 +153,15 @@ MaterialFile ParseMaterialFile(const QByteArray& json)
 MaterialFile ReadMaterialFile(const QString& path)
 {
     MaterialFile file;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        file.missing = true;
+    QByteArray bytes;
+    QString reason;
+    if (!ReadPlainFile(path, MaterialFileKind, bytes, reason)) {
+        // Only a file that is not there at all is "missing"; a dangling link or a FIFO is an error.
+        file.missing = !QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
+        if (!file.missing) file.error = reason;
         return file;
     }
-    QFile in(path);
-    if (info.isDir() || !in.open(QIODevice::ReadOnly)) {
-        file.error = QStringLiteral("файл не открывается для чтения");
-        return file;
-    }
-    return ParseMaterialFile(in.readAll());
+    return ParseMaterialFile(bytes);
 }
 
 QByteArray MaterialFileJson(const std::vector<SoundMaterial>& materials)
@@ -249,10 +253,8 @@ QString MaterialLibrary::SaveUser(const std::vector<SoundMaterial>& user)
     const QString failed = QStringLiteral("Не удалось записать файл материалов %1: %2");
     if (!QDir().mkpath(QFileInfo(userPath_).absolutePath()))
         return failed.arg(QDir::toNativeSeparators(userPath_), QStringLiteral("нельзя создать папку"));
-    QSaveFile out(userPath_);
-    if (!out.open(QIODevice::WriteOnly)) return failed.arg(QDir::toNativeSeparators(userPath_), out.errorString());
-    out.write(MaterialFileJson(user));
-    if (!out.commit()) return failed.arg(QDir::toNativeSeparators(userPath_), out.errorString());
+    if (QString reason; !WriteFileWhole(userPath_, MaterialFileJson(user), reason))
+        return failed.arg(QDir::toNativeSeparators(userPath_), reason);
     user_ = user;
     for (SoundMaterial& m : user_) m.name = m.name.trimmed();
     return {};

@@ -1,7 +1,7 @@
 #include "RecordingDevice.h"
 
 #include <cstring>
-#include <fstream>
+#include <sys/stat.h>
 
 HRESULT RecordingVertexBuffer::Lock(std::size_t offset, std::size_t size, void** data, uint32_t flags)
 {
@@ -19,8 +19,9 @@ RecordingDevice::RecordingDevice(int backBufferWidth, int backBufferHeight)
     : width_(backBufferWidth), height_(backBufferHeight)
 {
     readImage = [](const std::string& path, int& w, int& h) {
-        std::ifstream f(path, std::ios::binary | std::ios::ate);
-        if (!f || f.tellg() <= 0) return false;
+        // Only a plain file that is not empty: opening a FIFO would wait for ever.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
         w = h = 1;
         return true;
     };

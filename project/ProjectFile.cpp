@@ -1,5 +1,9 @@
 #include "ProjectFile.h"
 
+#include "files/PlainFileRead.h"
+#include "files/SafeWrite.h"
+#include "files/StrictJson.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -7,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <type_traits>
 
@@ -17,9 +20,6 @@ const QString ProjectSection = QStringLiteral("project");
 const QString SceneSection = QStringLiteral("scene");
 const QString TexturesSection = QStringLiteral("textures");
 const QString ViewSection = QStringLiteral("view");
-
-// A project is a few kilobytes; anything far larger is not one, and is not read into memory.
-constexpr qint64 MaxProjectSize = 16 * 1024 * 1024;
 
 QString SyntaxReason(QJsonParseError::ParseError error)
 {
@@ -174,8 +174,12 @@ bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data,
         reason = QStringLiteral("файл пуст");
         return false;
     }
+    if (QString problem = StrictJsonProblem(json); !problem.isEmpty()) {
+        reason = problem;
+        return false;
+    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(WithoutUtf8Mark(json), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const qsizetype line = json.left(parseError.offset).count('\n') + 1;
         reason = QStringLiteral("ошибка в строке %1: %2").arg(line).arg(SyntaxReason(parseError.error));
@@ -197,19 +201,11 @@ bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data,
 
 bool ReadProjectFile(const QString& fileName, ProjectData& data, QString& error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = ProjectLoadError(fileName, file.errorString());
-        return false;
-    }
-    if (file.size() > MaxProjectSize) {
-        error = ProjectLoadError(fileName, QStringLiteral("файл слишком велик для проекта"));
-        return false;
-    }
-    const QByteArray json = file.readAll();
+    QByteArray json;
     QString reason;
-    if (file.error() != QFileDevice::NoError) reason = file.errorString();
-    else if (ParseProject(json, QFileInfo(fileName).absoluteDir(), data, reason)) return true;
+    if (ReadPlainFile(fileName, ProjectFileKind, json, reason) &&
+        ParseProject(json, QFileInfo(fileName).absoluteDir(), data, reason))
+        return true;
     error = ProjectLoadError(fileName, reason);
     return false;
 }
@@ -233,13 +229,10 @@ QByteArray ProjectToJson(const ProjectData& data, const QDir& folder)
 
 bool WriteProjectFile(const QString& fileName, const ProjectData& data, QString& error)
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray json = ProjectToJson(data, QFileInfo(fileName).absoluteDir());
-        if (file.write(json) == json.size() && file.commit()) return true;
-    }
+    QString reason;
+    if (WriteFileWhole(fileName, ProjectToJson(data, QFileInfo(fileName).absoluteDir()), reason)) return true;
     error = QStringLiteral("Не удалось сохранить проект «%1»:\n%2\nПрежний файл, если он был, не изменён.")
-                .arg(QDir::toNativeSeparators(fileName), file.errorString());
+                .arg(QDir::toNativeSeparators(fileName), reason);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "TextureImage.h"
 
-#include <QFileInfo>
+#include "files/PlainFileRead.h"
+
 #include <QImageReader>
 #include <QStringList>
 #include <QThread>
@@ -32,15 +33,9 @@ QString Megabytes(qint64 bytes) { return QString::number((bytes + (1 << 20) - 1)
 TextureImage ReadTextureImage(const QString& path, int maxSide)
 {
     TextureImage result;
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        result.problem = QStringLiteral("файл не найден");
-        return result;
-    }
-    if (!file.isReadable() || file.isDir()) {
-        result.problem = QStringLiteral("файл недоступен для чтения");
-        return result;
-    }
+    // Only a plain file: a FIFO or a device (/dev/zero) would make the decoder wait or read for ever.
+    result.problem = PlainFileProblem(path, TextureFileKind);
+    if (!result.problem.isEmpty()) return result;
 
     QImageReader reader(path);
     if (!reader.canRead()) {

@@ -160,8 +160,8 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
     const Failure failures[] = {
         {{"--report", projects.Path("missing.chordproj"), "-o", "OUT"}, 1, "missing.chordproj"},
         {{"--report", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
-        {{"--report", project, "-o", projects.Path("no/such/folder/r.txt")}, 1, "cannot write"},
-        {{"--report", project, "-o", projects.Path("")}, 1, "it is a folder"},
+        {{"--report", project, "-o", projects.Path("no/such/folder/r.txt")}, 1, "Не удалось записать файл «"},
+        {{"--report", project, "-o", projects.Path("")}, 1, "под этим именем уже есть папка"},
         {{"--report", project, "--format", "xml"}, 2, "unknown report format 'xml'"},
         {{"--report", project, "--format", "pdf"}, 2, "--format pdf needs -o FILE"},
         {{"--report", project, "--size", "10x10"}, 2, "--size is not used with --report"},
@@ -177,7 +177,7 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
         {{"--render", project, "-o", picture, "--size", "640x"}, 2, "bad size '640x'"},
         {{"--render", project, "-o", picture, "--size", "-640x480"}, 2, "bad size '-640x480'"},
         {{"--render", project, "-o", picture, "--view", "sideways"}, 2, "unknown view 'sideways'"},
-        {{"--render", project, "-o", projects.Path("no/such/folder/p.png")}, 1, "cannot write"},
+        {{"--render", project, "-o", projects.Path("no/such/folder/p.png")}, 1, "Не удалось записать файл «"},
         // These reach the drawing, under a virtual display the program starts itself.
         {{"--render", projects.Path("missing.chordproj"), "-o", picture}, 1, "missing.chordproj"},
         {{"--render", project, "-o", picture, "--size", "32000x10"}, 2, "more than this OpenGL device draws"},
@@ -210,6 +210,21 @@ TEST(CommandLine, WithoutDisplayOrVirtualDisplayPictureSaysHowToRunIt)
     ASSERT_EQ(run.errorLines.size(), 1);
     EXPECT_TRUE(run.errorLines[0].contains("xvfb-run -a")) << run.errorLines[0].toStdString();
     EXPECT_FALSE(QFile::exists(picture));
+}
+
+// A display named but not to be opened: one line and exit code 1, not Qt's abort.
+TEST(CommandLine, PictureWithAnUnopenableDisplaySaysSoInOneLine)
+{
+    const Projects projects;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ":2417");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const ProgramRun run =
+        RunProgram({"--render", projects.Path("project.chordproj"), "-o", projects.Path("p.png")}, true, environment);
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errorLines, QStringList{"Не удалось запустить программу: нет связи с дисплеем «:2417»"});
+    EXPECT_FALSE(QFile::exists(projects.Path("p.png")));
 }
 
 TEST(CommandLine, FailedRunLeavesAnEarlierFileAsItWas)

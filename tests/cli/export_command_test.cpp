@@ -2,10 +2,16 @@
 // their failures.
 #include "RunProgram.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -68,7 +74,7 @@ TEST_F(ExportCommand, FailuresSayOneLineAndWriteNothing)
         const char* says;
     } failures[] = {
         {{"--export-step", folder.filePath("missing.chordproj"), "-o", out}, 1, "missing.chordproj"},
-        {{"--export-gltf", project, "-o", folder.filePath("no/such/folder/s.glb")}, 1, "cannot write"},
+        {{"--export-gltf", project, "-o", folder.filePath("no/such/folder/s.glb")}, 1, "Не удалось записать файл «"},
         {{"--export-step", project}, 2, "--export-step needs -o"},
         {{"--export-gltf", project, "--format", "csv", "-o", out}, 2, "--format is not used with --export-gltf"},
     };
@@ -83,3 +89,53 @@ TEST_F(ExportCommand, FailuresSayOneLineAndWriteNothing)
 }
 
 }  // namespace
+
+// Every batch form writes to the standard output for "-", and onto a full disk fails whole.
+// The full disk is made two ways that need no mounting: /dev/full (ENOSPC), and a file-size
+// limit on the program (RLIMIT_FSIZE with SIGXFSZ ignored: its writes fail as on a full disk).
+TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
+{
+    const struct {
+        const char* option;
+        const char* extension;
+        QByteArray starts;
+    } forms[] = {
+        {"--report", "txt", "Путь звука"},
+        {"--export-step", "step", "ISO-10303-21;"},
+        {"--export-gltf", "glb", "glTF"},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.option);
+        const ProgramRun toOutput = RunProgram({form.option, project, "-o", "-"});
+        EXPECT_EQ(toOutput.status, 0) << toOutput.errorLines.join('\n').toStdString();
+        EXPECT_TRUE(toOutput.out.startsWith(form.starts)) << toOutput.out.left(40).toStdString();
+        EXPECT_FALSE(QFile::exists("-"));
+
+        const ProgramRun full = RunProgram({form.option, project, "-o", "/dev/full"});
+        EXPECT_EQ(full.status, 1);
+        ASSERT_EQ(full.errorLines.size(), 1);
+        EXPECT_TRUE(full.errorLines[0].contains("«/dev/full»: нет места на диске: нужно ")) << full.errorLines[0].toStdString();
+
+        QTemporaryDir out;
+        const QString earlier = out.filePath(QStringLiteral("earlier.") + form.extension);
+        Write(earlier, "earlier");
+        QProcess process;
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16, 16};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        process.setProcessEnvironment(environment);
+        process.start(PROGRAM, {form.option, project, "-o", earlier});
+        process.waitForFinished(-1);
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        const QString error = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(error.contains("Не удалось записать файл «")) << error.toStdString();
+        EXPECT_EQ(Read(earlier), "earlier");
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(earlier).fileName()})
+            << "no temporary file left";
+    }
+}

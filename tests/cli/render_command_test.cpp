@@ -119,6 +119,11 @@ TEST_F(RenderCommand, DrawsWhatTheWindowDrawsFromTheProjectViewAndAPreset)
         for (int x = 0; x < window.width(); x += 2) covered += window.pixel(x, y) != background ? 1 : 0;
     EXPECT_GT(covered, window.width() * window.height() / 40);
 
+    // "-o -": the same picture as a PNG on the standard output.
+    const ProgramRun toOutput = RunProgram({"--render", project, "-o", "-", "--size", "640x480"}, true);
+    EXPECT_EQ(toOutput.status, 0) << toOutput.errorLines.join('\n').toStdString();
+    EXPECT_LT(DifferingShare(QImage::fromData(toOutput.out, "PNG").convertToFormat(QImage::Format_RGB32), command), 0.001);
+
     // The scene editor's "Сверху", by its English name on the command line.
     scene->findChild<QPushButton*>("BitBtn1")->click();
     const QImage top = CommandPicture({"--view", "top"});

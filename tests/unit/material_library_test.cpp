@@ -86,7 +86,7 @@ TEST_F(MaterialLibraryTest, BrokenUserFilesAreReportedAndLeftUntouched)
         const char* reason;
     } cases[] = {
         {"empty", "", "строке 1"},
-        {"truncated", UserFile("[" + good).left(60), "ошибка JSON"},
+        {"truncated", UserFile("[" + good).left(60), "ошибка в строке"},
         {"syntax error on line 3", "{\n\"format\": \"chord-transducer-materials\",\n\"version\" 1}", "строке 3"},
         {"not an object", "[1, 2]", "не файл материалов"},
         {"another format", R"({"format": "other", "version": 1, "materials": []})", "не файл материалов"},

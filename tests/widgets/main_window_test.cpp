@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     } buttons[] = {
         {"SpeedButton3", "Сцена", "Система координат", false},
         {"SpeedButton2", "Проект", "Труба", false},
-        {"DetailsButton", "Детали", "Найди центр картинки", false},
+        {"DetailsButton", "Детали", "Углы, точки и направления пути звука", false},
         {"ScaleSpeedButton", "", "Масштаб картинки", true},
         {"MoveZSpeedButton", "Сдвиг Z", "Тяни картинку мышкой", true},
         {"RotateXY_SpeedButton", "X,Y", "Поворот X", true},

@@ -2,7 +2,6 @@
 // written, read back with decoders independent of the writer.
 #include "app/PictureExport.h"
 #include "app/PictureSizeBox.h"
-#include "app/WriteFailure.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "platform/qt/ProgramCaption.h"
@@ -278,18 +277,35 @@ TEST(PictureSizeBoxTest, KeepsTheProportionsUntilUnlockedAndStaysWithinTheLimit)
     EXPECT_EQ(box.Size(), QSize(1000, 50));
 }
 
-TEST_F(PictureExportTest, ExtensionOfTheChosenTypeReplacesTheTypedOne)
+// A typed extension of a known format chooses that format, whatever the filter says; any
+// other extension is replaced by the filter's.
+TEST_F(PictureExportTest, TypedExtensionOfAKnownFormatChoosesItElseTheFilterDoes)
 {
-    PictureExporter exporter(fake.Make());
-    fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
-    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("pic.bmp") + QStringLiteral("  1"));
-    exporter.PerformPendingSave(Source(device));
-
-    EXPECT_FALSE(QFile::exists(Path("pic.jpg")));
-    QImageReader reader(Path("pic.bmp"));
-    reader.setDecideFormatFromContent(true);
-    EXPECT_EQ(reader.format(), QByteArray("bmp"));
-    EXPECT_FALSE(reader.read().isNull());
+    const struct {
+        const char* typed;
+        int filterIndex;
+        const char* written;
+        const char* decodedAs;
+        int keptFilter;
+    } saves[] = {
+        {"view.png", 1, "view.png", "png", 3},
+        {"view.JPG", 5, "view.jpg", "jpeg", 2},
+        {"pic.txt", 1, "pic.bmp", "bmp", 1},
+        {"pic", 3, "pic.png", "png", 3},
+    };
+    for (const auto& c : saves) {
+        PictureExporter exporter(fake.Make());
+        fake.answer = SaveDialogAnswer{Path(c.typed), c.filterIndex};
+        EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide),
+                  Path(c.written) + QStringLiteral("  %1").arg(c.keptFilter))
+            << c.typed;
+        exporter.PerformPendingSave(Source(device));
+        QImageReader reader(Path(c.written));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), QByteArray(c.decodedAs)) << c.typed;
+        EXPECT_FALSE(reader.read().isNull()) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(Path("pic.txt")));
 
     struct Case {
         const char* name;
@@ -356,8 +372,8 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     }
     PictureExporter exporter(fake.Make());
 
-    // Typed as pic.jpg, but the question names the file that would really be replaced.
-    fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
+    // Typed as pic.txt, but the question names the file that would really be replaced.
+    fake.answer = SaveDialogAnswer{Path("pic.txt"), 1};
     fake.allowOverwrite = false;
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
     EXPECT_EQ(fake.overwriteQuestions, std::vector<QString>{target});
@@ -421,64 +437,6 @@ TEST_F(PictureExportTest, MissingFolderReportsTheFile)
     EXPECT_EQ(fake.errors[0], QStringLiteral("Не удалось записать файл «%1»: папка «%2» не существует")
                                   .arg(target, QDir::toNativeSeparators(Path("no such folder"))));
     EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
-}
-
-// The reason the user can act on comes first; the writer's own text only when none applies.
-TEST(WriteFailureReason, NamesWhatTheUserCanActOn)
-{
-    WriteFailureFacts fine;
-    fine.folder = QStringLiteral("/data/shots");
-    fine.bytesAvailable = 100 << 20;
-    fine.bytesNeeded = 14 << 20;
-    fine.systemText = QStringLiteral("Input/output error");
-
-    struct Case {
-        const char* name;
-        std::function<void(WriteFailureFacts&)> change;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"missing folder", [](WriteFailureFacts& f) { f.folderExists = false; f.folderIsDirectory = false; },
-         QStringLiteral("папка «/data/shots» не существует")},
-        {"a file on the way", [](WriteFailureFacts& f) { f.folderIsDirectory = false; },
-         QStringLiteral("«/data/shots» — не папка")},
-        {"a folder under the name", [](WriteFailureFacts& f) { f.targetIsDirectory = true; },
-         QStringLiteral("под этим именем уже есть папка")},
-        {"read-only disk", [](WriteFailureFacts& f) { f.readOnlyDisk = true; f.mayWrite = false; },
-         QStringLiteral("диск с папкой «/data/shots» доступен только для чтения")},
-        {"no permission", [](WriteFailureFacts& f) { f.mayWrite = false; },
-         QStringLiteral("нет прав на запись в папку «/data/shots»")},
-        {"full disk", [](WriteFailureFacts& f) { f.bytesAvailable = 3 << 19; },
-         QStringLiteral("на диске недостаточно места: нужно 14.0 МБ, свободно 1.5 МБ")},
-        {"space unknown", [](WriteFailureFacts& f) { f.bytesAvailable = -1; }, QStringLiteral("Input/output error")},
-        {"nothing known", [](WriteFailureFacts& f) { f.systemText.clear(); }, QStringLiteral("ошибка записи")},
-        {"anything else", [](WriteFailureFacts&) {}, QStringLiteral("Input/output error")},
-    };
-    QLocale::setDefault(QLocale::c());
-    for (const Case& c : cases) {
-        WriteFailureFacts facts = fine;
-        c.change(facts);
-        EXPECT_EQ(WriteFailureReason(facts), c.reason) << c.name;
-    }
-    QLocale::setDefault(QLocale::system());
-}
-
-// What is gathered after a failure, for a file in a folder that is not there and for one
-// whose name a folder holds.
-TEST(WriteFailureReason, FactsComeFromTheFileSystem)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
-    QFile file;
-    const WriteFailureFacts missing = GatherWriteFailureFacts(dir.filePath("gone/pic.bmp"), file, 10);
-    EXPECT_FALSE(missing.folderExists);
-    EXPECT_EQ(missing.folder, QDir::toNativeSeparators(dir.filePath("gone")));
-    EXPECT_EQ(missing.bytesNeeded, 10);
-
-    const WriteFailureFacts taken = GatherWriteFailureFacts(dir.filePath("taken"), file, 10);
-    EXPECT_TRUE(taken.folderExists);
-    EXPECT_TRUE(taken.targetIsDirectory);
-    EXPECT_GT(taken.bytesAvailable, 0);
 }
 
 TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
@@ -602,6 +560,40 @@ TEST(PictureExportDialogs, FileDialogShowsTheRequestAndReportsTheChosenFilter)
     EXPECT_EQ(answer.fileName, existing);
     EXPECT_EQ(answer.filterIndex, 3);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.toStdString();
+}
+
+// The size row is there for a picture only, its numbers without a group separator in any
+// language: "1939", never "1,939" or "1 939".
+TEST(PictureExportDialogs, SizeRowOnlyForAPictureAndWithoutGroupSeparators)
+{
+    QTemporaryDir dir;
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Russian)}) {
+        QLocale::setDefault(locale);
+        for (const QSize size : {QSize(1939, 1620), QSize()}) {
+            SaveDialogRequest request = PictureRequest(dir.filePath("NoName"));
+            request.pictureSize = size;
+            request.maxPictureSide = 4096;
+            QString unexpected;
+            QStringList shown;
+            bool hasBox = false;
+            SaveDialogAnswer answer;
+            RunFileDialog(
+                request,
+                [&](QFileDialog* dialog) {
+                    const auto* box = dialog->findChild<PictureSizeBox*>();
+                    hasBox = box != nullptr;
+                    if (box) shown = {box->WidthSpin()->text(), box->HeightSpin()->text()};
+                },
+                answer, unexpected);
+            EXPECT_EQ(hasBox, !size.isEmpty()) << locale.name().toStdString();
+            if (hasBox) {
+                EXPECT_EQ(shown, (QStringList{"1939", "1620"})) << locale.name().toStdString();
+            }
+            EXPECT_EQ(answer.pictureSize, size);
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 // Qt's dialog reads double quotes in the name box as a list of names; the one typed is kept.

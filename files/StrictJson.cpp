@@ -1,0 +1,95 @@
+#include "StrictJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include <string>
+
+namespace {
+
+// Accepts every value; keeps where and why the parser stopped.
+struct Checker : nlohmann::json_sax<nlohmann::json> {
+    std::size_t errorAt = 0;
+    std::string errorText;
+    std::string lastToken;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override
+    {
+        errorAt = position;
+        lastToken = token;
+        errorText = e.what();
+        return false;
+    }
+};
+
+// The encoding a JSON text that starts with these bytes is in, when it is not UTF-8.
+QString OtherEncoding(const QByteArray& b)
+{
+    const auto at = [&b](int i) { return i < b.size() ? static_cast<unsigned char>(b[i]) : 0x100; };
+    if (at(0) == 0xFF && at(1) == 0xFE && at(2) == 0 && at(3) == 0) return QStringLiteral("UTF-32 LE");
+    if (at(0) == 0 && at(1) == 0 && at(2) == 0xFE && at(3) == 0xFF) return QStringLiteral("UTF-32 BE");
+    if (at(0) == 0xFF && at(1) == 0xFE) return QStringLiteral("UTF-16 LE");
+    if (at(0) == 0xFE && at(1) == 0xFF) return QStringLiteral("UTF-16 BE");
+    // No mark: the first character of a JSON text is ASCII, so the zero bytes around it tell.
+    if (at(0) == 0 && at(1) == 0 && at(2) == 0 && at(3) != 0 && at(3) != 0x100) return QStringLiteral("UTF-32 BE");
+    if (at(0) != 0 && at(1) == 0 && at(2) == 0 && at(3) == 0) return QStringLiteral("UTF-32 LE");
+    if (at(0) == 0 && at(1) != 0 && at(1) != 0x100) return QStringLiteral("UTF-16 BE");
+    if (at(0) != 0 && at(0) != 0x100 && at(1) == 0) return QStringLiteral("UTF-16 LE");
+    return {};
+}
+
+QString WhatIsWrong(const std::string& text)
+{
+    const auto has = [&text](const char* part) { return text.find(part) != std::string::npos; };
+    if (has("UTF-8")) return QStringLiteral("байты не в кодировке UTF-8");
+    if (has("control character")) return QStringLiteral("управляющий символ внутри строки (его надо записать как \\n, \\t, \\u…)");
+    if (has("after backslash") || has("\\u")) return QStringLiteral("недопустимая последовательность после «\\» в строке");
+    if (has("missing closing quote")) return QStringLiteral("строка не закрыта кавычкой");
+    if (has("unexpected end of input")) return QStringLiteral("текст обрывается");
+    if (has("number overflow")) return QStringLiteral("недопустимое число: оно слишком велико");
+    if (has("number") || has("exponent") || has("digit")) return QStringLiteral("неверная запись числа");
+    if (has("expected '}'") || has("expected ','")) return QStringLiteral("пропущена запятая или объект не закрыт");
+    if (has("expected ']'")) return QStringLiteral("пропущена запятая или массив не закрыт");
+    if (has("expected ':'")) return QStringLiteral("нет двоеточия после имени");
+    if (has("end of input")) return QStringLiteral("после конца данных JSON ещё что-то есть");
+    return QStringLiteral("это не JSON");
+}
+
+}  // namespace
+
+QByteArray WithoutUtf8Mark(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+}
+
+QString StrictJsonProblem(const QByteArray& bytes)
+{
+    if (const QString encoding = OtherEncoding(bytes); !encoding.isEmpty())
+        return QStringLiteral("файл в кодировке %1, а читается только UTF-8: сохраните его в UTF-8").arg(encoding);
+    const QByteArray text = WithoutUtf8Mark(bytes);
+    Checker checker;
+    if (nlohmann::json::sax_parse(text.constBegin(), text.constEnd(), &checker)) return {};
+
+    const std::size_t offset = checker.errorAt > 0 ? checker.errorAt - 1 : 0;
+    const qsizetype line = text.left(qsizetype(offset)).count('\n') + 1;
+    QString reason = QStringLiteral("ошибка в строке %1: %2").arg(line).arg(WhatIsWrong(checker.errorText));
+    // The text the parser stopped at, when it is short and printable.
+    const QString token = QString::fromUtf8(checker.lastToken).trimmed();
+    const bool printable = !token.isEmpty() && token.size() <= 24 &&
+                           std::all_of(token.begin(), token.end(), [](QChar c) { return c.isPrint(); });
+    if (printable) reason += QStringLiteral(" (у «%1»)").arg(token);
+    return reason;
+}

@@ -1,0 +1,79 @@
+#include "WriteFailure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+WriteFailureFacts GatherWriteFailureFacts(const QString& fileName, int errorCode, qint64 bytesNeeded)
+{
+    const QFileInfo target(fileName);
+    const QFileInfo folder(target.absolutePath());
+    WriteFailureFacts facts;
+    facts.folder = QDir::toNativeSeparators(folder.absoluteFilePath());
+    facts.file = QDir::toNativeSeparators(target.absoluteFilePath());
+    facts.folderExists = folder.exists();
+    facts.folderIsDirectory = folder.isDir();
+    facts.targetIsDirectory = target.isDir();
+    const QByteArray name = QFile::encodeName(target.absoluteFilePath());
+    struct stat st {};
+    const bool exists = ::stat(name.constData(), &st) == 0;
+    facts.targetIsOther = exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISCHR(st.st_mode) &&
+                          !S_ISBLK(st.st_mode) && !S_ISFIFO(st.st_mode);
+    facts.targetReadOnly = exists && !S_ISDIR(st.st_mode) && ::access(name.constData(), W_OK) != 0 && errno != EROFS;
+    facts.folderWritable = facts.folderIsDirectory && ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
+    if (facts.folderIsDirectory) {
+        const QStorageInfo storage(folder.absoluteFilePath());
+        if (storage.isValid()) {
+            facts.readOnlyDisk = storage.isReadOnly();
+            facts.bytesAvailable = storage.bytesAvailable();
+        }
+    }
+    if (errorCode == EROFS) facts.readOnlyDisk = true;
+    facts.bytesNeeded = bytesNeeded;
+    facts.errorCode = errorCode;
+    return facts;
+}
+
+QString SizeText(qint64 bytes)
+{
+    const auto decimal = [](double value) { return QString::number(value, 'f', 1).replace(u'.', u','); };
+    if (bytes < 1024) return QStringLiteral("%1 байт").arg(bytes);
+    if (bytes < 1024 * 1024) return decimal(bytes / 1024.0) + QStringLiteral(" КБ");
+    return decimal(bytes / 1048576.0) + QStringLiteral(" МБ");
+}
+
+QString WriteFailureReason(const WriteFailureFacts& f)
+{
+    if (!f.folderExists) return QStringLiteral("папка «%1» не существует").arg(f.folder);
+    if (!f.folderIsDirectory) return QStringLiteral("«%1» — не папка").arg(f.folder);
+    if (f.targetIsDirectory) return QStringLiteral("под этим именем уже есть папка");
+    if (f.targetIsOther) return QStringLiteral("под этим именем не файл, не устройство и не канал");
+    if (f.readOnlyDisk) return QStringLiteral("диск с папкой «%1» доступен только для чтения").arg(f.folder);
+    if (f.targetReadOnly) return QStringLiteral("файл «%1» защищён от записи").arg(f.file);
+    if (!f.folderWritable && f.errorCode == EACCES) return QStringLiteral("нет прав на запись в папку «%1»").arg(f.folder);
+    const bool full = f.errorCode == ENOSPC || f.errorCode == EDQUOT ||
+                      (f.errorCode == 0 && f.bytesAvailable >= 0 && f.bytesAvailable < f.bytesNeeded);
+    if (full) {
+        return f.bytesAvailable >= 0
+                   ? QStringLiteral("нет места на диске: нужно %1, свободно %2").arg(SizeText(f.bytesNeeded), SizeText(f.bytesAvailable))
+                   : QStringLiteral("нет места на диске: нужно %1").arg(SizeText(f.bytesNeeded));
+    }
+    switch (f.errorCode) {
+    case 0: return QStringLiteral("ошибка записи");
+    case EACCES:
+    case EPERM: return QStringLiteral("нет прав на запись");
+    case EFBIG: return QStringLiteral("файл больше предела размера файлов, заданного программе (ulimit -f)");
+    case EIO: return QStringLiteral("ошибка ввода-вывода: устройство не приняло данные");
+    case EPIPE: return QStringLiteral("получатель закрыл канал, не дочитав");
+    case ELOOP: return QStringLiteral("символьные ссылки по пути замкнуты в круг");
+    case ENAMETOOLONG: return QStringLiteral("слишком длинное имя файла");
+    case ENXIO:
+    case ENODEV: return QStringLiteral("устройство недоступно");
+    default: return QStringLiteral("ошибка записи (код системы %1)").arg(f.errorCode);
+    }
+}
