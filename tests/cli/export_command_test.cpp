@@ -100,7 +100,7 @@ TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
         const char* extension;
         QByteArray starts;
     } forms[] = {
-        {"--report", "txt", "Путь звука"},
+        {"--report", "txt", "Исходные данные"},
         {"--export-step", "step", "ISO-10303-21;"},
         {"--export-gltf", "glb", "glTF"},
     };
