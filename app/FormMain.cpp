@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -61,7 +62,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
       exporter_(QtPictureExportDialogs(this)),
       modelExporter_(QtPictureExportDialogs(this), ShownTextureImage,
                      [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; },
-                     [this] { return project_->FileName(); })
+                     [this] { return project_->FileName(); }),
+      pdfExport_(this)
 {
     setObjectName("MainForm");
     project_ = new ProjectSession(*this, QtProjectDialogs(this));
@@ -187,6 +189,10 @@ void TMainForm::BuildMenus()
     QMenu* file = menuBar()->addMenu("Файл");
     project_->BuildFileMenu(file);
     modelExporter_.AddMenuEntries(file, file->actions().constLast());  // before "Выход"
+    auto* pdf = new QAction("Отчёт в PDF...", file);
+    pdf->setObjectName("ReportPdfAction");
+    file->insertAction(file->actions().constLast(), pdf);
+    connect(pdf, &QAction::triggered, this, &TMainForm::ReportPdfClick);
     modelExporter_.AddMenuEntries(drawPanel_->PopupMenu());
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
@@ -303,7 +309,10 @@ void TMainForm::ProjectViewClick() { ShowEditor(pipeForm_, true); }
 
 void TMainForm::DetailsClick()
 {
-    if (!detailsForm_) detailsForm_ = new TDetailsForm(this);
+    if (!detailsForm_) {
+        detailsForm_ = new TDetailsForm(this);
+        detailsForm_->ProjectFile = [this] { return project_->FileName(); };
+    }
     detailsForm_->ShowReport(MakePathReport(Params));
     ShowEditor(detailsForm_, false);
 }
@@ -313,6 +322,12 @@ void TMainForm::SensitivityClick()
     if (!sensitivityForm_) sensitivityForm_ = new TSensitivityForm(this);
     sensitivityForm_->ShowDesign(MakeSensitivityDesign(Params));
     ShowEditor(sensitivityForm_, true);
+}
+
+void TMainForm::ReportPdfClick()
+{
+    const QImage picture = drawPanel_->GrabFramebuffer();
+    pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
 }
 
 void TMainForm::ShowEditor(QWidget* editor, bool preferRight)
