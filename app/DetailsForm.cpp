@@ -1,6 +1,7 @@
 #include "DetailsForm.h"
 
 #include "files/SafeWrite.h"
+#include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
 #include "report/ReportTable.h"
 
@@ -63,6 +64,7 @@ QString NoValueReason(const ReportRow& row, const PathReport& report)
 } // namespace
 
 const QString TDetailsForm::CsvFilter = "CSV (*.csv)";
+const QString TDetailsForm::SpreadsheetFilter = "CSV для электронных таблиц (*.csv)";
 const QString TDetailsForm::JsonFilter = "JSON (*.json)";
 
 struct TDetailsForm::Cell {
@@ -116,7 +118,8 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
 
     ChooseFile = [this](QString& fileName, QString& selectedFilter) {
         const QString chosen = QFileDialog::getSaveFileName(this, "Сохранить детали", fileName,
-                                                            CsvFilter + ";;" + JsonFilter, &selectedFilter);
+                                                            CsvFilter + ";;" + SpreadsheetFilter + ";;" + JsonFilter,
+                                                            &selectedFilter);
         if (chosen.isEmpty()) return false;
         fileName = chosen;
         return true;
@@ -239,9 +242,16 @@ void TDetailsForm::ShowReport(const PathReport& report)
     });
 }
 
+DesignRecord TDetailsForm::Record() const
+{
+    DesignRecord record = MakeDesignRecord(Params, ProjectFile ? QDir::toNativeSeparators(ProjectFile()).toStdString() : "");
+    record.Path = report_;
+    return record;
+}
+
 QString TDetailsForm::ReportText() const
 {
-    return QString::fromStdString(WriteReportText(report_, Decimal().toStdString()));
+    return QString::fromStdString(WriteReportText(Record(), Decimal().toStdString()));
 }
 
 void TDetailsForm::CopyButtonClick() { QGuiApplication::clipboard()->setText(ReportText()); }
@@ -253,23 +263,25 @@ void TDetailsForm::SaveButtonClick()
     if (!ChooseFile(fileName, filter)) return;
 
     // The extension decides the format; a name without one gets that of the chosen filter.
+    // Which CSV is the filter's to say.
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    ReportFormat format = filter == JsonFilter ? ReportFormat::Json : ReportFormat::Csv;
+    const ReportFormat csv = filter == SpreadsheetFilter ? ReportFormat::SpreadsheetCsv : ReportFormat::Csv;
+    ReportFormat format = filter == JsonFilter ? ReportFormat::Json : csv;
     if (suffix == "json")
         format = ReportFormat::Json;
     else if (suffix == "csv")
-        format = ReportFormat::Csv;
+        format = csv;
     else
         fileName += format == ReportFormat::Json ? ".json" : ".csv";
 
     fileName_ = fileName;
-    filter_ = format == ReportFormat::Json ? JsonFilter : CsvFilter;
+    filter_ = format == ReportFormat::Json ? JsonFilter : format == ReportFormat::SpreadsheetCsv ? SpreadsheetFilter : CsvFilter;
     SaveReport(fileName, format);
 }
 
 bool TDetailsForm::SaveReport(const QString& fileName, ReportFormat format)
 {
-    const std::string bytes = WriteReport(report_, format);
+    const std::string bytes = WriteReport(Record(), format, Decimal().toStdString());
     QString reason;
     if (WriteFileWhole(fileName, QByteArray::fromStdString(bytes), reason)) return true;
     ShowError(CannotWriteFile(fileName, reason));

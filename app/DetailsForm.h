@@ -24,12 +24,16 @@ public:
     void ShowReport(const PathReport& report);
     const PathReport& Report() const { return report_; }
 
-    // The whole report as tab-separated text with the locale's decimal separator.
+    // What "Копировать" and "Сохранить..." write: the inputs, where the record comes from and
+    // the figures shown.
+    DesignRecord Record() const;
+    // The whole record as tab-separated text with the locale's decimal separator.
     QString ReportText() const;
 
-    // "Копировать": the report to the clipboard.
+    // "Копировать": the record to the clipboard.
     void CopyButtonClick();
-    // "Сохранить...": asks for a file and writes the report as CSV or JSON.
+    // "Сохранить...": asks for a file and writes the record as CSV (for scripts or for
+    // spreadsheets, by the filter chosen) or JSON.
     void SaveButtonClick();
     // Writes the report to `fileName` through a temporary file, so a failure leaves any earlier
     // file as it was; tells the user why when it fails.
@@ -39,8 +43,11 @@ public:
     // else the chosen name and the filter selected.
     std::function<bool(QString& fileName, QString& selectedFilter)> ChooseFile;
     std::function<void(const QString& text)> ShowError;
+    // The project's file, empty while it has none.
+    std::function<QString()> ProjectFile;
 
     static const QString CsvFilter;
+    static const QString SpreadsheetFilter;
     static const QString JsonFilter;
 
     QPushButton* CopyButton = nullptr;

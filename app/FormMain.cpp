@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -60,7 +61,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
       exporter_(QtPictureExportDialogs(this)),
       modelExporter_(QtPictureExportDialogs(this), ShownTextureImage, &loop_.Textures().Textures(),
                      [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; },
-                     [this] { return project_->FileName(); })
+                     [this] { return project_->FileName(); }),
+      pdfExport_(this)
 {
     setObjectName("MainForm");
     project_ = new ProjectSession(*this, QtProjectDialogs(this));
@@ -196,6 +198,7 @@ void TMainForm::BuildMenus()
         {Kind::Command, file, "Экспорт сцены в glTF...", {}, "ExportGltfMenu", true, false,
          [this] { modelExporter_.ExportGltfMenuClick(); }},
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
+        {Kind::Command, file, "Отчёт в PDF...", {}, "ReportPdfAction", false, false, [this] { ReportPdfClick(); }},
         {Kind::Command, file, "Выход", "Ctrl+Q", nullptr, false, false, [this] { close(); }},
         {Kind::Command, {}, "Проект", {}, nullptr, false, false, [this] { ProjectViewClick(); }},
         {Kind::Command, {}, "Сцена", {}, nullptr, false, false, [this] { GeometryMenuClick(); }},
@@ -315,7 +318,10 @@ void TMainForm::ProjectViewClick() { ShowEditor(pipeForm_, true); }
 
 void TMainForm::DetailsClick()
 {
-    if (!detailsForm_) detailsForm_ = new TDetailsForm(this);
+    if (!detailsForm_) {
+        detailsForm_ = new TDetailsForm(this);
+        detailsForm_->ProjectFile = [this] { return project_->FileName(); };
+    }
     detailsForm_->ShowReport(MakePathReport(Params));
     ShowEditor(detailsForm_, false);
 }
@@ -325,6 +331,12 @@ void TMainForm::SensitivityClick()
     if (!sensitivityForm_) sensitivityForm_ = new TSensitivityForm(this);
     sensitivityForm_->ShowDesign(MakeSensitivityDesign(Params));
     ShowEditor(sensitivityForm_, true);
+}
+
+void TMainForm::ReportPdfClick()
+{
+    const QImage picture = drawPanel_->GrabFramebuffer();
+    pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
 }
 
 void TMainForm::ShowEditor(QWidget* editor, bool preferRight)

@@ -6,6 +6,7 @@
 #include "ModelExport.h"
 #include "PictureExport.h"
 #include "ProjectSession.h"
+#include "ReportPdfExport.h"
 #include "ViewNavigation.h"
 
 #include <QList>
@@ -61,6 +62,9 @@ public:
     void ChooseViewOperation(ViewOperation sender);
     void DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y);
     void SaveToFileMenuClick();
+    // "Отчёт в PDF...": the record of the project with the picture as shown.
+    void ReportPdfClick();
+    ReportPdfExport& PdfExport() { return pdfExport_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -86,6 +90,7 @@ private:
     PictureExporter exporter_;
     ProjectSession* project_ = nullptr;
     ModelExporter modelExporter_;
+    ReportPdfExport pdfExport_;
     QPointer<TPipeForm> pipeForm_;
     QPointer<TSceneForm> sceneForm_;
     QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised

@@ -84,8 +84,12 @@ TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
     WMaterialChoice->Attach(CLWSpeed_PBSuperSpin, nullptr);
     inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox());
     inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox());
-    for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice})
+    for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
         connect(choice, &MaterialChoice::MaterialsRequested, this, &TPipeForm::MaterialsButtonClick);
+        // A speed typed after choosing a material turns the choice into "Свой материал" only
+        // after the store has followed the speed: the store follows the name as well.
+        connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this, [this] { UpDateParams(nullptr); });
+    }
 
     connect(LoadPipeTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadPipeTextureBitBtnClick);
     connect(LoadWTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadWTextureBitBtnClick);

@@ -24,6 +24,7 @@ struct Parameters {
     float FiSector = 30.0f;
     float CLPipe = 5940.0f;
     float CTPipe = 5940.0f;
+    std::string PipeMaterialName; // the library material chosen; empty for speeds of the user's own
     Flag PipeView = 1;
     Flag PipeBorderView = 1;
     Flag PipeTextureView = 0;
@@ -41,6 +42,7 @@ struct Parameters {
 
     // Waveguide
     float CLWSpeed = 2740.0f;
+    std::string WMaterialName;
     int32_t SoundingCase = 0;
     float WLength = 12.0f;
     float WDiameter = 8.0f;

@@ -52,15 +52,15 @@ constexpr InputSpec Alpha(Input id, const char* key, int start, const char* fill
 {
     return {id, key, P, Opacity, 1, 64, 1, 0, double(start), fills};
 }
-constexpr InputSpec Mat(Input id, const char* key)
+constexpr InputSpec Mat(Input id, const char* key, const char* fills)
 {
-    return {id, key, P, Material, 0, 0, 1, 0, 0, ""};
+    return {id, key, P, Material, 0, 0, 1, 0, 0, fills};
 }
 
 // clang-format off
 constexpr InputSpec Specs[] = {
     Box(ViewPipe, "ViewPipeCheckBox", P, true, "PipeView"),
-    Mat(PipeMaterial, "PipeMaterialComboBox"),
+    Mat(PipeMaterial, "PipeMaterialComboBox", "PipeMaterialName"),
     Num(CLPipe, "CLPipe_PBSuperSpin", P, Speed, 5940, "CLPipe"),
     Num(CTPipe, "CTPipe_PBSuperSpin", P, ShearSpeed, 3260, "CTPipe"),
     Num(DPipe, "DPipePBSuperSpin", P, Size, 48, "RPipe RPipeIn ShiftY LemoHeight"),
@@ -84,7 +84,7 @@ constexpr InputSpec Specs[] = {
     Colour(AcoustLineColour, "AcoustLineColorGrid", P, 12, "AcoustLineMaterial"),
     Bright(AcoustLineBrightness, "AcoustLineTrackBar", P, 16, "AcoustLineMaterial"),
 
-    Mat(WMaterial, "WMaterialComboBox"),
+    Mat(WMaterial, "WMaterialComboBox", "WMaterialName"),
     Num(CLWSpeed, "CLWSpeed_PBSuperSpin", P, Speed, 2740, "CLWSpeed"),
     Radio(SoundingCase, "CaseRadioGroup", 2, 0, "SoundingCase"),
     Num(WLength, "WLengthPBSuperSpin", P, Length, 10, "WLength"),
@@ -240,6 +240,7 @@ void DeriveProjectStore(const ProjectInputs& in, Parameters& p)
     p.PipeInAlpha = AlphaOf(in, PipeInOpacity);
     p.ShiftY = (p.RPipe + p.RPipeIn) / 2;  // the view follows the middle of the pipe wall
     p.PipeMaterial = MaterialOf(in, PipeColour, PipeBrightness);
+    p.PipeMaterialName = in.Text(PipeMaterial);
     p.PipeTextureView = FlagOf(in, PipeTextureView);
 
     p.ChordView = FlagOf(in, ChordView);
@@ -264,6 +265,7 @@ void DeriveProjectStore(const ProjectInputs& in, Parameters& p)
     p.WTextureView = FlagOf(in, WTextureView);
     p.WAlpha = AlphaOf(in, WOpacity);
     p.WMaterial = MaterialOf(in, WColour, WBrightness);
+    p.WMaterialName = in.Text(WMaterial);
 
     p.PEPLength = FloatOf(in, PEPLength);
     p.PEPDiameter = FloatOf(in, PEPDiameter);

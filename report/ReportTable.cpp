@@ -13,6 +13,7 @@ constexpr int TimeDecimals = 3;
 // A recommendation is shown as the project editor's chord and focus fields take it, in tenths
 // of a millimetre, so that copying it in gives the path shown.
 constexpr int FieldDecimals = 1;
+constexpr int PlateDecimals = 2; // the piezo plate's thickness field
 const char* const Degree = "°";
 const char* const Millimetre = "мм";
 const char* const MetrePerSecond = "м/с";
@@ -77,6 +78,25 @@ ReportRow Direction(std::string key, std::string label, const Vector3& v)
     return VectorRow(std::move(key), std::move(label), "", DirectionDecimals, v);
 }
 
+ReportRow TextRow(std::string key, std::string label, std::string text, std::string code)
+{
+    ReportRow row = Row(ReportRow::Kind::Text, std::move(key), std::move(label));
+    row.Text = std::move(text);
+    row.Code = std::move(code);
+    return row;
+}
+
+ReportRow Material(std::string key, std::string label, const std::string& name)
+{
+    return TextRow(std::move(key), std::move(label), name.empty() ? "свой (скорости заданы)" : name, name);
+}
+
+ReportRow SoundingCase(bool transverse)
+{
+    return TextRow("SoundingCase", "Волны в трубе", transverse ? "поперечные (случай T)" : "продольные (случай L)",
+                   transverse ? "T" : "L");
+}
+
 } // namespace
 
 const char* const NoValueText = "—";
@@ -90,9 +110,7 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
     ReportRow faults = Row(ReportRow::Kind::List, "Faults", "Причина");
     for (PathFault fault : r.Faults) faults.Items.emplace_back(PathFaultKey(fault), PathFaultText(fault));
 
-    ReportRow waves = Row(ReportRow::Kind::Text, "SoundingCase", "Волны в трубе");
-    waves.Text = r.TransverseCase ? "поперечные (случай T)" : "продольные (случай L)";
-    waves.Code = r.TransverseCase ? "T" : "L";
+    const ReportRow waves = SoundingCase(r.TransverseCase);
 
     return {
         {"path", "Путь звука", {valid, faults}},
@@ -176,6 +194,44 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
                     r.ShiftFocus - r.RecommendedShiftFocus),
          }},
     };
+}
+
+std::vector<ReportSection> DesignTable(const DesignRecord& record)
+{
+    const ReportInputs& in = record.Inputs;
+    const ReportOrigin& origin = record.Origin;
+    std::vector<ReportSection> table = {
+        {"inputs",
+         "Исходные данные",
+         {
+             Number("PipeOuterDiameter", "Наружный диаметр трубы", Millimetre, FieldDecimals, in.PipeOuterDiameter),
+             Number("PipeWall", "Толщина стенки трубы", Millimetre, FieldDecimals, in.PipeWall),
+             Number("CLPipe", "Скорость продольных волн в трубе", MetrePerSecond, SpeedDecimals, in.CLPipe),
+             Number("CTPipe", "Скорость поперечных волн в трубе", MetrePerSecond, SpeedDecimals, in.CTPipe),
+             Material("PipeMaterial", "Материал трубы", in.PipeMaterial),
+             Number("CLWSpeed", "Скорость продольных волн в волноводе", MetrePerSecond, SpeedDecimals, in.CLWSpeed),
+             Material("WaveguideMaterial", "Материал волновода", in.WaveguideMaterial),
+             Number("ChordLength", "Длина хорды", Millimetre, FieldDecimals, in.ChordLength),
+             Number("MDistance", "Расстояние M между отражателем и хордой", Millimetre, FieldDecimals, in.MDistance),
+             Number("ShiftFocus", "Смещение фокуса", Millimetre, FieldDecimals, in.ShiftFocus),
+             SoundingCase(in.TransverseCase),
+             Number("WLength", "Длина волновода по оси", Millimetre, FieldDecimals, in.WLength),
+             Number("WDLength", "Толщина основания волновода", Millimetre, FieldDecimals, in.WDLength),
+             Number("PEPLength", "Толщина пьезопластины", Millimetre, PlateDecimals, in.PEPLength),
+         },
+         true},
+        {"document",
+         "Документ",
+         {
+             TextRow("ProgramVersion", "Версия программы", origin.ProgramVersion, origin.ProgramVersion),
+             TextRow("ProjectFile", "Файл проекта", origin.ProjectFile.empty() ? "не сохранён" : origin.ProjectFile,
+                     origin.ProjectFile),
+             TextRow("Date", "Дата", origin.Date, origin.Date),
+         },
+         true},
+    };
+    for (ReportSection& section : ReportTable(record.Path)) table.push_back(std::move(section));
+    return table;
 }
 
 std::string FormatFixed(double value, int decimals, std::string_view decimalPoint)

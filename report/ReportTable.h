@@ -1,6 +1,7 @@
 #pragma once
 // The path report laid out for people and files: sections of labelled rows with their units and
 // the decimals shown. The "Детали" window and every writer walk this one table.
+#include "DesignRecord.h"
 #include "model/PathReport.h"
 
 #include <array>
@@ -34,9 +35,14 @@ struct ReportSection {
     std::string Key;   // ASCII
     std::string Title; // Russian heading
     std::vector<ReportRow> Rows;
+    bool Nested = false; // JSON holds its rows in an object of their own, named by Key
 };
 
+// The computed figures, as the "Детали" window shows them.
 std::vector<ReportSection> ReportTable(const PathReport& report);
+// A whole record: the inputs ("inputs"), then program version, project file and date
+// ("document"), then the computed figures.
+std::vector<ReportSection> DesignTable(const DesignRecord& record);
 
 // `value` with `decimals` digits after `decimalPoint`, rounded; a value that rounds to zero
 // never shows a minus sign.

@@ -18,9 +18,9 @@ std::string ExactNumber(double value)
     return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
-std::string CsvField(const std::string& text)
+std::string CsvField(const std::string& text, char separator)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    if (text.find_first_of(std::string{separator} + "\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
@@ -85,14 +85,17 @@ std::optional<ReportFormat> ReportFormatFromName(std::string_view name)
 {
     if (name == "text") return ReportFormat::Text;
     if (name == "csv") return ReportFormat::Csv;
+    if (name == "csv-excel") return ReportFormat::SpreadsheetCsv;
     if (name == "json") return ReportFormat::Json;
     return std::nullopt;
 }
 
-std::string WriteReportText(const PathReport& report, std::string_view decimalPoint)
+char SpreadsheetSeparator(std::string_view decimalPoint) { return decimalPoint == "," ? ';' : ','; }
+
+std::string WriteReportText(const DesignRecord& record, std::string_view decimalPoint)
 {
     std::string out;
-    for (const ReportSection& section : ReportTable(report)) {
+    for (const ReportSection& section : DesignTable(record)) {
         if (!out.empty()) out += '\n';
         out += section.Title + '\n';
         for (const ReportRow& row : section.Rows) {
@@ -116,21 +119,30 @@ std::string WriteReportText(const PathReport& report, std::string_view decimalPo
     return out;
 }
 
-std::string WriteReportCsv(const PathReport& report)
+namespace {
+
+std::string Csv(const DesignRecord& record, char separator, std::string_view decimalPoint)
 {
-    std::string out = "section,key,label,unit,value\r\n";
-    auto line = [&out](const ReportSection& section, const std::string& key, const std::string& label,
-                       const std::string& unit, const std::string& value) {
-        out += CsvField(section.Key) + ',' + CsvField(key) + ',' + CsvField(label) + ',' + CsvField(unit) + ',' +
-               CsvField(value) + "\r\n";
+    const std::string comma(1, separator);
+    std::string out = "section" + comma + "key" + comma + "label" + comma + "unit" + comma + "value\r\n";
+    auto line = [&](const ReportSection& section, const std::string& key, const std::string& label,
+                    const std::string& unit, const std::string& value) {
+        out += CsvField(section.Key, separator) + separator + CsvField(key, separator) + separator +
+               CsvField(label, separator) + separator + CsvField(unit, separator) + separator +
+               CsvField(value, separator) + "\r\n";
     };
-    for (const ReportSection& section : ReportTable(report)) {
+    auto number = [&](double value) {
+        std::string text = ExactNumber(value);
+        if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, decimalPoint);
+        return text;
+    };
+    for (const ReportSection& section : DesignTable(record)) {
         for (const ReportRow& row : section.Rows) {
             switch (row.kind) {
-            case ReportRow::Kind::Number: line(section, row.Key, row.Label, row.Unit, ExactNumber(row.Values[0])); break;
+            case ReportRow::Kind::Number: line(section, row.Key, row.Label, row.Unit, number(row.Values[0])); break;
             case ReportRow::Kind::Vector:
                 for (int i = 0; i < 3; ++i)
-                    line(section, row.Key + '.' + Axes[i], row.Label + ", " + Axes[i], row.Unit, ExactNumber(row.Values[i]));
+                    line(section, row.Key + '.' + Axes[i], row.Label + ", " + Axes[i], row.Unit, number(row.Values[i]));
                 break;
             case ReportRow::Kind::Text: line(section, row.Key, row.Label, row.Unit, row.Code); break;
             case ReportRow::Kind::Flag: line(section, row.Key, row.Label, row.Unit, row.Flag ? "true" : "false"); break;
@@ -144,25 +156,39 @@ std::string WriteReportCsv(const PathReport& report)
     return out;
 }
 
-std::string WriteReportJson(const PathReport& report)
+} // namespace
+
+std::string WriteReportCsv(const DesignRecord& record) { return Csv(record, ',', "."); }
+
+std::string WriteSpreadsheetCsv(const DesignRecord& record, std::string_view decimalPoint)
+{
+    return "\xEF\xBB\xBF" + Csv(record, SpreadsheetSeparator(decimalPoint), decimalPoint);
+}
+
+std::string WriteReportJson(const DesignRecord& record)
 {
     std::string figures;
     std::string units;
-    for (const ReportSection& section : ReportTable(report)) {
+    for (const ReportSection& section : DesignTable(record)) {
+        std::string nested;
         for (const ReportRow& row : section.Rows) {
-            figures += ",\n  " + JsonString(row.Key) + ": " + JsonValue(row);
+            const std::string pair = JsonString(row.Key) + ": " + JsonValue(row);
+            if (section.Nested) nested += (nested.empty() ? "\n    " : ",\n    ") + pair;
+            else figures += ",\n  " + pair;
             if (!row.Unit.empty()) units += std::string(units.empty() ? "" : ", ") + JsonString(row.Key) + ": " + JsonString(row.Unit);
         }
+        if (section.Nested) figures += ",\n  " + JsonString(section.Key) + ": {" + nested + "\n  }";
     }
-    return "{\n  \"format\": \"chord-transducer-details\",\n  \"version\": 1" + figures + ",\n  \"units\": {" + units + "}\n}\n";
+    return "{\n  \"format\": \"chord-transducer-details\",\n  \"version\": 2" + figures + ",\n  \"units\": {" + units + "}\n}\n";
 }
 
-std::string WriteReport(const PathReport& report, ReportFormat format, std::string_view decimalPoint)
+std::string WriteReport(const DesignRecord& record, ReportFormat format, std::string_view decimalPoint)
 {
     switch (format) {
-    case ReportFormat::Text: return WriteReportText(report, decimalPoint);
-    case ReportFormat::Csv: return WriteReportCsv(report);
-    case ReportFormat::Json: return WriteReportJson(report);
+    case ReportFormat::Text: return WriteReportText(record, decimalPoint);
+    case ReportFormat::Csv: return WriteReportCsv(record);
+    case ReportFormat::SpreadsheetCsv: return WriteSpreadsheetCsv(record, decimalPoint);
+    case ReportFormat::Json: return WriteReportJson(record);
     }
     return {};
 }

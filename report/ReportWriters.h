@@ -1,6 +1,8 @@
 #pragma once
-// The path report as text for the clipboard (tab-separated, as the window shows it), as CSV and
-// as JSON. Plain C++: the window and a headless command line write the same bytes.
+// A design record (report/DesignRecord.h) as text for the clipboard (tab-separated, as the
+// window shows it), as CSV for scripts, as CSV for spreadsheets and as JSON. Plain C++: the
+// window and a headless command line write the same bytes. Every form opens with the inputs,
+// then the program version, the project file and the date, then the computed figures.
 //
 // Text: one line per section title, then "label TAB unit TAB value [TAB y TAB z]" per row,
 //   numbers with the row's decimals and the caller's decimal separator, a blank line between
@@ -8,25 +10,35 @@
 // CSV (RFC 4180, UTF-8, comma-separated, CRLF): the header "section,key,label,unit,value", one
 //   line per figure; a point or direction is three lines keyed "ChordPoint.x", ".y", ".z";
 //   each reason is a line keyed by its name (e.g. "ChordTooLong") with the Russian text as value;
-//   the sounding case as "T" or "L"; numbers in full single precision with a decimal point; a
-//   figure that does not exist has an empty value.
-// JSON (UTF-8): one object, {"format": "chord-transducer-details", "version": 1, ...} and then
-//   every figure by its key: numbers (full single precision), points and directions as [x, y, z],
-//   "PathValid" true/false, "Faults" as [{"key": ..., "text": ...}], "SoundingCase" "T" or "L",
-//   null for a figure that does not exist; "units" maps each key that has a unit to it.
+//   the sounding case as "T" or "L"; a material as its library name, empty for speeds of the
+//   user's own; numbers in full single precision with a decimal point; a figure that does not
+//   exist has an empty value.
+// Spreadsheet CSV: the same lines, after a UTF-8 byte-order mark, with the caller's decimal
+//   separator in numbers and ";" between fields where that separator is ",", "," elsewhere.
+// JSON (UTF-8): one object, {"format": "chord-transducer-details", "version": 2,
+//   "inputs": {...}, "document": {"ProgramVersion", "ProjectFile" ("" when not saved), "Date"},
+//   and then every computed figure by its key}: numbers (full single precision), points and
+//   directions as [x, y, z], "PathValid" true/false, "Faults" as [{"key": ..., "text": ...}],
+//   "SoundingCase" "T" or "L", null for a figure that does not exist; "units" maps each key
+//   that has a unit, inputs included, to it. Version 1 had no "inputs" and no "document".
+#include "DesignRecord.h"
 #include "ReportTable.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-enum class ReportFormat { Text, Csv, Json };
+enum class ReportFormat { Text, Csv, SpreadsheetCsv, Json };
 
-// "text", "csv" or "json"; nothing for any other name.
+// "text", "csv", "csv-excel" or "json"; nothing for any other name.
 std::optional<ReportFormat> ReportFormatFromName(std::string_view name);
 
-std::string WriteReportText(const PathReport& report, std::string_view decimalPoint = ".");
-std::string WriteReportCsv(const PathReport& report);
-std::string WriteReportJson(const PathReport& report);
-// The text form uses `decimalPoint`; CSV and JSON always use ".".
-std::string WriteReport(const PathReport& report, ReportFormat format, std::string_view decimalPoint = ".");
+// The field separator a spreadsheet expects next to the decimal separator.
+char SpreadsheetSeparator(std::string_view decimalPoint);
+
+std::string WriteReportText(const DesignRecord& record, std::string_view decimalPoint = ".");
+std::string WriteReportCsv(const DesignRecord& record);
+std::string WriteSpreadsheetCsv(const DesignRecord& record, std::string_view decimalPoint);
+std::string WriteReportJson(const DesignRecord& record);
+// The text form and the spreadsheet CSV use `decimalPoint`; CSV and JSON always use ".".
+std::string WriteReport(const DesignRecord& record, ReportFormat format, std::string_view decimalPoint = ".");

@@ -33,6 +33,7 @@ known=(
   "cli/RenderCommand.cpp -> app/PictureExport.h"
   "cli/RenderCommand.cpp -> app/DisplayLoss.h"
   "cli/RenderCommand.cpp -> app/StartMessages.h"
+  "cli/ReportCommand.cpp -> <QApplication>"
   "cli/RenderCommand.cpp -> <QApplication>"
 )
 

@@ -2,7 +2,9 @@
 // every failure as one line on standard error, a non-zero status and no output file.
 #include "RunProgram.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -66,12 +70,13 @@ TEST(CommandLine, ReportsTheProjectInEachFormatWithoutDisplay)
     const ProgramRun text = RunProgram({"--report", projects.Path("project.chordproj")});
     EXPECT_EQ(text.status, 0);
     EXPECT_TRUE(text.errorLines.isEmpty()) << text.errorLines.join('\n').toStdString();
-    EXPECT_TRUE(text.out.startsWith("Путь звука\nПуть существует\t\tда\n")) << text.out.left(80).toStdString();
+    EXPECT_TRUE(text.out.startsWith("Исходные данные\nНаружный диаметр трубы\tмм\t48.0\n")) << text.out.left(80).toStdString();
+    EXPECT_TRUE(text.out.contains("\nПуть звука\nПуть существует\t\tда\n"));
     EXPECT_TRUE(text.out.contains("Скорость в волноводе\tм/с\t2500.0\n"));
 
     const ProgramRun csv = RunProgram({"--report", projects.Path("project.chordproj"), "--format", "CSV"});
     EXPECT_EQ(csv.status, 0);
-    EXPECT_TRUE(csv.out.startsWith("section,key,label,unit,value\r\n"));
+    EXPECT_TRUE(csv.out.startsWith("section,key,label,unit,value\r\ninputs,PipeOuterDiameter,"));
 
     // To a file; a value out of bounds is clamped as the editor clamps it, and noted.
     const QString json = projects.Path("report.json");
@@ -112,6 +117,67 @@ TEST(CommandLine, BatchFormsWithoutWindowSystemListWhatLoadingChanged)
     const ProgramRun gltf = RunProgram({"--export-gltf", project, "-o", projects.Path("p.glb")});
     EXPECT_EQ(gltf.status, 0);
     EXPECT_EQ(gltf.errorLines, notes);
+}
+
+// Each input of a saved project, set away from its start value, is in the report as saved.
+TEST(CommandLine, ReportOfASavedProjectHoldsEachInput)
+{
+    QTemporaryDir folder;
+    const QString project = folder.filePath("узел.chordproj");
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"json({"format": "chord-transducer-project", "version": "1.0", "project": {
+        "DPipePBSuperSpin": 120.5, "HPipePBSuperSpin": 7.5,
+        "CLPipe_PBSuperSpin": 5893, "CTPipe_PBSuperSpin": 3251,
+        "PipeMaterialComboBox": "Сталь углеродистая (Ст20, AISI 1020)",
+        "CLWSpeed_PBSuperSpin": 2670, "M_PBSuperSpin": 17.5, "ChordLengthPBSuperSpin": 30.5,
+        "ShiftFocusPBSuperSpin": -4.5, "CaseRadioGroup": 1, "WLengthPBSuperSpin": 14.5,
+        "WDLengthPBSuperSpin": 3.5, "PEPLengthPBSuperSpin": 0.65}})json");
+    file.close();
+    const ProgramRun run = RunProgram({"--report", project, "--format", "json"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(report["version"].toInt(), 2);
+    const QJsonObject inputs = report["inputs"].toObject();
+    const std::pair<const char*, QJsonValue> expected[] = {
+        {"PipeOuterDiameter", 120.5}, {"PipeWall", 7.5}, {"CLPipe", 5893}, {"CTPipe", 3251},
+        {"PipeMaterial", "Сталь углеродистая (Ст20, AISI 1020)"}, {"CLWSpeed", 2670}, {"WaveguideMaterial", ""},
+        {"ChordLength", 30.5}, {"MDistance", 17.5}, {"ShiftFocus", -4.5}, {"SoundingCase", "L"},
+        {"WLength", 14.5}, {"WDLength", 3.5}, {"PEPLength", 0.65},
+    };
+    EXPECT_EQ(inputs.size(), qsizetype(std::size(expected)));
+    for (const auto& [key, value] : expected) {
+        if (value.isDouble()) EXPECT_FLOAT_EQ(inputs[key].toDouble(), value.toDouble()) << key;
+        else EXPECT_EQ(inputs[key], value) << key;
+    }
+    const QJsonObject document = report["document"].toObject();
+    EXPECT_EQ(document["ProgramVersion"].toString(), CHORD_VERSION);
+    EXPECT_EQ(document["ProjectFile"].toString(), QDir::toNativeSeparators(QFileInfo(project).absoluteFilePath()));
+    EXPECT_TRUE(QDateTime::fromString(document["Date"].toString(), Qt::ISODate).isValid()) << document["Date"].toString().toStdString();
+}
+
+// The spreadsheet's CSV follows the user's locale: ";" between fields where the decimal mark
+// is ",", and every line keeps its five fields either way.
+TEST(CommandLine, SpreadsheetCsvFollowsTheLocale)
+{
+    const Projects projects;
+    for (const auto& [locale, separator, number] : {std::tuple{"ru_RU.UTF-8", ';', "0,4"}, std::tuple{"C.UTF-8", ',', "0.4"}}) {
+        SCOPED_TRACE(locale);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        const ProgramRun run = RunProgram({"--report", projects.Path("project.chordproj"), "--format", "csv-excel"},
+                                          false, environment);
+        ASSERT_EQ(run.status, 0);
+        ASSERT_TRUE(run.out.startsWith("\xEF\xBB\xBFsection")) << run.out.left(20).toStdString();
+        const QList<QByteArray> lines = run.out.mid(3).split('\n');
+        for (const QByteArray& line : lines) {
+            if (line.isEmpty() || line.contains('"')) continue; // a quoted field may hold the separator
+            EXPECT_EQ(line.count(separator), 4) << line.toStdString();
+        }
+        EXPECT_TRUE(run.out.contains(QByteArray("inputs") + separator + "PEPLength" + separator)) ;
+        EXPECT_TRUE(run.out.contains(separator + QByteArray(number) + "\r\n"));
+    }
 }
 
 struct Failure {
@@ -191,6 +257,7 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
         {{"--report", project, "-o", projects.Path("no/such/folder/r.txt")}, 1, "Не удалось записать файл «"},
         {{"--report", project, "-o", projects.Path("")}, 1, "под этим именем уже есть папка"},
         {{"--report", project, "--format", "xml"}, 2, "unknown report format 'xml'"},
+        {{"--report", project, "--format", "pdf"}, 2, "--format pdf needs -o FILE"},
         {{"--report", project, "--size", "10x10"}, 2, "--size is not used with --report"},
         {{"--report"}, 2, "Missing value after '--report'"},
         {{"--bogus"}, 2, "Unknown option 'bogus'"},

@@ -101,7 +101,7 @@ TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
         QByteArray starts;
         QStringList more; // what the form needs besides the project and -o
     } forms[] = {
-        {"--report", "txt", "Путь звука", {}},
+        {"--report", "txt", "Исходные данные", {}},
         {"--export-step", "step", "ISO-10303-21;", {}},
         {"--export-gltf", "glb", "glTF", {}},
         {"--sweep", "csv", "pipe_speed_change_percent,", {"--pipe-speed", "-2:2:5"}}, // all refracted: no note

@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QAction>
 #include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -146,6 +148,60 @@ TEST_F(RenderCommand, DefaultSizeIsTheWindowsSaveAndEveryFormatIsWritten)
         int width = 0, height = 0, channels = 0;
         EXPECT_EQ(stbi_info(picture.toLocal8Bit().constData(), &width, &height, &channels), 1);
         EXPECT_EQ(QSize(width, height), QString(extension) == "png" ? expected : QSize(64, 48));
+    }
+}
+
+// What a Debian tool (poppler-utils) prints about a file.
+QString ToolOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(-1);
+    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF report from the command line and from the window's File menu: real text holding
+// every input, I and W and where the record comes from; the picture as the one image; at most
+// two pages.
+TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
+{
+    const QString fromCommand = folder.filePath("команда.pdf");
+    const ProgramRun run = RunProgram({"--report", project, "--format", "pdf", "-o", fromCommand}, true);
+    EXPECT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
+    EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
+
+    const QString fromWindow = folder.filePath("окно.pdf");
+    form->PdfExport().ChooseFile = [&](QString& fileName) {
+        fileName = fromWindow;
+        return true;
+    };
+    form->PdfExport().ShowError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    QAction* action = form->findChild<QAction*>("ReportPdfAction");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+
+    for (const QString& pdf : {fromCommand, fromWindow}) {
+        SCOPED_TRACE(pdf.toStdString());
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString text = ToolOutput("pdftotext", {pdf, "-"});
+        for (const char* expected :
+             {"Исходные данные", "Наружный диаметр трубы", "Толщина стенки трубы", "Скорость продольных волн в трубе",
+              "Скорость поперечных волн в трубе", "Материал трубы", "Скорость продольных волн в волноводе",
+              "Материал волновода", "Длина хорды", "Расстояние M между отражателем и хордой", "Смещение фокуса",
+              "Волны в трубе", "Длина волновода по оси", "Толщина основания волновода", "Толщина пьезопластины",
+              "2500.0", "30.0", "Угол падения I", "Угол преломления W", "Путь существует", CHORD_VERSION,
+              "пробелом.chordproj"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        // Two lines of heading, then one line per image.
+        const QStringList images = ToolOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(images.size(), 3) << images.join('\n').toStdString();
+        const QString info = ToolOutput("pdfinfo", {pdf});
+        const qsizetype at = info.indexOf("Pages:");
+        ASSERT_GE(at, 0);
+        const int pages = info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
+        EXPECT_GE(pages, 1);
+        EXPECT_LE(pages, 2);
     }
 }
 

@@ -95,4 +95,15 @@ TEST(ProjectInputs, TheChordIsNoLongerThanThePipeIsWide)
     EXPECT_FLOAT_EQ(p.RPipe, 20);
 }
 
+TEST(ProjectInputs, MaterialNamesReachTheStoreForTheReport)
+{
+    ProjectInputs inputs;
+    inputs.SetText(Input::PipeMaterial, "Сталь 20");
+    inputs.SetText(Input::WMaterial, "Полистирол");
+    Parameters p;
+    DeriveStore(inputs, p);
+    EXPECT_EQ(p.PipeMaterialName, "Сталь 20");
+    EXPECT_EQ(p.WMaterialName, "Полистирол");
+}
+
 }  // namespace

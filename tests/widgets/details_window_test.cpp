@@ -204,8 +204,20 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
     EXPECT_NEAR(json["IncidenceAngle"].toDouble(), 76.553, 1e-3);
     EXPECT_TRUE(json["PathValid"].toBool());
 
+    // The record: the inputs and where it comes from.
+    EXPECT_EQ(json["inputs"]["ChordLength"].toDouble(), Params.ChordLength);
+    EXPECT_EQ(json["document"]["ProjectFile"].toString(), "");
+
     saveAs("table.csv", TDetailsForm::JsonFilter); // the typed extension wins
-    EXPECT_TRUE(read("table.csv").startsWith("section,key,label,unit,value\r\n"));
+    EXPECT_TRUE(read("table.csv").startsWith("section,key,label,unit,value\r\ninputs,"));
+
+    // For a spreadsheet: the byte-order mark, and ";" where the locale's decimal mark is ",".
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    saveAs("sheet.csv", TDetailsForm::SpreadsheetFilter);
+    QLocale::setDefault(QLocale::c());
+    const QByteArray sheet = read("sheet.csv");
+    EXPECT_TRUE(sheet.startsWith("\xEF\xBB\xBFsection;key;label;unit;value\r\n")) << sheet.left(40).toStdString();
+    EXPECT_TRUE(sheet.contains("inputs;PEPLength;Толщина пьезопластины;мм;0,4\r\n"));
 
     // A folder that does not exist: the user is told, nothing is written.
     saveAs("missing/report.json", TDetailsForm::JsonFilter);
@@ -216,7 +228,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
     // Cancel writes nothing.
     details->ChooseFile = [](QString&, QString&) { return false; };
     details->findChild<QPushButton*>("SaveButton")->click();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
 } // namespace

@@ -106,7 +106,8 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
     EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
                                         "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ",
-                                        "Экспорт в STEP... ", "Экспорт сцены в glTF... ", "Выход Ctrl+Q"}));
+                                        "Экспорт в STEP... ", "Экспорт сцены в glTF... ", "Отчёт в PDF... ",
+                                        "Выход Ctrl+Q"}));
 
     EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "&Сохранить в файл");
     EXPECT_EQ(form->Panel()->InitialViewMenu()->text(), "&Исходный вид");

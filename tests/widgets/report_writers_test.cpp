@@ -14,14 +14,16 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using Record = std::vector<std::string>;
 
-// RFC 4180: fields separated by commas, records by CRLF, quoted fields may hold both.
-std::vector<Record> ReadCsv(const std::string& text, bool& crlfOnly)
+// RFC 4180: fields separated by commas (or `separator`), records by CRLF, quoted fields may
+// hold both.
+std::vector<Record> ReadCsv(const std::string& text, bool& crlfOnly, char separator = ',')
 {
     std::vector<Record> records;
     Record record;
@@ -36,7 +38,7 @@ std::vector<Record> ReadCsv(const std::string& text, bool& crlfOnly)
             else field += c;
         } else if (c == '"') {
             quoted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             record.push_back(std::move(field));
             field.clear();
         } else if (c == '\r' || c == '\n') {
@@ -80,13 +82,13 @@ const std::vector<Case> Cases = {
     {"ray through the bore", [](Parameters& p) { p.ChordLength = 48.0f; }},
 };
 
-PathReport ReportFor(const Case& c)
+DesignRecord ReportFor(const Case& c)
 {
     Parameters p;
     ApplyEditorDefaults(p);
     c.change(p);
     CalcSoundingPath(p);
-    return MakePathReport(p);
+    return MakeDesignRecord(p, "/projects/труба, 48.chordproj", 0);
 }
 
 const std::vector<std::pair<const char*, Vector3 PathReport::*>> Vectors = {
@@ -101,13 +103,14 @@ TEST(ReportWriters, JsonReadsBackToTheSameFigures)
 {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.name);
-        const PathReport r = ReportFor(c);
+        const DesignRecord record = ReportFor(c);
+        const PathReport& r = record.Path;
         QJsonParseError error;
-        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(WriteReportJson(r)), &error).object();
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(WriteReportJson(record)), &error).object();
         ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
 
         EXPECT_EQ(json["format"].toString(), "chord-transducer-details");
-        EXPECT_EQ(json["version"].toInt(), 1);
+        EXPECT_EQ(json["version"].toInt(), 2);
         EXPECT_EQ(json["PathValid"].toBool(), r.PathValid);
         const QJsonArray faults = json["Faults"].toArray();
         ASSERT_EQ(faults.size(), qsizetype(r.Faults.size()));
@@ -146,9 +149,10 @@ TEST(ReportWriters, CsvReadsBackToTheSameFigures)
 {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.name);
-        const PathReport r = ReportFor(c);
+        const DesignRecord record = ReportFor(c);
+        const PathReport& r = record.Path;
         bool crlfOnly = false;
-        const std::vector<Record> records = ReadCsv(WriteReportCsv(r), crlfOnly);
+        const std::vector<Record> records = ReadCsv(WriteReportCsv(record), crlfOnly);
         EXPECT_TRUE(crlfOnly);
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(records[0], (Record{"section", "key", "label", "unit", "value"}));
@@ -171,9 +175,10 @@ TEST(ReportWriters, CsvReadsBackToTheSameFigures)
 
 TEST(ReportWriters, TextIsTabSeparatedWithTheCallersDecimalSeparator)
 {
-    const PathReport r = ReportFor(Cases[1]);
+    const DesignRecord record = ReportFor(Cases[1]);
+    const PathReport& r = record.Path;
     for (const char* separator : {".", ","}) {
-        const std::string text = WriteReportText(r, separator);
+        const std::string text = WriteReportText(record, separator);
         const std::string s = separator;
         EXPECT_NE(text.find("\nУгол падения I\t°\t" + FormatFixed(r.IncidenceAngle, 2, s) + "\n"), std::string::npos);
         EXPECT_NE(text.find("\nУгол преломления W\t°\t90" + s + "00\n"), std::string::npos);
@@ -186,10 +191,101 @@ TEST(ReportWriters, TextIsTabSeparatedWithTheCallersDecimalSeparator)
     }
 }
 
+// Every form opens with the inputs and then where the record comes from, before any figure.
+TEST(ReportWriters, EveryFormOpensWithTheInputsAndTheOrigin)
+{
+    Parameters p;
+    ApplyEditorDefaults(p);
+    p.RPipe = 60.0f;
+    p.RPipeIn = 52.5f;
+    p.CLPipe = 5900.0f;
+    p.CTPipe = 3230.0f;
+    p.PipeMaterialName = "Сталь 20";
+    p.CLWSpeed = 2670.0f;
+    p.ChordLength = 30.5f;
+    p.MDistance = 17.5f;
+    p.ShiftFocus = -4.5f;
+    p.SoundingCase = 1;
+    p.WLength = 14.5f;
+    p.WDLength = 3.5f;
+    p.PEPLength = 0.65f;
+    CalcSoundingPath(p);
+    const DesignRecord record = MakeDesignRecord(p, "C:\\проекты\\узел.chordproj", 0);
+    // key, JSON value, text row (label TAB unit TAB value)
+    const std::vector<std::tuple<const char*, QJsonValue, std::string>> inputs = {
+        {"PipeOuterDiameter", 120.0, "Наружный диаметр трубы\tмм\t120.0"},
+        {"PipeWall", 7.5, "Толщина стенки трубы\tмм\t7.5"},
+        {"CLPipe", 5900.0, "Скорость продольных волн в трубе\tм/с\t5900.0"},
+        {"CTPipe", 3230.0, "Скорость поперечных волн в трубе\tм/с\t3230.0"},
+        {"PipeMaterial", "Сталь 20", "Материал трубы\t\tСталь 20"},
+        {"CLWSpeed", 2670.0, "Скорость продольных волн в волноводе\tм/с\t2670.0"},
+        {"WaveguideMaterial", "", "Материал волновода\t\tсвой (скорости заданы)"},
+        {"ChordLength", 30.5, "Длина хорды\tмм\t30.5"},
+        {"MDistance", 17.5, "Расстояние M между отражателем и хордой\tмм\t17.5"},
+        {"ShiftFocus", -4.5, "Смещение фокуса\tмм\t-4.5"},
+        {"SoundingCase", "L", "Волны в трубе\t\tпродольные (случай L)"},
+        {"WLength", 14.5, "Длина волновода по оси\tмм\t14.5"},
+        {"WDLength", 3.5, "Толщина основания волновода\tмм\t3.5"},
+        {"PEPLength", 0.65, "Толщина пьезопластины\tмм\t0.65"},
+    };
+    const std::string text = WriteReportText(record);
+    const std::size_t origin = text.find("\nДокумент\nВерсия программы\t\t" + std::string(ProgramVersion()) +
+                                         "\nФайл проекта\t\tC:\\проекты\\узел.chordproj\nДата\t\t");
+    ASSERT_NE(origin, std::string::npos) << text.substr(0, 400);
+    EXPECT_TRUE(text.starts_with("Исходные данные\n"));
+    EXPECT_LT(origin, text.find("Путь звука"));
+
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(WriteReportJson(record))).object();
+    const QJsonObject in = json["inputs"].toObject();
+    EXPECT_EQ(in.size(), qsizetype(inputs.size()));
+    EXPECT_EQ(json["document"]["ProjectFile"].toString(), QString::fromUtf8("C:\\проекты\\узел.chordproj"));
+    EXPECT_EQ(json["document"]["ProgramVersion"].toString(), ProgramVersion());
+    EXPECT_EQ(json["document"]["Date"].toString(), QString::fromStdString(ReportDate(0)));
+    EXPECT_EQ(json["units"]["PipeWall"].toString(), "мм");
+
+    bool crlfOnly = false;
+    std::map<std::string, Record> csv;
+    for (const Record& r : ReadCsv(WriteReportCsv(record), crlfOnly)) csv[r[0] + '/' + r[1]] = r;
+    for (const auto& [key, value, row] : inputs) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(text.find(row + "\n"), std::string::npos);
+        if (value.isDouble()) EXPECT_EQ(float(in[key].toDouble()), float(value.toDouble()));
+        else EXPECT_EQ(in[key].toString(), value.toString());
+        const std::string cell = csv[std::string("inputs/") + key][4];
+        EXPECT_EQ(value.isDouble() ? QJsonValue(double(Float(cell))) : QJsonValue(QString::fromStdString(cell)),
+                  value.isDouble() ? QJsonValue(double(float(value.toDouble()))) : value);
+    }
+    EXPECT_EQ(ReportDate(0).size(), std::string("1970-01-01T00:00:00+00:00").size());
+}
+
+// A spreadsheet takes the file as it is: a byte-order mark for UTF-8, and fields split by ";"
+// where numbers carry a decimal comma, so each line still has its five fields.
+TEST(ReportWriters, SpreadsheetCsvSplitsIntoItsColumnsInBothLocales)
+{
+    const DesignRecord record = ReportFor(Cases[0]);
+    for (const auto& [decimal, separator] : {std::pair{",", ';'}, std::pair{".", ','}}) {
+        SCOPED_TRACE(decimal);
+        const std::string csv = WriteReport(record, ReportFormat::SpreadsheetCsv, decimal);
+        ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBFsection" + std::string(1, separator) + "key"));
+        bool crlfOnly = false;
+        const std::vector<Record> records = ReadCsv(csv.substr(3), crlfOnly, separator);
+        EXPECT_TRUE(crlfOnly);
+        std::map<std::string, Record> byKey;
+        for (const Record& r : records) {
+            ASSERT_EQ(r.size(), 5u) << r[0];
+            byKey[r[1]] = r;
+        }
+        EXPECT_EQ(byKey["PEPLength"][4], "0" + std::string(decimal) + "4");
+        EXPECT_EQ(byKey["ChordPoint.x"][2], "Конец хорды, x");
+        EXPECT_EQ(byKey["ProjectFile"][4], "/projects/труба, 48.chordproj");
+    }
+}
+
 TEST(ReportWriters, FormatNames)
 {
     EXPECT_EQ(ReportFormatFromName("text"), ReportFormat::Text);
     EXPECT_EQ(ReportFormatFromName("csv"), ReportFormat::Csv);
+    EXPECT_EQ(ReportFormatFromName("csv-excel"), ReportFormat::SpreadsheetCsv);
     EXPECT_EQ(ReportFormatFromName("json"), ReportFormat::Json);
     EXPECT_EQ(ReportFormatFromName("JSON"), std::nullopt);
     EXPECT_EQ(ReportFormatFromName("xml"), std::nullopt);

@@ -1,0 +1,38 @@
+#include "ReportPdfExport.h"
+
+#include "files/SafeWrite.h"
+#include "platform/qt/ProgramCaption.h"
+#include "report/pdf/ReportPdf.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+
+ReportPdfExport::ReportPdfExport(QWidget* parent)
+{
+    ChooseFile = [parent](QString& fileName) {
+        const QString chosen = QFileDialog::getSaveFileName(parent, "Отчёт в PDF", fileName, "PDF (*.pdf)");
+        if (chosen.isEmpty()) return false;
+        fileName = chosen;
+        return true;
+    };
+    ShowError = [parent](const QString& text) { QMessageBox::warning(parent, ProgramCaption(), text); };
+}
+
+bool ReportPdfExport::Save(const DesignRecord& record, const QImage& picture)
+{
+    QString fileName = fileName_;
+    if (!ChooseFile(fileName)) return false;
+    if (QFileInfo(fileName).suffix().compare("pdf", Qt::CaseInsensitive) != 0) fileName += ".pdf";
+    fileName_ = fileName;
+    return Write(fileName, record, picture);
+}
+
+bool ReportPdfExport::Write(const QString& fileName, const DesignRecord& record, const QImage& picture)
+{
+    QString reason;
+    if (WriteFileWhole(fileName, WriteReportPdf(record, picture, QLocale().decimalPoint()), reason)) return true;
+    ShowError(CannotWriteFile(fileName, reason));
+    return false;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// "Отчёт в PDF..." of the File menu: the design record with the picture as the panel shows it,
+// written to a PDF file the user names.
+#include "report/DesignRecord.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+class ReportPdfExport {
+public:
+    explicit ReportPdfExport(QWidget* parent);
+
+    // Asks for the file and writes the record and the picture to it; false when the user
+    // cancels or the file cannot be written (the user is told why).
+    bool Save(const DesignRecord& record, const QImage& picture);
+    // Writes through a temporary file, so a failure leaves any earlier file as it was.
+    bool Write(const QString& fileName, const DesignRecord& record, const QImage& picture);
+
+    // The save dialog: gets the proposed name, returns false on cancel, else the chosen name.
+    std::function<bool(QString& fileName)> ChooseFile;
+    std::function<void(const QString& text)> ShowError;
+
+private:
+    QString fileName_ = QStringLiteral("Отчёт.pdf");
+};
