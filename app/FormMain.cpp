@@ -183,6 +183,7 @@ void TMainForm::BuildMenus()
     project_->BuildFileMenu(file);
     modelExporter_.AddMenuEntries(file, file->actions().constLast());  // before "Выход"
     modelExporter_.AddMenuEntries(drawPanel_->PopupMenu());
+    project_->BuildEditMenu(menuBar()->addMenu("Правка"));
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
     connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);
