@@ -39,6 +39,27 @@ QString FaultList(const PathReport& report)
     return reasons.join('\n');
 }
 
+// What a value's cell holds, for its tooltip: the row's caption, the coordinate and the unit.
+QString ValueHint(const ReportRow& row, const QString& coordinate = {})
+{
+    QString hint = QString::fromStdString(row.Label);
+    if (!coordinate.isEmpty()) hint += ", " + coordinate;
+    if (!row.Unit.empty()) hint += ", " + QString::fromStdString(row.Unit);
+    return hint;
+}
+
+// Why a figure shows a dash.
+QString NoValueReason(const ReportRow& row, const PathReport& report)
+{
+    if (row.Key == "CriticalAngle" || row.Key == "CriticalMargin") {
+        if (!(report.PipeSpeed > 0)) return "скорость звука в трубе не задана";
+        return QString("скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): "
+                       "преломлённая волна есть при любом угле падения, критического угла нет")
+            .arg(Number(report.PipeSpeed, 0), Number(report.WaveguideSpeed, 0));
+    }
+    return "для этой геометрии величины нет";
+}
+
 } // namespace
 
 const QString TDetailsForm::CsvFilter = "CSV (*.csv)";
@@ -108,7 +129,8 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(600, 600);
 }
 
-void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table, const std::function<void(const Cell&)>& visit)
+void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table,
+                               const std::function<void(const Cell&)>& visit) const
 {
     int r = 0;
     for (const ReportSection& section : table) {
@@ -123,22 +145,23 @@ void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table, const st
             const QString key = QString::fromStdString(row.Key);
             const QString label = QString::fromStdString(row.Label);
             const QString unit = QString::fromStdString(row.Unit);
-            auto head = [&] { visit({r, 0, 1, label, Qt::AlignLeft, Cell::Plain, {}, key}); };
-            auto value = [&](const QString& text, int column, Cell::Style style, const QString& name) {
-                visit({r, column, 1, text, Qt::AlignRight, style, name, key});
-            };
+            const QString hint = ValueHint(row);
+            auto head = [&] { visit({r, 0, 1, label, Qt::AlignLeft, Cell::Plain, {}, hint}); };
+            auto value = [&](const QString& text, int column, Cell::Style style, const QString& name,
+                             const QString& toolTip) { visit({r, column, 1, text, Qt::AlignRight, style, name, toolTip}); };
             auto wide = [&](const QString& text, Cell::Style style) {
-                visit({r, 1, 4, text, Qt::AlignLeft, style, key, key});
+                visit({r, 1, 4, text, Qt::AlignLeft, style, key, hint});
             };
             switch (row.kind) {
             case ReportRow::Kind::Number:
                 head();
-                value(Number(row.Values[0], row.Decimals), 1, Cell::Plain, key);
+                value(Number(row.Values[0], row.Decimals), 1, Cell::Plain, key, hint);
                 break;
             case ReportRow::Kind::Vector:
                 head();
                 for (int i = 0; i < 3; ++i)
-                    value(Number(row.Values[i], row.Decimals), 1 + i, Cell::Plain, key + '.' + QString("xyz"[i]));
+                    value(Number(row.Values[i], row.Decimals), 1 + i, Cell::Plain, key + '.' + QString("xyz"[i]),
+                          ValueHint(row, QString("XYZ"[i])));
                 break;
             case ReportRow::Kind::Text:
                 head();
@@ -151,12 +174,13 @@ void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table, const st
             case ReportRow::Kind::List: continue; // the reasons stand above the table, where they can wrap
             case ReportRow::Kind::None:
                 head();
-                value(QString::fromUtf8(NoValueText), 1, Cell::Plain, key);
+                value(QString::fromUtf8(NoValueText), 1, Cell::Plain, key,
+                      QString("%1: %2").arg(label, NoValueReason(row, report_)));
                 break;
             }
             // A unit stands next to a single value, and after the z column of a point.
             const int unitColumn = row.kind == ReportRow::Kind::Vector ? 4 : 2;
-            if (!unit.isEmpty()) visit({r, unitColumn, 1, unit, Qt::AlignLeft, Cell::Plain, {}, key});
+            if (!unit.isEmpty()) visit({r, unitColumn, 1, unit, Qt::AlignLeft, Cell::Plain, {}, hint});
             ++r;
         }
     }
@@ -210,6 +234,7 @@ void TDetailsForm::ShowReport(const PathReport& report)
     ForEachCell(table, [&](const Cell& c) {
         QLabel* label = cells_[next++];
         label->setText(c.text);
+        label->setToolTip(c.toolTip);  // a dash says why it stands there
         label->setStyleSheet(c.style == Cell::Warning ? WarningStyle : c.style == Cell::Good ? GoodStyle : "");
     });
 }

@@ -49,7 +49,7 @@ public:
 private:
     struct Cell;
     // Walks the table in the order the cells are laid out.
-    static void ForEachCell(const std::vector<ReportSection>& table, const std::function<void(const Cell&)>& visit);
+    void ForEachCell(const std::vector<ReportSection>& table, const std::function<void(const Cell&)>& visit) const;
     void Rebuild(const std::vector<ReportSection>& table);
 
     PathReport report_;

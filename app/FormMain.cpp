@@ -8,6 +8,7 @@
 #include "DrawPanel.h"
 #include "GpuShutdown.h"
 #include "ScenePicture.h"
+#include "SensitivityForm.h"
 #include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
@@ -59,7 +60,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
       loop_(std::move(createDirect3D)),
       exporter_(QtPictureExportDialogs(this)),
       modelExporter_(QtPictureExportDialogs(this), ShownTextureImage,
-                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; })
+                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; },
+                     [this] { return project_->FileName(); })
 {
     setObjectName("MainForm");
     project_ = new ProjectSession(*this, QtProjectDialogs(this));
@@ -71,7 +73,8 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     BuildToolbar();
     BuildMenus();
     BuildStatusBar();
-    // Wide enough for the status bar's longest texts where the font is wider than designed.
+    // Wide enough for the status bar's longest texts and the note about the path, where the
+    // font is wider than designed.
     resize(std::max(width(), statusBar()->sizeHint().width()), height());
 
     loop_.panelSize = [this](int& w, int& h) {
@@ -159,8 +162,10 @@ void TMainForm::BuildToolbar()
     connect(addButton("SpeedButton3", "Сцена", "Система координат"), &QToolButton::clicked, this,
             &TMainForm::GeometryMenuClick);
     connect(addButton("SpeedButton2", "Проект", "Труба"), &QToolButton::clicked, this, &TMainForm::ProjectViewClick);
-    connect(addButton("DetailsButton", "Детали", "Найди центр картинки"), &QToolButton::clicked, this,
+    connect(addButton("DetailsButton", "Детали", "Углы, точки и направления пути звука"), &QToolButton::clicked, this,
             &TMainForm::DetailsClick);
+    connect(addButton("SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука"),
+            &QToolButton::clicked, this, &TMainForm::SensitivityClick);
     toolbar->addSeparator();
 
     QToolButton* scale = addButton("ScaleSpeedButton", QString(), "Масштаб картинки");
@@ -187,6 +192,7 @@ void TMainForm::BuildMenus()
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
     connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);
+    connect(menuBar()->addAction("Чувствительность"), &QAction::triggered, this, &TMainForm::SensitivityClick);
 }
 
 void TMainForm::BuildStatusBar()
@@ -202,6 +208,11 @@ void TMainForm::BuildStatusBar()
         bar->addWidget(statusPanels_[i], i == 3 ? 1 : 0);
     }
     pathStateNote_ = new PathStateNote(bar);
+    // The note's room is kept while it is hidden: the window is made wide enough for it, and
+    // the panels do not move when it appears.
+    QSizePolicy notePolicy = pathStateNote_->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    pathStateNote_->setSizePolicy(notePolicy);
     bar->addPermanentWidget(pathStateNote_);
     connect(pathStateNote_, &PathStateNote::clicked, this, &TMainForm::DetailsClick);
 }
@@ -263,11 +274,11 @@ void TMainForm::applicationEventsMainMinimize()
 {
     loop_.RenderActive = false;
     Params.ParamsActive = 0;
-    // The open editors and the details window go down with the main window, whatever the
+    // The open editors and the details and sensitivity windows go down with the main window, whatever the
     // window manager does with owned windows, and come back with it.
     editorsToRestore_.clear();
     for (QWidget* editor : {static_cast<QWidget*>(pipeForm_), static_cast<QWidget*>(sceneForm_),
-                            static_cast<QWidget*>(detailsForm_)}) {
+                            static_cast<QWidget*>(detailsForm_), static_cast<QWidget*>(sensitivityForm_)}) {
         if (editor && editor->isVisible()) {
             editorsToRestore_ << editor;
             editor->hide();
@@ -296,6 +307,13 @@ void TMainForm::DetailsClick()
     if (!detailsForm_) detailsForm_ = new TDetailsForm(this);
     detailsForm_->ShowReport(MakePathReport(Params));
     ShowEditor(detailsForm_, false);
+}
+
+void TMainForm::SensitivityClick()
+{
+    if (!sensitivityForm_) sensitivityForm_ = new TSensitivityForm(this);
+    sensitivityForm_->ShowDesign(MakeSensitivityDesign(Params));
+    ShowEditor(sensitivityForm_, true);
 }
 
 void TMainForm::ShowEditor(QWidget* editor, bool preferRight)
@@ -351,6 +369,7 @@ void TMainForm::ShowPathReport()
     const PathReport report = MakePathReport(Params);
     pathStateNote_->ShowReport(report);
     if (detailsForm_) detailsForm_->ShowReport(report);
+    if (sensitivityForm_) sensitivityForm_->ShowDesign(MakeSensitivityDesign(Params));
 }
 
 void TMainForm::ChooseViewOperation(ViewOperation sender)

@@ -20,6 +20,7 @@ class DrawPanel;
 class StatusPanel;
 class PathStateNote;
 class TDetailsForm;
+class TSensitivityForm;
 class TPipeForm;
 class TSceneForm;
 
@@ -44,6 +45,8 @@ public:
     void ProjectViewClick();
     void DetailsClick();
     TDetailsForm* DetailsForm() const { return detailsForm_; }
+    void SensitivityClick();
+    TSensitivityForm* SensitivityForm() const { return sensitivityForm_; }
 
     FrameLoop& Loop() { return loop_; }
     ProjectSession& Project() { return *project_; }
@@ -88,6 +91,7 @@ private:
     QPointer<TSceneForm> sceneForm_;
     QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised
     TDetailsForm* detailsForm_ = nullptr;
+    TSensitivityForm* sensitivityForm_ = nullptr;
     PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
     QTimer* retryTimer_ = nullptr;     // a lost device is asked again later

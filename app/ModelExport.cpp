@@ -17,54 +17,54 @@ QImage ShownTextureImage(const Texture* texture)
 
 std::optional<QString> ModelExporter::ChooseFile(const Kind& kind)
 {
+    // The name chosen last for this project, or the project's own name.
+    const QString project = project_ ? project_() : QString();
     SaveDialogRequest request;
     request.title = kind.title;
-    request.fileName = *kind.lastName;
+    request.fileName = !kind.last->fileName.isEmpty() && kind.last->project == project ? kind.last->fileName
+                       : project.isEmpty()                                          ? QStringLiteral("Без имени")
+                                                                                    : QFileInfo(project).completeBaseName();
     request.filters = QStringList{kind.filter};
     SaveDialogAnswer answer;
     if (!dialogs_.chooseFile || !dialogs_.chooseFile(request, answer)) return std::nullopt;
 
-    // ".stp" is as good as ".step"; anything else gets the kind's own extension.
-    const QString suffix = QFileInfo(answer.fileName).suffix().toLower();
-    const bool keep = suffix == kind.extension.mid(1) || (kind.extension == ".step" && suffix == "stp");
-    const QString fileName = keep ? answer.fileName : ReplaceExtension(answer.fileName, kind.extension);
+    const QString suffix = QStringLiteral(".") + QFileInfo(answer.fileName).suffix().toLower();
+    const QString fileName =
+        kind.extensions.contains(suffix) ? answer.fileName : ReplaceExtension(answer.fileName, kind.extensions.first());
     if (QFileInfo::exists(fileName) && dialogs_.confirmOverwrite && !dialogs_.confirmOverwrite(fileName))
         return std::nullopt;
-    *kind.lastName = answer.fileName;
+    *kind.last = {project, answer.fileName};
     return fileName;
 }
 
-void ModelExporter::Report(bool written, const QString& fileName, const QString& error)
+void ModelExporter::Report(const QString& fileName, const QString& failure)
 {
-    const auto& show = written ? dialogs_.showInfo : dialogs_.showError;
-    if (!show) return;
-    show(written ? QStringLiteral("Создан/обновлен файл ") + fileName
-                 : CannotWriteFile(fileName, error));
+    const auto& show = failure.isEmpty() ? dialogs_.showInfo : dialogs_.showError;
+    if (show) show(failure.isEmpty() ? QStringLiteral("Создан/обновлен файл ") + fileName : failure);
 }
 
 void ModelExporter::ExportStepMenuClick()
 {
-    const auto fileName =
-        ChooseFile({QStringLiteral("Экспорт в STEP"), QStringLiteral("STEP (*.step *.stp)"), QStringLiteral(".step"),
-                    &stepName_});
+    const auto fileName = ChooseFile({QStringLiteral("Экспорт в STEP"), QStringLiteral("STEP (*.step *.stp)"),
+                                      {QStringLiteral(".step"), QStringLiteral(".stp")}, &step_});
     if (!fileName) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const bool written = ExportStep(Params, *fileName, error);
+    const StepExportResult result = ExportStep(Params, *fileName, error);
     QApplication::restoreOverrideCursor();
-    Report(written, *fileName, error);
+    Report(*fileName, result == StepExportResult::Written ? QString() : StepExportFailure(result, *fileName, error));
 }
 
 void ModelExporter::ExportGltfMenuClick()
 {
-    const auto fileName = ChooseFile(
-        {QStringLiteral("Экспорт сцены в glTF"), QStringLiteral("glTF (*.glb)"), QStringLiteral(".glb"), &gltfName_});
+    const auto fileName =
+        ChooseFile({QStringLiteral("Экспорт сцены в glTF"), QStringLiteral("glTF (*.glb *.gltf)"),
+                    {QStringLiteral(".glb"), QStringLiteral(".gltf")}, &gltf_});
     if (!fileName) return;
     QString error;
     const std::optional<SceneView> view = view_ ? std::optional(view_()) : std::nullopt;
-    const bool written =
-        ExportSceneGlb(RecordScene()->device.draws, images_, *fileName, error, view ? &*view : nullptr);
-    Report(written, *fileName, error);
+    const bool written = ExportScene(*RecordScene(), images_, *fileName, error, view ? &*view : nullptr);
+    Report(*fileName, written ? QString() : CannotWriteFile(*fileName, error));
 }
 
 void ModelExporter::AddMenuEntries(QMenu* menu, QAction* before)

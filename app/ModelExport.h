@@ -14,33 +14,42 @@ QImage ShownTextureImage(const Texture* texture);
 
 class ModelExporter {
 public:
-    // `view` gives the view the panel shows now, for the glTF file's camera; may be empty.
-    ModelExporter(PictureExportDialogs dialogs, TextureImageSource images, std::function<SceneView()> view = {})
-        : dialogs_(std::move(dialogs)), images_(std::move(images)), view_(std::move(view))
+    // `view` gives the view the panel shows now, for the glTF file's camera; `project` the
+    // project's file name ("" while it has none), whose name the dialogs propose. Both may be
+    // empty.
+    ModelExporter(PictureExportDialogs dialogs, TextureImageSource images, std::function<SceneView()> view = {},
+                  std::function<QString()> project = {})
+        : dialogs_(std::move(dialogs)), images_(std::move(images)), view_(std::move(view)), project_(std::move(project))
     {
     }
 
     // The parts as STEP solids, from the parameter store as it stands.
     void ExportStepMenuClick();
-    // The scene as drawn: one frame recorded from the parameter store, as a .glb.
+    // The scene as drawn: one frame recorded from the parameter store, as a .glb or a .gltf.
     void ExportGltfMenuClick();
 
     // Adds both entries to a menu: at its end, or before `before` and set apart from it.
     void AddMenuEntries(QMenu* menu, QAction* before = nullptr);
 
 private:
-    struct Kind {
-        QString title, filter, extension;
-        QString* lastName;
+    // The name last chosen for a kind, and the project it was chosen for.
+    struct LastChoice {
+        QString project, fileName;
     };
-    // The chosen file with the kind's extension, or nothing when the user cancels or declines
-    // to replace an existing file.
+    struct Kind {
+        QString title, filter;
+        QStringList extensions;  // with the dot; the first is added to a name with none of them
+        LastChoice* last;
+    };
+    // The chosen file with one of the kind's extensions, or nothing when the user cancels or
+    // declines to replace an existing file.
     std::optional<QString> ChooseFile(const Kind& kind);
-    void Report(bool written, const QString& fileName, const QString& error);
+    // Confirms the file, or shows `failure`.
+    void Report(const QString& fileName, const QString& failure);
 
     PictureExportDialogs dialogs_;
     TextureImageSource images_;
     std::function<SceneView()> view_;
-    QString stepName_ = QStringLiteral("NoName");
-    QString gltfName_ = QStringLiteral("NoName");
+    std::function<QString()> project_;
+    LastChoice step_, gltf_;
 };

@@ -35,6 +35,16 @@ std::optional<PictureFileType> PictureFileTypeForFilter(int filterIndex)
     }
 }
 
+int FilterIndexForName(const QString& fileName)
+{
+    const QString suffix = QStringLiteral(".") + QFileInfo(fileName).suffix().toLower();
+    for (int index = 1;; ++index) {
+        const auto type = PictureFileTypeForFilter(index);
+        if (!type) return 0;
+        if (type->extension == suffix) return index;
+    }
+}
+
 QString ReplaceExtension(const QString& fileName, const QString& extension)
 {
     const int nameStart = fileName.lastIndexOf(u'/') + 1;
@@ -123,6 +133,8 @@ QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
 
     SaveDialogAnswer answer;
     if (dialogs_.chooseFile && dialogs_.chooseFile(request, answer)) {
+        // A typed extension of a known format chooses the format; any other gets the filter's.
+        if (const int typed = FilterIndexForName(answer.fileName); typed > 0) answer.filterIndex = typed;
         const auto type = PictureFileTypeForFilter(answer.filterIndex);
         const QString finalName = type ? ReplaceExtension(answer.fileName, type->extension) : answer.fileName;
         // Replacing a file needs the user's word; "no" leaves everything as a cancel does.
@@ -189,11 +201,14 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
         // Asked by the exporter under the final name, after the extension is set.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setNameFilters(request.filters);
-        // The picture's size is chosen in the same dialog, below the file.
+        // A picture's size is chosen in the same dialog, below the file; other files have none.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        auto* sizeBox = new PictureSizeBox(request.pictureSize, request.maxPictureSide, &dialog);
-        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-            grid->addWidget(sizeBox, grid->rowCount(), 0, 1, grid->columnCount());
+        PictureSizeBox* sizeBox = nullptr;
+        if (!request.pictureSize.isEmpty()) {
+            sizeBox = new PictureSizeBox(request.pictureSize, request.maxPictureSide, &dialog);
+            if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+                grid->addWidget(sizeBox, grid->rowCount(), 0, 1, grid->columnCount());
+        }
         if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
             dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
         const QString folderKey = QStringLiteral("picture");
@@ -204,7 +219,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
         answer.fileName = ChosenFileName(dialog);
         AppSettings::RememberFolderOf(folderKey, answer.fileName);
         answer.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
-        answer.pictureSize = sizeBox->Size();
+        answer.pictureSize = sizeBox ? sizeBox->Size() : QSize();
         return true;
     };
     dialogs.confirmOverwrite = [owner](const QString& fileName) {

@@ -30,6 +30,9 @@ struct PictureFileType {
 // format and extension of the save; nothing for any other index.
 std::optional<PictureFileType> PictureFileTypeForFilter(int filterIndex);
 
+// The filter index of the format whose extension fileName has; 0 when it has none of them.
+int FilterIndexForName(const QString& fileName);
+
 // fileName with the extension of its last path component replaced by extension (which
 // includes the dot), or with extension added when it has none.
 QString ReplaceExtension(const QString& fileName, const QString& extension);
@@ -48,7 +51,7 @@ struct SaveDialogRequest {
     QString fileName;     // proposed name: the last chosen one, "NoName" at first
     QStringList filters;  // Qt name filters, in the order of the filter index
     int filterIndex = 1;  // selected entry, 1 for the first
-    QSize pictureSize;    // proposed size of the picture, in the panel's proportions
+    QSize pictureSize;    // proposed size of the picture, in the panel's proportions; empty: no picture
     int maxPictureSide = 0;
 };
 struct SaveDialogAnswer {

@@ -18,7 +18,6 @@ PictureSizeBox::PictureSizeBox(QSize proposed, int maxSide, QWidget* parent)
         spin->setObjectName(name);
         spin->setRange(1, maxSide);
         spin->setValue(std::clamp(value, 1, maxSide));
-        spin->setGroupSeparatorShown(true);
         return spin;
     };
     width_ = makeSpin("PictureWidthSpin", proposed.width());

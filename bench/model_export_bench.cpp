@@ -42,7 +42,7 @@ void BM_StepExport(benchmark::State& state)
     const QString file = project.dir.filePath("transducer.step");
     for (auto _ : state) {
         QString error;
-        if (!ExportStep(Params, file, error)) state.SkipWithError(error.toStdString().c_str());
+        if (ExportStep(Params, file, error) != StepExportResult::Written) state.SkipWithError(error.toStdString().c_str());
     }
 }
 BENCHMARK(BM_StepExport)->Unit(benchmark::kMillisecond);
@@ -53,7 +53,7 @@ void BM_GltfExport(benchmark::State& state)
     const QString file = project.dir.filePath("scene.glb");
     for (auto _ : state) {
         QString error;
-        if (!ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, file, error))
+        if (!ExportScene(*RecordScene(), RecordedTextureImage, file, error))
             state.SkipWithError(error.toStdString().c_str());
     }
 }

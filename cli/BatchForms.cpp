@@ -2,6 +2,6 @@
 
 const std::vector<BatchForm>& BatchForms()
 {
-    static const std::vector<BatchForm> forms{ReportForm(), RenderForm(), ExportStepForm(), ExportGltfForm()};
+    static const std::vector<BatchForm> forms{ReportForm(), RenderForm(), ExportStepForm(), ExportGltfForm(), SweepForm()};
     return forms;
 }

@@ -8,6 +8,7 @@ BatchForm ReportForm();
 BatchForm RenderForm();
 BatchForm ExportStepForm();
 BatchForm ExportGltfForm();
+BatchForm SweepForm();
 
 // Every batch form, in the order --help lists them.
 const std::vector<BatchForm>& BatchForms();

@@ -39,11 +39,19 @@ const std::vector<SharedOption>& SharedOptions()
                                              "extension picks the picture format: bmp, jpg, png, dib or tga; the "
                                              "standard output gets png).", "FILE"),
          "-o"},
-        {QCommandLineOption("format", "Report format: text (default), csv or json.", "FORMAT"), "--format"},
+        {QCommandLineOption("format", "Output format: for --report text (default), csv or json; for --sweep csv "
+                                      "(default) or json.", "FORMAT"),
+         "--format"},
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",
                             "WxH"),
          "--size"},
         {QCommandLineOption("view", ViewHelp(), "NAME"), "--view"},
+        {QCommandLineOption("pipe-speed", "Changes of the pipe's sound speed to sweep, in percent: FROM:TO:COUNT, "
+                                          "e.g. -5:5:11 (default: 0:0:1, the nominal speed).", "A:B:N"),
+         "--pipe-speed"},
+        {QCommandLineOption("waveguide-speed", "Changes of the waveguide's sound speed to sweep, the same way "
+                                               "(default: 0:0:1).", "A:B:N"),
+         "--waveguide-speed"},
     };
     return options;
 }
@@ -174,6 +182,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     request.output = parser.value("output");
     request.format = parser.value("format").toLower();
     request.view = parser.value("view");
+    request.pipeSpeed = parser.value("pipe-speed");
+    request.waveguideSpeed = parser.value("waveguide-speed");
     if (parser.isSet("size")) {
         const std::optional<QSize> size = ParseSize(parser.value("size"));
         if (!size)

@@ -25,6 +25,8 @@ struct CommandRequest {
     QString format;   // --format, in lower case; empty when not given
     QSize size;       // --size; invalid when not given
     QString view;     // --view; empty when not given
+    QString pipeSpeed;       // --pipe-speed FROM:TO:COUNT, unchecked; empty when not given
+    QString waveguideSpeed;  // --waveguide-speed, the same
 };
 
 struct BatchForm {

@@ -48,9 +48,13 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
     if (!LoadBatchProject(request.project, scene ? &textures : nullptr, error)) return Fail(error);
 
     QByteArray bytes;
-    const bool made = scene ? SceneGlbBytes(RecordScene()->device.draws, RecordedTextureImage, bytes, error)
-                            : StepFileBytes(Params, request.output, bytes, error);
-    if (!made) return Fail(CannotWriteFile(request.output, error));
+    if (scene) {
+        if (!SceneGltfBytes(*RecordScene(), RecordedTextureImage, IsBinaryGltfName(request.output), bytes, error))
+            return Fail(CannotWriteFile(request.output, error));
+    } else {
+        const StepExportResult made = StepFileBytes(Params, request.output, bytes, error);
+        if (made != StepExportResult::Written) return Fail(StepExportFailure(made, request.output, error));
+    }
     return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
@@ -79,5 +83,5 @@ BatchForm ExportStepForm()
 BatchForm ExportGltfForm()
 {
     return ExportForm("export-gltf", "FILE.glb",
-                      "Write the scene of PROJECT as drawn, with its textures, as a binary glTF to FILE.", true);
+                      "Write the scene of PROJECT as drawn, with its textures, as glTF to FILE (text for .gltf).", true);
 }

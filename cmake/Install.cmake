@@ -1,8 +1,8 @@
 # Installation (cmake --install) and the Debian package (cpack).
 #
-# bin/chord-transducer; the six default textures and the material library in
-# share/chord-transducer; the desktop entry, the icon (scalable and the usual PNG sizes) and the
-# project file type. The program finds its data beside itself, in ../share/chord-transducer or in
+# bin/chord-transducer and its manual page; the six default textures and the material library
+# in share/chord-transducer; the desktop entry, the icon (scalable and the usual PNG sizes) and
+# the project file type; the copyright file and the changelog in share/doc/chord-transducer. The program finds its data beside itself, in ../share/chord-transducer or in
 # the platform's data directories (platform/qt/DataFolder.h).
 include(GNUInstallDirs)
 
@@ -32,15 +32,43 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 add_custom_target(icons ALL DEPENDS ${ICON_PNGS})
 
+# Compressed as Debian wants them: the best level, no name and no time stamp inside.
+find_program(GZIP gzip REQUIRED)
+set(PACKAGE_SUMMARY "chord transducer layout for ultrasonic flowmeters")
+
+# The manual page says what --help says: it is made from the built program's help.
+set(MAN_PAGE ${CMAKE_BINARY_DIR}/man/${APP_NAME}.1)
+add_custom_command(OUTPUT ${MAN_PAGE}.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:chord-transducer> --help > ${MAN_PAGE}.help
+  COMMAND ${CMAKE_COMMAND} -DHELP=${MAN_PAGE}.help -DMAN=${MAN_PAGE} -DNAME=${APP_NAME} -DVERSION=${PROJECT_VERSION}
+          "-DSUMMARY=${PACKAGE_SUMMARY}" -P ${CMAKE_SOURCE_DIR}/cmake/HelpToMan.cmake
+  COMMAND ${GZIP} -9nf ${MAN_PAGE}
+  DEPENDS chord-transducer ${CMAKE_SOURCE_DIR}/cmake/HelpToMan.cmake
+  COMMENT "Making the manual page from --help")
+set(CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${GZIP} -9nc ${CMAKE_SOURCE_DIR}/data/doc/changelog > ${CHANGELOG}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/doc/changelog)
+add_custom_target(package_docs ALL DEPENDS ${MAN_PAGE}.gz ${CHANGELOG})
+install(FILES ${MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/doc/copyright ${CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${APP_NAME})
+
+# Where users and Debian's tools reach the people who look after the package.
+set(CHORD_MAINTAINER "Chord transducer layout maintainers <maintainers@chord-transducer.org>"
+    CACHE STRING "The package's maintainer: a name and a mail address")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${APP_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chord transducer layout for ultrasonic flowmeters")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PACKAGE_SUMMARY})
+# Lines of at most 80 characters, as Debian's tools show them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Lays out a chord transducer of an ultrasonic flowmeter on a pipe wall and shows it as a live, "
-    "translucent, textured 3D scene; reports the computed geometry and writes pictures, also from "
-    "the command line.")
-set(CPACK_PACKAGE_CONTACT "Chord transducer layout maintainers <chord-transducer@localhost>")
+    "Lays out a chord transducer of an ultrasonic flowmeter on a pipe wall and shows\n"
+    "it as a live, translucent, textured 3D scene; reports the computed geometry and\n"
+    "writes pictures, STEP solids and glTF scenes, also from the command line.")
+set(CPACK_PACKAGE_CONTACT ${CHORD_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

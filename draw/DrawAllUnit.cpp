@@ -9,17 +9,28 @@
 #include "Waveguide.h"
 #include "model/Params.h"
 
+const std::vector<SceneStep>& SceneSteps()
+{
+    static const std::vector<SceneStep> steps = {
+        {"Сетки", DrawGrids},
+        {"Оси координат", DrawAxes},
+        {"Хорда и лучи", DrawAcoustLines},
+        {"Отражатель", DrawReflector},
+        {"Вспомогательные линии", DrawGuides},
+        {"Труба", DrawPipe},
+        {"Пьезопластины", DrawPiezo},
+        {"Волноводы", DrawWaveguide},
+        {"Скобы", DrawBracket},
+        {"Разъемы LEMO",
+         [](Device* device, VertexBuffer* buffer) {
+             if (Params.LemoView) DrawLemoConnectors(device, buffer);
+         }},
+        {"Корпус", DrawHousing},
+    };
+    return steps;
+}
+
 void DrawScene(Device* device, VertexBuffer* buffer)
 {
-    DrawGrids(device, buffer);
-    DrawAxes(device, buffer);
-    DrawAcoustLines(device, buffer);
-    DrawReflector(device, buffer);
-    DrawGuides(device, buffer);
-    DrawPipe(device, buffer);
-    DrawPiezo(device, buffer);
-    DrawWaveguide(device, buffer);
-    DrawBracket(device, buffer);
-    if (Params.LemoView) DrawLemoConnectors(device, buffer);
-    DrawHousing(device, buffer);
+    for (const SceneStep& step : SceneSteps()) step.draw(device, buffer);
 }

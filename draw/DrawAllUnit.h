@@ -3,4 +3,14 @@
 // translucent elements drawn later.
 #include "platform/Device.h"
 
+#include <vector>
+
+// One step of the scene: what it draws, named as the user knows it, and how.
+struct SceneStep {
+    const char* name;
+    void (*draw)(Device* device, VertexBuffer* buffer);
+};
+const std::vector<SceneStep>& SceneSteps();
+
+// Every step in order.
 void DrawScene(Device* device, VertexBuffer* buffer);

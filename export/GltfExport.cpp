@@ -27,7 +27,10 @@ std::unique_ptr<RecordedScene> RecordScene()
 {
     FillFixedMaterials();
     auto scene = std::make_unique<RecordedScene>();
-    DrawScene(&scene->device, &scene->buffer);
+    for (const SceneStep& step : SceneSteps()) {
+        scene->parts.push_back({scene->device.draws.size(), step.name});
+        step.draw(&scene->device, &scene->buffer);
+    }
     return scene;
 }
 
@@ -70,9 +73,9 @@ double Linear(float c)
     return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
 }
 
-class GlbBuilder {
+class GltfBuilder {
 public:
-    explicit GlbBuilder(const TextureImageSource& images) : images_(images)
+    explicit GltfBuilder(const TextureImageSource& images) : images_(images)
     {
         model_.asset.version = "2.0";
         model_.asset.generator = "chord-transducer";
@@ -87,6 +90,9 @@ public:
         model_.scenes.push_back(scene);
         model_.defaultScene = 0;
     }
+
+    // The draws added next belong to the part `name`; a part that draws nothing is left out.
+    void BeginPart(const std::string& name) { part_ = name; partMesh_ = -1; }
 
     void Add(const RecordedDraw& draw, bool bothFaces)
     {
@@ -103,14 +109,18 @@ public:
         if (textured) primitive.attributes["TEXCOORD_0"] = TexCoords(draw.vertices);
         primitive.indices = Indices(corners);
 
-        tinygltf::Mesh mesh;
-        mesh.name = "Draw " + std::to_string(model_.meshes.size() + 1);
-        mesh.primitives.push_back(primitive);
-        model_.meshes.push_back(mesh);
-        tinygltf::Node node;
-        node.mesh = static_cast<int>(model_.meshes.size()) - 1;
-        model_.nodes.push_back(node);
-        model_.nodes[0].children.push_back(static_cast<int>(model_.nodes.size()) - 1);
+        if (partMesh_ < 0) {
+            tinygltf::Mesh mesh;
+            mesh.name = part_;
+            model_.meshes.push_back(mesh);
+            partMesh_ = static_cast<int>(model_.meshes.size()) - 1;
+            tinygltf::Node node;
+            node.name = part_;
+            node.mesh = partMesh_;
+            model_.nodes.push_back(node);
+            model_.nodes[0].children.push_back(static_cast<int>(model_.nodes.size()) - 1);
+        }
+        model_.meshes[partMesh_].primitives.push_back(primitive);
     }
 
     // The camera of the drawing: the view maps a scene point p to ((p - centre) R) s, seen from
@@ -326,39 +336,48 @@ private:
 
     const TextureImageSource& images_;
     tinygltf::Model model_;
+    std::string part_ = "Сцена";
+    int partMesh_ = -1;  // the mesh of the current part, once it has a primitive
     std::map<const Texture*, int> textures_;
     std::map<std::tuple<float, float, float, int, bool, int, bool>, int> materials_;
 };
 
-std::string GlbBytes(tinygltf::Model& model)
+std::string GltfBytes(tinygltf::Model& model, bool binary)
 {
     std::ostringstream out(std::ios::binary);
     tinygltf::TinyGLTF writer;
-    writer.WriteGltfSceneToStream(&model, out, false, true);
+    writer.WriteGltfSceneToStream(&model, out, !binary, binary);
     return std::move(out).str();
 }
 
 }  // namespace
 
-bool SceneGlbBytes(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, QByteArray& bytes,
-                   QString& error, const SceneView* view)
+bool IsBinaryGltfName(const QString& fileName) { return !fileName.endsWith(QStringLiteral(".gltf"), Qt::CaseInsensitive); }
+
+bool SceneGltfBytes(const RecordedScene& scene, const TextureImageSource& images, bool binary, QByteArray& bytes,
+                    QString& error, const SceneView* view)
 {
-    GlbBuilder builder(images);
+    GltfBuilder builder(images);
     if (view) builder.AddCamera(*view);
+    const std::vector<RecordedDraw>& draws = scene.device.draws;
+    auto part = scene.parts.begin();
     for (std::size_t i = 0; i < draws.size(); ++i) {
-        const bool bothFaces = i + 1 < draws.size() && IsBackPass(draws[i], draws[i + 1]);
+        for (; part != scene.parts.end() && part->firstDraw <= i; ++part) builder.BeginPart(part->name);
+        const bool partEnds = part != scene.parts.end() && part->firstDraw == i + 1;
+        const bool bothFaces = i + 1 < draws.size() && !partEnds && IsBackPass(draws[i], draws[i + 1]);
         builder.Add(draws[i], bothFaces);
         if (bothFaces) ++i;
     }
-    bytes = QByteArray::fromStdString(GlbBytes(builder.Model()));
+    bytes = QByteArray::fromStdString(GltfBytes(builder.Model(), binary));
     if (!bytes.isEmpty()) return true;
     error = QStringLiteral("tinygltf не смог составить файл");
     return false;
 }
 
-bool ExportSceneGlb(const std::vector<RecordedDraw>& draws, const TextureImageSource& images, const QString& fileName,
-                    QString& error, const SceneView* view)
+bool ExportScene(const RecordedScene& scene, const TextureImageSource& images, const QString& fileName, QString& error,
+                 const SceneView* view)
 {
     QByteArray bytes;
-    return SceneGlbBytes(draws, images, bytes, error, view) && WriteFileWhole(fileName, bytes, error);
+    return SceneGltfBytes(scene, images, IsBinaryGltfName(fileName), bytes, error, view) &&
+           WriteFileWhole(fileName, bytes, error);
 }

@@ -20,15 +20,25 @@
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
+#include <Interface_EntityIterator.hxx>
+#include <Interface_GeneralLib.hxx>
+#include <Interface_GeneralModule.hxx>
+#include <Interface_InterfaceModel.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
+#include <Precision.hxx>
 #include <Quantity_ColorRGBA.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <Standard_Failure.hxx>
 #include <TDataStd_Name.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepRepr_NextAssemblyUsageOccurrence.hxx>
+#include <StepVisual_MechanicalDesignGeometricPresentationRepresentation.hxx>
+#include <StepVisual_StyledItem.hxx>
+#include <TColStd_MapOfTransient.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -42,7 +52,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <initializer_list>
 #include <utility>
@@ -88,11 +100,13 @@ TopoDS_Shape RevolvedAboutZ(std::initializer_list<std::pair<double, double>> pro
 
 TopoDS_Shape PipeSector(const Parameters& p)
 {
-    // The drawing's sector runs from angle a0 to a1, with x = r·sin, y = r·cos.
+    // The drawing's sector runs from angle a0 to a1, with x = r·sin, y = r·cos. A full turn
+    // is a closed tube: the drawing's pi of 3.14159 would leave a slit between the end faces.
     const double a0 = PipeSectorAngle(0, 2, p.FiSector), a1 = PipeSectorAngle(2, 2, p.FiSector);
-    return RevolvedAboutZ({{p.RPipeIn, p.StartPipeLo}, {p.RPipe, p.StartPipeHi}, {p.RPipe, p.EndPipe},
-                           {p.RPipeIn, p.EndPipe}},
-                          M_PI / 2 - a1, a1 - a0);
+    const double sweep = p.FiSector >= 360 ? FullTurn : a1 - a0;
+    const double rIn = std::max(p.RPipeIn, 0.0f);
+    return RevolvedAboutZ({{rIn, p.StartPipeLo}, {p.RPipe, p.StartPipeHi}, {p.RPipe, p.EndPipe}, {rIn, p.EndPipe}},
+                          M_PI / 2 - a1, sweep);
 }
 
 TopoDS_Shape Housing(const Parameters& p)
@@ -105,9 +119,10 @@ TopoDS_Shape Housing(const Parameters& p)
 
 // The rod from the base's front face back to where it meets the pipe's outer surface: a
 // cylinder reaching well into the pipe, less the pipe's solid cylinder; of the pieces that
-// may leave, the one at the base.
+// may leave, the one at the base. A pipe of no size leaves the rod whole.
 TopoDS_Shape WaveguideRod(const Parameters& p, const Vector3& chord, const Vector3& dir)
 {
+    if (!(p.RPipe > 0)) return Cylinder(chord, dir, p.WDiameter / 2, p.WLength);
     const float reach = 2 * p.RPipe + p.WDiameter;
     const Vector3 start{chord.x - reach * dir.x, chord.y - reach * dir.y, chord.z - reach * dir.z};
     const TopoDS_Shape rod = Cylinder(start, dir, p.WDiameter / 2, p.WLength + reach);
@@ -182,14 +197,21 @@ TopoDS_Shape Connector(const Vector3& base, const Vector3& axis)
     return fuse.Shape();
 }
 
-TopoDS_Shape Segment(const Vector3& a, const Vector3& b) { return BRepBuilderAPI_MakeEdge(P(a), P(b)).Shape(); }
-
+// A line through the points, each point that coincides with the one before left out; none
+// (a null shape) when fewer than two remain, as a line of no length shows nothing.
 TopoDS_Shape Polyline(std::initializer_list<Vector3> points)
 {
+    std::vector<gp_Pnt> distinct;
+    for (const Vector3& v : points)
+        if (distinct.empty() || !distinct.back().IsEqual(P(v), Precision::Confusion())) distinct.push_back(P(v));
+    if (distinct.size() < 2) return {};
+    if (distinct.size() == 2) return BRepBuilderAPI_MakeEdge(distinct[0], distinct[1]).Shape();
     BRepBuilderAPI_MakePolygon line;
-    for (const Vector3& v : points) line.Add(P(v));
+    for (const gp_Pnt& point : distinct) line.Add(point);
     return line.Wire();
 }
+
+TopoDS_Shape Segment(const Vector3& a, const Vector3& b) { return Polyline({a, b}); }
 
 Vector3 Along(const Vector3& p, float k, const Vector3& d) { return Vector3{p.x + k * d.x, p.y + k * d.y, p.z + k * d.z}; }
 
@@ -218,7 +240,7 @@ std::vector<CadPart> TransducerParts(const Parameters& p)
         }
     };
 
-    if (p.PipeView && Positive({p.FiSector, p.RPipe - p.RPipeIn}))
+    if (p.PipeView && Positive({p.FiSector, p.RPipe, p.RPipe - p.RPipeIn}))
         add("Труба", [&] { return PipeSector(p); }, Color(p.PipeMaterial, p.PipeOutAlpha));
 
     // Without a refracted path the drawing shows the waveguide plain blue and opaque.
@@ -304,6 +326,56 @@ Handle(TDocStd_Document) AssemblyDocument(const std::vector<CadPart>& parts)
     return doc;
 }
 
+// Open CASCADE numbers the assembly's usages by a count kept for the whole process and adds
+// the parts' colour groups in the order of a map hashed by address, so two exports of one
+// project would differ. The usages are numbered here by their place in the file, and the
+// colour groups, which come last, are put in the order of the parts they colour, each with
+// what it refers to in the order Open CASCADE adds it.
+void MakeDeterministic(const Handle(Interface_InterfaceModel) & model)
+{
+    int usage = 0;
+    int tailStart = 0;  // the first colour group
+    std::vector<std::pair<int, Handle(Standard_Transient)>> groups;  // by the number of the part styled
+    for (int i = 1; i <= model->NbEntities(); ++i) {
+        const Handle(Standard_Transient) entity = model->Value(i);
+        if (const auto nauo = Handle(StepRepr_NextAssemblyUsageOccurrence)::DownCast(entity))
+            nauo->SetId(new TCollection_HAsciiString(++usage));
+        const auto group = Handle(StepVisual_MechanicalDesignGeometricPresentationRepresentation)::DownCast(entity);
+        if (group.IsNull()) continue;
+        if (tailStart == 0) tailStart = i;
+        int key = model->NbEntities() + 1;
+        for (int k = 1; k <= group->NbItems(); ++k)
+            if (const auto styled = Handle(StepVisual_StyledItem)::DownCast(group->ItemsValue(k)))
+                key = std::min(key, model->Number(styled->Item()));
+        groups.emplace_back(key, entity);
+    }
+    if (groups.size() < 2) return;
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<Handle(Standard_Transient)> order;
+    TColStd_MapOfTransient placed;
+    const Interface_GeneralLib library(model->Protocol());
+    const std::function<void(const Handle(Standard_Transient)&)> place = [&](const Handle(Standard_Transient)& entity) {
+        if (model->Number(entity) < tailStart || !placed.Add(entity)) return;
+        order.push_back(entity);
+        Handle(Interface_GeneralModule) module;
+        Standard_Integer caseNumber = 0;
+        if (!library.Select(entity, module, caseNumber)) return;
+        Interface_EntityIterator referred;
+        module->FillShared(model, caseNumber, entity, referred);
+        module->ListImplied(model, caseNumber, entity, referred);
+        for (referred.Start(); referred.More(); referred.Next()) place(referred.Value());
+    };
+    for (const auto& group : groups) place(group.second);
+    for (int i = tailStart; i <= model->NbEntities(); ++i) place(model->Value(i));  // anything else: as it was
+
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const int wanted = tailStart + static_cast<int>(k), now = model->Number(order[k]);
+        if (now != wanted) model->ChangeOrder(now, wanted);
+    }
+}
+
 // The scratch file is the program's own: it may be as large as a STEP file of the transducer gets.
 constexpr PlainFileKind StepScratchKind{"файла STEP", qint64(1) << 30};
 
@@ -320,6 +392,7 @@ bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QB
         error = QStringLiteral("Open CASCADE не смог перевести детали в STEP");
         return false;
     }
+    MakeDeterministic(writer.ChangeWriter().Model());
     APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
     header.SetName(new TCollection_HAsciiString(QFileInfo(fileName).fileName().toUtf8().constData()));
     header.SetOriginatingSystem(new TCollection_HAsciiString("chord-transducer"));
@@ -340,7 +413,7 @@ bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QB
 
 }  // namespace
 
-bool StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error)
+StepExportResult StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error)
 {
     FillFixedMaterials();
     STEPCAFControl_Controller::Init();
@@ -352,15 +425,24 @@ bool StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& byt
     } catch (const PartFailure& failure) {
         error = QStringLiteral("Open CASCADE не смог построить деталь «%1» (%2)")
                     .arg(QString::fromStdString(failure.name), QString::fromStdString(failure.reason));
-        return false;
+        return StepExportResult::PartNotBuilt;
     }
     const bool made = StepBytes(doc, fileName, bytes, error);
     XCAFApp_Application::GetApplication()->Close(doc);
-    return made;
+    return made ? StepExportResult::Written : StepExportResult::NotWritten;
 }
 
-bool ExportStep(const Parameters& p, const QString& fileName, QString& error)
+StepExportResult ExportStep(const Parameters& p, const QString& fileName, QString& error)
 {
     QByteArray bytes;
-    return StepFileBytes(p, fileName, bytes, error) && WriteFileWhole(fileName, bytes, error);
+    const StepExportResult made = StepFileBytes(p, fileName, bytes, error);
+    if (made != StepExportResult::Written) return made;
+    return WriteFileWhole(fileName, bytes, error) ? StepExportResult::Written : StepExportResult::NotWritten;
+}
+
+QString StepExportFailure(StepExportResult result, const QString& fileName, const QString& error)
+{
+    if (result == StepExportResult::PartNotBuilt)
+        return QStringLiteral("Экспорт в STEP не выполнен, файл %1 не изменён: %2").arg(fileName, error);
+    return CannotWriteFile(fileName, error);
 }

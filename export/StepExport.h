@@ -7,9 +7,19 @@
 #include <QByteArray>
 #include <QString>
 
-// Builds the assembly from `p` (its computed points must be up to date) and writes it to
-// `fileName` whole or not at all (files/SafeWrite.h). False with the reason in `error` when it fails.
-bool ExportStep(const Parameters& p, const QString& fileName, QString& error);
+// A part Open CASCADE could not build leaves the file as it was; so does a failure to write.
+enum class StepExportResult { Written, PartNotBuilt, NotWritten };
 
-// The same file's bytes; fileName names the file in its header. False with the reason.
-bool StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error);
+// Builds the assembly from `p` (its computed points must be up to date) and writes it to
+// `fileName` whole or not at all (files/SafeWrite.h); the reason in `error` when it fails.
+// A part of no size is left out, as the drawing shows nothing of it. Two exports of one
+// project differ only in the header's time stamp.
+StepExportResult ExportStep(const Parameters& p, const QString& fileName, QString& error);
+
+// The same file's bytes; fileName names the file in its header. NotWritten: the bytes could
+// not be made.
+StepExportResult StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error);
+
+// What the user is told of a failed export: which part could not be built, or why the file
+// could not be written.
+QString StepExportFailure(StepExportResult result, const QString& fileName, const QString& error);

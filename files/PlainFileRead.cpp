@@ -26,7 +26,7 @@ QString OpenReason(int error)
 }
 
 // The reason a file of this status is not read, empty for a regular file within the limit.
-QString StatusReason(const struct stat& st, const PlainFileKind& kind)
+QString StatusReason(const struct stat& st)
 {
     if (S_ISDIR(st.st_mode)) return QStringLiteral("это папка, а не файл");
     if (S_ISFIFO(st.st_mode)) return QStringLiteral("это канал (FIFO), а не обычный файл: читаются только обычные файлы");
@@ -61,7 +61,7 @@ bool ReadPlainFile(const QString& path, const PlainFileKind& kind, QByteArray& b
         ::close(descriptor);
         return false;
     }
-    reason = StatusReason(st, kind);
+    reason = StatusReason(st);
     if (reason.isEmpty() && st.st_size > kind.maxBytes) reason = TooLarge(st.st_size, kind);
     if (!reason.isEmpty()) {
         ::close(descriptor);
@@ -96,7 +96,7 @@ QString PlainFileProblem(const QString& path, const PlainFileKind& kind)
     struct stat st {};
     const QByteArray name = QFile::encodeName(path);
     if (::stat(name.constData(), &st) != 0) return OpenReason(errno);
-    if (QString reason = StatusReason(st, kind); !reason.isEmpty()) return reason;
+    if (QString reason = StatusReason(st); !reason.isEmpty()) return reason;
     if (st.st_size > kind.maxBytes) return TooLarge(st.st_size, kind);
     if (::access(name.constData(), R_OK) != 0) return OpenReason(errno);
     return {};

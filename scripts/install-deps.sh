@@ -5,13 +5,13 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkgconf
-  qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   libgl1-mesa-dri libgl-dev libx11-dev libxcb1-dev
   xvfb xauth fonts-liberation2
   libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-visualization-dev libocct-ocaf-dev libocct-data-exchange-dev libtbb-dev libtinygltf-dev nlohmann-json3-dev
-  librsvg2-bin file dpkg-dev desktop-file-utils shared-mime-info
+  librsvg2-bin file dpkg-dev desktop-file-utils shared-mime-info man-db lintian
 )
 
 missing=()

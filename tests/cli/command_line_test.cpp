@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
 }
 
 // A folder with projects: one that changes the waveguide's speed, one with it out of bounds,
-// one cut short.
+// one cut short, one whose ray meets the pipe from outside.
 class Projects {
 public:
     Projects()
@@ -44,6 +45,8 @@ public:
                                                    "PipeMaterialComboBox": "Сталь углеродистая (Ст20, AISI 1020)",
                                                    "CLPipe_PBSuperSpin": 5893, "CTPipe_PBSuperSpin": 3251},
                                        "view": {"ShiftZ": 1000000}})json");
+        Write("far.chordproj", R"({"format": "chord-transducer-project", "version": "1.0",
+                                   "project": {"ShiftFocusPBSuperSpin": 30}})");
     }
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
@@ -117,6 +120,65 @@ struct Failure {
     QString says;           // part of the one error line
 };
 
+// The sweep's CSV read back: the grid in order, the speeds scaled from the project's, the ray
+// on the focus at the nominal speeds and no ray beyond the critical angle; the JSON the same.
+TEST(CommandLine, SweepsTheSpeedsIntoATableThatReadsBack)
+{
+    const Projects projects;
+    const QString project = projects.Path("project.chordproj"); // waveguide 2500 m/s, pipe 3260 (case T)
+    const ProgramRun csv = RunProgram({"--sweep", project, "--pipe-speed", "-5:5:11", "--waveguide-speed", "-10:10:3"});
+    EXPECT_EQ(csv.status, 0);
+    QStringList lines = QString::fromUtf8(csv.out).split("\r\n");
+    ASSERT_EQ(lines.takeLast(), "");
+    ASSERT_EQ(lines.size(), 1 + 11 * 3);
+    EXPECT_EQ(lines.takeFirst(), "pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,"
+                                 "incidence_angle_deg,incidence_change_deg,miss_mm");
+    int withoutRay = 0;
+    double nominalAngle = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(',');
+        ASSERT_EQ(cells.size(), 7) << lines[i].toStdString();
+        const double pipe = cells[0].toDouble(), waveguide = cells[1].toDouble();
+        EXPECT_EQ(pipe, -5 + i / 3) << i;
+        EXPECT_EQ(waveguide, -10 + 10 * (i % 3)) << i;
+        EXPECT_NEAR(cells[2].toDouble(), 3260 * (1 + pipe / 100), 1e-6);
+        EXPECT_NEAR(cells[3].toDouble(), 2500 * (1 + waveguide / 100), 1e-6);
+        // sin I′ grows with c_p′/c_w′: once it passes 1 there is no ray.
+        const bool ray = !cells[6].isEmpty();
+        EXPECT_EQ(!cells[4].isEmpty(), ray);
+        EXPECT_EQ(!cells[5].isEmpty(), ray);
+        withoutRay += !ray;
+        if (pipe == 0 && waveguide == 0) {
+            EXPECT_EQ(cells[6], "0");
+            EXPECT_EQ(cells[5], "0");
+            nominalAngle = cells[4].toDouble();
+        }
+        if (ray) {
+            EXPECT_GE(cells[6].toDouble(), 0);
+        }
+    }
+    EXPECT_NEAR(nominalAngle, 76.55, 0.01);
+    ASSERT_GT(withoutRay, 0);
+    ASSERT_EQ(csv.errorLines.size(), 1);
+    EXPECT_TRUE(csv.errorLines[0].startsWith(QString("chord-transducer: note: %1 of 33 points").arg(withoutRay)))
+        << csv.errorLines[0].toStdString();
+
+    const QString json = projects.Path("sweep.json");
+    const ProgramRun toFile = RunProgram({"--sweep", project, "--waveguide-speed=-2:2:5", "--format", "json", "-o", json});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_TRUE(toFile.out.isEmpty());
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject sweep = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(sweep["format"].toString(), "chord-transducer-sweep");
+    EXPECT_EQ(sweep["nominal"].toObject()["waveguide_speed"].toDouble(), 2500);
+    const QJsonArray points = sweep["points"].toArray();
+    ASSERT_EQ(points.size(), 5);
+    EXPECT_EQ(points[2].toObject()["miss_mm"].toDouble(-1), 0);
+    EXPECT_EQ(points[4].toObject()["waveguide_speed_change_percent"].toDouble(), 2);
+    EXPECT_EQ(points[4].toObject()["pipe_speed_change_percent"].toDouble(), 0);
+}
+
 TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
 {
     const Projects projects;
@@ -136,6 +198,13 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
         {{"--format", "csv"}, 2, "--format needs --report"},
         {{"-o", "OUT"}, 2, "-o needs --report or --render"},
         {{"--report", project, "--render", project}, 2, "--report and --render cannot be combined"},
+        {{"--sweep", project}, 2, "--sweep needs --pipe-speed or --waveguide-speed"},
+        {{"--sweep", project, "--pipe-speed", "-5:5"}, 2, "bad --pipe-speed '-5:5'"},
+        {{"--sweep", project, "--waveguide-speed", "1:2:0"}, 2, "COUNT must be 1 to"},
+        {{"--sweep", project, "--pipe-speed", "-100:5:3"}, 2, "cannot fall by 100 %"},
+        {{"--sweep", project, "--pipe-speed", "0:0:1", "--format", "text"}, 2, "unknown sweep format 'text'"},
+        {{"--report", project, "--pipe-speed", "0:0:1"}, 2, "--pipe-speed is not used with --report"},
+        {{"--sweep", projects.Path("far.chordproj"), "--pipe-speed", "0:0:1", "-o", "OUT"}, 1, "no sounding path"},
         {{"--render", project}, 2, "--render needs -o"},
         {{"--render", project, "-o", "OUT"}, 2, "unknown picture format of"},
         {{"--render", project, "-o", picture, "--size", "0x480"}, 2, "bad size '0x480'"},

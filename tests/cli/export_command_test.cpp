@@ -99,19 +99,21 @@ TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
         const char* option;
         const char* extension;
         QByteArray starts;
+        QStringList more; // what the form needs besides the project and -o
     } forms[] = {
-        {"--report", "txt", "Путь звука"},
-        {"--export-step", "step", "ISO-10303-21;"},
-        {"--export-gltf", "glb", "glTF"},
+        {"--report", "txt", "Путь звука", {}},
+        {"--export-step", "step", "ISO-10303-21;", {}},
+        {"--export-gltf", "glb", "glTF", {}},
+        {"--sweep", "csv", "pipe_speed_change_percent,", {"--pipe-speed", "-2:2:5"}}, // all refracted: no note
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.option);
-        const ProgramRun toOutput = RunProgram({form.option, project, "-o", "-"});
+        const ProgramRun toOutput = RunProgram(QStringList{form.option, project, "-o", "-"} + form.more);
         EXPECT_EQ(toOutput.status, 0) << toOutput.errorLines.join('\n').toStdString();
         EXPECT_TRUE(toOutput.out.startsWith(form.starts)) << toOutput.out.left(40).toStdString();
         EXPECT_FALSE(QFile::exists("-"));
 
-        const ProgramRun full = RunProgram({form.option, project, "-o", "/dev/full"});
+        const ProgramRun full = RunProgram(QStringList{form.option, project, "-o", "/dev/full"} + form.more);
         EXPECT_EQ(full.status, 1);
         ASSERT_EQ(full.errorLines.size(), 1);
         EXPECT_TRUE(full.errorLines[0].contains("«/dev/full»: нет места на диске: нужно ")) << full.errorLines[0].toStdString();
@@ -128,7 +130,7 @@ TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         process.setProcessEnvironment(environment);
-        process.start(PROGRAM, {form.option, project, "-o", earlier});
+        process.start(PROGRAM, QStringList{form.option, project, "-o", earlier} + form.more);
         process.waitForFinished(-1);
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 1);

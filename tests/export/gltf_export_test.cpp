@@ -46,19 +46,24 @@ struct GltfExport : ::testing::Test {
         CalcSoundingPath();
     }
 
-    tinygltf::Model Read()
+    tinygltf::Model Read() { return ReadFile(file, true); }
+
+    static tinygltf::Model ReadFile(const QString& name, bool binary)
     {
         tinygltf::Model model;
         tinygltf::TinyGLTF reader;
         std::string err, warn;
-        EXPECT_TRUE(reader.LoadBinaryFromFile(&model, &err, &warn, QFile::encodeName(file).toStdString())) << err;
+        const std::string path = QFile::encodeName(name).toStdString();
+        EXPECT_TRUE(binary ? reader.LoadBinaryFromFile(&model, &err, &warn, path)
+                           : reader.LoadASCIIFromFile(&model, &err, &warn, path))
+            << err;
         return model;
     }
 };
 
 // What the frame holds, counted from the record: a surface's two culling passes are one.
 struct FrameCounts {
-    std::size_t meshes = 0, triangles = 0, segments = 0, blended = 0;
+    std::size_t primitives = 0, triangles = 0, segments = 0, blended = 0;
     std::set<std::tuple<float, float, float, const Texture*, int>> materials;
     std::set<const Texture*> textures;
 };
@@ -77,7 +82,7 @@ FrameCounts Count(const std::vector<RecordedDraw>& draws)
                                                       a.tv == b.tv;
                                            });
         if (secondPass) continue;
-        ++c.meshes;
+        ++c.primitives;
         (surface ? c.triangles : c.segments) += d.primitiveCount;
         const Texture* texture = surface ? d.texture : nullptr;
         const int opacity = d.alphaBlend ? static_cast<int>(d.blendFactor >> 24) : 255;
@@ -94,19 +99,18 @@ TEST_F(GltfExport, FileHoldsTheRecordedFrame)
     const std::vector<RecordedDraw>& draws = scene->device.draws;
     ASSERT_GT(draws.size(), 100u);
     QString error;
-    ASSERT_TRUE(ExportSceneGlb(draws, RecordedTextureImage, file, error)) << error.toStdString();
+    ASSERT_TRUE(ExportScene(*scene, RecordedTextureImage, file, error)) << error.toStdString();
     const tinygltf::Model model = Read();
     const FrameCounts expected = Count(draws);
 
-    EXPECT_EQ(model.meshes.size(), expected.meshes);
     EXPECT_EQ(model.materials.size(), expected.materials.size());
     EXPECT_EQ(model.images.size(), expected.textures.size());
 
-    std::size_t triangles = 0, segments = 0, blended = 0;
+    std::size_t primitives = 0, triangles = 0, segments = 0, blended = 0;
     std::vector<double> lo(3, INFINITY), hi(3, -INFINITY);
-    for (const tinygltf::Mesh& mesh : model.meshes) {
-        ASSERT_EQ(mesh.primitives.size(), 1u);
-        const tinygltf::Primitive& primitive = mesh.primitives[0];
+    for (const tinygltf::Mesh& mesh : model.meshes)
+    for (const tinygltf::Primitive& primitive : mesh.primitives) {
+        ++primitives;
         const std::size_t corners = model.accessors[primitive.indices].count;
         if (primitive.mode == TINYGLTF_MODE_TRIANGLES) triangles += corners / 3;
         if (primitive.mode == TINYGLTF_MODE_LINE) segments += corners / 2;
@@ -120,6 +124,7 @@ TEST_F(GltfExport, FileHoldsTheRecordedFrame)
             hi[k] = std::max(hi[k], positions.maxValues[k]);
         }
     }
+    EXPECT_EQ(primitives, expected.primitives);
     EXPECT_EQ(triangles, expected.triangles);
     EXPECT_EQ(segments, expected.segments);
     EXPECT_EQ(blended, expected.blended);
@@ -148,9 +153,10 @@ TEST_F(GltfExport, ColourOpacityAndFacesOfOneSurface)
     DrawPipeSurface(&scene.device, &scene.buffer, 127, Params.RPipe, Params.FiSector, 1, 50);
     ASSERT_EQ(scene.device.draws.size(), 2u);
     QString error;
-    ASSERT_TRUE(ExportSceneGlb(scene.device.draws, RecordedTextureImage, file, error)) << error.toStdString();
+    ASSERT_TRUE(ExportScene(scene, RecordedTextureImage, file, error)) << error.toStdString();
     const tinygltf::Model model = Read();
     ASSERT_EQ(model.meshes.size(), 1u);
+    ASSERT_EQ(model.meshes[0].primitives.size(), 1u);  // the two passes are one primitive
     ASSERT_EQ(model.materials.size(), 1u);
     const tinygltf::Material& m = model.materials[0];
     EXPECT_TRUE(m.doubleSided);
@@ -165,12 +171,54 @@ TEST_F(GltfExport, ColourOpacityAndFacesOfOneSurface)
     RecordedScene lines;
     Params.ChordView = 1;
     DrawAcoustLines(&lines.device, &lines.buffer);
-    ASSERT_TRUE(ExportSceneGlb(lines.device.draws, RecordedTextureImage, file, error)) << error.toStdString();
+    ASSERT_TRUE(ExportScene(lines, RecordedTextureImage, file, error)) << error.toStdString();
     const tinygltf::Model chord = Read();
     ASSERT_FALSE(chord.meshes.empty());
     EXPECT_EQ(chord.meshes[0].primitives[0].mode, TINYGLTF_MODE_LINE);
     EXPECT_EQ(chord.materials[0].alphaMode, "OPAQUE");
     EXPECT_NEAR(chord.materials[0].pbrMetallicRoughness.baseColorFactor[2], 1.0, 1e-9);  // blue lines
+}
+
+// A ".gltf" name gets the text form with its data embedded, read back as the binary form of
+// the same scene; in both, the root's children are the parts drawn, each a node and a mesh
+// named after it.
+TEST_F(GltfExport, TextFormAndPartNames)
+{
+    const auto scene = RecordScene();
+    const QString text = dir.filePath("scene.gltf");
+    QString error;
+    ASSERT_TRUE(ExportScene(*scene, RecordedTextureImage, text, error)) << error.toStdString();
+    ASSERT_TRUE(ExportScene(*scene, RecordedTextureImage, file, error)) << error.toStdString();
+    QFile json(text);
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QByteArray bytes = json.readAll();
+    EXPECT_TRUE(bytes.startsWith("{")) << bytes.left(16).toStdString();
+    EXPECT_TRUE(bytes.contains("\"uri\": \"data:application/octet-stream;base64,"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.bin"}, QDir::Files).isEmpty());  // nothing beside the file
+
+    const tinygltf::Model model = ReadFile(text, false), binary = Read();
+    EXPECT_EQ(model.accessors.size(), binary.accessors.size());
+    EXPECT_EQ(model.images.size(), binary.images.size());
+    ASSERT_EQ(model.buffers.size(), 1u);
+    EXPECT_EQ(model.buffers[0].data, binary.buffers[0].data);
+
+    std::vector<std::string> names;
+    for (int child : model.nodes[model.scenes[0].nodes[0]].children) {
+        const tinygltf::Node& node = model.nodes[child];
+        names.push_back(node.name);
+        ASSERT_GE(node.mesh, 0) << node.name;
+        EXPECT_EQ(model.meshes[node.mesh].name, node.name);
+        EXPECT_FALSE(model.meshes[node.mesh].primitives.empty()) << node.name;
+    }
+    // Every step that drew, in the drawing's order; the defaults draw them all.
+    std::vector<std::string> drawn;
+    for (std::size_t k = 0; k < scene->parts.size(); ++k) {
+        const std::size_t end = k + 1 < scene->parts.size() ? scene->parts[k + 1].firstDraw : scene->device.draws.size();
+        if (end > scene->parts[k].firstDraw) drawn.push_back(scene->parts[k].name);
+    }
+    EXPECT_EQ(names, drawn);
+    for (const char* part : {"Труба", "Волноводы", "Корпус", "Разъемы LEMO", "Хорда и лучи"})
+        EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;
 }
 
 // The camera node shows each point where the drawing's transforms put it on the panel.
@@ -193,7 +241,7 @@ TEST_F(GltfExport, CameraShowsWhatThePanelShows)
 
     const SceneView sceneView{world, width, height};
     QString error;
-    ASSERT_TRUE(ExportSceneGlb(RecordScene()->device.draws, RecordedTextureImage, file, error, &sceneView));
+    ASSERT_TRUE(ExportScene(*RecordScene(), RecordedTextureImage, file, error, &sceneView));
     const tinygltf::Model model = Read();
     ASSERT_EQ(model.cameras.size(), 1u);
     const tinygltf::OrthographicCamera& lens = model.cameras[0].orthographic;
@@ -222,7 +270,7 @@ TEST_F(GltfExport, FailureGivesTheReason)
 {
     const auto scene = RecordScene();
     QString error;
-    EXPECT_FALSE(ExportSceneGlb(scene->device.draws, RecordedTextureImage, dir.filePath("missing/scene.glb"), error));
+    EXPECT_FALSE(ExportScene(*scene, RecordedTextureImage, dir.filePath("missing/scene.glb"), error));
     EXPECT_TRUE(error.contains("не существует")) << error.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList({"*.glb"}, QDir::Files | QDir::Hidden), QStringList{});
 }

@@ -6,6 +6,7 @@
 #include "tests/support/EditorDefaults.h"
 
 #include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -86,11 +87,22 @@ std::map<std::string, ReadPart> ReadStep(const QString& fileName)
     return parts;
 }
 
-int CountSolids(const TopoDS_Shape& shape)
+int Count(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind)
 {
     int n = 0;
-    for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next()) ++n;
+    for (TopExp_Explorer it(shape, kind); it.More(); it.Next()) ++n;
     return n;
+}
+
+int CountSolids(const TopoDS_Shape& shape) { return Count(shape, TopAbs_SOLID); }
+
+// One valid solid whose shells are closed: no face edge is left without its neighbour.
+void ExpectClosedSolid(const TopoDS_Shape& shape, const std::string& name)
+{
+    EXPECT_EQ(CountSolids(shape), 1) << name;
+    EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid()) << name;
+    for (TopExp_Explorer it(shape, TopAbs_SHELL); it.More(); it.Next())
+        EXPECT_TRUE(BRep_Tool::IsClosed(it.Current())) << name;
 }
 
 double Volume(const TopoDS_Shape& shape)
@@ -143,7 +155,7 @@ struct StepExport : ::testing::Test {
     {
         CalcSoundingPath();
         QString error;
-        EXPECT_TRUE(ExportStep(Params, file, error)) << error.toStdString();
+        EXPECT_EQ(ExportStep(Params, file, error), StepExportResult::Written) << error.toStdString();
         return ReadStep(file);
     }
 };
@@ -328,6 +340,73 @@ TEST_F(StepExport, PipeSectorOfAnyWidthWithASlantedFrontEdge)
     EXPECT_NEAR(z0, p.StartPipeLo, 1e-4);
 }
 
+TEST_F(StepExport, FullTurnOfPipeIsAClosedTube)
+{
+    Params.FiSector = 360;
+    const TopoDS_Shape pipe = ExportAndRead().at("Труба").shape;
+    const Parameters& p = Params;
+    ExpectClosedSolid(pipe, "Труба");
+    EXPECT_EQ(Count(pipe, TopAbs_FACE), 4);  // outer, inner and the two ends: no side faces
+    const double tube = Pi * (p.RPipe * p.RPipe - p.RPipeIn * p.RPipeIn) * (p.EndPipe - p.StartPipeLo);
+    EXPECT_NEAR(Volume(pipe), tube, 1e-7 * tube);
+}
+
+// A dimension of nothing leaves out the parts it gives no size, as the drawing shows nothing
+// of them; the rest are written as before.
+TEST_F(StepExport, PartsOfNoSizeAreLeftOut)
+{
+    struct Case {
+        const char* name;
+        void (*set)(Parameters&);
+        std::set<std::string> gone;
+    } cases[] = {
+        {"chord 0", [](Parameters& p) { p.ChordLength = 0; }, {"Хорда"}},
+        {"pipe diameter 0",
+         [](Parameters& p) {
+             p.RPipeIn -= p.RPipe;
+             p.RPipe = 0;
+         },
+         {"Труба", "Корпус"}},
+    };
+    for (const Case& c : cases) {
+        Params = Parameters{};
+        ApplyEditorDefaults(Params);
+        c.set(Params);
+        CalcSoundingPath();
+        QString error;
+        ASSERT_EQ(ExportStep(Params, file, error), StepExportResult::Written) << c.name << ": " << error.toStdString();
+        const auto parts = ReadStep(file);
+        std::set<std::string> expected;
+        for (const std::string& name : DefaultNames)
+            if (!c.gone.count(name)) expected.insert(name);
+        EXPECT_EQ(Names(parts), expected) << c.name;
+        for (const auto& [name, part] : parts)
+            if (CountSolids(part.shape) > 0) ExpectClosedSolid(part.shape, c.name + std::string(": ") + name);
+    }
+}
+
+// The data of a STEP file: all after its header, which holds the time stamp and the file's name.
+QByteArray StepData(const QString& fileName)
+{
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const qsizetype data = bytes.indexOf("\nDATA;");
+    EXPECT_GT(data, 0);
+    return bytes.mid(data);
+}
+
+TEST_F(StepExport, TwoExportsOfOneProjectHaveTheSameData)
+{
+    QString error;
+    ASSERT_EQ(ExportStep(Params, file, error), StepExportResult::Written) << error.toStdString();
+    const QString second = dir.filePath("again.step");
+    ASSERT_EQ(ExportStep(Params, second, error), StepExportResult::Written) << error.toStdString();
+    const QByteArray first = StepData(file);
+    EXPECT_GT(first.count("STYLED_ITEM"), 10);
+    EXPECT_TRUE(first == StepData(second));
+}
+
 struct SwitchCase {
     const char* name;
     void (*off)(Parameters&);
@@ -365,12 +444,12 @@ TEST_F(StepExport, PartsSwitchedOffAreLeftOut)
 TEST_F(StepExport, FailureGivesTheReasonAndLeavesTheOldFile)
 {
     QString error;
-    EXPECT_FALSE(ExportStep(Params, dir.filePath("missing/transducer.step"), error));
+    EXPECT_EQ(ExportStep(Params, dir.filePath("missing/transducer.step"), error), StepExportResult::NotWritten);
     EXPECT_TRUE(error.contains("не существует")) << error.toStdString();
 
     // A name taken by a folder: nothing is written and no temporary file is left.
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.step"));
-    EXPECT_FALSE(ExportStep(Params, dir.filePath("taken.step"), error));
+    EXPECT_EQ(ExportStep(Params, dir.filePath("taken.step"), error), StepExportResult::NotWritten);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"taken.step"});

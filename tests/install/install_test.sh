@@ -30,6 +30,9 @@ done
 share=$root/usr/share
 expected=(
   usr/bin/chord-transducer
+  usr/share/man/man1/chord-transducer.1.gz
+  usr/share/doc/chord-transducer/copyright
+  usr/share/doc/chord-transducer/changelog.gz
   usr/share/applications/chord-transducer.desktop
   usr/share/mime/packages/chord-transducer.xml
   usr/share/icons/hicolor/scalable/apps/chord-transducer.svg
@@ -55,6 +58,20 @@ grep -qx "MimeType=application/x-chord-transducer-project;" "$share/applications
 XDG_DATA_DIRS=$share update-mime-database "$share/mime" 2>"$scratch/mime.log" || { cat "$scratch/mime.log" >&2; fail "mime database"; }
 [ -s "$scratch/mime.log" ] && { cat "$scratch/mime.log" >&2; fail "mime database warnings"; }
 grep -q "application/x-chord-transducer-project:\*\.chordproj" "$share/mime/globs2" || fail "no *.chordproj glob"
+
+# The manual page is the help: every option --help names, it names.
+help=$("$root/usr/bin/chord-transducer" --help)
+manual=$(MANWIDTH=200 man -l "$share/man/man1/chord-transducer.1.gz" 2>&1) || fail "man cannot show the manual page"
+for option in $(grep -oE -- '--[a-z][a-z-]+' <<<"$help" | sort -u); do
+  grep -q -- "$option" <<<"$manual" || fail "the manual page lacks $option"
+done
+# The changelog's newest entry is the package's version.
+[ "$(zcat "$share/doc/chord-transducer/changelog.gz" | head -1 | sed -E 's/^[^(]*\(([^)]*)\).*/\1/')" = \
+  "$(dpkg-deb -f "$deb" Version)" ] || fail "the changelog's newest entry is not the package's version"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+    { cat "$scratch/lintian.log" >&2; fail "lintian finds errors or warnings"; }
+fi
 
 # The unpacked program runs and says its version.
 version=$("$root/usr/bin/chord-transducer" --version)

@@ -57,6 +57,12 @@ TEST(ProjectLoad, AProjectSavedByVersion1_0LoadsToTheSameStore)
         const qsizetype space = line.indexOf(' ');
         const std::string name = line.left(space).toStdString();
         ASSERT_TRUE(values.contains(name)) << name;
+        // Whether a path exists is the calculation's judgement, which later versions refine
+        // (the wall checks); the loaded values and the points are what must not move.
+        if (name == "PathValid") {
+            ++compared;
+            continue;
+        }
         EXPECT_EQ(values.at(name), line.mid(space + 1).toStdString()) << name;
         ++compared;
     }

@@ -3,6 +3,8 @@
 // and saving the report.
 #include "app/DetailsForm.h"
 #include "app/FormMain.h"
+#include "app/StatusPanel.h"
+#include "app/StatusTexts.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "editors/SpinEdit.h"
@@ -17,6 +19,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -118,6 +123,48 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
         if (QString(action->text()).remove(u'&') == "Детали") action->trigger();
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(form->DetailsForm(), details);
+}
+
+// Every tooltip of the window is Russian text, never a key; a dash says why it stands there.
+TEST_F(DetailsWindowTest, TooltipsSayWhatAValueIsAndWhyItIsMissing)
+{
+    EXPECT_EQ(form->findChild<QToolButton*>("DetailsButton")->toolTip(), "Углы, точки и направления пути звука");
+    TDetailsForm* details = OpenDetails();
+    auto tip = [&](const char* name) { return details->findChild<QLabel*>(name)->toolTip(); };
+    EXPECT_EQ(tip("IncidenceAngle"), "Угол падения I, °");
+    EXPECT_EQ(tip("ChordPoint.y"), "Конец хорды, Y, мм");
+    EXPECT_EQ(tip("CriticalAngle"), "Критический угол падения: скорость звука в трубе (3260 м/с) не меньше скорости в "
+                                     "волноводе (2740 м/с): преломлённая волна есть при любом угле падения, "
+                                     "критического угла нет");
+    const QRegularExpression cyrillic("[А-Яа-яЁё]");
+    for (const QLabel* label : details->findChildren<QLabel*>()) {
+        if (!label->toolTip().isEmpty()) {
+            EXPECT_TRUE(label->toolTip().contains(cyrillic)) << label->objectName().toStdString();
+        }
+    }
+
+    SetSpin("CTPipe_PBSuperSpin", 2000);  // now there is one
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_EQ(tip("CriticalAngle"), "Критический угол падения, °");
+}
+
+// The red note has its room at the window's first size: shown, it is whole, and every panel
+// beside it keeps its longest text.
+TEST_F(DetailsWindowTest, StatusBarHasRoomForTheNote)
+{
+    form->show();
+    SetSpin("CTPipe_PBSuperSpin", 2000);
+    EXPECT_FALSE(form->IdlePass());
+    ASSERT_FALSE(Note()->isHidden());
+    const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
+    ASSERT_EQ(panels.size(), 4);
+    for (int i = 0; i < 4; ++i) panels[i]->setText(WidestStatusText(i));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    form->statusBar()->layout()->activate();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(panels[i]->ShownText(), panels[i]->text()) << i;
+    EXPECT_GE(Note()->width(), Note()->sizeHint().width());
+    EXPECT_GT(Note()->geometry().left(), panels[3]->geometry().right());
+    EXPECT_LE(Note()->geometry().right(), form->statusBar()->rect().right());
 }
 
 TEST_F(DetailsWindowTest, NumbersInTheUsersLocaleAndOnTheClipboard)

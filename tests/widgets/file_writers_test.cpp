@@ -7,6 +7,7 @@
 // ENOSPC), and /dev/full, reached through a symbolic link, fails with ENOSPC itself.
 #include "app/DetailsForm.h"
 #include "app/PictureExport.h"
+#include "app/SensitivityForm.h"
 #include "export/GltfExport.h"
 #include "files/SafeWrite.h"
 #include "files/WriteFailure.h"
@@ -99,7 +100,19 @@ std::vector<Writer> Writers()
              details.ShowError = [&m](const QString& text) { m = text; };
              return details.SaveReport(f, ReportFormat::Json);
          }},
-        {"glTF", [](const QString& f, QString& m) { return ExportSceneGlb({}, nullptr, f, m); }},
+        {"glTF", [](const QString& f, QString& m) { return ExportScene(RecordedScene{}, nullptr, f, m); }},
+        {"sensitivity table",
+         [](const QString& f, QString& m) {
+             TSensitivityForm sensitivity;
+             sensitivity.ShowError = [&m](const QString& text) { m = text; };
+             return sensitivity.SaveTable(f);
+         }},
+        {"sensitivity plot",
+         [](const QString& f, QString& m) {
+             TSensitivityForm sensitivity;
+             sensitivity.ShowError = [&m](const QString& text) { m = text; };
+             return sensitivity.SavePlot(f);
+         }},
     };
 }
 

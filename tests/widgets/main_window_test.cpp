@@ -79,7 +79,8 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     } buttons[] = {
         {"SpeedButton3", "Сцена", "Система координат", false},
         {"SpeedButton2", "Проект", "Труба", false},
-        {"DetailsButton", "Детали", "Найди центр картинки", false},
+        {"DetailsButton", "Детали", "Углы, точки и направления пути звука", false},
+        {"SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука", false},
         {"ScaleSpeedButton", "", "Масштаб картинки", true},
         {"MoveZSpeedButton", "Сдвиг Z", "Тяни картинку мышкой", true},
         {"RotateXY_SpeedButton", "X,Y", "Поворот X", true},
@@ -99,7 +100,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         for (QAction* a : form->menuBar()->actions()) l << QString(a->text()).remove(u'&');
         return l;
     }();
-    EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена", "Детали"}));
+    EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена", "Детали", "Чувствительность"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();

@@ -20,7 +20,8 @@ struct ModelExportTest : ::testing::Test {
     bool replace = true;
     QStringList asked, infos, errors;
     SaveDialogRequest lastRequest;
-    ModelExporter exporter{Dialogs(), ShownTextureImage};
+    QString project;  // the project's file name, "" while it has none
+    ModelExporter exporter{Dialogs(), ShownTextureImage, {}, [this] { return project; }};
 
     ModelExportTest()
     {
@@ -68,15 +69,47 @@ TEST_F(ModelExportTest, StepFileGetsItsExtensionAndIsConfirmed)
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(ModelExportTest, GltfSceneIsWrittenWithTheShownTextures)
+TEST_F(ModelExportTest, GltfSceneIsBinaryOrTextByItsExtension)
 {
-    chosen = dir.filePath("scene");
-    exporter.ExportGltfMenuClick();
-    EXPECT_EQ(infos, QStringList{"Создан/обновлен файл " + dir.filePath("scene.glb")});
-    QFile file(dir.filePath("scene.glb"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.read(4), QByteArray("glTF"));
-    EXPECT_EQ(lastRequest.filters, QStringList{"glTF (*.glb)"});
+    const struct {
+        const char* typed;
+        const char* written;
+        QByteArray start;
+    } cases[] = {{"scene", "scene.glb", "glTF"}, {"scene.gltf", "scene.gltf", "{"}, {"other.GLTF", "other.GLTF", "{"}};
+    for (const auto& c : cases) {
+        infos.clear();
+        chosen = dir.filePath(c.typed);
+        exporter.ExportGltfMenuClick();
+        EXPECT_EQ(infos, QStringList{"Создан/обновлен файл " + dir.filePath(c.written)}) << c.typed;
+        QFile file(dir.filePath(c.written));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.typed;
+        EXPECT_EQ(file.read(c.start.size()), c.start) << c.typed;
+    }
+    EXPECT_EQ(lastRequest.filters, QStringList{"glTF (*.glb *.gltf)"});
+    EXPECT_TRUE(lastRequest.pictureSize.isEmpty());  // no picture size to choose
+}
+
+// The dialogs propose the project's name, or the name chosen last for the same project.
+TEST_F(ModelExportTest, ProposesTheProjectsName)
+{
+    const struct {
+        const char* project;
+        QString proposed;
+        const char* typed;  // nullptr: cancel
+    } steps[] = {
+        {"", "Без имени", "first"},
+        {"", dir.filePath("first"), "second"},
+        {"/work/pipes/DN100 line.chordproj", "DN100 line", "third"},
+        {"/work/pipes/DN100 line.chordproj", dir.filePath("third"), nullptr},
+        {"/work/pipes/DN200.chordproj", "DN200", nullptr},
+    };
+    for (const auto& step : steps) {
+        project = step.project;
+        chosen = step.typed ? dir.filePath(step.typed) : QString();
+        exporter.ExportStepMenuClick();
+        EXPECT_EQ(lastRequest.fileName, step.proposed) << step.project;
+    }
+    EXPECT_TRUE(lastRequest.pictureSize.isEmpty());
 }
 
 TEST_F(ModelExportTest, ReplacingNeedsTheUsersWordAndCancelWritesNothing)

@@ -277,18 +277,35 @@ TEST(PictureSizeBoxTest, KeepsTheProportionsUntilUnlockedAndStaysWithinTheLimit)
     EXPECT_EQ(box.Size(), QSize(1000, 50));
 }
 
-TEST_F(PictureExportTest, ExtensionOfTheChosenTypeReplacesTheTypedOne)
+// A typed extension of a known format chooses that format, whatever the filter says; any
+// other extension is replaced by the filter's.
+TEST_F(PictureExportTest, TypedExtensionOfAKnownFormatChoosesItElseTheFilterDoes)
 {
-    PictureExporter exporter(fake.Make());
-    fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
-    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("pic.bmp") + QStringLiteral("  1"));
-    exporter.PerformPendingSave(Source(device));
-
-    EXPECT_FALSE(QFile::exists(Path("pic.jpg")));
-    QImageReader reader(Path("pic.bmp"));
-    reader.setDecideFormatFromContent(true);
-    EXPECT_EQ(reader.format(), QByteArray("bmp"));
-    EXPECT_FALSE(reader.read().isNull());
+    const struct {
+        const char* typed;
+        int filterIndex;
+        const char* written;
+        const char* decodedAs;
+        int keptFilter;
+    } saves[] = {
+        {"view.png", 1, "view.png", "png", 3},
+        {"view.JPG", 5, "view.jpg", "jpeg", 2},
+        {"pic.txt", 1, "pic.bmp", "bmp", 1},
+        {"pic", 3, "pic.png", "png", 3},
+    };
+    for (const auto& c : saves) {
+        PictureExporter exporter(fake.Make());
+        fake.answer = SaveDialogAnswer{Path(c.typed), c.filterIndex};
+        EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide),
+                  Path(c.written) + QStringLiteral("  %1").arg(c.keptFilter))
+            << c.typed;
+        exporter.PerformPendingSave(Source(device));
+        QImageReader reader(Path(c.written));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), QByteArray(c.decodedAs)) << c.typed;
+        EXPECT_FALSE(reader.read().isNull()) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(Path("pic.txt")));
 
     struct Case {
         const char* name;
@@ -355,8 +372,8 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     }
     PictureExporter exporter(fake.Make());
 
-    // Typed as pic.jpg, but the question names the file that would really be replaced.
-    fake.answer = SaveDialogAnswer{Path("pic.jpg"), 1};
+    // Typed as pic.txt, but the question names the file that would really be replaced.
+    fake.answer = SaveDialogAnswer{Path("pic.txt"), 1};
     fake.allowOverwrite = false;
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
     EXPECT_EQ(fake.overwriteQuestions, std::vector<QString>{target});
@@ -543,6 +560,40 @@ TEST(PictureExportDialogs, FileDialogShowsTheRequestAndReportsTheChosenFilter)
     EXPECT_EQ(answer.fileName, existing);
     EXPECT_EQ(answer.filterIndex, 3);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.toStdString();
+}
+
+// The size row is there for a picture only, its numbers without a group separator in any
+// language: "1939", never "1,939" or "1 939".
+TEST(PictureExportDialogs, SizeRowOnlyForAPictureAndWithoutGroupSeparators)
+{
+    QTemporaryDir dir;
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Russian)}) {
+        QLocale::setDefault(locale);
+        for (const QSize size : {QSize(1939, 1620), QSize()}) {
+            SaveDialogRequest request = PictureRequest(dir.filePath("NoName"));
+            request.pictureSize = size;
+            request.maxPictureSide = 4096;
+            QString unexpected;
+            QStringList shown;
+            bool hasBox = false;
+            SaveDialogAnswer answer;
+            RunFileDialog(
+                request,
+                [&](QFileDialog* dialog) {
+                    const auto* box = dialog->findChild<PictureSizeBox*>();
+                    hasBox = box != nullptr;
+                    if (box) shown = {box->WidthSpin()->text(), box->HeightSpin()->text()};
+                },
+                answer, unexpected);
+            EXPECT_EQ(hasBox, !size.isEmpty()) << locale.name().toStdString();
+            if (hasBox) {
+                EXPECT_EQ(shown, (QStringList{"1939", "1620"})) << locale.name().toStdString();
+            }
+            EXPECT_EQ(answer.pictureSize, size);
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 // Qt's dialog reads double quotes in the name box as a list of names; the one typed is kept.

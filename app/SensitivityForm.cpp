@@ -1,0 +1,385 @@
+#include "SensitivityForm.h"
+
+#include "files/SafeWrite.h"
+#include "platform/qt/ProgramCaption.h"
+#include "report/ReportTable.h"
+#include "report/SweepWriters.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QBuffer>
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const WarningStyle = "color: #c00000; font-weight: bold;";
+const QString CsvFilter = "CSV (*.csv)";
+const QString PngFilter = "PNG (*.png)";
+const QString SvgFilter = "SVG (*.svg)";
+
+QString Number(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, decimals, QString(QLocale().decimalPoint()).toStdString()));
+}
+
+QString Signed(double value, int decimals)
+{
+    const QString text = Number(value, decimals);
+    return text.startsWith('-') || Number(std::fabs(value), decimals) == Number(0, decimals) ? text : "+" + text;
+}
+
+QString FaultList(const std::vector<PathFault>& faults)
+{
+    QStringList reasons;
+    for (PathFault fault : faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    return reasons.join('\n');
+}
+
+// "от −2,31 до +2,10 %", or the one end there is.
+QString RangeWords(const ToleratedRange& range)
+{
+    if (range.Low && range.High) return QString("от %1 до %2 %").arg(Signed(*range.Low, 2), Signed(*range.High, 2));
+    if (range.High) return QString("до %1 %").arg(Signed(*range.High, 2));
+    if (range.Low) return QString("от %1 %").arg(Signed(*range.Low, 2));
+    return "при любом изменении";
+}
+
+QDoubleSpinBox* PercentSpin(QWidget* parent, const char* name, double value)
+{
+    auto* spin = new QDoubleSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(-50, 50);
+    spin->setDecimals(1);
+    spin->setSingleStep(1);
+    spin->setSuffix(" %");
+    spin->setValue(value);
+    return spin;
+}
+
+} // namespace
+
+TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("SensitivityForm");
+    setWindowTitle("Чувствительность");
+
+    PipeFrom = PercentSpin(this, "PipeFromSpin", -5);
+    PipeTo = PercentSpin(this, "PipeToSpin", 5);
+    WaveguideFrom = PercentSpin(this, "WaveguideFromSpin", -10);
+    WaveguideTo = PercentSpin(this, "WaveguideToSpin", 10);
+    ToleranceSpin = new QDoubleSpinBox(this);
+    ToleranceSpin->setObjectName("ToleranceSpin");
+    ToleranceSpin->setRange(0, 1000);
+    ToleranceSpin->setDecimals(2);
+    ToleranceSpin->setSingleStep(0.1);
+    ToleranceSpin->setSuffix(" мм");
+    ToleranceSpin->setToolTip("Промах, который ещё принимает отражатель; сначала половина его диаметра");
+
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(new QLabel("Скорость в трубе:", this), 0, 0);
+    inputs->addWidget(new QLabel("от", this), 0, 1);
+    inputs->addWidget(PipeFrom, 0, 2);
+    inputs->addWidget(new QLabel("до", this), 0, 3);
+    inputs->addWidget(PipeTo, 0, 4);
+    inputs->addWidget(new QLabel("Скорость в волноводе:", this), 1, 0);
+    inputs->addWidget(new QLabel("от", this), 1, 1);
+    inputs->addWidget(WaveguideFrom, 1, 2);
+    inputs->addWidget(new QLabel("до", this), 1, 3);
+    inputs->addWidget(WaveguideTo, 1, 4);
+    inputs->addWidget(new QLabel("Допуск:", this), 0, 5);
+    inputs->addWidget(ToleranceSpin, 0, 6);
+    inputs->setColumnStretch(7, 1);
+
+    nominal_ = new QLabel(this);
+    nominal_->setObjectName("NominalLabel");
+    nominal_->setWordWrap(true);
+    faults_ = new QLabel(this);
+    faults_->setObjectName("PathFaultsLabel");
+    faults_->setWordWrap(true);
+    faults_->setStyleSheet(WarningStyle);
+
+    plots_ = new QWidget(this);
+    plots_->setObjectName("Plots");
+    plots_->setAutoFillBackground(true);
+    pipePlot_ = MakePlot("Изменение скорости в трубе, %", "PipePlot");
+    waveguidePlot_ = MakePlot("Изменение скорости в волноводе, %", "WaveguidePlot");
+    range_ = new QLabel(plots_);
+    range_->setObjectName("RangeLabel");
+    range_->setWordWrap(true);
+    range_->setContentsMargins(8, 0, 8, 4);
+    auto* plotLayout = new QVBoxLayout(plots_);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    plotLayout->addWidget(pipePlot_.view, 1);
+    plotLayout->addWidget(waveguidePlot_.view, 1);
+    plotLayout->addWidget(range_);
+
+    SaveTableButton = new QPushButton("Сохранить таблицу...", this);
+    SaveTableButton->setObjectName("SaveTableButton");
+    SaveTableButton->setToolTip("Сохранить точки графиков в файл CSV");
+    SavePlotButton = new QPushButton("Сохранить график...", this);
+    SavePlotButton->setObjectName("SavePlotButton");
+    SavePlotButton->setToolTip("Сохранить графики в файл PNG или SVG");
+    connect(SaveTableButton, &QPushButton::clicked, this, &TSensitivityForm::SaveTableClick);
+    connect(SavePlotButton, &QPushButton::clicked, this, &TSensitivityForm::SavePlotClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(SaveTableButton);
+    buttons->addWidget(SavePlotButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(nominal_);
+    layout->addWidget(faults_);
+    layout->addWidget(plots_, 1);
+    layout->addLayout(buttons);
+
+    for (QDoubleSpinBox* spin : {PipeFrom, PipeTo, WaveguideFrom, WaveguideTo})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &TSensitivityForm::Replot);
+    connect(ToleranceSpin, &QDoubleSpinBox::valueChanged, this, &TSensitivityForm::ToleranceEdited);
+
+    ChooseFile = [this](QString& fileName, const QString& filters, QString& selectedFilter) {
+        const QString chosen = QFileDialog::getSaveFileName(this, "Сохранить", fileName, filters, &selectedFilter);
+        if (chosen.isEmpty()) return false;
+        fileName = chosen;
+        return true;
+    };
+    ShowError = [this](const QString& text) { QMessageBox::warning(this, ProgramCaption(), text); };
+
+    tableName_ = "Чувствительность.csv";
+    plotName_ = "Чувствительность.png";
+    plotFilter_ = PngFilter;
+    ShowDesign(SensitivityDesign{});
+    resize(760, 820);
+}
+
+TSensitivityForm::Plot TSensitivityForm::MakePlot(const QString& changeTitle, const char* name)
+{
+    Plot plot;
+    plot.chart = new QChart;
+    plot.chart->setObjectName(name);
+    plot.chart->legend()->setAlignment(Qt::AlignBottom);
+    plot.chart->setMargins(QMargins(4, 4, 4, 4));
+
+    plot.toleranceTop = new QLineSeries(plot.chart);
+    plot.toleranceBottom = new QLineSeries(plot.chart);
+    plot.tolerance = new QAreaSeries(plot.toleranceTop, plot.toleranceBottom);
+    plot.tolerance->setName("Допуск");
+    plot.tolerance->setColor(QColor(80, 180, 80, 60));
+    plot.tolerance->setBorderColor(QColor(80, 180, 80, 140));
+    plot.miss = new QLineSeries;
+    plot.miss->setName("Промах, мм");
+    plot.miss->setPen(QPen(QColor(0, 70, 190), 2));
+    plot.incidenceChange = new QLineSeries;
+    plot.incidenceChange->setName("I′ − I, °");
+    plot.incidenceChange->setPen(QPen(QColor(200, 90, 0), 2, Qt::DashLine));
+    plot.chart->addSeries(plot.tolerance);
+    plot.chart->addSeries(plot.miss);
+    plot.chart->addSeries(plot.incidenceChange);
+
+    plot.changeAxis = new QValueAxis;
+    plot.changeAxis->setTitleText(changeTitle);
+    plot.changeAxis->setLabelFormat("%.1f");
+    plot.missAxis = new QValueAxis;
+    plot.missAxis->setTitleText("Промах, мм");
+    plot.angleAxis = new QValueAxis;
+    plot.angleAxis->setTitleText("I′ − I, °");
+    plot.chart->addAxis(plot.changeAxis, Qt::AlignBottom);
+    plot.chart->addAxis(plot.missAxis, Qt::AlignLeft);
+    plot.chart->addAxis(plot.angleAxis, Qt::AlignRight);
+    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(plot.tolerance), static_cast<QAbstractSeries*>(plot.miss)}) {
+        series->attachAxis(plot.changeAxis);
+        series->attachAxis(plot.missAxis);
+    }
+    plot.incidenceChange->attachAxis(plot.changeAxis);
+    plot.incidenceChange->attachAxis(plot.angleAxis);
+
+    plot.view = new QChartView(plot.chart, plots_);
+    plot.view->setRenderHint(QPainter::Antialiasing);
+    plot.view->setMinimumHeight(260);
+    return plot;
+}
+
+void TSensitivityForm::ShowDesign(const SensitivityDesign& design)
+{
+    if (shown_ && design == design_) return; // runs every frame
+    const bool reflectorChanged = !shown_ || design.ReflectorRadius != design_.ReflectorRadius;
+    design_ = design;
+    shown_ = true;
+
+    const QString reasons = FaultList(design.Faults);
+    // Faults of the wall alone still leave a designed waveguide: they are shown above its plots.
+    faults_->setText(reasons.isEmpty() && !design.Valid ? "Нет пути звука при расчётных скоростях" : reasons);
+    faults_->setVisible(!design.Valid || !reasons.isEmpty());
+    nominal_->setText(design.Valid ? QString("Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; "
+                                             "I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.")
+                                         .arg(Number(design.PipeSpeed, 1), Number(design.WaveguideSpeed, 1),
+                                              Number(design.IncidenceAngle, 2), Number(design.RefractionAngle, 2),
+                                              Number(design.RayLength, 2))
+                                   : QString());
+    nominal_->setVisible(design.Valid);
+
+    if (reflectorChanged && !toleranceEdited_) {
+        settingTolerance_ = true;
+        ToleranceSpin->setValue(design.ReflectorRadius);
+        settingTolerance_ = false;
+    }
+    Replot();
+}
+
+void TSensitivityForm::ToleranceEdited()
+{
+    if (settingTolerance_) return; // ShowDesign plots anew itself
+    toleranceEdited_ = true;
+    Replot();
+}
+
+double TSensitivityForm::Tolerance() const { return ToleranceSpin->value(); }
+
+std::vector<SpeedDrift> TSensitivityForm::PlottedPoints() const
+{
+    std::vector<SpeedDrift> points = pipePoints_;
+    points.insert(points.end(), waveguidePoints_.begin(), waveguidePoints_.end());
+    return points;
+}
+
+void TSensitivityForm::Replot()
+{
+    const SpeedSteps pipe{PipeFrom->value(), PipeTo->value(), PlotPoints};
+    const SpeedSteps waveguide{WaveguideFrom->value(), WaveguideTo->value(), PlotPoints};
+    pipePoints_ = SweepSpeeds(design_, pipe, {0, 0, 1});
+    waveguidePoints_ = SweepSpeeds(design_, {0, 0, 1}, waveguide);
+    ReplotOne(pipePlot_, pipePoints_, true, pipe.From, pipe.To);
+    ReplotOne(waveguidePlot_, waveguidePoints_, false, waveguide.From, waveguide.To);
+    range_->setText(RangeText());
+}
+
+void TSensitivityForm::ReplotOne(Plot& plot, const std::vector<SpeedDrift>& points, bool pipe, double from, double to)
+{
+    QList<QPointF> miss, change;
+    double maxMiss = 0, minChange = 0, maxChange = 0;
+    // Beyond the critical angle there is no ray: the curves stop there.
+    for (const SpeedDrift& d : points) {
+        if (!d.Ray) continue;
+        const double x = pipe ? d.PipeChange : d.WaveguideChange;
+        miss << QPointF(x, d.Ray->Miss);
+        change << QPointF(x, d.Ray->IncidenceChange);
+        maxMiss = std::max(maxMiss, d.Ray->Miss);
+        minChange = std::min(minChange, d.Ray->IncidenceChange);
+        maxChange = std::max(maxChange, d.Ray->IncidenceChange);
+    }
+    plot.miss->replace(miss);
+    plot.incidenceChange->replace(change);
+
+    double low = std::min(from, to), high = std::max(from, to);
+    if (low == high) {
+        low -= 1;
+        high += 1;
+    }
+    const double tolerance = Tolerance();
+    plot.toleranceTop->replace(QList<QPointF>{{low, tolerance}, {high, tolerance}});
+    plot.toleranceBottom->replace(QList<QPointF>{{low, 0}, {high, 0}});
+
+    plot.changeAxis->setRange(low, high);
+    plot.missAxis->setRange(0, std::max({maxMiss, tolerance, 1e-3}) * 1.1);
+    plot.missAxis->applyNiceNumbers();
+    const double angleSpan = std::max(maxChange - minChange, 1e-3);
+    plot.angleAxis->setRange(minChange - angleSpan * 0.05, maxChange + angleSpan * 0.05);
+    plot.angleAxis->applyNiceNumbers();
+}
+
+QString TSensitivityForm::RangeText() const
+{
+    const std::optional<ToleratedChanges> range = ToleratedSpeedChanges(design_, Tolerance());
+    if (!range) return "Нет пути звука при расчётных скоростях: волновод не рассчитан.";
+    QString text = QString("Промах не больше %1 мм: скорость в трубе %2, скорость в волноводе %3 "
+                           "(каждая при расчётной другой).")
+                       .arg(Number(Tolerance(), 2), RangeWords(range->Pipe), RangeWords(range->Waveguide));
+    if (design_.SinIncidence > 0) {
+        // sin I′ = sin I · (c_p′/c_p) / (c_w′/c_w) reaches 1.
+        text += QString("\nПреломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % "
+                        "или в волноводе ниже %2 %.")
+                    .arg(Signed((1 / design_.SinIncidence - 1) * 100, 2), Signed((design_.SinIncidence - 1) * 100, 2));
+    }
+    return text;
+}
+
+void TSensitivityForm::SaveTableClick()
+{
+    QString fileName = tableName_;
+    QString filter = CsvFilter;
+    if (!ChooseFile(fileName, CsvFilter, filter)) return;
+    if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".csv";
+    tableName_ = fileName;
+    SaveTable(fileName);
+}
+
+void TSensitivityForm::SavePlotClick()
+{
+    QString fileName = plotName_;
+    QString filter = plotFilter_;
+    if (!ChooseFile(fileName, PngFilter + ";;" + SvgFilter, filter)) return;
+    // The extension decides the format; a name without a known one gets that of the chosen filter.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix != "png" && suffix != "svg") fileName += filter == SvgFilter ? ".svg" : ".png";
+    plotName_ = fileName;
+    plotFilter_ = QFileInfo(fileName).suffix().toLower() == "svg" ? SvgFilter : PngFilter;
+    SavePlot(fileName);
+}
+
+bool TSensitivityForm::SaveTable(const QString& fileName)
+{
+    QString reason;
+    if (WriteFileWhole(fileName, QByteArray::fromStdString(WriteSweepCsv(PlottedPoints())), reason)) return true;
+    ShowError(CannotWriteFile(fileName, reason));
+    return false;
+}
+
+bool TSensitivityForm::SavePlot(const QString& fileName)
+{
+    // The plots as laid out in the window; the picture at twice its pixels.
+    const QSize size = plots_->size();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool drawn = false;
+    if (QFileInfo(fileName).suffix().toLower() == "svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(windowTitle());
+        QPainter painter(&svg);
+        plots_->render(&painter);
+        drawn = painter.end();
+    } else {
+        QImage image(size * 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        plots_->render(&painter);
+        painter.end();
+        drawn = image.save(&buffer, "PNG");
+    }
+    QString reason = "не удалось нарисовать график";
+    if (drawn && WriteFileWhole(fileName, bytes, reason)) return true;
+    ShowError(CannotWriteFile(fileName, reason));
+    return false;
+}

@@ -1,0 +1,50 @@
+# Turns the program's --help text into a manual page, so that both say the same.
+# cmake -DHELP=help.txt -DMAN=out.1 -DNAME=chord-transducer -DVERSION=1.0.0 -DSUMMARY=... -P HelpToMan.cmake
+#
+# The help's layout: "Usage: ..." and a description; "Forms:", "Options:" and "Arguments:"
+# headings over entries, an entry's term indented by two spaces and its text following on the
+# same line after a gap or on lines indented further; "Exit status: ..." as a paragraph.
+file(STRINGS "${HELP}" lines ENCODING UTF-8)
+
+# Roff: a backslash is written \e, a minus in a term is \- and no line may start with a dot.
+function(roff out text)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REGEX REPLACE "^([.'])" "\\\\&\\1" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+function(term out text)
+  roff(text "${text}")
+  string(REPLACE "-" "\\-" text "${text}")
+  set(${out} ".TP\n.B ${text}" PARENT_SCOPE)
+endfunction()
+
+string(TOUPPER "${NAME}" title)
+string(REPLACE "-" "\\-" name "${NAME}")
+set(man ".TH ${title} 1 \"\" \"${NAME} ${VERSION}\" \"User Commands\"\n.SH NAME\n${name} \\- ${SUMMARY}\n")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    continue()
+  elseif(line MATCHES "^Usage: (.*)$")
+    term(usage "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "^\\.TP\n" "" usage "${usage}")
+    string(APPEND man ".SH SYNOPSIS\n${usage}\n.SH DESCRIPTION\n")
+  elseif(line MATCHES "^Exit status: (.*)$")
+    roff(text "${CMAKE_MATCH_1}")
+    string(APPEND man ".SH \"EXIT STATUS\"\n${text}\n")
+  elseif(line MATCHES "^([A-Za-z][A-Za-z ]*):$")
+    string(TOUPPER "${CMAKE_MATCH_1}" heading)
+    string(APPEND man ".SH ${heading}\n")
+  elseif(line MATCHES "^  ([^ ].*[^ ])  +([^ ].*)$")
+    term(entry "${CMAKE_MATCH_1}")
+    roff(text "${CMAKE_MATCH_2}")
+    string(APPEND man "${entry}\n${text}\n")
+  elseif(line MATCHES "^  ([^ ].*)$")
+    term(entry "${CMAKE_MATCH_1}")
+    string(APPEND man "${entry}\n")
+  else()
+    string(STRIP "${line}" line)
+    roff(text "${line}")
+    string(APPEND man "${text}\n")
+  endif()
+endforeach()
+file(WRITE "${MAN}" "${man}")

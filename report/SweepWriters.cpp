@@ -1,0 +1,87 @@
+#include "SweepWriters.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Ten significant digits: more than the single-precision geometry holds, and the swept
+// percentages come out as typed (0.3, not 0.30000000000000004).
+std::string Number(double value)
+{
+    if (!std::isfinite(value)) return {};
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::general, 10);
+    return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+// The row's seven values as text, empty where there is none.
+std::vector<std::string> Cells(const SpeedDrift& d)
+{
+    std::vector<std::string> cells{Number(d.PipeChange), Number(d.WaveguideChange), Number(d.PipeSpeed),
+                                   Number(d.WaveguideSpeed)};
+    if (d.Ray) {
+        cells.push_back(Number(d.Ray->IncidenceAngle));
+        cells.push_back(Number(d.Ray->IncidenceChange));
+        cells.push_back(Number(d.Ray->Miss));
+    } else {
+        cells.resize(7);
+    }
+    return cells;
+}
+
+} // namespace
+
+const char* const SweepColumns[7] = {"pipe_speed_change_percent", "waveguide_speed_change_percent",
+                                     "pipe_speed",                "waveguide_speed",
+                                     "incidence_angle_deg",       "incidence_change_deg",
+                                     "miss_mm"};
+
+std::optional<SweepFormat> SweepFormatFromName(std::string_view name)
+{
+    if (name == "csv") return SweepFormat::Csv;
+    if (name == "json") return SweepFormat::Json;
+    return std::nullopt;
+}
+
+std::string WriteSweepCsv(const std::vector<SpeedDrift>& points)
+{
+    std::string out;
+    out.reserve(80 * (points.size() + 1));
+    for (int i = 0; i < 7; ++i) out += std::string(i ? "," : "") + SweepColumns[i];
+    out += "\r\n";
+    for (const SpeedDrift& d : points) {
+        const std::vector<std::string> cells = Cells(d);
+        for (int i = 0; i < 7; ++i) {
+            if (i) out += ',';
+            out += cells[i];
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string WriteSweepJson(const SensitivityDesign& design, const std::vector<SpeedDrift>& points)
+{
+    const auto value = [](const std::string& text) { return text.empty() ? std::string("null") : text; };
+    std::string out = "{\n  \"format\": \"chord-transducer-sweep\",\n  \"version\": 1,\n  \"nominal\": {"
+                      "\"pipe_speed\": " + value(Number(design.PipeSpeed)) +
+                      ", \"waveguide_speed\": " + value(Number(design.WaveguideSpeed)) +
+                      ", \"incidence_angle_deg\": " + value(Number(design.IncidenceAngle)) +
+                      ", \"refraction_angle_deg\": " + value(Number(design.RefractionAngle)) +
+                      ", \"ray_length_mm\": " + value(Number(design.RayLength)) + "},\n  \"points\": [";
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        const std::vector<std::string> cells = Cells(points[p]);
+        out += p ? ",\n    {" : "\n    {";
+        for (int i = 0; i < 7; ++i)
+            out += std::string(i ? ", " : "") + '"' + SweepColumns[i] + "\": " + value(cells[i]);
+        out += '}';
+    }
+    out += points.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
+
+std::string WriteSweep(const SensitivityDesign& design, const std::vector<SpeedDrift>& points, SweepFormat format)
+{
+    return format == SweepFormat::Json ? WriteSweepJson(design, points) : WriteSweepCsv(points);
+}

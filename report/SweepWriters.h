@@ -1,0 +1,30 @@
+#pragma once
+// A speed sweep as a table for files: the "Чувствительность" window's export and the command
+// line's --sweep write the same bytes.
+//
+// CSV (RFC 4180, UTF-8, comma-separated, CRLF): the header
+//   pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,
+//   incidence_angle_deg,incidence_change_deg,miss_mm
+// and one line per point; numbers with a decimal point and up to ten significant digits; the
+// last three are empty where the ray is not refracted (beyond the critical angle).
+// JSON (UTF-8): {"format": "chord-transducer-sweep", "version": 1, "nominal": {...}, "points": [...]}:
+//   the nominal speeds and angles, then one object per point keyed by the CSV's columns, null
+//   where the ray is not refracted.
+#include "model/SpeedSensitivity.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class SweepFormat { Csv, Json };
+
+// "csv" or "json"; nothing for any other name.
+std::optional<SweepFormat> SweepFormatFromName(std::string_view name);
+
+// The column names, in order.
+extern const char* const SweepColumns[7];
+
+std::string WriteSweepCsv(const std::vector<SpeedDrift>& points);
+std::string WriteSweepJson(const SensitivityDesign& design, const std::vector<SpeedDrift>& points);
+std::string WriteSweep(const SensitivityDesign& design, const std::vector<SpeedDrift>& points, SweepFormat format);
