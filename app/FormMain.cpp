@@ -194,6 +194,7 @@ void TMainForm::BuildMenus()
     file->insertAction(file->actions().constLast(), pdf);
     connect(pdf, &QAction::triggered, this, &TMainForm::ReportPdfClick);
     modelExporter_.AddMenuEntries(drawPanel_->PopupMenu());
+    project_->BuildEditMenu(menuBar()->addMenu("Правка"));
     connect(menuBar()->addAction("Проект"), &QAction::triggered, this, &TMainForm::ProjectViewClick);
     connect(menuBar()->addAction("Сцена"), &QAction::triggered, this, &TMainForm::GeometryMenuClick);
     connect(menuBar()->addAction("Детали"), &QAction::triggered, this, &TMainForm::DetailsClick);

@@ -1,5 +1,7 @@
 #include "ProjectSession.h"
 
+#include "InputHistory.h"
+#include "ViewNavigation.h"
 #include "editors/PipeUnit.h"
 #include "editors/ProjectControls.h"
 #include "editors/SceneUnit.h"
@@ -7,6 +9,7 @@
 #include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
 #include "project/ProjectLoad.h"
+#include "project/ProjectTextures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,7 +87,7 @@ ProjectDialogs QtProjectDialogs(QWidget* parent)
 }
 
 ProjectSession::ProjectSession(QWidget& window, ProjectDialogs dialogs)
-    : QObject(&window), window_(window), dialogs_(std::move(dialogs))
+    : QObject(&window), window_(window), dialogs_(std::move(dialogs)), history_(new InputHistory(this))
 {
 }
 
@@ -102,6 +105,7 @@ void ProjectSession::SetEditors(TPipeForm* pipe, TSceneForm* scene, const QStrin
         connect(controls_.get(), &ProjectControls::Edited, this, &ProjectSession::UpdateModified);
         saved_ = controls_->Collect();
     }
+    history_->Attach(controls_.get(), pipe, scene);
     for (QAction* action : projectActions_) action->setEnabled(controls_ != nullptr);
     modified_ = false;
     UpdateCaption();
@@ -118,6 +122,7 @@ void ProjectSession::BuildFileMenu(QMenu* file)
         return action;
     };
     projectActions_ = {
+        add(QStringLiteral("Новый проект"), QKeySequence(QStringLiteral("Ctrl+N")), &ProjectSession::NewProjectMenuClick),
         add(QStringLiteral("Загрузить проект..."), QKeySequence(QStringLiteral("Ctrl+O")), &ProjectSession::LoadProjectMenuClick),
         add(QStringLiteral("Сохранить проект"), QKeySequence(QStringLiteral("Ctrl+S")), &ProjectSession::SaveProjectMenuClick),
         add(QStringLiteral("Сохранить проект как..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
@@ -134,6 +139,8 @@ void ProjectSession::BuildFileMenu(QMenu* file)
     exit->setShortcutContext(Qt::ApplicationShortcut);
     connect(exit, &QAction::triggered, &window_, &QWidget::close);
 }
+
+void ProjectSession::BuildEditMenu(QMenu* edit) { history_->BuildMenu(edit); }
 
 void ProjectSession::FillRecentMenu()
 {
@@ -201,6 +208,7 @@ bool ProjectSession::OpenProject(const QString& fileName)
         return false;
     }
     Opened(fileName);
+    history_->Clear();
     if (!notes.isEmpty()) {
         dialogs_.showNotes(QStringLiteral("Проект «%1» загружен. Изменено при загрузке:\n").arg(QDir::toNativeSeparators(fileName)) +
                            notes.join(QLatin1Char('\n')));
@@ -240,6 +248,27 @@ void ProjectSession::Opened(const QString& fileName)
     modified_ = false;
     AppSettings::AddRecentProject(fileName_);
     AppSettings::RememberFolderOf(ProjectDialog, fileName_);
+    UpdateCaption();
+}
+
+void ProjectSession::NewProjectMenuClick()
+{
+    if (!controls_ || !MaybeSave()) return;
+    ProjectData fresh;
+    InputsToProject(ProjectInputs{}, fresh);
+    for (const TextureSlot& slot : TextureSlots()) fresh.textures.insert(QString::fromLatin1(slot.key), QString());
+    QStringList notes;
+    QString reason;
+    // The start values are within every limit: nothing here can refuse them.
+    if (!controls_->Apply(fresh, notes, reason)) {
+        dialogs_.showError(reason);
+        return;
+    }
+    ResetView();
+    fileName_.clear();
+    saved_ = controls_->Collect();
+    modified_ = false;
+    history_->Clear();
     UpdateCaption();
 }
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class InputHistory;
 class ProjectControls;
 class QAction;
 class QMenu;
@@ -55,9 +56,12 @@ public:
     void SetEditors(TPipeForm* pipe, TSceneForm* scene, const QString& defaultTextureFolder);
     void SetDialogs(ProjectDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
-    // "Загрузить проект..." (Ctrl+O), "Сохранить проект" (Ctrl+S), "Сохранить проект как..."
-    // (Ctrl+Shift+S), "Последние проекты", a separator and "Выход" (Ctrl+Q, closes the window).
+    // "Новый проект" (Ctrl+N), "Загрузить проект..." (Ctrl+O), "Сохранить проект" (Ctrl+S),
+    // "Сохранить проект как..." (Ctrl+Shift+S), "Последние проекты", a separator and "Выход"
+    // (Ctrl+Q, closes the window).
     void BuildFileMenu(QMenu* file);
+    // "Отменить" and "Повторить" of the project's inputs.
+    void BuildEditMenu(QMenu* edit);
 
     // The caption without the project: the program's own, or the one a picture save sets.
     void SetCaption(const QString& caption);
@@ -68,6 +72,9 @@ public:
     // The same at start-up, before the window is shown: what loading has to say is shown once
     // the window is first active, so the picture is already drawn behind the message.
     void OpenProjectAtStart(const QString& fileName);
+    // The start values of every input, the program's own textures and the start view, as a
+    // new untitled project; asks about unsaved changes first.
+    void NewProjectMenuClick();
     void LoadProjectMenuClick();
     bool SaveProjectMenuClick();
     bool SaveProjectAsMenuClick();
@@ -82,6 +89,8 @@ public:
     const QString& FileName() const { return fileName_; }
     bool IsModified() const { return modified_; }
     QMenu* RecentMenu() const { return recentMenu_; }
+    // Loading or starting a project empties it; saving does not.
+    InputHistory& History() const { return *history_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +109,7 @@ private:
     QPointer<TPipeForm> pipe_;
     QPointer<TSceneForm> scene_;
     std::unique_ptr<ProjectControls> controls_;
+    InputHistory* history_;
     QList<QAction*> projectActions_;  // need the editors
     QMenu* recentMenu_ = nullptr;
     QString caption_;
