@@ -188,6 +188,7 @@ void TMainForm::BuildMenus()
     using Kind = MenuEntry::Kind;
     const QString file = QStringLiteral("Файл");
     const std::vector<MenuEntry> entries{
+        {Kind::Command, file, "Новый проект", "Ctrl+N", nullptr, false, true, [this] { project_->NewProjectMenuClick(); }},
         {Kind::Command, file, "Загрузить проект...", "Ctrl+O", nullptr, false, true, [this] { project_->LoadProjectMenuClick(); }},
         {Kind::Command, file, "Сохранить проект", "Ctrl+S", nullptr, false, true, [this] { project_->SaveProjectMenuClick(); }},
         {Kind::Command, file, "Сохранить проект как...", "Ctrl+Shift+S", nullptr, false, true,
@@ -200,13 +201,15 @@ void TMainForm::BuildMenus()
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
         {Kind::Command, file, "Отчёт в PDF...", {}, "ReportPdfAction", false, false, [this] { ReportPdfClick(); }},
         {Kind::Command, file, "Выход", "Ctrl+Q", nullptr, false, false, [this] { close(); }},
+        {Kind::Submenu, {}, "Правка", {}, "EditMenu", false, false, {}},
         {Kind::Command, {}, "Проект", {}, nullptr, false, false, [this] { ProjectViewClick(); }},
         {Kind::Command, {}, "Сцена", {}, nullptr, false, false, [this] { GeometryMenuClick(); }},
         {Kind::Command, {}, "Детали", {}, nullptr, false, false, [this] { DetailsClick(); }},
         {Kind::Command, {}, "Чувствительность", {}, nullptr, false, false, [this] { SensitivityClick(); }},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
-    project_->SetMenuEntries(built.needingProject, built.submenus.value(0));
+    project_->SetMenuEntries(built.needingProject, built.submenus.value("RecentProjectsMenu"));
+    project_->BuildEditMenu(built.submenus.value("EditMenu"));
 }
 
 void TMainForm::BuildStatusBar()

@@ -43,7 +43,7 @@ BuiltMenus BuildMenus(const std::vector<MenuEntry>& entries, QMenuBar* bar, QMen
             auto* submenu = new QMenu(entry.text, menu);
             if (entry.name) submenu->setObjectName(entry.name);
             menu->addAction(submenu->menuAction());
-            built.submenus << submenu;
+            built.submenus.insert(submenu->objectName(), submenu);
             action = submenu->menuAction();
             break;
         }

@@ -2,6 +2,7 @@
 // The main window's menus as one table: where each entry sits, its text, its keys and what it
 // does. The menus are built from it in its order, which also decides the access keys.
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -25,7 +26,7 @@ struct MenuEntry {
 
 struct BuiltMenus {
     QList<QAction*> needingProject;  // the entries (and submenus) marked needsProject
-    QList<QMenu*> submenus;          // in the table's order
+    QMap<QString, QMenu*> submenus;  // by object name, for their owners to fill
 };
 
 // Adds the table's entries to the menu bar and, those marked inPicture, to the picture's menu

@@ -1,5 +1,7 @@
 #include "ProjectSession.h"
 
+#include "InputHistory.h"
+#include "ViewNavigation.h"
 #include "editors/PipeUnit.h"
 #include "editors/ProjectControls.h"
 #include "editors/SceneUnit.h"
@@ -7,6 +9,7 @@
 #include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
 #include "project/ProjectLoad.h"
+#include "model/SceneTexture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,7 +87,7 @@ ProjectDialogs QtProjectDialogs(QWidget* parent)
 }
 
 ProjectSession::ProjectSession(QWidget& window, ProjectDialogs dialogs)
-    : QObject(&window), window_(window), dialogs_(std::move(dialogs))
+    : QObject(&window), window_(window), dialogs_(std::move(dialogs)), history_(new InputHistory(this))
 {
 }
 
@@ -102,6 +105,7 @@ void ProjectSession::SetEditors(TPipeForm* pipe, TSceneForm* scene, const QStrin
         connect(controls_.get(), &ProjectControls::Edited, this, &ProjectSession::UpdateModified);
         saved_ = controls_->Collect();
     }
+    history_->Attach(controls_.get(), pipe, scene);
     for (QAction* action : projectActions_) action->setEnabled(controls_ != nullptr);
     modified_ = false;
     UpdateCaption();
@@ -114,6 +118,8 @@ void ProjectSession::SetMenuEntries(const QList<QAction*>& needEditors, QMenu* r
     if (recentMenu_) connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectSession::FillRecentMenu);
     for (QAction* action : projectActions_) action->setEnabled(controls_ != nullptr);
 }
+
+void ProjectSession::BuildEditMenu(QMenu* edit) { history_->BuildMenu(edit); }
 
 void ProjectSession::FillRecentMenu()
 {
@@ -181,6 +187,7 @@ bool ProjectSession::OpenProject(const QString& fileName)
         return false;
     }
     Opened(fileName);
+    history_->Clear();
     if (!notes.isEmpty()) {
         dialogs_.showNotes(QStringLiteral("Проект «%1» загружен. Изменено при загрузке:\n").arg(QDir::toNativeSeparators(fileName)) +
                            notes.join(QLatin1Char('\n')));
@@ -220,6 +227,27 @@ void ProjectSession::Opened(const QString& fileName)
     modified_ = false;
     AppSettings::AddRecentProject(fileName_);
     AppSettings::RememberFolderOf(ProjectDialog, fileName_);
+    UpdateCaption();
+}
+
+void ProjectSession::NewProjectMenuClick()
+{
+    if (!controls_ || !MaybeSave()) return;
+    ProjectData fresh;
+    InputsToProject(ProjectInputs{}, fresh);
+    for (const SceneTextureRow& row : SceneTextureRows) fresh.textures.insert(QString::fromLatin1(row.key), QString());
+    QStringList notes;
+    QString reason;
+    // The start values are within every limit: nothing here can refuse them.
+    if (!controls_->Apply(fresh, notes, reason)) {
+        dialogs_.showError(reason);
+        return;
+    }
+    ResetView();
+    fileName_.clear();
+    saved_ = controls_->Collect();
+    modified_ = false;
+    history_->Clear();
     UpdateCaption();
 }
 

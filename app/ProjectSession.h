@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class InputHistory;
 class ProjectControls;
 class QAction;
 class QMenu;
@@ -58,6 +59,8 @@ public:
     // The menu entries that work on the project (enabled only while there are editors), and
     // the recent projects' menu, which the session fills each time it opens.
     void SetMenuEntries(const QList<QAction*>& needEditors, QMenu* recent);
+    // "Отменить" and "Повторить" of the project's inputs.
+    void BuildEditMenu(QMenu* edit);
 
     // The caption without the project: the program's own, or the one a picture save sets.
     void SetCaption(const QString& caption);
@@ -68,6 +71,9 @@ public:
     // The same at start-up, before the window is shown: what loading has to say is shown once
     // the window is first active, so the picture is already drawn behind the message.
     void OpenProjectAtStart(const QString& fileName);
+    // The start values of every input, the program's own textures and the start view, as a
+    // new untitled project; asks about unsaved changes first.
+    void NewProjectMenuClick();
     void LoadProjectMenuClick();
     bool SaveProjectMenuClick();
     bool SaveProjectAsMenuClick();
@@ -82,6 +88,8 @@ public:
     const QString& FileName() const { return fileName_; }
     bool IsModified() const { return modified_; }
     QMenu* RecentMenu() const { return recentMenu_; }
+    // Loading or starting a project empties it; saving does not.
+    InputHistory& History() const { return *history_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +108,7 @@ private:
     QPointer<TPipeForm> pipe_;
     QPointer<TSceneForm> scene_;
     std::unique_ptr<ProjectControls> controls_;
+    InputHistory* history_;
     QList<QAction*> projectActions_;  // need the editors
     QMenu* recentMenu_ = nullptr;
     QString caption_;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 
 namespace {
 
@@ -39,10 +40,22 @@ QSlider* TrackBar(int minimum, int maximum, int position, QSlider::TickPosition 
     return slider;
 }
 
+// The caption of the tab the page is on.
+QString PageTitle(QWidget* page)
+{
+    for (QWidget* w = page; w && w->parentWidget(); w = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) {
+            const int index = tabs->indexOf(w);
+            if (index >= 0) return tabs->tabText(index);
+        }
+    }
+    return {};
+}
+
 class RowBuilder {
 public:
     RowBuilder(QWidget* page, InputWidgets& inputs, const ChangeHandler& onChange)
-        : page_(page), grid_(new QGridLayout(page)), inputs_(inputs), onChange_(onChange)
+        : page_(page), grid_(new QGridLayout(page)), inputs_(inputs), onChange_(onChange), title_(PageTitle(page))
     {
         grid_->setVerticalSpacing(4);
         grid_->setColumnStretch(CaptionColumn, 1);
@@ -54,7 +67,7 @@ public:
     {
         const InputSpec& spec = SpecOf(r.input);
         *r.control = AddCheck(spec.key, r.caption, spec.start != 0);
-        inputs_.Add(r.input, *r.control);
+        inputs_.Add(r.input, *r.control, r.caption);
     }
 
     void operator()(const rows::Setting& r) { *r.control = AddCheck(r.name, r.caption, r.checked); }
@@ -62,15 +75,15 @@ public:
     void operator()(const rows::Spin& r)
     {
         grid_->addWidget(new QLabel(r.caption.join('\n'), page_), row_, CaptionColumn);
-        *r.control = AddSpin(r.input, FirstSpinColumn);
+        *r.control = AddSpin(r.input, FirstSpinColumn, r.caption.join(' ').simplified());
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 1);
     }
 
     void operator()(const rows::SpinPair& r)
     {
         grid_->addWidget(new QLabel(r.caption, page_), row_, CaptionColumn);
-        *r.first = AddSpin(r.firstInput, FirstSpinColumn);
-        *r.second = AddSpin(r.secondInput, FirstSpinColumn + 1);
+        *r.first = AddSpin(r.firstInput, FirstSpinColumn, (r.caption + ' ' + heads_.value(0)).simplified());
+        *r.second = AddSpin(r.secondInput, FirstSpinColumn + 1, (r.caption + ' ' + heads_.value(1)).simplified());
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 2);
     }
 
@@ -78,6 +91,7 @@ public:
     {
         for (int i = 0; i < r.heads.size(); ++i)
             grid_->addWidget(new QLabel(r.heads[i], page_), row_, FirstSpinColumn + i, Qt::AlignCenter);
+        heads_ = r.heads;
         ++row_;
     }
 
@@ -85,6 +99,7 @@ public:
     {
         auto* label = BoldLabel(r.text, page_);
         grid_->addWidget(label, row_++, 0, 1, ColumnCount);
+        heading_ = r.text;
     }
 
     void operator()(const rows::Colour& r)
@@ -93,8 +108,8 @@ public:
         grid->setObjectName(SpecOf(r.colour).key);
         QObject::connect(grid, &ColorGrid::ForegroundIndexChanged, page_, [onChange = onChange_, grid] { onChange(grid); });
         *r.grid = grid;
-        inputs_.Add(r.colour, grid);
-        auto* brightness = InputTrackBar(r.brightnessInput, QSlider::TicksAbove, 1);
+        inputs_.Add(r.colour, grid, QStringLiteral("Цвет (%1)").arg(title_));
+        auto* brightness = InputTrackBar(r.brightnessInput, QSlider::TicksAbove, 1, QStringLiteral("Яркость (%1)").arg(title_));
         *r.brightness = brightness;
         auto* line = new QHBoxLayout;
         line->setSpacing(12);
@@ -105,7 +120,9 @@ public:
 
     void operator()(const rows::Opacity& r)
     {
-        auto* slider = InputTrackBar(r.input, QSlider::TicksBelow, 4);
+        // The pipe's two surfaces are told apart by their headings.
+        const QString where = heading_.startsWith(QStringLiteral("Цвет")) ? title_ : heading_;
+        auto* slider = InputTrackBar(r.input, QSlider::TicksBelow, 4, QStringLiteral("%1 (%2)").arg(r.label, where));
         *r.control = slider;
         grid_->addWidget(new QLabel(r.label, page_), row_, CaptionColumn);
         grid_->addWidget(slider, row_++, FirstSpinColumn, 1, ColumnCount - FirstSpinColumn);
@@ -118,7 +135,7 @@ public:
         group->setObjectName(spec.key);
         QObject::connect(group, &RadioGroup::ItemIndexChanged, page_, [onChange = onChange_, group] { onChange(group); });
         *r.control = group;
-        inputs_.Add(r.input, group);
+        inputs_.Add(r.input, group, r.caption);
         grid_->addWidget(group, row_++, 0, 1, ColumnCount);
     }
 
@@ -146,7 +163,14 @@ public:
         value->setObjectName(r.name);
         value->setAlignment(Qt::AlignCenter);
         *r.control = value;
-        grid_->addWidget(value, row_++, FirstSpinColumn);
+        grid_->addWidget(value, row_, FirstSpinColumn);
+        if (r.apply) {
+            auto* apply = new QPushButton(QStringLiteral("Применить"), page_);
+            apply->setObjectName(r.applyName);
+            *r.apply = apply;
+            grid_->addWidget(apply, row_, FirstSpinColumn + 1, 1, ColumnCount - FirstSpinColumn - 1);
+        }
+        ++row_;
     }
 
     void operator()(const rows::Button& r)
@@ -179,25 +203,25 @@ private:
         return box;
     }
 
-    SpinEdit* AddSpin(Input input, int column)
+    SpinEdit* AddSpin(Input input, int column, const QString& name)
     {
         const InputSpec& spec = SpecOf(input);
         auto* spin = new SpinEdit({spec.minimum, spec.maximum, spec.step, spec.decimals}, spec.start, page_);
         spin->setObjectName(spec.key);
         QObject::connect(spin, &SpinEdit::valueChanged, page_, [onChange = onChange_, spin] { onChange(spin); });
         grid_->addWidget(spin, row_, column);
-        inputs_.Add(input, spin);
+        inputs_.Add(input, spin, name);
         return spin;
     }
 
-    QSlider* InputTrackBar(Input input, QSlider::TickPosition ticks, int tickInterval)
+    QSlider* InputTrackBar(Input input, QSlider::TickPosition ticks, int tickInterval, const QString& name)
     {
         const InputSpec& spec = SpecOf(input);
         auto* slider = TrackBar(static_cast<int>(spec.minimum), static_cast<int>(spec.maximum), static_cast<int>(spec.start),
                                 ticks, tickInterval, page_);
         slider->setObjectName(spec.key);
         QObject::connect(slider, &QSlider::valueChanged, page_, [onChange = onChange_, slider] { onChange(slider); });
-        inputs_.Add(input, slider);
+        inputs_.Add(input, slider, name);
         return slider;
     }
 
@@ -205,6 +229,9 @@ private:
     QGridLayout* grid_;
     InputWidgets& inputs_;
     ChangeHandler onChange_;
+    QString title_;       // the page's tab
+    QString heading_;     // the last heading so far
+    QStringList heads_;   // the last column heads so far
     int row_ = 0;
 };
 

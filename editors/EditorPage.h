@@ -101,12 +101,14 @@ struct TextureButton {
     QString defaultFile;
 };
 
-// A caption and a named label after it.
+// A caption and a named label after it; with apply given, a button "Применить" after the label.
 struct ValueLabel {
     QLabel** control;
     const char* name;
     QString caption;
     QString text;
+    QPushButton** apply = nullptr;
+    const char* applyName = nullptr;
 };
 
 // A push button across the page; runs the update with itself as sender when asked to.

@@ -4,6 +4,7 @@
 #include "MaterialChoice.h"
 #include "RadioGroup.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -42,6 +43,34 @@ QWidget* InputWidgets::Widget(Input input) const
     for (const auto& [id, widget] : widgets_)
         if (id == input) return widget;
     return nullptr;
+}
+
+QString InputWidgets::Name(Input input) const
+{
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+        if (widgets_[i].first == input) return names_[i];
+    return QString::fromLatin1(SpecOf(input).key);
+}
+
+QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
+{
+    const InputSpec& spec = SpecOf(input);
+    switch (spec.kind) {
+    case InputKind::Check: return inputs.Checked(input) ? QStringLiteral("да") : QStringLiteral("нет");
+    case InputKind::Material: {
+        const QString name = QString::fromStdString(inputs.Text(input));
+        return name.isEmpty() ? MaterialChoice::CustomMaterial : name;
+    }
+    case InputKind::Choice:
+        if (auto* radio = qobject_cast<const RadioGroup*>(Widget(input))) {
+            const QList<QAbstractButton*> items = radio->findChildren<QAbstractButton*>();
+            const int index = inputs.Integer(input);
+            if (index >= 0 && index < items.size()) return items[index]->text();
+        }
+        break;
+    default: break;
+    }
+    return QString::number(inputs.Number(input), 'g', 12);
 }
 
 void InputWidgets::Read(ProjectInputs& inputs) const

@@ -4,6 +4,8 @@
 // grid a colour index, a track bar its position, a material drop-down the material's name.
 #include "model/ProjectInputs.h"
 
+#include <QString>
+
 #include <utility>
 #include <vector>
 
@@ -11,8 +13,16 @@ class QWidget;
 
 class InputWidgets {
 public:
-    void Add(Input input, QWidget* widget) { widgets_.emplace_back(input, widget); }
+    // name is what the user knows the input by (its caption), used where an edit is named.
+    void Add(Input input, QWidget* widget, QString name)
+    {
+        widgets_.emplace_back(input, widget);
+        names_.push_back(std::move(name));
+    }
     QWidget* Widget(Input input) const;
+    QString Name(Input input) const;
+    // The value as the control shows it: a number, "да"/"нет", the chosen item, a material.
+    QString ValueText(Input input, const ProjectInputs& inputs) const;
     const std::vector<std::pair<Input, QWidget*>>& All() const { return widgets_; }
 
     // The controls' values into inputs; the inputs of other editors are left alone.
@@ -23,4 +33,5 @@ public:
 
 private:
     std::vector<std::pair<Input, QWidget*>> widgets_;
+    std::vector<QString> names_;
 };

@@ -25,14 +25,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 const QString Mm = QStringLiteral("мм");
 const QString MetresPerSecond = QStringLiteral("м/c");
 const QString OpacityLabel = QStringLiteral("Прозрачность");
 
-// A value meant for `field`, with the decimals the field takes.
-QString Millimetres(float value, const SpinEdit* field)
+// A value meant for `field`, rounded to the decimals the field takes: what the label shows
+// and "Применить" sets are one number.
+double ForField(double value, const SpinEdit* field)
+{
+    const double scale = std::pow(10.0, field->decimals());
+    return std::round(value * scale) / scale;
+}
+
+QString Millimetres(double value, const SpinEdit* field)
 {
     const int decimals = field->decimals();
     return FormatNumber(QStringLiteral("#0") + (decimals > 0 ? QStringLiteral(".") + QString(decimals, '0') : QString()) +
@@ -82,8 +91,8 @@ TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
 
     PipeMaterialChoice->Attach(CLPipe_PBSuperSpin, CTPipe_PBSuperSpin);
     WMaterialChoice->Attach(CLWSpeed_PBSuperSpin, nullptr);
-    inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox());
-    inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox());
+    inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox(), QStringLiteral("Материал трубы"));
+    inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox(), QStringLiteral("Материал волновода"));
     for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
         connect(choice, &MaterialChoice::MaterialsRequested, this, &TPipeForm::MaterialsButtonClick);
         // A speed typed after choosing a material turns the choice into "Свой материал" only
@@ -91,6 +100,11 @@ TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
         connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this, [this] { UpDateParams(nullptr); });
     }
 
+    // Nothing is recommended until the store is first filled.
+    ApplyChordButton->setEnabled(false);
+    ApplyShiftButton->setEnabled(false);
+    connect(ApplyChordButton, &QPushButton::clicked, this, &TPipeForm::ApplyRecommendedChord);
+    connect(ApplyShiftButton, &QPushButton::clicked, this, &TPipeForm::ApplyRecommendedShift);
     connect(LoadPipeTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadPipeTextureBitBtnClick);
     connect(LoadWTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadWTextureBitBtnClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TPipeForm::BitBtn1Click);
@@ -138,9 +152,9 @@ void TPipeForm::BuildMainPage(QWidget* page)
     BuildPage(page, {
         Spin{&M_PBSuperSpin, Input::MDistance, {"Расстояние  M между", "отражателем и хордой"}, Mm},
         Spin{&ChordLengthPBSuperSpin, Input::ChordLength, {"Длина хорды"}, Mm},
-        ValueLabel{&RecomendLabel, "RecomendLabel", "Рекомендованное значение", "XXXXX мм"},
+        ValueLabel{&RecomendLabel, "RecomendLabel", "Рекомендованное значение", "XXXXX мм", &ApplyChordButton, "ApplyChordButton"},
         Spin{&ShiftFocusPBSuperSpin, Input::ShiftFocus, {"Смещение фокуса", "вверх-вниз", "от нуля координат"}, Mm},
-        ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", "Рекомендованное значение", "XXXXX мм"},
+        ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", "Рекомендованное значение", "XXXXX мм", &ApplyShiftButton, "ApplyShiftButton"},
         Check{&HView_CheckBox, Input::ChordView, "Показать хорду"},
         Check{&ViewAcoustLineCheckBox, Input::AcoustLineView, "Показать линии прозвучивания"},
         Heading{"Цвет и яркость линий"},
@@ -277,9 +291,23 @@ void TPipeForm::ShowRecommendations()
 {
     const RecommendedGeometry recommended = RecommendedChordAndShift(Params.RPipe, Params.RPipeIn);
     // A wall thicker than twice the diameter leaves no real chord through its middle.
-    RecomendLabel->setText(recommended.ChordLength ? Millimetres(*recommended.ChordLength, ChordLengthPBSuperSpin)
-                                                   : QStringLiteral("— мм"));
-    RecommendShiftLabel->setText(Millimetres(recommended.ShiftFocus, ShiftFocusPBSuperSpin));
+    recommendedChord_.reset();
+    if (recommended.ChordLength) recommendedChord_ = ForField(*recommended.ChordLength, ChordLengthPBSuperSpin);
+    recommendedShift_ = ForField(recommended.ShiftFocus, ShiftFocusPBSuperSpin);
+    RecomendLabel->setText(recommendedChord_ ? Millimetres(*recommendedChord_, ChordLengthPBSuperSpin) : QStringLiteral("— мм"));
+    RecommendShiftLabel->setText(Millimetres(*recommendedShift_, ShiftFocusPBSuperSpin));
+    ApplyChordButton->setEnabled(recommendedChord_.has_value());
+    ApplyShiftButton->setEnabled(recommendedShift_.has_value());
+}
+
+void TPipeForm::ApplyRecommendedChord()
+{
+    if (recommendedChord_) ChordLengthPBSuperSpin->setValue(*recommendedChord_);
+}
+
+void TPipeForm::ApplyRecommendedShift()
+{
+    if (recommendedShift_) ShiftFocusPBSuperSpin->setValue(*recommendedShift_);
 }
 
 void TPipeForm::SetMaterialLibrary(MaterialLibrary* library)

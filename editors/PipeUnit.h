@@ -2,7 +2,7 @@
 // The project editor "Редактирование проекта": every project parameter of the pipe, the
 // sounding geometry and the transducer's parts. Any change copies all controls into the
 // parameter store, shows the recommended chord and focus shift, keeps the chord within the
-// pipe and recomputes the sounding path.
+// pipe and recomputes the sounding path. "Применить" puts a recommendation into its field.
 #include "InputWidgets.h"
 #include "model/SceneTexture.h"
 
@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class ColorGrid;
 class FileNameLabel;
@@ -37,6 +38,10 @@ public:
     // Shows the project editor's inputs of values on its controls, then updates the store.
     void ShowInputs(const ProjectInputs& values);
     const InputWidgets& Widgets() const { return inputs_; }
+
+    // "Применить": the field takes the recommended value as its label shows it.
+    void ApplyRecommendedChord();
+    void ApplyRecommendedShift();
 
 signals:
     // The store took the controls' values or a new texture (a frame is due).
@@ -102,8 +107,10 @@ public:
     SpinEdit* M_PBSuperSpin = nullptr;
     SpinEdit* ChordLengthPBSuperSpin = nullptr;
     QLabel* RecomendLabel = nullptr;
+    QPushButton* ApplyChordButton = nullptr;
     SpinEdit* ShiftFocusPBSuperSpin = nullptr;
     QLabel* RecommendShiftLabel = nullptr;
+    QPushButton* ApplyShiftButton = nullptr;
     QCheckBox* HView_CheckBox = nullptr;
     QCheckBox* ViewAcoustLineCheckBox = nullptr;
     ColorGrid* AcoustLineColorGrid = nullptr;
@@ -198,4 +205,6 @@ private:
     MaterialLibrary* materials_ = nullptr;
     InputWidgets inputs_;
     ProjectInputs values_;
+    // The recommendations as shown, rounded to their fields' decimals; none when there is none.
+    std::optional<double> recommendedChord_, recommendedShift_;
 };

@@ -82,3 +82,13 @@ bool ProjectControls::Apply(const ProjectData& data, QStringList& notes, QString
     scene_.ShowInputs(inputs);
     return true;
 }
+
+void ProjectControls::Restore(const ProjectInputs& inputs, const QMap<QString, QString>& textures)
+{
+    // A file gone since is replaced by the program's own picture, as on loading.
+    QStringList notes;
+    ApplyTextures(textures, notes);
+    pipe_.ShowInputs(inputs);
+    scene_.ShowInputs(inputs);
+    emit Edited();
+}

@@ -30,6 +30,10 @@ public:
     // loaded gives the default texture and a note) and the editors show the inputs.
     bool Apply(const ProjectData& data, QStringList& notes, QString& reason);
 
+    // Back to a state Collect described, as undoing an edit needs: both editors show inputs
+    // and the textures listed are loaded again (empty: the program's own). Tells Edited.
+    void Restore(const ProjectInputs& inputs, const QMap<QString, QString>& textures);
+
 signals:
     // The user changed a control or loaded a texture.
     void Edited();

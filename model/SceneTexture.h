@@ -10,16 +10,17 @@ struct SceneTextureRow {
     SceneTexture id;
     const char* key;          // its name in project files: "PipeTexture"
     const char* defaultFile;  // the program's own picture, beside the program: "PipeTexture.jpg"
+    const char* name;         // what the user knows it by (UTF-8): "Текстура трубы"
 };
 
 // The build reads the default file names from here too (CMakeLists.txt): keep one row a line.
 inline constexpr std::array<SceneTextureRow, 6> SceneTextureRows{{
-    {SceneTexture::Pipe, "PipeTexture", "PipeTexture.jpg"},
-    {SceneTexture::W, "WTexture", "WTexture.jpg"},
-    {SceneTexture::PEP, "PEPTexture", "PEPTexture.jpg"},
-    {SceneTexture::Refl, "ReflTexture", "ReflTexture.jpg"},
-    {SceneTexture::Scoba, "ScobaTexture", "ScobaTexture.jpg"},
-    {SceneTexture::Unit, "UnitTexture", "UnitTexture.jpg"},
+    {SceneTexture::Pipe, "PipeTexture", "PipeTexture.jpg", "Текстура трубы"},
+    {SceneTexture::W, "WTexture", "WTexture.jpg", "Текстура волновода"},
+    {SceneTexture::PEP, "PEPTexture", "PEPTexture.jpg", "Текстура покрытия"},
+    {SceneTexture::Refl, "ReflTexture", "ReflTexture.jpg", "Текстура отражателя"},
+    {SceneTexture::Scoba, "ScobaTexture", "ScobaTexture.jpg", "Текстура скобы"},
+    {SceneTexture::Unit, "UnitTexture", "UnitTexture.jpg", "Текстура корпуса"},
 }};
 
 inline constexpr std::size_t SceneTextureCount = SceneTextureRows.size();

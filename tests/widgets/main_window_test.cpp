@@ -100,14 +100,21 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         for (QAction* a : form->menuBar()->actions()) l << QString(a->text()).remove(u'&');
         return l;
     }();
-    EXPECT_EQ(menus, (QStringList{"Файл", "Проект", "Сцена", "Детали", "Чувствительность"}));
+    EXPECT_EQ(menus, (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
-    EXPECT_EQ(fileEntries, (QStringList{"Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
+    EXPECT_EQ(fileEntries, (QStringList{"Новый проект Ctrl+N", "Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
                                         "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ",
                                         "Экспорт в STEP... ", "Экспорт сцены в glTF... ", "Отчёт в PDF... ",
                                         "Выход Ctrl+Q"}));
+    QStringList editEntries;
+    for (QAction* a : form->menuBar()->actions().at(1)->menu()->actions()) {
+        QStringList keys;
+        for (const QKeySequence& k : a->shortcuts()) keys << k.toString();
+        editEntries << QString(a->text()).remove(u'&') + " " + keys.join(", ");
+    }
+    EXPECT_EQ(editEntries, (QStringList{"Отменить Ctrl+Z", "Повторить Ctrl+Shift+Z, Ctrl+Y"}));
 
     EXPECT_EQ(form->Panel()->SaveToFileMenu()->text(), "&Сохранить в файл");
     EXPECT_EQ(form->Panel()->InitialViewMenu()->text(), "&Исходный вид");

@@ -1,0 +1,315 @@
+// Undo and redo of the project's inputs through the real main window and editors: every kind
+// of edit undone and redone restores the editors and the store exactly; runs of one field are
+// one step; "Новый проект" equals a fresh start; "Применить" sets what the label shows.
+#include "app/FormMain.h"
+#include "app/InputHistory.h"
+#include "app/ProjectSession.h"
+#include "editors/ColorGrid.h"
+#include "editors/MaterialChoice.h"
+#include "editors/PipeUnit.h"
+#include "editors/ProjectControls.h"
+#include "editors/RadioGroup.h"
+#include "editors/SceneUnit.h"
+#include "editors/SpinEdit.h"
+#include "model/Params.h"
+#include "platform/RecordingDevice.h"
+#include "tests/support/StoreValues.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+class InputHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        QLocale::setDefault(QLocale::c());
+        Params = Parameters{};
+        form = std::make_unique<TMainForm>([] {
+            auto direct3D = std::make_unique<RecordingDirect3D>();
+            direct3D->configure = [](RecordingDevice& device) {
+                device.readImage = [](const std::string& path, int& w, int& h) {
+                    w = h = 4;
+                    return QFileInfo(QString::fromStdString(path)).size() > 0;
+                };
+            };
+            return std::unique_ptr<Direct3D>(std::move(direct3D));
+        });
+        ASSERT_TRUE(form->FormCreate());
+        ProjectDialogs dialogs;
+        dialogs.chooseSaveFile = [this](const QString&) { return saveFile; };
+        dialogs.askSaveChanges = [this](const QString&) {
+            ++questions;
+            return choice;
+        };
+        dialogs.showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+        dialogs.showNotes = [](const QString&) {};
+        form->Project().SetDialogs(dialogs);
+        library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
+        pipe = new TPipeForm(&form->Loop().Textures());
+        pipe->SetMaterialLibrary(&library);
+        scene = new TSceneForm;
+        form->SetEditors(pipe, scene);
+        form->applicationEventsMainActivate();
+        controls = std::make_unique<ProjectControls>(*pipe, *scene, QCoreApplication::applicationDirPath());
+    }
+    void TearDown() override
+    {
+        controls.reset();
+        form.reset();
+        Params = Parameters{};
+        QLocale::setDefault(QLocale::system());
+    }
+
+    struct State {
+        ProjectData controls;
+        std::map<std::string, std::string> store;
+        bool operator==(const State&) const = default;
+    };
+    State Now() const { return {controls->Collect(), StoreValues(Params)}; }
+
+    InputHistory& History() { return form->Project().History(); }
+    int Steps() { return History().Stack().count(); }
+    // The end of the event that made an edit: the edit is recorded.
+    static void EventOver() { QCoreApplication::processEvents(); }
+
+    QString Picture(const QString& name)
+    {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("picture");
+        return file.fileName();
+    }
+
+    QTemporaryDir folder;
+    MaterialLibrary library;
+    QString saveFile;
+    SaveChoice choice = SaveChoice::Cancel;
+    int questions = 0;
+    std::unique_ptr<TMainForm> form;
+    TPipeForm* pipe = nullptr;  // owned by the main window
+    TSceneForm* scene = nullptr;
+    std::unique_ptr<ProjectControls> controls;
+};
+
+TEST_F(InputHistoryTest, EveryKindOfEditIsUndoneAndRedoneExactly)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"a spin edit", [&] { pipe->DPipePBSuperSpin->setValue(100); }},
+        {"a diameter that clamps the chord", [&] { pipe->DPipePBSuperSpin->setValue(20); }},
+        {"a check box", [&] { pipe->ViewPipeCheckBox->click(); }},
+        {"a radio group", [&] { pipe->CaseRadioGroup->SetItemIndex(1); }},
+        {"a colour grid", [&] { pipe->PipeColorGrid->SetForegroundIndex(5); }},
+        {"a track bar", [&] { pipe->TrackBar1->setValue(7); }},
+        {"a material and the speeds it sets", [&] { emit pipe->WMaterialChoice->ComboBox()->activated(1); }},
+        {"a texture", [&] {
+             pipe->OpenPictureDialog = [file = Picture("труба.png")](QWidget*, const QString&) { return file; };
+             pipe->LoadPipeTextureBitBtn->click();
+         }},
+        {"the scene editor", [&] { scene->NetStepPBSuperSpin->setValue(25); }},
+        {"the scene's colour", [&] { scene->FonColorGrid->SetForegroundIndex(3); }},
+    };
+    for (const Case& c : cases) {
+        History().Clear();
+        const State before = Now();
+        c.edit();
+        EventOver();
+        const State after = Now();
+        ASSERT_NE(after, before) << c.what;
+        EXPECT_EQ(Steps(), 1) << c.what;
+        History().Undo();
+        EXPECT_EQ(Now(), before) << c.what;
+        History().Redo();
+        EXPECT_EQ(Now(), after) << c.what;
+        History().Undo();  // the next case starts from the start values
+    }
+}
+
+TEST_F(InputHistoryTest, TheChordClampIsUndoneWithTheDiameter)
+{
+    ASSERT_EQ(pipe->DPipePBSuperSpin->value(), 48);
+    ASSERT_EQ(pipe->ChordLengthPBSuperSpin->value(), 23);
+    pipe->DPipePBSuperSpin->setValue(20);
+    EventOver();
+    EXPECT_EQ(pipe->ChordLengthPBSuperSpin->value(), 20);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(History().UndoAction()->text(), QStringLiteral("Отменить: Диаметр трубы 48 → 20"));
+    History().Undo();
+    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 48);
+    EXPECT_EQ(pipe->ChordLengthPBSuperSpin->value(), 23);
+    EXPECT_EQ(Params.ChordLength, 23.0f);
+    EXPECT_EQ(History().RedoAction()->text(), QStringLiteral("Повторить: Диаметр трубы 48 → 20"));
+    EXPECT_FALSE(form->isWindowModified());
+}
+
+TEST_F(InputHistoryTest, ARunOnOneFieldIsOneStep)
+{
+    SpinEdit* diameter = pipe->DPipePBSuperSpin;
+    QLineEdit* text = diameter->findChild<QLineEdit*>();
+    const auto elapsePause = [diameter] {
+        QTimerEvent event(diameter->TypingPause()->timerId());
+        QCoreApplication::sendEvent(diameter->TypingPause(), &event);
+        EventOver();
+    };
+
+    // Arrow steps, then a value typed in two pieces with a pause between: one step each run.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(diameter, Qt::Key_Up);
+        EventOver();
+    }
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(History().UndoAction()->text(), QStringLiteral("Отменить: Диаметр трубы 48 → 49.5"));
+    QTest::keyClick(diameter, Qt::Key_Return);  // ends the run
+    text->selectAll();
+    QTest::keyClicks(text, "10");
+    elapsePause();
+    ASSERT_EQ(diameter->value(), 10);
+    text->end(false);
+    QTest::keyClicks(text, "0");
+    elapsePause();
+    QTest::keyClick(diameter, Qt::Key_Return);
+    EventOver();
+    ASSERT_EQ(diameter->value(), 100);
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(History().UndoAction()->text(), QStringLiteral("Отменить: Диаметр трубы 49.5 → 100"));
+
+    // Two clicks on a check box are two steps, and a run back to its start is none.
+    pipe->ViewPipeCheckBox->click();
+    EventOver();
+    pipe->ViewPipeCheckBox->click();
+    EventOver();
+    EXPECT_EQ(Steps(), 4);
+    QTest::keyClick(diameter, Qt::Key_Up);
+    EventOver();
+    QTest::keyClick(diameter, Qt::Key_Down);
+    EventOver();
+    EXPECT_EQ(Steps(), 4);
+
+    History().Undo();
+    History().Undo();
+    History().Undo();
+    EXPECT_EQ(diameter->value(), 49.5);
+    History().Undo();
+    EXPECT_EQ(diameter->value(), 48);
+}
+
+TEST_F(InputHistoryTest, UndoKeysReachTheHistoryFromATextField)
+{
+    // A spin edit's text would accept Ctrl+Z as its own; the history's shortcut must run.
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+        QKeyEvent override(QEvent::ShortcutOverride, keys.key(), keys.keyboardModifiers());
+        override.setAccepted(false);
+        QCoreApplication::sendEvent(pipe->DPipePBSuperSpin->findChild<QLineEdit*>(), &override);
+        EXPECT_FALSE(override.isAccepted()) << keys.toCombined();
+    }
+    QKeyEvent other(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
+    other.setAccepted(false);
+    QCoreApplication::sendEvent(pipe->DPipePBSuperSpin->findChild<QLineEdit*>(), &other);
+    EXPECT_TRUE(other.isAccepted());
+}
+
+TEST_F(InputHistoryTest, LoadingEmptiesTheHistoryAndSavingKeepsIt)
+{
+    pipe->DPipePBSuperSpin->setValue(100);
+    EventOver();
+    saveFile = folder.filePath("проект");
+    ASSERT_TRUE(form->Project().SaveProjectAsMenuClick());
+    EXPECT_EQ(Steps(), 1);
+    ASSERT_TRUE(form->Project().OpenProject(form->Project().FileName()));
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_FALSE(History().UndoAction()->isEnabled());
+}
+
+TEST_F(InputHistoryTest, NewProjectIsAFreshStart)
+{
+    const State fresh = Now();
+    const QString title = form->windowTitle();
+    pipe->DPipePBSuperSpin->setValue(20);
+    scene->NetXY_CheckBox->click();
+    emit pipe->PipeMaterialChoice->ComboBox()->activated(1);
+    pipe->OpenPictureDialog = [file = Picture("pep.png")](QWidget*, const QString&) { return file; };
+    pipe->BitBtn1->click();
+    Params.RotX = 12;
+    saveFile = folder.filePath("проект");
+    ASSERT_TRUE(form->Project().SaveProjectAsMenuClick());
+    pipe->WLengthPBSuperSpin->setValue(40);
+    EventOver();
+    ASSERT_TRUE(form->Project().IsModified());
+
+    choice = SaveChoice::Cancel;
+    const State edited = Now();
+    form->Project().NewProjectMenuClick();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(Now(), edited);
+
+    choice = SaveChoice::Discard;
+    form->Project().NewProjectMenuClick();
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(Now(), fresh);
+    EXPECT_EQ(form->windowTitle(), title);
+    EXPECT_TRUE(form->Project().FileName().isEmpty());
+    EXPECT_FALSE(form->Project().IsModified());
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(InputHistoryTest, ApplySetsTheRecommendationAsShown)
+{
+    pipe->DPipePBSuperSpin->setValue(100);
+    EventOver();
+    History().Clear();
+    const auto shown = [](const QLabel* label) {
+        QString text = label->text();
+        text.chop(QStringLiteral(" мм").size());
+        return QLocale().toDouble(text);
+    };
+    for (const auto& [button, label, field] : {std::tuple{pipe->ApplyChordButton, pipe->RecomendLabel, pipe->ChordLengthPBSuperSpin},
+                                               std::tuple{pipe->ApplyShiftButton, pipe->RecommendShiftLabel, pipe->ShiftFocusPBSuperSpin}}) {
+        const double before = field->value();
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        EventOver();
+        EXPECT_EQ(field->value(), shown(label)) << label->text().toStdString();
+        EXPECT_NE(field->value(), before);
+        History().Undo();
+        EXPECT_EQ(field->value(), before);
+        History().Clear();
+    }
+
+    // A wall too thick for a chord through the middle: nothing to apply.
+    pipe->HPipePBSuperSpin->setValue(pipe->HPipePBSuperSpin->maximum());
+    pipe->DPipePBSuperSpin->setValue(pipe->DPipePBSuperSpin->minimum());
+    EXPECT_EQ(pipe->RecomendLabel->text(), QStringLiteral("— мм"));
+    EXPECT_FALSE(pipe->ApplyChordButton->isEnabled());
+}
+
+}  // namespace
