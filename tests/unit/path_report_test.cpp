@@ -1,5 +1,5 @@
 // The path report against figures worked out here in double precision from the inputs alone,
-// and against the worked example's rounded angles.
+// and against the start project's rounded angles.
 #include "model/PathReport.h"
 #include "model/SoundingPath.h"
 #include "report/ReportTable.h"
