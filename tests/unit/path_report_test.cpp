@@ -311,7 +311,7 @@ TEST_F(PathReportTest, EditorDefaultsTravelTimes)
     EXPECT_NEAR(*r.RoundTripTime, 23.4479, 2e-3);
 }
 
-TEST_F(PathReportTest, WorkedExampleAngles)
+TEST_F(PathReportTest, StartProjectAngles)
 {
     CalcSoundingPath(Params);
     PathReport r = MakePathReport(Params);
