@@ -30,7 +30,7 @@ constexpr int FirstTexture = static_cast<int>(InputCount);
 bool Mergeable(int cause)
 {
     if (cause < 0 || cause >= FirstTexture) return false;
-    const InputKind kind = SpecOf(static_cast<Input>(cause)).kind;
+    const InputKind kind = EntryOf(static_cast<Input>(cause)).kind;
     return kind == InputKind::Number || kind == InputKind::Brightness || kind == InputKind::Opacity;
 }
 
@@ -228,7 +228,7 @@ QString InputHistory::Describe(const InputsState& before, const InputsState& aft
     if (cause == NoCause || !pipe_ || !scene_) return {};
     if (cause < FirstTexture) {
         const auto input = static_cast<Input>(cause);
-        const InputWidgets& editor = SpecOf(input).section == InputSection::Project ? pipe_->Widgets() : scene_->Widgets();
+        const InputWidgets& editor = EntryOf(input).section == InputSection::Project ? pipe_->Widgets() : scene_->Widgets();
         return QStringLiteral("%1 %2 → %3").arg(editor.Name(input), editor.ValueText(input, before.inputs),
                                                  editor.ValueText(input, after.inputs));
     }

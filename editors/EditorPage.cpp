@@ -65,8 +65,8 @@ public:
 
     void operator()(const rows::Check& r)
     {
-        const InputSpec& spec = SpecOf(r.input);
-        *r.control = AddCheck(spec.key, r.caption, spec.start != 0);
+        const InputEntry& entry = EntryOf(r.input);
+        *r.control = AddCheck(entry.key, r.caption, entry.start != 0);
         inputs_.Add(r.input, *r.control, r.caption);
     }
 
@@ -104,8 +104,8 @@ public:
 
     void operator()(const rows::Colour& r)
     {
-        auto* grid = new ColorGrid(static_cast<int>(SpecOf(r.colour).start), page_);
-        grid->setObjectName(SpecOf(r.colour).key);
+        auto* grid = new ColorGrid(static_cast<int>(EntryOf(r.colour).start), page_);
+        grid->setObjectName(EntryOf(r.colour).key);
         QObject::connect(grid, &ColorGrid::ForegroundIndexChanged, page_, [onChange = onChange_, grid] { onChange(grid); });
         *r.grid = grid;
         inputs_.Add(r.colour, grid, QStringLiteral("Цвет (%1)").arg(title_));
@@ -130,9 +130,9 @@ public:
 
     void operator()(const rows::Radio& r)
     {
-        const InputSpec& spec = SpecOf(r.input);
-        auto* group = new RadioGroup(r.caption, r.items, static_cast<int>(spec.start), page_);
-        group->setObjectName(spec.key);
+        const InputEntry& entry = EntryOf(r.input);
+        auto* group = new RadioGroup(r.caption, r.items, static_cast<int>(entry.start), page_);
+        group->setObjectName(entry.key);
         QObject::connect(group, &RadioGroup::ItemIndexChanged, page_, [onChange = onChange_, group] { onChange(group); });
         *r.control = group;
         inputs_.Add(r.input, group, r.caption);
@@ -205,9 +205,9 @@ private:
 
     SpinEdit* AddSpin(Input input, int column, const QString& name)
     {
-        const InputSpec& spec = SpecOf(input);
-        auto* spin = new SpinEdit({spec.minimum, spec.maximum, spec.step, spec.decimals}, spec.start, page_);
-        spin->setObjectName(spec.key);
+        const InputEntry& entry = EntryOf(input);
+        auto* spin = new SpinEdit({entry.minimum, entry.maximum, entry.step, entry.decimals}, entry.start, page_);
+        spin->setObjectName(entry.key);
         QObject::connect(spin, &SpinEdit::valueChanged, page_, [onChange = onChange_, spin] { onChange(spin); });
         grid_->addWidget(spin, row_, column);
         inputs_.Add(input, spin, name);
@@ -216,10 +216,10 @@ private:
 
     QSlider* InputTrackBar(Input input, QSlider::TickPosition ticks, int tickInterval, const QString& name)
     {
-        const InputSpec& spec = SpecOf(input);
-        auto* slider = TrackBar(static_cast<int>(spec.minimum), static_cast<int>(spec.maximum), static_cast<int>(spec.start),
+        const InputEntry& entry = EntryOf(input);
+        auto* slider = TrackBar(static_cast<int>(entry.minimum), static_cast<int>(entry.maximum), static_cast<int>(entry.start),
                                 ticks, tickInterval, page_);
-        slider->setObjectName(spec.key);
+        slider->setObjectName(entry.key);
         QObject::connect(slider, &QSlider::valueChanged, page_, [onChange = onChange_, slider] { onChange(slider); });
         inputs_.Add(input, slider, name);
         return slider;

@@ -49,13 +49,13 @@ QString InputWidgets::Name(Input input) const
 {
     for (std::size_t i = 0; i < widgets_.size(); ++i)
         if (widgets_[i].first == input) return names_[i];
-    return QString::fromLatin1(SpecOf(input).key);
+    return QString::fromLatin1(EntryOf(input).key);
 }
 
 QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
 {
-    const InputSpec& spec = SpecOf(input);
-    switch (spec.kind) {
+    const InputEntry& entry = EntryOf(input);
+    switch (entry.kind) {
     case InputKind::Check: return inputs.Checked(input) ? QStringLiteral("да") : QStringLiteral("нет");
     case InputKind::Material: {
         const QString name = QString::fromStdString(inputs.Text(input));
@@ -76,7 +76,7 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
 void InputWidgets::Read(ProjectInputs& inputs) const
 {
     for (const auto& [input, widget] : widgets_) {
-        if (SpecOf(input).kind == InputKind::Material) inputs.SetText(input, ChoiceOf(widget)->MaterialName().toStdString());
+        if (EntryOf(input).kind == InputKind::Material) inputs.SetText(input, ChoiceOf(widget)->MaterialName().toStdString());
         else inputs.SetNumber(input, NumberOf(widget));
     }
 }
@@ -85,7 +85,7 @@ void InputWidgets::Show(const ProjectInputs& inputs) const
 {
     for (const bool materials : {false, true}) {
         for (const auto& [input, widget] : widgets_) {
-            if ((SpecOf(input).kind == InputKind::Material) != materials) continue;
+            if ((EntryOf(input).kind == InputKind::Material) != materials) continue;
             const QSignalBlocker quiet(widget);
             if (materials) ChoiceOf(widget)->ShowMaterial(QString::fromStdString(inputs.Text(input)));
             else SetNumber(widget, inputs.Number(input));

@@ -28,37 +28,37 @@ constexpr Limits AxisLength{0, 2000, 0.5, 1};
 constexpr Limits ArrowSize{0.1, 20, 0.1, 1};
 constexpr Limits GridExtent{1, 2000, 0.5, 1};
 
-constexpr InputSpec Num(Input id, const char* key, InputSection section, Limits l, double start, const char* fills)
+constexpr InputEntry Num(Input id, const char* key, InputSection section, Limits l, double start, const char* fills)
 {
     return {id, key, section, Number, l.minimum, l.maximum, l.step, l.decimals, start, fills};
 }
-constexpr InputSpec Box(Input id, const char* key, InputSection section, bool start, const char* fills)
+constexpr InputEntry Box(Input id, const char* key, InputSection section, bool start, const char* fills)
 {
     return {id, key, section, Check, 0, 1, 1, 0, start ? 1.0 : 0.0, fills};
 }
-constexpr InputSpec Radio(Input id, const char* key, int items, int start, const char* fills)
+constexpr InputEntry Radio(Input id, const char* key, int items, int start, const char* fills)
 {
     return {id, key, P, Choice, 0, double(items - 1), 1, 0, double(start), fills};
 }
-constexpr InputSpec Colour(Input id, const char* key, InputSection section, int start, const char* fills)
+constexpr InputEntry Colour(Input id, const char* key, InputSection section, int start, const char* fills)
 {
     return {id, key, section, ColourIndex, 0, 15, 1, 0, double(start), fills};
 }
-constexpr InputSpec Bright(Input id, const char* key, InputSection section, int start, const char* fills)
+constexpr InputEntry Bright(Input id, const char* key, InputSection section, int start, const char* fills)
 {
     return {id, key, section, Brightness, 1, 16, 1, 0, double(start), fills};
 }
-constexpr InputSpec Alpha(Input id, const char* key, int start, const char* fills)
+constexpr InputEntry Alpha(Input id, const char* key, int start, const char* fills)
 {
     return {id, key, P, Opacity, 1, 64, 1, 0, double(start), fills};
 }
-constexpr InputSpec Mat(Input id, const char* key, const char* fills)
+constexpr InputEntry Mat(Input id, const char* key, const char* fills)
 {
     return {id, key, P, Material, 0, 0, 1, 0, 0, fills};
 }
 
 // clang-format off
-constexpr InputSpec Specs[] = {
+constexpr InputEntry Entries[] = {
     Box(ViewPipe, "ViewPipeCheckBox", P, true, "PipeView"),
     Mat(PipeMaterial, "PipeMaterialComboBox", "PipeMaterialName"),
     Num(CLPipe, "CLPipe_PBSuperSpin", P, Speed, 5940, "CLPipe"),
@@ -171,9 +171,9 @@ constexpr InputSpec Specs[] = {
 
 constexpr bool InIdOrder()
 {
-    if (std::size(Specs) != InputCount) return false;
+    if (std::size(Entries) != InputCount) return false;
     for (std::size_t i = 0; i < InputCount; ++i)
-        if (static_cast<std::size_t>(Specs[i].id) != i) return false;
+        if (static_cast<std::size_t>(Entries[i].id) != i) return false;
     return true;
 }
 static_assert(InIdOrder(), "the table lists every input once, in the order of enum Input");
@@ -188,38 +188,38 @@ D3DMATERIAL9 MaterialOf(const ProjectInputs& in, Input colour, Input brightness)
 
 }  // namespace
 
-std::span<const InputSpec> ProjectInputSpecs() { return Specs; }
+std::span<const InputEntry> ProjectInputEntries() { return Entries; }
 
-const InputSpec& SpecOf(Input input) { return Specs[static_cast<std::size_t>(input)]; }
+const InputEntry& EntryOf(Input input) { return Entries[static_cast<std::size_t>(input)]; }
 
 std::optional<Input> InputByKey(std::string_view key)
 {
-    for (const InputSpec& spec : Specs)
-        if (key == spec.key) return spec.id;
+    for (const InputEntry& entry : Entries)
+        if (key == entry.key) return entry.id;
     return std::nullopt;
 }
 
 ProjectInputs::ProjectInputs()
 {
-    for (const InputSpec& spec : Specs) numbers_[Index(spec.id)] = spec.start;
+    for (const InputEntry& entry : Entries) numbers_[Index(entry.id)] = entry.start;
 }
 
 void ProjectInputs::TakeSection(InputSection section, const ProjectInputs& other)
 {
-    for (const InputSpec& spec : Specs) {
-        if (spec.section != section) continue;
-        numbers_[Index(spec.id)] = other.numbers_[Index(spec.id)];
-        texts_[Index(spec.id)] = other.texts_[Index(spec.id)];
+    for (const InputEntry& entry : Entries) {
+        if (entry.section != section) continue;
+        numbers_[Index(entry.id)] = other.numbers_[Index(entry.id)];
+        texts_[Index(entry.id)] = other.texts_[Index(entry.id)];
     }
 }
 
-double Bounded(const InputSpec& spec, double value)
+double Bounded(const InputEntry& entry, double value)
 {
-    if (spec.kind == Material) return 0;
-    if (spec.kind == Check) return value != 0 ? 1 : 0;
-    const double scale = std::pow(10.0, spec.kind == Number ? spec.decimals : 0);
-    const double rounded = std::round(std::clamp(value, spec.minimum, spec.maximum) * scale) / scale;
-    return std::clamp(rounded, spec.minimum, spec.maximum);
+    if (entry.kind == Material) return 0;
+    if (entry.kind == Check) return value != 0 ? 1 : 0;
+    const double scale = std::pow(10.0, entry.kind == Number ? entry.decimals : 0);
+    const double rounded = std::round(std::clamp(value, entry.minimum, entry.maximum) * scale) / scale;
+    return std::clamp(rounded, entry.minimum, entry.maximum);
 }
 
 double LongestChord(const ProjectInputs& inputs) { return inputs.Number(DPipe); }

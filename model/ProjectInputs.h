@@ -55,7 +55,7 @@ enum class Input : int {
 // clang-format on
 inline constexpr std::size_t InputCount = static_cast<std::size_t>(Input::Count);
 
-struct InputSpec {
+struct InputEntry {
     Input id;
     const char* key;  // in the project file
     InputSection section;
@@ -67,9 +67,9 @@ struct InputSpec {
     const char* fills; // the store members DeriveStore sets from it; "" for none
 };
 
-// The table, in the editors' order; ProjectInputSpecs()[i].id == Input(i).
-std::span<const InputSpec> ProjectInputSpecs();
-const InputSpec& SpecOf(Input input);
+// The table, in the editors' order; ProjectInputEntries()[i].id == Input(i).
+std::span<const InputEntry> ProjectInputEntries();
+const InputEntry& EntryOf(Input input);
 // The input a file key names; nothing for a key no input has.
 std::optional<Input> InputByKey(std::string_view key);
 
@@ -100,7 +100,7 @@ private:
 
 // A number as its control keeps it: within the limits, rounded to the shown decimals
 // (integer kinds to whole numbers).
-double Bounded(const InputSpec& spec, double value);
+double Bounded(const InputEntry& entry, double value);
 
 // The longest chord the pipe allows: its outer diameter.
 double LongestChord(const ProjectInputs& inputs);

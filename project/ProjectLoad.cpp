@@ -39,18 +39,18 @@ QString Mismatch(InputKind kind, const ControlValue& value)
     return {};
 }
 
-void SetBounded(const InputSpec& spec, double value, ProjectInputs& inputs, QStringList& notes)
+void SetBounded(const InputEntry& entry, double value, ProjectInputs& inputs, QStringList& notes)
 {
-    const double bounded = Bounded(spec, value);
-    if (std::clamp(value, spec.minimum, spec.maximum) != value) {
+    const double bounded = Bounded(entry, value);
+    if (std::clamp(value, entry.minimum, entry.maximum) != value) {
         notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
-                     .arg(spec.key, Number(value), Number(spec.minimum), Number(spec.maximum), Number(bounded));
+                     .arg(entry.key, Number(value), Number(entry.minimum), Number(entry.maximum), Number(bounded));
     } else if (bounded != value) {
         notes << QStringLiteral("«%1»: %2 округлено до %3 (знаков после запятой: %4)")
-                     .arg(spec.key, Number(value), Number(bounded))
-                     .arg(spec.decimals);
+                     .arg(entry.key, Number(value), Number(bounded))
+                     .arg(entry.decimals);
     }
-    inputs.SetNumber(spec.id, bounded);
+    inputs.SetNumber(entry.id, bounded);
 }
 
 // The speeds a material choice stands beside.
@@ -77,7 +77,7 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
 {
     const std::vector<SoundMaterial> materials = library ? library->Materials() : std::vector<SoundMaterial>{};
     for (const MaterialSpeeds& use : MaterialInputs) {
-        const char* key = SpecOf(use.material).key;
+        const char* key = EntryOf(use.material).key;
         const auto found = data.project.find(QLatin1String(key));
         const bool named = found != data.project.end();
         const QString name = named ? std::get<QString>(*found) : QString::fromStdString(inputs.Text(use.material));
@@ -116,28 +116,28 @@ std::vector<ViewValue> ViewValues(double endPipe)
 bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
                        QStringList& notes, QString& reason)
 {
-    for (const InputSpec& spec : ProjectInputSpecs()) {
-        const ControlValues& section = SectionOf(data, spec.section);
-        const auto found = section.find(QLatin1String(spec.key));
+    for (const InputEntry& entry : ProjectInputEntries()) {
+        const ControlValues& section = SectionOf(data, entry.section);
+        const auto found = section.find(QLatin1String(entry.key));
         if (found == section.end()) continue;
-        const QString expected = Mismatch(spec.kind, *found);
+        const QString expected = Mismatch(entry.kind, *found);
         if (expected.isEmpty()) continue;
-        reason = QStringLiteral("«%1» в разделе «%2» должно быть %3").arg(spec.key, SectionName(spec.section), expected);
+        reason = QStringLiteral("«%1» в разделе «%2» должно быть %3").arg(entry.key, SectionName(entry.section), expected);
         return false;
     }
     ProjectInputs read = inputs;
     QStringList changed;
-    for (const InputSpec& spec : ProjectInputSpecs()) {
-        const ControlValues& section = SectionOf(data, spec.section);
-        const auto found = section.find(QLatin1String(spec.key));
-        if (found == section.end() || spec.kind == InputKind::Material) continue;
-        if (spec.kind == InputKind::Check) read.SetChecked(spec.id, std::get<bool>(*found));
-        else SetBounded(spec, std::get<double>(*found), read, changed);
+    for (const InputEntry& entry : ProjectInputEntries()) {
+        const ControlValues& section = SectionOf(data, entry.section);
+        const auto found = section.find(QLatin1String(entry.key));
+        if (found == section.end() || entry.kind == InputKind::Material) continue;
+        if (entry.kind == InputKind::Check) read.SetChecked(entry.id, std::get<bool>(*found));
+        else SetBounded(entry, std::get<double>(*found), read, changed);
     }
     // After every value: the clamp sees the loaded diameter whatever the order of the keys.
     if (read.Number(Input::ChordLength) > LongestChord(read)) {
         changed << QStringLiteral("«%1»: %2 больше диаметра трубы, взято %3")
-                       .arg(SpecOf(Input::ChordLength).key, Number(read.Number(Input::ChordLength)),
+                       .arg(EntryOf(Input::ChordLength).key, Number(read.Number(Input::ChordLength)),
                             Number(LongestChord(read)));
         read.SetNumber(Input::ChordLength, LongestChord(read));
     }
@@ -149,13 +149,13 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
 
 void InputsToProject(const ProjectInputs& inputs, ProjectData& data)
 {
-    for (const InputSpec& spec : ProjectInputSpecs()) {
-        ControlValues& section = spec.section == InputSection::Project ? data.project : data.scene;
-        const QString key = QLatin1String(spec.key);
-        switch (spec.kind) {
-        case InputKind::Check: section.insert(key, inputs.Checked(spec.id)); break;
-        case InputKind::Material: section.insert(key, QString::fromStdString(inputs.Text(spec.id))); break;
-        default: section.insert(key, inputs.Number(spec.id)); break;
+    for (const InputEntry& entry : ProjectInputEntries()) {
+        ControlValues& section = entry.section == InputSection::Project ? data.project : data.scene;
+        const QString key = QLatin1String(entry.key);
+        switch (entry.kind) {
+        case InputKind::Check: section.insert(key, inputs.Checked(entry.id)); break;
+        case InputKind::Material: section.insert(key, QString::fromStdString(inputs.Text(entry.id))); break;
+        default: section.insert(key, inputs.Number(entry.id)); break;
         }
     }
 }

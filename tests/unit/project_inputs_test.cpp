@@ -34,32 +34,32 @@ std::string MemberOf(const std::string& storeKey) { return storeKey.substr(0, st
 TEST(ProjectInputs, EachInputFillsTheStoreMembersItNamesAndNoOthers)
 {
     const std::map<std::string, std::string> start = Derived(ProjectInputs{});
-    for (const InputSpec& spec : ProjectInputSpecs()) {
-        if (spec.kind == InputKind::Material) continue;  // a name only; the speeds are inputs of their own
+    for (const InputEntry& entry : ProjectInputEntries()) {
+        if (entry.kind == InputKind::Material) continue;  // a name only; the speeds are inputs of their own
         ProjectInputs changed;
         // Another value the control can hold: a check flips, a number moves one step.
-        const double other = spec.kind == InputKind::Check ? 1 - spec.start
-                             : spec.start + spec.step <= spec.maximum ? spec.start + spec.step
-                                                                      : spec.start - spec.step;
-        changed.SetNumber(spec.id, other);
+        const double other = entry.kind == InputKind::Check ? 1 - entry.start
+                             : entry.start + entry.step <= entry.maximum ? entry.start + entry.step
+                                                                      : entry.start - entry.step;
+        changed.SetNumber(entry.id, other);
         std::set<std::string> moved;
         for (const auto& [key, value] : Derived(changed))
             if (value != start.at(key) && !Computed(MemberOf(key))) moved.insert(MemberOf(key));
         std::set<std::string> named;
-        std::istringstream fills(spec.fills);
+        std::istringstream fills(entry.fills);
         for (std::string member; fills >> member;) named.insert(member);
-        EXPECT_EQ(moved, named) << spec.key;
+        EXPECT_EQ(moved, named) << entry.key;
     }
 }
 
 TEST(ProjectInputs, KeysAreUniqueAndStartValuesFitTheirControls)
 {
     std::set<std::string> keys;
-    for (const InputSpec& spec : ProjectInputSpecs()) {
-        EXPECT_TRUE(keys.insert(spec.key).second) << spec.key;
-        EXPECT_EQ(InputByKey(spec.key), spec.id) << spec.key;
-        if (spec.kind != InputKind::Material) {
-            EXPECT_EQ(Bounded(spec, spec.start), spec.start) << spec.key;
+    for (const InputEntry& entry : ProjectInputEntries()) {
+        EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
+        EXPECT_EQ(InputByKey(entry.key), entry.id) << entry.key;
+        if (entry.kind != InputKind::Material) {
+            EXPECT_EQ(Bounded(entry, entry.start), entry.start) << entry.key;
         }
     }
     EXPECT_EQ(InputByKey("NoSuchControl"), std::nullopt);
@@ -81,7 +81,7 @@ TEST(ProjectInputs, NumbersAreKeptAsTheirControlsKeepThem)
         {Input::ReflectorKind, -1, 0},          // the first item
         {Input::ViewPipe, 7, 1},                // a check is on or off
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Bounded(SpecOf(c.input), c.value), c.kept) << SpecOf(c.input).key;
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Bounded(EntryOf(c.input), c.value), c.kept) << EntryOf(c.input).key;
 }
 
 TEST(ProjectInputs, TheChordIsNoLongerThanThePipeIsWide)
