@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include "CommandLine.h"
+
 #include "files/SafeWrite.h"
 
 #include <cstdio>
@@ -28,4 +30,10 @@ bool WriteWhole(const QString& fileName, const QByteArray& bytes, QString& error
     if (WriteFileWhole(fileName, bytes, reason)) return true;
     error = CannotWriteFile(fileName, reason);
     return false;
+}
+
+int WriteOutput(const QString& output, const QByteArray& bytes)
+{
+    QString error;
+    return WriteWhole(output.isEmpty() ? QStringLiteral("-") : output, bytes, error) ? ExitOk : Fail(error);
 }

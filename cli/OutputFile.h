@@ -14,3 +14,7 @@ bool CanWrite(const QString& fileName, QString& error);
 
 // Writes bytes to fileName, or to the standard output for "-". False with the error line.
 bool WriteWhole(const QString& fileName, const QByteArray& bytes, QString& error);
+
+// The batch forms' last step: bytes to the -o file, or to the standard output when none was
+// given. Returns the exit status, with the error line written on failure.
+int WriteOutput(const QString& output, const QByteArray& bytes);

@@ -75,7 +75,7 @@ int RunReport(const CommandRequest& request, int& argc, char** argv)
         format == ReportFormat::SpreadsheetCsv ? QLocale::system().decimalPoint().toStdString() : ".";
     const std::string text = WriteReport(MakeDesignRecord(Params, ProjectFileOf(request)), format, decimalPoint);
     const QByteArray bytes = QByteArray::fromStdString(text);
-    return WriteWhole(request.output.isEmpty() ? QStringLiteral("-") : request.output, bytes, error) ? ExitOk : Fail(error);
+    return WriteOutput(request.output, bytes);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ int RunSweep(const CommandRequest& request, int& argc, char** argv)
 
     const SweepFormat format = request.format.isEmpty() ? SweepFormat::Csv : *SweepFormatFromName(request.format.toStdString());
     const QByteArray bytes = QByteArray::fromStdString(WriteSweep(design, points, format));
-    return WriteWhole(request.output.isEmpty() ? QStringLiteral("-") : request.output, bytes, error) ? ExitOk : Fail(error);
+    return WriteOutput(request.output, bytes);
 }
 
 }  // namespace
