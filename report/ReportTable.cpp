@@ -1,5 +1,7 @@
 #include "ReportTable.h"
 
+#include "model/ProjectInputs.h"
+
 #include <charconv>
 
 namespace {
@@ -10,10 +12,9 @@ constexpr int LengthDecimals = 3;
 constexpr int DirectionDecimals = 4;
 constexpr int ShareDecimals = 4;
 constexpr int TimeDecimals = 3;
-// A recommendation is shown as the project editor's chord and focus fields take it, in tenths
-// of a millimetre, so that copying it in gives the path shown.
-constexpr int FieldDecimals = 1;
-constexpr int PlateDecimals = 2; // the piezo plate's thickness field
+// An input, and a recommendation for one, is shown with the decimals its field takes, so that
+// copying it in gives the path shown.
+int FieldDecimals(Input input) { return EntryOf(input).decimals; }
 const char* const Degree = "°";
 const char* const Millimetre = "мм";
 const char* const MetrePerSecond = "м/с";
@@ -184,13 +185,13 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
         {"recommended",
          "Рекомендованные значения",
          {
-             Optional("RecommendedChordLength", "Рекомендованная длина хорды", Millimetre, FieldDecimals,
+             Optional("RecommendedChordLength", "Рекомендованная длина хорды", Millimetre, FieldDecimals(Input::ChordLength),
                       r.RecommendedChordLength),
-             Optional("ChordLengthDeviation", "Длина хорды минус рекомендованная", Millimetre, FieldDecimals,
+             Optional("ChordLengthDeviation", "Длина хорды минус рекомендованная", Millimetre, FieldDecimals(Input::ChordLength),
                       Deviation(r.ChordLength, r.RecommendedChordLength)),
-             Number("RecommendedShiftFocus", "Рекомендованное смещение фокуса", Millimetre, FieldDecimals,
+             Number("RecommendedShiftFocus", "Рекомендованное смещение фокуса", Millimetre, FieldDecimals(Input::ShiftFocus),
                     r.RecommendedShiftFocus),
-             Number("ShiftFocusDeviation", "Смещение фокуса минус рекомендованное", Millimetre, FieldDecimals,
+             Number("ShiftFocusDeviation", "Смещение фокуса минус рекомендованное", Millimetre, FieldDecimals(Input::ShiftFocus),
                     r.ShiftFocus - r.RecommendedShiftFocus),
          }},
     };
@@ -204,20 +205,20 @@ std::vector<ReportSection> DesignTable(const DesignRecord& record)
         {"inputs",
          "Исходные данные",
          {
-             Number("PipeOuterDiameter", "Наружный диаметр трубы", Millimetre, FieldDecimals, in.PipeOuterDiameter),
-             Number("PipeWall", "Толщина стенки трубы", Millimetre, FieldDecimals, in.PipeWall),
+             Number("PipeOuterDiameter", "Наружный диаметр трубы", Millimetre, FieldDecimals(Input::DPipe), in.PipeOuterDiameter),
+             Number("PipeWall", "Толщина стенки трубы", Millimetre, FieldDecimals(Input::HPipe), in.PipeWall),
              Number("CLPipe", "Скорость продольных волн в трубе", MetrePerSecond, SpeedDecimals, in.CLPipe),
              Number("CTPipe", "Скорость поперечных волн в трубе", MetrePerSecond, SpeedDecimals, in.CTPipe),
              Material("PipeMaterial", "Материал трубы", in.PipeMaterial),
              Number("CLWSpeed", "Скорость продольных волн в волноводе", MetrePerSecond, SpeedDecimals, in.CLWSpeed),
              Material("WaveguideMaterial", "Материал волновода", in.WaveguideMaterial),
-             Number("ChordLength", "Длина хорды", Millimetre, FieldDecimals, in.ChordLength),
-             Number("MDistance", "Расстояние M между отражателем и хордой", Millimetre, FieldDecimals, in.MDistance),
-             Number("ShiftFocus", "Смещение фокуса", Millimetre, FieldDecimals, in.ShiftFocus),
+             Number("ChordLength", "Длина хорды", Millimetre, FieldDecimals(Input::ChordLength), in.ChordLength),
+             Number("MDistance", "Расстояние M между отражателем и хордой", Millimetre, FieldDecimals(Input::MDistance), in.MDistance),
+             Number("ShiftFocus", "Смещение фокуса", Millimetre, FieldDecimals(Input::ShiftFocus), in.ShiftFocus),
              SoundingCase(in.TransverseCase),
-             Number("WLength", "Длина волновода по оси", Millimetre, FieldDecimals, in.WLength),
-             Number("WDLength", "Толщина основания волновода", Millimetre, FieldDecimals, in.WDLength),
-             Number("PEPLength", "Толщина пьезопластины", Millimetre, PlateDecimals, in.PEPLength),
+             Number("WLength", "Длина волновода по оси", Millimetre, FieldDecimals(Input::WLength), in.WLength),
+             Number("WDLength", "Толщина основания волновода", Millimetre, FieldDecimals(Input::WDLength), in.WDLength),
+             Number("PEPLength", "Толщина пьезопластины", Millimetre, FieldDecimals(Input::PEPLength), in.PEPLength),
          },
          true},
         {"document",
