@@ -16,7 +16,7 @@ declare -A allowed=(
   [materials]="files platform"
   [project]="materials files model platform"
   [export]="files draw model platform"
-  [engine]="draw model platform"
+  [engine]="files draw model platform"
   [editors]="engine project materials files draw model platform"
   [cli]="engine export project report materials files draw model platform"
   [app]="cli editors engine export project report materials files draw model platform"
@@ -29,13 +29,7 @@ no_widgets="$no_opengl files platform materials export engine cli"
 # The program's entry starts the window as well as the command line.
 entry="cli/main.cpp"
 # Known breaches, "file -> include", each to go; a listed one that is gone is reported.
-known=(
-  "cli/RenderCommand.cpp -> app/PictureExport.h"
-  "cli/RenderCommand.cpp -> app/DisplayLoss.h"
-  "cli/RenderCommand.cpp -> app/StartMessages.h"
-  "cli/ReportCommand.cpp -> <QApplication>"
-  "cli/RenderCommand.cpp -> <QApplication>"
-)
+known=()
 
 is_known() {
   local item
