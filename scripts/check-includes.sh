@@ -22,6 +22,8 @@ declare -A allowed=(
   [app]="cli editors engine export project report materials files draw model platform"
   [tools]="app cli editors engine export project report materials files draw model platform"
 )
+# Folders that reach the device only through engine/: of platform/ they may use platform/qt/.
+engine_only="app cli"
 # Folders that stay free of Qt Widgets; the first four also of OpenGL.
 no_opengl="model draw report project"
 no_widgets="$no_opengl files platform materials export engine cli"
@@ -57,6 +59,9 @@ for folder in "${!allowed[@]}"; do
         target=${BASH_REMATCH[1]}
         [[ "$target" == "$folder" || ! -d "$target" ]] && continue
         [[ " ${allowed[$folder]} " == *" $target "* ]] || report "$file" "${include//\"/}" "$folder/ may not use $target/"
+        if [[ "$target" == platform && " $engine_only " == *" $folder "* && "$include" != \"platform/qt/* ]]; then
+          report "$file" "${include//\"/}" "$folder/ reaches the device only through engine/"
+        fi
       elif [[ "$include" =~ ^\<(QtWidgets/|QtOpenGLWidgets/|QOpenGLWidget|QApplication\>|QWidget|QMainWindow|QDialog|QPushButton|QMessageBox|QMenu|QLabel|QCheckBox|QSlider|QComboBox|QAbstractButton) ]]; then
         [[ " $no_widgets " == *" $folder "* ]] && report "$file" "$include" "$folder/ is free of Qt Widgets"
       elif [[ "$include" =~ ^\<(QtOpenGL/|QOpenGL|qopengl|GL/) ]]; then
