@@ -21,7 +21,7 @@ QStringList StepModuleCandidates(const QString& programFolder)
 {
     const QString file = QString::fromLatin1(kStepModuleFile);
     return {QDir::cleanPath(programFolder + "/" + file),
-            QDir::cleanPath(programFolder + "/../lib/chord-transducer/" + file)};
+            QDir::cleanPath(programFolder + "/../lib/chord-transducer/modules/" + file)};
 }
 
 const StepWriter* LoadStepWriter(QString& error)

@@ -1,7 +1,7 @@
 #pragma once
 // The STEP module (chord-step.so): it holds everything that needs Open CASCADE, so the program
 // and the libraries it links load none of it until the first STEP export. It is found like the
-// data folder: beside the program (a build tree), then in ../lib/chord-transducer relative to it
+// data folder: beside the program (a build tree), then in ../lib/chord-transducer/modules relative to it
 // (an installed tree).
 #include "StepWriter.h"
 

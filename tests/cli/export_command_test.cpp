@@ -101,7 +101,7 @@ TEST_F(ExportCommand, WithoutTheStepModuleTheExportSaysSoAndWritesNothing)
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
     EXPECT_EQ(run.errorLines[0], QStringLiteral("chord-transducer: Модуль STEP не найден: %1/bin/chord-step.so, %1/lib/"
-                                                "chord-transducer/chord-step.so").arg(folder.path()));
+                                                "chord-transducer/modules/chord-step.so").arg(folder.path()));
     EXPECT_FALSE(QFile::exists(out));
 
     const ProgramRun report = RunProgram({"--report", project, "-o", folder.filePath("report.txt")}, false,

@@ -34,7 +34,7 @@ expected=(
   usr/share/icons/hicolor/48x48/apps/chord-transducer.png
   usr/share/icons/hicolor/256x256/apps/chord-transducer.png
   usr/share/chord-transducer/materials.json
-  usr/lib/chord-transducer/chord-step.so
+  usr/lib/chord-transducer/modules/chord-step.so
 )
 for t in PipeTexture WTexture PEPTexture ReflTexture ScobaTexture UnitTexture; do
   expected+=("usr/share/chord-transducer/$t.jpg")
@@ -74,7 +74,7 @@ version=$("$root/usr/bin/chord-transducer" --version)
 
 # The program links no Open CASCADE library; the STEP module does, and the program finds it.
 readelf -d "$root/usr/bin/chord-transducer" | grep -q 'NEEDED.*libTK' && fail "the program links Open CASCADE"
-readelf -d "$root/usr/lib/chord-transducer/chord-step.so" | grep -q 'NEEDED.*libTKernel' || fail "the STEP module lacks Open CASCADE"
+readelf -d "$root/usr/lib/chord-transducer/modules/chord-step.so" | grep -q 'NEEDED.*libTKernel' || fail "the STEP module lacks Open CASCADE"
 dpkg-deb -f "$deb" Depends | grep -q libocct || fail "Depends lacks Open CASCADE"
 
 # It reports a project with no display.
