@@ -26,12 +26,13 @@ cpu_ms() {
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
 
+launch=()  # what a batch row runs the program under
 batch_row() {  # name, arguments after the program
   local name=$1; shift
   local b=0 a=0
   for _ in $(seq "$rounds"); do
-    b=$(awk -v s="$b" -v x="$(cpu_ms 3 "$before" "$@")" 'BEGIN { print s + x }')
-    a=$(awk -v s="$a" -v x="$(cpu_ms 3 "$after" "$@")" 'BEGIN { print s + x }')
+    b=$(awk -v s="$b" -v x="$(cpu_ms 3 "${launch[@]}" "$before" "$@")" 'BEGIN { print s + x }')
+    a=$(awk -v s="$a" -v x="$(cpu_ms 3 "${launch[@]}" "$after" "$@")" 'BEGIN { print s + x }')
   done
   b=$(awk -v s="$b" -v n="$rounds" 'BEGIN { printf "%.1f", s / n }')
   a=$(awk -v s="$a" -v n="$rounds" 'BEGIN { printf "%.1f", s / n }')
@@ -85,5 +86,9 @@ batch_row "--report" --report "$project"
 batch_row "--export-step" --export-step "$project" -o "$out/p.step"
 batch_row "--render, default size" --render "$project" -o "$out/p.png"
 batch_row "--render --size 3840x2160" --render "$project" -o "$out/p.png" --size 3840x2160
+# Its own virtual display, the X server's work included (perf counts the children).
+launch=(env -u DISPLAY)
+batch_row "--render, no display" --render "$project" -o "$out/p.png"
+launch=()
 window_rows ", default window"
 window_rows ", maximised" -qwindowgeometry 1920x1080+0+0
