@@ -1,6 +1,7 @@
-// Program start: the command line, then either a form that needs no window or the window.
+// Program start: the command line, then either a form that needs Qt Core only or the window
+// module, for the window and the forms that draw (cli/WindowModule.h).
 #include "CommandLine.h"
-#include "app/RunProgram.h"
+#include "WindowModule.h"
 
 #include <QCoreApplication>
 
@@ -12,5 +13,5 @@ int main(int argc, char** argv)
     // Help, version, errors and the batch forms need no window system.
     const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
     if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;
-    return RunProgram(line.request, argc, argv);
+    return RunInWindowModule(WindowWork::Window, line.request, argc, argv);
 }
