@@ -10,6 +10,7 @@
 #include "engine/OpenGLSetup.h"
 #include "engine/ScenePicture.h"
 #include "model/Params.h"
+#include "model/PresetViews.h"
 #include "platform/qt/DataFolder.h"
 #include "report/DesignRecord.h"
 #include "report/pdf/ReportPdf.h"
