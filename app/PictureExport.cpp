@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -62,7 +63,7 @@ bool EncodeWithQt(const Surface& surface, const char* format, QByteArray& bytes,
     QImageWriter writer(&buffer, format);
     if (qstrcmp(format, "jpeg") == 0) writer.setQuality(90);  // keeps thin lines and text readable
     if (writer.write(PictureImage(surface))) return true;  // opaque, as the panel shows it
-    error = QStringLiteral("не удалось закодировать изображение (%1)").arg(writer.errorString());
+    error = QCoreApplication::translate("PictureExport", "не удалось закодировать изображение (%1)").arg(writer.errorString());
     return false;
 }
 
@@ -85,7 +86,7 @@ bool EncodeTga(const Surface& surface, QByteArray& bytes, QString& error)
     }
     stbi_write_tga_with_rle = 0;  // plain true-colour TGA: the form every reader accepts
     if (stbi_write_tga_to_func(AppendTgaChunk, &bytes, surface.width, surface.height, 3, rgb.data())) return true;
-    error = QStringLiteral("не удалось закодировать изображение TGA");
+    error = QCoreApplication::translate("PictureExport", "не удалось закодировать изображение TGA");
     return false;
 }
 
@@ -99,7 +100,7 @@ bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QS
     case D3DXIFF_JPG: return EncodeWithQt(surface, "jpeg", bytes, error);
     case D3DXIFF_PNG: return EncodeWithQt(surface, "png", bytes, error);
     case D3DXIFF_TGA: return EncodeTga(surface, bytes, error);
-    default: error = QStringLiteral("неизвестный формат изображения %1").arg(format); return false;
+    default: error = QCoreApplication::translate("PictureExport", "неизвестный формат изображения %1").arg(format); return false;
     }
 }
 
@@ -107,7 +108,7 @@ bool WritePicture(const Surface& surface, const QString& fileName, int32_t forma
 {
     if (surface.width <= 0 || surface.height <= 0 ||
         surface.pixels.size() != static_cast<std::size_t>(surface.width) * surface.height) {
-        error = QStringLiteral("нет изображения");
+        error = QCoreApplication::translate("PictureExport", "нет изображения");
         return false;
     }
     // Encoded in memory first: a failure of the file is then the file's, with its own reason,
@@ -120,7 +121,7 @@ bool WritePicture(const Surface& surface, const QString& fileName, int32_t forma
 QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
 {
     SaveDialogRequest request;
-    request.title = QStringLiteral("Сохранить картинку в файл");
+    request.title = QCoreApplication::translate("PictureExport", "Сохранить картинку в файл");
     request.fileName = dialogFileName_;
     request.filters = QStringList{QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("*.jpg (*.jpg)"),
                                   QStringLiteral("*.png (*.png)"), QStringLiteral("*.dib (*.dib)"),
@@ -168,11 +169,11 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     Surface surface;
     QString error;
     if (!takePicture || FAILED(takePicture(pendingSize_, surface))) {
-        report(dialogs_.showError, CannotWriteFile(fileName, QStringLiteral("нет изображения")));
+        report(dialogs_.showError, CannotWriteFile(fileName, QCoreApplication::translate("PictureExport", "нет изображения")));
     } else if (!WritePicture(surface, fileName, Params.SaveFormat, error)) {
         report(dialogs_.showError, CannotWriteFile(fileName, error));
     } else {
-        report(dialogs_.showInfo, QStringLiteral("Создан/обновлен файл ") + fileName);
+        report(dialogs_.showInfo, QCoreApplication::translate("PictureExport", "Создан/обновлен файл ") + fileName);
     }
 }
 
@@ -225,7 +226,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
     dialogs.confirmOverwrite = [owner](const QString& fileName) {
         const auto button = QMessageBox::question(
             owner, ProgramCaption(),
-            QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(fileName),
+            QCoreApplication::translate("PictureExport", "Файл «%1» уже существует. Заменить его?").arg(fileName),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         return button == QMessageBox::Yes;
     };

@@ -213,7 +213,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
 
     // For a spreadsheet: the byte-order mark, and ";" where the locale's decimal mark is ",".
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    saveAs("sheet.csv", TDetailsForm::SpreadsheetFilter);
+    saveAs("sheet.csv", TDetailsForm::SpreadsheetFilter());
     QLocale::setDefault(QLocale::c());
     const QByteArray sheet = read("sheet.csv");
     EXPECT_TRUE(sheet.startsWith("\xEF\xBB\xBFsection;key;label;unit;value\r\n")) << sheet.left(40).toStdString();
