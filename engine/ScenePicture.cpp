@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 QSize DefaultPictureSize(QSize viewSize, int screenBackBufferHeight, int maxSide)
 {
     const double aspect = viewSize.height() > 0 ? double(std::max(viewSize.width(), 1)) / viewSize.height() : 1.0;
@@ -47,7 +49,7 @@ OffscreenScene::~OffscreenScene() = default;
 bool OffscreenScene::Create(QString& error)
 {
     if (FAILED(loop_.InitDevice()) || loop_.GetDevice() == nullptr) {
-        error = QStringLiteral("нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)");
+        error = QCoreApplication::translate("ScenePicture", "нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)");
         return false;
     }
     return true;
@@ -64,13 +66,13 @@ bool OffscreenScene::Render(const PictureFrame& frame, QImage& out, QString& err
 {
     const int most = MaxPictureSize();
     if (frame.size.isEmpty() || frame.size.width() > most || frame.size.height() > most) {
-        error = QStringLiteral("размер %1 x %2 вне пределов 1..%3")
+        error = QCoreApplication::translate("ScenePicture", "размер %1 x %2 вне пределов 1..%3")
                     .arg(frame.size.width()).arg(frame.size.height()).arg(most);
         return false;
     }
     Surface surface;
     if (FAILED(RenderPicture(loop_, frame, surface))) {
-        error = QStringLiteral("картинку не удалось построить");
+        error = QCoreApplication::translate("ScenePicture", "картинку не удалось построить");
         return false;
     }
     out = PictureImage(surface);
