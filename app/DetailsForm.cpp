@@ -36,7 +36,7 @@ QString Number(double value, int decimals)
 QString FaultList(const PathReport& report)
 {
     QStringList reasons;
-    for (PathFault fault : report.Faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    for (PathFault fault : report.Faults) reasons << QString::fromStdString(PathFaultText(fault));
     return reasons.join('\n');
 }
 

@@ -238,7 +238,7 @@ QString InputHistory::Describe(const InputsState& before, const InputsState& aft
         const QString path = state.textures.value(key);
         return path.isEmpty() ? QString::fromLatin1(row.defaultFile) : QFileInfo(path).fileName();
     };
-    return QStringLiteral("%1 %2 → %3").arg(QString::fromUtf8(row.name), file(before), file(after));
+    return QStringLiteral("%1 %2 → %3").arg(QString::fromStdString(translate("SceneTexture", row.name)), file(before), file(after));
 }
 
 bool InputHistory::InEditors(const QObject* object) const

@@ -49,7 +49,7 @@ QString Signed(double value, int decimals)
 QString FaultList(const std::vector<PathFault>& faults)
 {
     QStringList reasons;
-    for (PathFault fault : faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    for (PathFault fault : faults) reasons << QString::fromStdString(PathFaultText(fault));
     return reasons.join('\n');
 }
 
