@@ -57,7 +57,8 @@ Language StartLanguage(const QString& commandLine)
 {
     if (const std::optional<Language> given = LanguageNamed(commandLine)) return *given;
     if (const std::optional<Language> chosen = ChosenLanguage()) return *chosen;
-    return LanguageOfLocale(QLocale::system());
+    // The user's languages in their order (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG): the first decides.
+    return LanguageOfLocale(QLocale(QLocale::system().uiLanguages().value(0)));
 }
 
 std::optional<Language> ChosenLanguage() { return LanguageNamed(QSettings().value(SettingsKey).toString()); }

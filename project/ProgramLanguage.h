@@ -18,7 +18,7 @@ QString LanguageCode(Language language);
 Language LanguageOfLocale(const QLocale& locale);
 
 // The language a run uses: commandLine ("ru", "en" or empty), else the settings' choice, else
-// the system's locale.
+// the first of the user's languages (LANGUAGE, else the message locale).
 Language StartLanguage(const QString& commandLine);
 
 // The user's choice in the settings; nothing: follow the locale.
