@@ -82,6 +82,11 @@ printf '{"format": "chord-transducer-project", "version": "1.0"}' >"$scratch/def
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --report "$scratch/default.chordproj" \
   --format json >"$scratch/report.json" || fail "the unpacked program cannot report"
 grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the default project: $(head -c 200 "$scratch/report.json")"
+# Both languages travel inside the program.
+for lang in "en:Pipe outer diameter" "ru:Наружный диаметр трубы"; do
+  "$root/usr/bin/chord-transducer" --lang "${lang%%:*}" --report "$scratch/default.chordproj" | grep -q "${lang#*:}" ||
+    fail "the unpacked program's report in ${lang%%:*} lacks '${lang#*:}'"
+done
 
 # Under a display, it draws the project as the build does: with the textures from
 # share/chord-transducer, as the build's program takes them from beside itself.
