@@ -3,6 +3,7 @@
 #include "ColorGrid.h"
 #include "MaterialChoice.h"
 #include "RadioGroup.h"
+#include "materials/MaterialTexts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -60,7 +61,7 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
     case InputKind::Check: return inputs.Checked(input) ? QCoreApplication::translate("InputWidgets", "да") : QCoreApplication::translate("InputWidgets", "нет");
     case InputKind::Material: {
         const QString name = QString::fromStdString(inputs.Text(input));
-        return name.isEmpty() ? MaterialChoice::CustomMaterial() : name;
+        return name.isEmpty() ? MaterialChoice::CustomMaterial() : MaterialText(name);
     }
     case InputKind::Choice:
         if (auto* radio = qobject_cast<const RadioGroup*>(Widget(input))) {

@@ -1,6 +1,7 @@
 #include "MaterialChoice.h"
 
 #include "SpinEdit.h"
+#include "materials/MaterialTexts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -54,8 +55,8 @@ void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
     for (const SoundMaterial& m : materials_) {
         const QString speeds = use_ == Use::Pipe ? tr("%1 / %2 м/с").arg(m.longitudinal).arg(m.shear)
                                                  : tr("%1 м/с").arg(m.longitudinal);
-        combo_->addItem(m.name);
-        combo_->setItemData(combo_->count() - 1, speeds + '\n' + m.source, Qt::ToolTipRole);
+        combo_->addItem(MaterialText(m.name));
+        combo_->setItemData(combo_->count() - 1, speeds + '\n' + MaterialText(m.source), Qt::ToolTipRole);
     }
     // The list shows whole names even where the drop-down itself is narrow.
     combo_->view()->setMinimumWidth(combo_->view()->sizeHintForColumn(0) + 24);

@@ -1,5 +1,7 @@
 #include "MaterialsDialog.h"
 
+#include "materials/MaterialTexts.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -137,8 +139,19 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
 
 SoundMaterial MaterialsDialog::Edited() const
 {
-    return {NameEdit->text().trimmed(), static_cast<double>(LongitudinalSpin->value()), static_cast<double>(ShearSpin->value()),
-            PipeCheckBox->isChecked(), WaveguideCheckBox->isChecked(), SourceEdit->text().trimmed()};
+    // A shipped name or source left as shown is the library's own, whatever the language.
+    const LibraryEntry* selected = Selected();
+    const auto asStored = [](const QString& typed, const QString& stored) {
+        return typed == MaterialText(stored) ? stored : typed;
+    };
+    QString name = NameEdit->text().trimmed();
+    QString source = SourceEdit->text().trimmed();
+    if (selected) {
+        name = asStored(name, selected->material.name);
+        source = asStored(source, selected->material.source);
+    }
+    return {name, static_cast<double>(LongitudinalSpin->value()), static_cast<double>(ShearSpin->value()),
+            PipeCheckBox->isChecked(), WaveguideCheckBox->isChecked(), source};
 }
 
 const LibraryEntry* MaterialsDialog::Selected() const
@@ -215,9 +228,9 @@ void MaterialsDialog::Fill(const QString& select)
     int selectRow = -1;
     for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
         const LibraryEntry& e = entries_[row];
-        const QString cells[ColumnCount] = {e.material.name, QString::number(e.material.longitudinal),
+        const QString cells[ColumnCount] = {MaterialText(e.material.name), QString::number(e.material.longitudinal),
                                             QString::number(e.material.shear), UseText(e.material),
-                                            OriginText(e.origin), e.material.source};
+                                            OriginText(e.origin), MaterialText(e.material.source)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
@@ -236,11 +249,11 @@ void MaterialsDialog::RowChosen()
     const LibraryEntry* selected = Selected();
     if (!selected || MaterialsTable->selectedItems().isEmpty()) return;
     const SoundMaterial& m = selected->material;
-    NameEdit->setText(m.name);
+    NameEdit->setText(MaterialText(m.name));
     LongitudinalSpin->setValue(static_cast<int>(m.longitudinal));
     ShearSpin->setValue(static_cast<int>(m.shear));
     PipeCheckBox->setChecked(m.pipe);
     WaveguideCheckBox->setChecked(m.waveguide);
-    SourceEdit->setText(m.source);
+    SourceEdit->setText(MaterialText(m.source));
     DeleteButton->setEnabled(library_.UserError().isEmpty() && selected->origin != MaterialOrigin::Shipped);
 }

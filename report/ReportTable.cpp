@@ -90,7 +90,7 @@ ReportRow TextRow(std::string key, std::string label, std::string text, std::str
 
 ReportRow Material(std::string key, std::string label, const std::string& name)
 {
-    return TextRow(std::move(key), std::move(label), name.empty() ? translate("ReportTable", "свой (скорости заданы)") : name, name);
+    return TextRow(std::move(key), std::move(label), name.empty() ? translate("ReportTable", "свой (скорости заданы)") : translate("Materials", name.c_str()), name);
 }
 
 ReportRow SoundingCase(bool transverse)

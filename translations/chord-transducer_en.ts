@@ -233,6 +233,133 @@
     </message>
 </context>
 <context>
+    <name>Materials</name>
+    <message>
+        <source>Сталь углеродистая (Ст20, AISI 1020)</source>
+        <translation>Carbon steel (St20, AISI 1020)</translation>
+    </message>
+    <message>
+        <source>NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Steel 1020</source>
+        <translation>NDT Resource Center (Iowa State University), table “Acoustic Properties of Common Materials”: Steel 1020</translation>
+    </message>
+    <message>
+        <source>Сталь нержавеющая аустенитная (AISI 302, 12Х18Н10Т)</source>
+        <translation>Austenitic stainless steel (AISI 302, 12Kh18N10T)</translation>
+    </message>
+    <message>
+        <source>Olympus (Evident), таблица скоростей звука в материалах: Steel, 302 austenitic stainless</source>
+        <translation>Olympus (Evident), table of sound speeds in materials: Steel, 302 austenitic stainless</translation>
+    </message>
+    <message>
+        <source>Чугун серый</source>
+        <translation>Grey cast iron</translation>
+    </message>
+    <message>
+        <source>CRC Handbook of Chemistry and Physics, таблица «Speed of Sound in Various Media»: Iron, cast</source>
+        <translation>CRC Handbook of Chemistry and Physics, table “Speed of Sound in Various Media”: Iron, cast</translation>
+    </message>
+    <message>
+        <source>Чугун высокопрочный (с шаровидным графитом)</source>
+        <translation>Ductile cast iron (spheroidal graphite)</translation>
+    </message>
+    <message>
+        <source>Olympus (Evident), таблица скоростей звука в материалах: Iron, cast (fast); чугун с шаровидным графитом лежит у верхней границы литых чугунов</source>
+        <translation>Olympus (Evident), table of sound speeds in materials: Iron, cast (fast); ductile iron lies at the upper end of cast irons</translation>
+    </message>
+    <message>
+        <source>Медь</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>CRC Handbook of Chemistry and Physics, таблица «Speed of Sound in Various Media»: Copper, annealed</source>
+        <translation>CRC Handbook of Chemistry and Physics, table “Speed of Sound in Various Media”: Copper, annealed</translation>
+    </message>
+    <message>
+        <source>Алюминиевый сплав (АД33, 6061-T6)</source>
+        <translation>Aluminium alloy (AD33, 6061-T6)</translation>
+    </message>
+    <message>
+        <source>NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Aluminum 6061-T6</source>
+        <translation>NDT Resource Center (Iowa State University), table “Acoustic Properties of Common Materials”: Aluminum 6061-T6</translation>
+    </message>
+    <message>
+        <source>ПВХ жёсткий</source>
+        <translation>Rigid PVC</translation>
+    </message>
+    <message>
+        <source>J. и H. Krautkrämer, «Ultrasonic Testing of Materials», таблица скоростей звука: Polyvinylchloride, hard; продольная совпадает с таблицей Olympus (Evident)</source>
+        <translation>J. and H. Krautkrämer, “Ultrasonic Testing of Materials”, table of sound speeds: Polyvinylchloride, hard; the longitudinal speed agrees with the Olympus (Evident) table</translation>
+    </message>
+    <message>
+        <source>Полиэтилен ПНД (HDPE)</source>
+        <translation>High-density polyethylene (HDPE)</translation>
+    </message>
+    <message>
+        <source>Продольная: L. Mažeika, R. Šliteris, A. Vladišauskas, «Measurement of velocity and attenuation for ultrasonic longitudinal waves in the polyethylene samples», Ultragarsas (Ultrasound), 2010: трубный полиэтилен PE80, 2030–2060 м/с на 1–3,5 МГц (табличные 2460 м/с для HDPE вообще на 20 % выше измеренных на трубах). Поперечная оценена по коэффициенту Пуассона 0,41; зависит от марки и температуры, проверьте на образце</source>
+        <translation>Longitudinal: L. Mažeika, R. Šliteris, A. Vladišauskas, “Measurement of velocity and attenuation for ultrasonic longitudinal waves in the polyethylene samples”, Ultragarsas (Ultrasound), 2010: pipe polyethylene PE80, 2030–2060 m/s at 1–3.5 MHz (the tabulated 2460 m/s for HDPE in general is 20 % above the values measured on pipes). Shear estimated from a Poisson&apos;s ratio of 0.41; depends on grade and temperature, check on a sample</translation>
+    </message>
+    <message>
+        <source>Полипропилен</source>
+        <translation>Polypropylene</translation>
+    </message>
+    <message>
+        <source>Типичное значение для гомополимера; поперечная оценена по коэффициенту Пуассона 0,40. Зависит от марки и температуры; проверьте на образце</source>
+        <translation>Typical value for the homopolymer; shear estimated from a Poisson&apos;s ratio of 0.40. Depends on grade and temperature; check on a sample</translation>
+    </message>
+    <message>
+        <source>Стеклопластик (стекловолокно и эпоксид)</source>
+        <translation>Glass-reinforced plastic (glass fibre and epoxy)</translation>
+    </message>
+    <message>
+        <source>Типичное значение для намотанных труб с 50 % стекловолокна по объёму; поперечная оценена по коэффициенту Пуассона 0,30. Материал анизотропен; измерьте на образце</source>
+        <translation>Typical value for wound pipes with 50 % glass fibre by volume; shear estimated from a Poisson&apos;s ratio of 0.30. The material is anisotropic; measure on a sample</translation>
+    </message>
+    <message>
+        <source>PEEK (полиэфирэфиркетон)</source>
+        <translation>PEEK (polyether ether ketone)</translation>
+    </message>
+    <message>
+        <source>Рассчитано по модулям из ультразвуковых измерений (K = 6,25 ГПа, G = 1,52 ГПа; J. Materials Science, «Ultrasonic evaluation of polyether ether ketone and carbon fiber-reinforced PEEK») при плотности 1,30 г/см³</source>
+        <translation>Calculated from moduli measured by ultrasound (K = 6.25 GPa, G = 1.52 GPa; J. Materials Science, “Ultrasonic evaluation of polyether ether ketone and carbon fiber-reinforced PEEK”) at a density of 1.30 g/cm³</translation>
+    </message>
+    <message>
+        <source>Полиэфиримид (PEI, ULTEM 1000)</source>
+        <translation>Polyetherimide (PEI, ULTEM 1000)</translation>
+    </message>
+    <message>
+        <source>Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,38. Проверьте на образце</source>
+        <translation>Typical value for the unfilled grade; shear estimated from a Poisson&apos;s ratio of 0.38. Check on a sample</translation>
+    </message>
+    <message>
+        <source>Полифениленсульфид (PPS)</source>
+        <translation>Polyphenylene sulfide (PPS)</translation>
+    </message>
+    <message>
+        <source>Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,37. Проверьте на образце</source>
+        <translation>Typical value for the unfilled grade; shear estimated from a Poisson&apos;s ratio of 0.37. Check on a sample</translation>
+    </message>
+    <message>
+        <source>Сшитый полистирол (Rexolite 1422)</source>
+        <translation>Cross-linked polystyrene (Rexolite 1422)</translation>
+    </message>
+    <message>
+        <source>C-Lec Plastics, паспорт материала Rexolite 1422</source>
+        <translation>C-Lec Plastics, Rexolite 1422 data sheet</translation>
+    </message>
+    <message>
+        <source>ПММА (оргстекло)</source>
+        <translation>PMMA (acrylic glass)</translation>
+    </message>
+    <message>
+        <source>Продольная: J. и H. Krautkrämer, «Ultrasonic Testing of Materials», и Olympus (Evident), таблицы скоростей звука: Acrylic resin (Perspex). Поперечная: NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Acrylic Resin, 0,112 см/мкс</source>
+        <translation>Longitudinal: J. and H. Krautkrämer, “Ultrasonic Testing of Materials”, and Olympus (Evident), tables of sound speeds: Acrylic resin (Perspex). Shear: NDT Resource Center (Iowa State University), table “Acoustic Properties of Common Materials”: Acrylic Resin, 0.112 cm/µs</translation>
+    </message>
+    <message>
+        <source>Полисульфон (PSU)</source>
+        <translation>Polysulfone (PSU)</translation>
+    </message>
+</context>
+<context>
     <name>MaterialsDialog</name>
     <message>
         <source>труба</source>

@@ -5,8 +5,11 @@
 #include "app/ProjectSession.h"
 #include "app/StatusPanel.h"
 #include "app/SensitivityForm.h"
+#include "editors/MaterialChoice.h"
+#include "editors/MaterialsDialog.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
+#include "materials/MaterialLibrary.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "project/ProgramLanguage.h"
@@ -14,6 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -22,11 +28,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -114,6 +123,10 @@ void CollectTexts(QWidget* window, QStringList& texts)
 
 TEST_F(EnglishWindows, NoShownTextIsRussian)
 {
+    QTemporaryDir folder;
+    MaterialLibrary library;  // the shipped materials' names and sources too
+    library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
+    pipe->SetMaterialLibrary(&library);
     form->findChild<QToolButton*>("DetailsButton")->click();
     form->findChild<QToolButton*>("SensitivityButton")->click();
     form->IdlePass();  // a frame: the status bar and the details show their figures
@@ -154,6 +167,40 @@ TEST_F(EnglishWindows, MessageBoxOfTheProgramInEnglish)
     EXPECT_EQ(text, "The project “pump.chordproj” has changed. Save the changes?");
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Cancel", "Don't save", "Save"}));
+}
+
+// A shipped material is shown by its English name, and stays the library's (and the project's)
+// by its own name when chosen or changed.
+TEST_F(EnglishWindows, ShippedMaterialsShowTranslatedAndKeepTheirNames)
+{
+    QTemporaryDir folder;
+    MaterialLibrary library;
+    library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
+    pipe->SetMaterialLibrary(&library);
+    const QString copper = QStringLiteral("Медь");
+    QComboBox* combo = pipe->PipeMaterialChoice->ComboBox();
+    const int index = combo->findText("Copper");
+    ASSERT_GT(index, 0);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    EXPECT_EQ(pipe->PipeMaterialChoice->MaterialName(), copper);
+
+    MaterialsDialog dialog(library);
+    QStringList errors;
+    dialog.ShowError = [&](QWidget*, const QString& text) { errors << text; };
+    const QList<QTableWidgetItem*> found = dialog.MaterialsTable->findItems("Copper", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    dialog.MaterialsTable->selectRow(found.front()->row());
+    EXPECT_EQ(dialog.NameEdit->text(), "Copper");
+    dialog.LongitudinalSpin->setValue(4700);
+    dialog.ChangeButtonClick();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(library.User().size(), 1u);
+    EXPECT_EQ(library.User().front().name, copper);
+    const auto shipped = std::find_if(library.Shipped().begin(), library.Shipped().end(),
+                                      [&](const SoundMaterial& m) { return m.name == copper; });
+    ASSERT_NE(shipped, library.Shipped().end());
+    EXPECT_EQ(library.User().front().source, shipped->source);
 }
 
 // The menu's choice is kept in the settings and decides the next start, before the locale;
