@@ -1,19 +1,17 @@
 #include "DrawPanel.h"
 
-#include "platform/gl/PanelWindow.h"
-
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-DrawPanel::DrawPanel(QWidget* parent) : QWidget(parent), window_(new PanelWindow)
+DrawPanel::DrawPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName("DrawPanel");
     setMouseTracking(true);  // the last pointer position is kept on every move
     setFocusPolicy(Qt::StrongFocus);
     // The window under the pointer takes no input, so the panel gets it as a plain widget.
-    QWidget* container = QWidget::createWindowContainer(window_, this);
+    QWidget* container = QWidget::createWindowContainer(view_.Window(), this);
     container->setAttribute(Qt::WA_TransparentForMouseEvents);
     container->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
@@ -30,13 +28,7 @@ DrawPanel::DrawPanel(QWidget* parent) : QWidget(parent), window_(new PanelWindow
     initialViewMenu_->setShortcutContext(Qt::WidgetShortcut);  // the key itself reaches the panel
 }
 
-void DrawPanel::SetSource(GLDevice* device) { window_->SetSource(device); }
-
-GLDevice* DrawPanel::Source() const { return window_->Source(); }
-
-void DrawPanel::ShowBackBuffer() { window_->ShowBackBuffer(); }
-
-QImage DrawPanel::GrabFramebuffer() { return window_->Grab(); }
+QImage DrawPanel::GrabFramebuffer() { return view_.Grab(); }
 
 void DrawPanel::mousePressEvent(QMouseEvent* event)
 {

@@ -3,10 +3,11 @@
 // it; input stays with the panel: every mouse move is reported, the wheel and the view keys
 // are passed on, and the context menu opens when the right button is released without the
 // pointer having moved (a right drag turns the view instead), or from the keyboard.
+#include "engine/PanelView.h"
+
 #include <QWidget>
 
-class GLDevice;
-class PanelWindow;
+class FrameLoop;
 class QMenu;
 class QAction;
 
@@ -18,11 +19,10 @@ public:
     QAction* SaveToFileMenu() const { return saveToFileMenu_; }
     QAction* InitialViewMenu() const { return initialViewMenu_; }
 
-    // The device whose back buffer is shown; nullptr shows black.
-    void SetSource(GLDevice* device);
-    GLDevice* Source() const;
-    // Shows the source's back buffer now (after Present).
-    void ShowBackBuffer();
+    // Shows the pictures of loop's device, whichever it has now: after every pass of the loop.
+    void Follow(FrameLoop& loop) { view_.Follow(loop); }
+    // Shows black, before the loop's device goes.
+    void Detach() { view_.Detach(); }
     // What the panel shows, read back from OpenGL, in device pixels.
     QImage GrabFramebuffer();
 
@@ -45,7 +45,7 @@ protected:
 private:
     void PopupAt(const QPoint& globalPosition);
 
-    PanelWindow* window_;
+    PanelView view_;
     QMenu* popupMenu_;
     QAction* saveToFileMenu_;
     QAction* initialViewMenu_;

@@ -8,16 +8,14 @@
 #include "LanguageMenu.h"
 #include "MainMenus.h"
 #include "SensitivityForm.h"
+#include "engine/OverlayText.h"
 #include "engine/ScenePicture.h"
-#include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "materials/MaterialLibrary.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
 #include "model/Params.h"
-#include "platform/gl/GLDevice.h"
-#include "platform/gl/GLDirect3D.h"
 #include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
@@ -56,9 +54,9 @@ QIcon MagnifierIcon()
 
 }  // namespace
 
-TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
+TMainForm::TMainForm(FrameLoop::DeviceFactory createDevice, QWidget* parent)
     : QMainWindow(parent),
-      loop_(std::move(createDirect3D)),
+      loop_(std::move(createDevice)),
       exporter_(QtPictureExportDialogs(this)),
       modelExporter_(QtPictureExportDialogs(this), ShownTextureImage, &loop_.Textures().Textures(),
                      [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; },
@@ -85,7 +83,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
     };
     loop_.panelPixelRatio = [this] { return drawPanel_->devicePixelRatioF(); };
     loop_.createOverlayFont = [this] { CreateFont(); };
-    loop_.drawOverlay = [this] { DrawFrameRate(meter_, loop_.Font.get()); };
+    loop_.drawOverlay = [this] { DrawOverlayText(loop_, FrameRateOverlay(meter_)); };
     loop_.afterPresent = [this] { EndOfFrame(); };
     loop_.reportError = [this](const std::string& message) {
         // Shown once the frame has returned; further failures while it is open are not stacked.
@@ -134,7 +132,7 @@ TMainForm::TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
-    drawPanel_->SetSource(nullptr);
+    drawPanel_->Detach();
     loop_.ReleaseDevice();
 }
 
@@ -239,7 +237,7 @@ void TMainForm::BuildStatusBar()
 
 bool TMainForm::FormCreate()
 {
-    if (FAILED(loop_.InitDevice()) || loop_.GetDevice() == nullptr) return false;
+    if (!loop_.Start()) return false;
     CreateFont();
     loop_.Textures().LoadDefaults(DataFolder().toStdString());
     AttachDevice();
@@ -248,12 +246,8 @@ bool TMainForm::FormCreate()
 
 void TMainForm::AttachDevice()
 {
-    // The panel shows the back buffer of whatever device the loop has now (a lost device is
-    // re-created); a presented frame goes onto the panel at once, and where the platform
-    // paces buffer swaps by the display, so are the frames.
-    auto* device = dynamic_cast<GLDevice*>(loop_.GetDevice());
-    if (device && !device->onPresent) device->onPresent = [this] { drawPanel_->ShowBackBuffer(); };
-    if (drawPanel_->Source() != device) drawPanel_->SetSource(device);
+    // The panel shows whatever device the loop has now (a lost device is re-created).
+    drawPanel_->Follow(loop_);
 }
 
 void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
@@ -373,15 +367,16 @@ void TMainForm::CreateFont()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
-    CreateOverlayFont(loop_.GetDevice(), dpiY, loop_.Font);
+    CreateOverlayFont(loop_, dpiY);
 }
 
 void TMainForm::EndOfFrame()
 {
     if (Params.SavePending) {
         // The file gets a frame of its own, at its own size, of what the panel shows.
-        exporter_.PerformPendingSave([this](QSize size, Surface& picture) {
-            return RenderPicture(loop_, PictureFrame{size, drawPanel_->size()}, picture);
+        exporter_.PerformPendingSave([this](QSize size, QImage& picture) {
+            QString error;
+            return RenderPicture(loop_, PictureFrame{size, drawPanel_->size()}, picture, error);
         });
         RequestFrame();  // the panel's back buffer was made anew for the picture
     }
@@ -415,9 +410,8 @@ void TMainForm::DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y)
 
 void TMainForm::SaveToFileMenuClick()
 {
-    const Device* device = loop_.GetDevice();
-    const int maxSide = device ? device->MaxBackBufferSize() : 1;
-    const QSize size = DefaultPictureSize(drawPanel_->size(), loop_.PresentParams().BackBufferHeight, maxSide);
+    const int maxSide = std::max(1, loop_.MaxPictureSize());
+    const QSize size = DefaultPictureSize(drawPanel_->size(), loop_.ScreenBackBufferHeight(), maxSide);
     project_->SetCaption(exporter_.SaveToFileMenuClick(size, maxSide));
     RequestFrame();
 }

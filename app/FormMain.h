@@ -27,7 +27,7 @@ class TSceneForm;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(FrameLoop::Direct3DFactory createDirect3D, QWidget* parent = nullptr);
+    explicit TMainForm(FrameLoop::DeviceFactory createDevice, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Start-up of the window: device, overlay font, default textures. False when the

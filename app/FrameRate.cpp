@@ -1,7 +1,6 @@
 #include "FrameRate.h"
 
 #include <chrono>
-#include <cmath>
 
 uint32_t SystemTickCount()
 {
@@ -35,24 +34,8 @@ QString FrameRateMeter::OverlayText(const QLocale& locale) const
     return QStringLiteral("FPS=") + number;
 }
 
-HRESULT CreateOverlayFont(Device* device, int dpiY, std::unique_ptr<OverlayFont>& font)
-{
-    font.reset();
-    if (!device) return E_FAIL;
-    const int height = -static_cast<int>(std::lround(28.0 * dpiY / 72.0));
-    constexpr int FW_BOLD = 700;
-    return device->CreateFont(height, FW_BOLD, "Arial", font);
-}
-
-void DrawOverlayText(OverlayFont* font, const QString& text, const RECT& rect, D3DCOLOR colour)
-{
-    if (!font) return;
-    font->DrawText(text.toStdString(), rect, DT_WORDBREAK, colour);
-}
-
-void DrawFrameRate(FrameRateMeter& meter, OverlayFont* font, const QLocale& locale)
+OverlayText FrameRateOverlay(FrameRateMeter& meter, const QLocale& locale)
 {
     meter.UpdateRate();
-    const RECT corner{5, 5, 305, 305};
-    DrawOverlayText(font, meter.OverlayText(locale), corner, D3DCOLOR_XRGB(0, 0, 0));
+    return OverlayText{meter.OverlayText(locale), QRect(5, 5, 300, 300), QColor(Qt::black)};
 }

@@ -1,13 +1,12 @@
 #pragma once
 // Frame-rate measurement and the overlay text drawn into the picture's top-left corner.
-#include "platform/Device.h"
+#include "engine/OverlayText.h"
 
 #include <QLocale>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 // Milliseconds of a monotonic clock, truncated to 32 bits: the counter wraps after about
@@ -36,13 +35,6 @@ private:
     TickSource ticks_;
 };
 
-// Replaces font with a bold 28-point "Arial" for a screen of dpiY pixels per inch. On failure
-// font stays empty and the overlay is skipped; the result is returned for whoever wants it.
-HRESULT CreateOverlayFont(Device* device, int dpiY, std::unique_ptr<OverlayFont>& font);
-
-// Draws text word-wrapped in rect; does nothing without a font.
-void DrawOverlayText(OverlayFont* font, const QString& text, const RECT& rect, D3DCOLOR colour);
-
-// Inside the scene, after the last drawing step: updates the rate, then writes it in black
-// at the top-left corner of the back buffer.
-void DrawFrameRate(FrameRateMeter& meter, OverlayFont* font, const QLocale& locale = QLocale());
+// Inside the scene, after the last drawing step: updates the rate, then gives it as the text
+// to draw in black at the top-left corner of the back buffer.
+OverlayText FrameRateOverlay(FrameRateMeter& meter, const QLocale& locale = QLocale());

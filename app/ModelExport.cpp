@@ -3,7 +3,7 @@
 #include "files/SafeWrite.h"
 #include "export/StepExport.h"
 #include "model/Params.h"
-#include "platform/gl/GLTexture.h"
+#include "engine/TextureBank.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,8 +11,8 @@
 
 QImage ShownTextureImage(const Texture* texture)
 {
-    if (const auto* gl = dynamic_cast<const GLTexture*>(texture)) return gl->Image();
-    return RecordedTextureImage(texture);
+    const QImage shown = OpenGLTextureImage(texture);
+    return shown.isNull() ? RecordedTextureImage(texture) : shown;
 }
 
 std::optional<QString> ModelExporter::ChooseFile(const Kind& kind)

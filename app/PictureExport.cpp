@@ -8,32 +8,25 @@
 #include "project/AppSettings.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
-#include <stb_image_write.h>
-
+#include <algorithm>
 #include <vector>
 
 std::optional<PictureFileType> PictureFileTypeForFilter(int filterIndex)
 {
-    switch (filterIndex) {
-    case 0:
-    case 1: return PictureFileType{D3DXIFF_BMP, QStringLiteral(".bmp")};
-    case 2: return PictureFileType{D3DXIFF_JPG, QStringLiteral(".jpg")};
-    case 3: return PictureFileType{D3DXIFF_PNG, QStringLiteral(".png")};
-    case 4: return PictureFileType{D3DXIFF_DIB, QStringLiteral(".dib")};
-    case 5: return PictureFileType{D3DXIFF_TGA, QStringLiteral(".tga")};
-    default: return std::nullopt;
-    }
+    // No filter selected saves as the first.
+    const std::vector<PictureFileType>& types = PictureFileTypes();
+    const int index = std::max(filterIndex, 1) - 1;
+    if (filterIndex < 0 || index >= static_cast<int>(types.size())) return std::nullopt;
+    return types[index];
 }
 
 int FilterIndexForName(const QString& fileName)
@@ -52,70 +45,6 @@ QString ReplaceExtension(const QString& fileName, const QString& extension)
     const int dot = fileName.lastIndexOf(u'.');
     const QString stem = dot >= nameStart ? fileName.left(dot) : fileName;
     return stem + extension;
-}
-
-namespace {
-
-bool EncodeWithQt(const Surface& surface, const char* format, QByteArray& bytes, QString& error)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (qstrcmp(format, "jpeg") == 0) writer.setQuality(90);  // keeps thin lines and text readable
-    if (writer.write(PictureImage(surface))) return true;  // opaque, as the panel shows it
-    error = QCoreApplication::translate("PictureExport", "не удалось закодировать изображение (%1)").arg(writer.errorString());
-    return false;
-}
-
-void AppendTgaChunk(void* context, void* data, int size)
-{
-    static_cast<QByteArray*>(context)->append(static_cast<const char*>(data), size);
-}
-
-bool EncodeTga(const Surface& surface, QByteArray& bytes, QString& error)
-{
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(surface.width) * surface.height * 3);
-    std::size_t i = 0;
-    for (int y = 0; y < surface.height; ++y) {
-        for (int x = 0; x < surface.width; ++x) {
-            const uint32_t pixel = surface.At(x, y);
-            rgb[i++] = static_cast<unsigned char>(pixel >> 16);
-            rgb[i++] = static_cast<unsigned char>(pixel >> 8);
-            rgb[i++] = static_cast<unsigned char>(pixel);
-        }
-    }
-    stbi_write_tga_with_rle = 0;  // plain true-colour TGA: the form every reader accepts
-    if (stbi_write_tga_to_func(AppendTgaChunk, &bytes, surface.width, surface.height, 3, rgb.data())) return true;
-    error = QCoreApplication::translate("PictureExport", "не удалось закодировать изображение TGA");
-    return false;
-}
-
-}  // namespace
-
-bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QString& error)
-{
-    switch (format) {
-    case D3DXIFF_BMP:
-    case D3DXIFF_DIB: return EncodeWithQt(surface, "bmp", bytes, error);
-    case D3DXIFF_JPG: return EncodeWithQt(surface, "jpeg", bytes, error);
-    case D3DXIFF_PNG: return EncodeWithQt(surface, "png", bytes, error);
-    case D3DXIFF_TGA: return EncodeTga(surface, bytes, error);
-    default: error = QCoreApplication::translate("PictureExport", "неизвестный формат изображения %1").arg(format); return false;
-    }
-}
-
-bool WritePicture(const Surface& surface, const QString& fileName, int32_t format, QString& error)
-{
-    if (surface.width <= 0 || surface.height <= 0 ||
-        surface.pixels.size() != static_cast<std::size_t>(surface.width) * surface.height) {
-        error = QCoreApplication::translate("PictureExport", "нет изображения");
-        return false;
-    }
-    // Encoded in memory first: a failure of the file is then the file's, with its own reason,
-    // not an encoder's "unknown error".
-    QByteArray bytes;
-    if (!EncodePicture(surface, format, bytes, error)) return false;
-    return WriteFileWhole(fileName, bytes, error);
 }
 
 QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
@@ -149,7 +78,7 @@ QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
             if (type) {
                 if (chosen != request.pictureSize) chosenHeight_ = chosen.height();
                 pendingSize_ = chosen;
-                Params.SaveFormat = type->format;
+                Params.SaveFormat = static_cast<int32_t>(type->format);
                 Params.SavePending = 1;
             }
         }
@@ -166,11 +95,11 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     auto report = [](const std::function<void(const QString&)>& show, const QString& text) {
         if (show) show(text);
     };
-    Surface surface;
+    QImage picture;
     QString error;
-    if (!takePicture || FAILED(takePicture(pendingSize_, surface))) {
+    if (!takePicture || !takePicture(pendingSize_, picture)) {
         report(dialogs_.showError, CannotWriteFile(fileName, QCoreApplication::translate("PictureExport", "нет изображения")));
-    } else if (!WritePicture(surface, fileName, Params.SaveFormat, error)) {
+    } else if (!WritePicture(picture, fileName, Params.SaveFormat, error)) {
         report(dialogs_.showError, CannotWriteFile(fileName, error));
     } else {
         report(dialogs_.showInfo, QCoreApplication::translate("PictureExport", "Создан/обновлен файл ") + fileName);

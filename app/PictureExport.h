@@ -9,7 +9,9 @@
 //
 // The dialogs are injected, so the flow runs without modal loops in tests; QtPictureExportDialogs
 // gives the real ones.
-#include "platform/Device.h"
+#include "engine/PictureFile.h"
+
+#include <QImage>
 
 #include <QSize>
 #include <QString>
@@ -21,11 +23,6 @@
 
 class QWidget;
 
-struct PictureFileType {
-    int32_t format;     // a D3DXIMAGE_FILEFORMAT value, as SaveFormat holds it
-    QString extension;  // with the dot
-};
-
 // The save dialog's filter index (1 for the first entry, 0 when none is selected) to the
 // format and extension of the save; nothing for any other index.
 std::optional<PictureFileType> PictureFileTypeForFilter(int filterIndex);
@@ -36,14 +33,6 @@ int FilterIndexForName(const QString& fileName);
 // fileName with the extension of its last path component replaced by extension (which
 // includes the dot), or with extension added when it has none.
 QString ReplaceExtension(const QString& fileName, const QString& extension);
-
-// The picture file's bytes in the format (a D3DXIFF_ value); false with the reason.
-bool EncodePicture(const Surface& surface, int32_t format, QByteArray& bytes, QString& error);
-
-// Writes the whole surface at full size to fileName in format. The picture is written to a
-// temporary file beside the target and renamed over it, so a failure never leaves a
-// truncated file under fileName. On failure returns false and sets error to the reason.
-bool WritePicture(const Surface& surface, const QString& fileName, int32_t format, QString& error);
 
 // What the save dialog shows, and the state it keeps from one run to the next.
 struct SaveDialogRequest {
@@ -81,8 +70,8 @@ public:
     // case: SaveFileName, two spaces and the dialog's filter index.
     QString SaveToFileMenuClick(QSize defaultSize, int maxSide);
 
-    // Renders a picture of the given size.
-    using PictureSource = std::function<HRESULT(QSize size, Surface& picture)>;
+    // Renders a picture of the given size; false when it cannot.
+    using PictureSource = std::function<bool(QSize size, QImage& picture)>;
     // After Present: when a save is pending, clears it (a save is attempted once), writes the
     // picture of the chosen size to SaveFileName in SaveFormat and shows "Создан/обновлен файл "
     // with the name, or an error naming the file and the reason.

@@ -1,13 +1,12 @@
 #include "RunProgram.h"
 
-#include "DisplayLoss.h"
 #include "FormMain.h"
-#include "StartMessages.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
+#include "engine/DisplayLoss.h"
+#include "engine/OpenGLSetup.h"
+#include "engine/StartMessages.h"
 #include "materials/MaterialLibrary.h"
-#include "platform/gl/GLDirect3D.h"
-#include "platform/gl/GLSurfaceFormat.h"
 #include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
@@ -15,16 +14,12 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSurfaceFormat>
 
 #include <memory>
 
 int RunProgram(const CommandRequest& request, int& argc, char** argv)
 {
-    // One context format for the device, the panel and Qt's global share context, which
-    // holds the textures they share.
-    QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareOpenGL();
     HoldStartMessages();  // no usable display: one line on standard error, exit code 1
     QApplication app(argc, argv);
     GuardDisplayLoss();
@@ -38,7 +33,7 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
         PrintStartFailure(lost);
         return 1;
     }
-    auto mainForm = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+    auto mainForm = std::make_unique<TMainForm>(FrameLoop::OpenGL());
     if (!mainForm->FormCreate()) {
         if (!PlatformShowsWindows()) {
             PrintStartFailure(QCoreApplication::translate("RunProgram", "нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));

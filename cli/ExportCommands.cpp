@@ -4,17 +4,15 @@
 #include "BatchProject.h"
 #include "OutputFile.h"
 
-#include "engine/TextureBank.h"
+#include "engine/RecordedTextures.h"
 
 #include "export/GltfExport.h"
-#include "files/PlainFileRead.h"
 #include "files/SafeWrite.h"
 #include "export/StepExport.h"
 #include "model/Params.h"
 #include "platform/qt/DataFolder.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 
 #include <memory>
 
@@ -34,23 +32,14 @@ int RunExport(const CommandRequest& request, int& argc, char** argv, bool scene)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
 
-    // The scene embeds the textures it shows: a recording device keeps the file of each.
-    RecordingDevice recorder;
-    recorder.readImage = [](const std::string& path, int& width, int& height) {
-        // Only a plain file: a FIFO or a device named as a texture would never end.
-        const QString name = QString::fromStdString(path);
-        const QSize size = PlainFileProblem(name, TextureFileKind).isEmpty() ? QImageReader(name).size() : QSize();
-        width = size.width();
-        height = size.height();
-        return size.isValid();
-    };
-    TextureBank textures([&recorder] { return &recorder; });
-    if (scene) textures.LoadDefaults(DataFolder().toStdString());
-    if (!LoadBatchProject(request.project, scene ? &textures : nullptr, error)) return Fail(error);
+    // The scene embeds the textures it shows, each from its file.
+    RecordedTextures textures;
+    if (scene) textures.Bank().LoadDefaults(DataFolder().toStdString());
+    if (!LoadBatchProject(request.project, scene ? &textures.Bank() : nullptr, error)) return Fail(error);
 
     QByteArray bytes;
     if (scene) {
-        if (!SceneGltfBytes(*RecordScene(textures.Textures()), RecordedTextureImage, IsBinaryGltfName(request.output), bytes, error))
+        if (!SceneGltfBytes(*RecordScene(textures.Bank().Textures()), RecordedTextureImage, IsBinaryGltfName(request.output), bytes, error))
             return Fail(CannotWriteFile(request.output, error));
     } else {
         const StepExportResult made = StepFileBytes(Params, request.output, bytes, error);

@@ -5,20 +5,18 @@
 #include "OutputFile.h"
 #include "VirtualDisplay.h"
 
-#include "platform/qt/DataFolder.h"
-#include "app/PictureExport.h"
-#include "app/DisplayLoss.h"
+#include "engine/DisplayLoss.h"
+#include "engine/OpenGLSetup.h"
+#include "engine/PictureFile.h"
 #include "engine/ScenePicture.h"
-#include "app/StartMessages.h"
+#include "engine/StartMessages.h"
 #include "files/SafeWrite.h"
 #include "model/Params.h"
 #include "model/PresetViews.h"
 #include "model/Translate.h"
-#include "platform/gl/GLSurfaceFormat.h"
+#include "platform/qt/DataFolder.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <QSurfaceFormat>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <optional>
@@ -51,28 +49,15 @@ QString PresetNames()
     return names.join(QStringLiteral(", "));
 }
 
-// The picture format of a file name's extension, as the save dialog names it.
-std::optional<int32_t> PictureFormatOf(const QString& fileName)
-{
-    QString extension = "." + QFileInfo(fileName).suffix().toLower();
-    if (extension == ".jpeg") extension = ".jpg";
-    for (int filter = 1;; ++filter) {
-        const std::optional<PictureFileType> type = PictureFileTypeForFilter(filter);
-        if (!type) return std::nullopt;
-        if (type->extension == extension) return type->format;
-    }
-}
-
 int RunRender(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
     if (!CanWrite(request.output, error)) return Fail(error);
     if (!HasDisplay()) return RerunUnderVirtualDisplay(argv);
 
-    QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareOpenGL();
     HoldStartMessages();  // a display that cannot be opened: one line, exit code 1
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     GuardDisplayLoss();
     PassStartMessages();
     OffscreenScene scene;
@@ -81,10 +66,10 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
     if (!LoadBatchProject(request.project, &scene.Loop().Textures(), error)) return Fail(error);
     if (const PresetView* view = *PresetNamed(request.view)) ApplyPresetView(*view, Params);
 
-    const int largest = scene.MaxPictureSize();
+    const int largest = scene.Loop().MaxPictureSize();
     const QSize size = request.size.isValid()
                            ? request.size
-                           : DefaultPictureSize(kStartPanelSize, scene.ScreenBackBufferHeight(), largest);
+                           : DefaultPictureSize(kStartPanelSize, scene.Loop().ScreenBackBufferHeight(), largest);
     if (std::max(size.width(), size.height()) > largest)
         return Fail(QString("size %1x%2 is more than this OpenGL device draws (%3 pixels a side)")
                         .arg(size.width())
@@ -92,13 +77,13 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
                         .arg(largest),
                     ExitUsage);
     // The window's own save: one frame at the picture's size, written whole or not at all.
-    Surface picture;
-    if (FAILED(RenderPicture(scene.Loop(), PictureFrame{size, kStartPanelSize}, picture)))
+    QImage picture;
+    if (!RenderPicture(scene.Loop(), PictureFrame{size, kStartPanelSize}, picture, error))
         return Fail("the picture could not be drawn");
     // The standard output takes a PNG.
     QByteArray bytes;
-    const int32_t format = IsStandardOutput(request.output) ? D3DXIFF_PNG : *PictureFormatOf(request.output);
-    if (!EncodePicture(picture, format, bytes, error)) return Fail(CannotWriteFile(request.output, error));
+    const PictureFormat format = IsStandardOutput(request.output) ? PictureFormat::Png : *PictureFormatOfName(request.output);
+    if (!EncodePicture(picture, static_cast<int32_t>(format), bytes, error)) return Fail(CannotWriteFile(request.output, error));
     return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
@@ -113,7 +98,7 @@ BatchForm RenderForm()
     form.takes = {"output", "size", "view"};
     form.needs = {"output"};
     form.check = [](const CommandRequest& request) {
-        if (!IsStandardOutput(request.output) && !PictureFormatOf(request.output))
+        if (!IsStandardOutput(request.output) && !PictureFormatOfName(request.output))
             return QString("unknown picture format of '%1': use .bmp, .jpg, .png, .dib or .tga").arg(request.output);
         if (!PresetNamed(request.view))
             return QString("unknown view '%1': use project, %2").arg(request.view, PresetNames());

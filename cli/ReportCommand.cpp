@@ -6,21 +6,20 @@
 #include "OutputFile.h"
 #include "VirtualDisplay.h"
 
+#include "engine/OpenGLSetup.h"
 #include "engine/ScenePicture.h"
 #include "model/Params.h"
 #include "model/PresetViews.h"
-#include "platform/gl/GLSurfaceFormat.h"
 #include "platform/qt/DataFolder.h"
 #include "report/DesignRecord.h"
 #include "report/ReportWriters.h"
 #include "report/pdf/ReportPdf.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSurfaceFormat>
 
 namespace {
 
@@ -46,9 +45,8 @@ int RunPdfReport(const CommandRequest& request, char** argv, int& argc)
     if (!CanWrite(request.output, error)) return Fail(error);
     if (!HasDisplay()) return RerunUnderVirtualDisplay(argv);
 
-    QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    PrepareOpenGL();
+    QGuiApplication app(argc, argv);
     OffscreenScene scene;
     if (!scene.Create(error)) return Fail(error);
     scene.Loop().Textures().LoadDefaults(DataFolder().toStdString());

@@ -5,14 +5,24 @@
 #include "draw/FixedMaterials.h"
 #include "draw/VertexStream.h"
 #include "model/Params.h"
+#include "platform/gl/GLDirect3D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
-FrameLoop::FrameLoop(Direct3DFactory createDirect3D) : createDirect3D_(std::move(createDirect3D)) {}
+FrameLoop::FrameLoop(DeviceFactory createDirect3D) : createDirect3D_(std::move(createDirect3D)) {}
 
 FrameLoop::~FrameLoop() { ReleaseDevice(); }
+
+FrameLoop::DeviceFactory FrameLoop::OpenGL()
+{
+    return [] { return std::unique_ptr<Direct3D>(new GLDirect3D); };
+}
+
+bool FrameLoop::Start() { return SUCCEEDED(InitDevice()) && device_ != nullptr; }
+
+int FrameLoop::MaxPictureSize() const { return device_ ? device_->MaxBackBufferSize() : 0; }
 
 HRESULT FrameLoop::InitDevice()
 {

@@ -12,8 +12,10 @@
 
 class FrameLoop {
 public:
-    using Direct3DFactory = std::function<std::unique_ptr<Direct3D>()>;
-    explicit FrameLoop(Direct3DFactory createDirect3D);
+    using DeviceFactory = std::function<std::unique_ptr<Direct3D>()>;
+    explicit FrameLoop(DeviceFactory createDirect3D);
+    // The loop of the program's OpenGL device (needs a QGuiApplication with OpenGL).
+    static DeviceFactory OpenGL();
     ~FrameLoop();
 
     // --- resources ---
@@ -24,6 +26,14 @@ public:
     // and go with the loop.
     TextureBank& Textures() { return textures_; }
     const TextureBank& Textures() const { return textures_; }
+
+    // --- the same in plain values, for the window and the command line ---
+    // Makes the device; false when there is none or it cannot draw.
+    bool Start();
+    // The longest side a picture may have on the device; 0 with none.
+    int MaxPictureSize() const;
+    // The back-buffer height of the screen (1.5 x its height): a saved picture's default height.
+    int ScreenBackBufferHeight() const { return presentParams_.BackBufferHeight; }
 
     // --- the loop ---
     // One idle pass; returns Done: false asks for the next pass at once, true waits for an event.
@@ -61,7 +71,7 @@ public:
     std::unique_ptr<OverlayFont> Font;
 
 private:
-    Direct3DFactory createDirect3D_;
+    DeviceFactory createDirect3D_;
     std::unique_ptr<Direct3D> d3d_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<VertexBuffer> vertexBuffer_;

@@ -1,7 +1,5 @@
 #include "ScenePicture.h"
 
-#include "platform/gl/GLDirect3D.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +13,9 @@ QSize DefaultPictureSize(QSize viewSize, int screenBackBufferHeight, int maxSide
     return QSize(std::max(1, int(std::lround(width * shrink))), std::max(1, int(std::lround(height * shrink))));
 }
 
-HRESULT RenderPicture(FrameLoop& loop, const PictureFrame& frame, Surface& out)
+namespace {
+
+HRESULT RenderSurface(FrameLoop& loop, const PictureFrame& frame, Surface& out)
 {
     Device* device = loop.GetDevice();
     if (device == nullptr || frame.size.isEmpty()) return E_FAIL;
@@ -42,39 +42,39 @@ QImage PictureImage(const Surface& surface)
     return image;
 }
 
-OffscreenScene::OffscreenScene() : loop_([] { return std::unique_ptr<Direct3D>(new GLDirect3D); }) {}
+}  // namespace
+
+bool RenderPicture(FrameLoop& loop, const PictureFrame& frame, QImage& out, QString& error)
+{
+    Surface surface;
+    if (FAILED(RenderSurface(loop, frame, surface))) {
+        error = QCoreApplication::translate("ScenePicture", "картинку не удалось построить");
+        return false;
+    }
+    out = PictureImage(surface);
+    return true;
+}
+
+OffscreenScene::OffscreenScene() : loop_(FrameLoop::OpenGL()) {}
 
 OffscreenScene::~OffscreenScene() = default;
 
 bool OffscreenScene::Create(QString& error)
 {
-    if (FAILED(loop_.InitDevice()) || loop_.GetDevice() == nullptr) {
+    if (!loop_.Start()) {
         error = QCoreApplication::translate("ScenePicture", "нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)");
         return false;
     }
     return true;
 }
 
-int OffscreenScene::MaxPictureSize() const
-{
-    return loop_.GetDevice() != nullptr ? loop_.GetDevice()->MaxBackBufferSize() : 0;
-}
-
-int OffscreenScene::ScreenBackBufferHeight() const { return loop_.PresentParams().BackBufferHeight; }
-
 bool OffscreenScene::Render(const PictureFrame& frame, QImage& out, QString& error)
 {
-    const int most = MaxPictureSize();
+    const int most = loop_.MaxPictureSize();
     if (frame.size.isEmpty() || frame.size.width() > most || frame.size.height() > most) {
         error = QCoreApplication::translate("ScenePicture", "размер %1 x %2 вне пределов 1..%3")
                     .arg(frame.size.width()).arg(frame.size.height()).arg(most);
         return false;
     }
-    Surface surface;
-    if (FAILED(RenderPicture(loop_, frame, surface))) {
-        error = QCoreApplication::translate("ScenePicture", "картинку не удалось построить");
-        return false;
-    }
-    out = PictureImage(surface);
-    return true;
+    return RenderPicture(loop_, frame, out, error);
 }

@@ -24,15 +24,13 @@ struct PictureFrame {
 // proportions give, both shrunk alike to at most maxSide.
 QSize DefaultPictureSize(QSize viewSize, int screenBackBufferHeight, int maxSide);
 
-// Renders one frame of the scene on loop's device into out, top row first: the back buffer
-// is made frame.size for it and given its old size back afterwards (its contents are then
-// undefined until the next frame); nothing is presented and nothing is counted. The overlay is
-// drawn as on the panel, scaled with the picture's height. Fails for a size larger than the
-// device's MaxBackBufferSize, when there is no device, or when a drawing step fails.
-HRESULT RenderPicture(FrameLoop& loop, const PictureFrame& frame, Surface& out);
-
-// The surface as an opaque image.
-QImage PictureImage(const Surface& surface);
+// Renders one frame of the scene on loop's device into out: the back buffer is made
+// frame.size for it and given its old size back afterwards (its contents are then undefined
+// until the next frame); nothing is presented and nothing is counted. The overlay is drawn as
+// on the panel, scaled with the picture's height. The picture is opaque. False with the
+// reason for a size larger than the device renders, when there is no device, or when a
+// drawing step fails.
+bool RenderPicture(FrameLoop& loop, const PictureFrame& frame, QImage& out, QString& error);
 
 // The scene's own OpenGL device with no window, for pictures made without the main window.
 class OffscreenScene {
@@ -45,10 +43,6 @@ public:
     bool Create(QString& error);
     // Its textures load on its device: Loop().Textures().LoadDefaults(folder), ...
     FrameLoop& Loop() { return loop_; }
-    // The longest side a picture may have on this device.
-    int MaxPictureSize() const;
-    // The back-buffer height of the screen (1.5 x its height): the default picture height.
-    int ScreenBackBufferHeight() const;
     // Renders the scene in Params; no overlay text.
     bool Render(const PictureFrame& frame, QImage& out, QString& error);
 

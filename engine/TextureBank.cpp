@@ -1,5 +1,7 @@
 #include "TextureBank.h"
 
+#include "platform/gl/GLTexture.h"
+
 bool TextureBank::Load(SceneTexture texture, const std::string& path, std::string* notice)
 {
     Device* device = device_ ? device_() : nullptr;
@@ -19,4 +21,10 @@ bool TextureBank::LoadDefault(SceneTexture texture, const std::string& folder)
 void TextureBank::LoadDefaults(const std::string& folder)
 {
     for (const SceneTextureRow& row : SceneTextureRows) LoadDefault(row.id, folder);
+}
+
+QImage OpenGLTextureImage(const Texture* texture)
+{
+    const auto* gl = dynamic_cast<const GLTexture*>(texture);
+    return gl ? gl->Image() : QImage();
 }

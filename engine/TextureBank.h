@@ -4,6 +4,8 @@
 // window system that made them still exists.
 #include "draw/SceneTextures.h"
 
+#include <QImage>
+
 #include <functional>
 #include <string>
 
@@ -29,3 +31,6 @@ private:
     std::function<Device*()> device_;
     SceneTextures textures_;
 };
+
+// The picture a texture of the OpenGL device shows; a null image for any other texture.
+QImage OpenGLTextureImage(const Texture* texture);

@@ -131,7 +131,7 @@ struct Parameters {
     Flag ContinuousRedraw = 1;  // 0: a frame only when something changed
     Flag PathValid = 1;
     Flag SavePending = 0;
-    int32_t SaveFormat = 0;
+    int32_t SaveFormat = 0;  // the engine's PictureFormat of the pending save
     std::string SaveFileName = "NoName.bmp";
 
     // Computed by the sounding path calculation

@@ -50,15 +50,6 @@ constexpr uint32_t D3DFVF_XYZ = 0x002;
 constexpr uint32_t D3DFVF_NORMAL = 0x010;
 constexpr uint32_t D3DFVF_TEX1 = 0x100;
 
-// Image file formats of a picture save.
-enum D3DXIMAGE_FILEFORMAT : int32_t {
-    D3DXIFF_BMP = 0,
-    D3DXIFF_JPG = 1,
-    D3DXIFF_TGA = 2,
-    D3DXIFF_PNG = 3,
-    D3DXIFF_DIB = 6,
-};
-
 constexpr D3DCOLOR D3DCOLOR_ARGB(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
 {
     return ((a & 0xFFu) << 24) | ((r & 0xFFu) << 16) | ((g & 0xFFu) << 8) | (b & 0xFFu);

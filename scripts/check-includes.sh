@@ -16,12 +16,14 @@ declare -A allowed=(
   [materials]="files platform"
   [project]="materials files model platform"
   [export]="files draw model platform"
-  [engine]="draw model platform"
+  [engine]="files draw model platform"
   [editors]="engine project materials files draw model platform"
   [cli]="engine export project report materials files draw model platform"
   [app]="cli editors engine export project report materials files draw model platform"
   [tools]="app cli editors engine export project report materials files draw model platform"
 )
+# Folders that reach the device only through engine/: of platform/ they may use platform/qt/.
+engine_only="app cli"
 # Folders that stay free of Qt Widgets; the first four also of OpenGL.
 no_opengl="model draw report project"
 no_widgets="$no_opengl files platform materials export engine cli"
@@ -29,13 +31,7 @@ no_widgets="$no_opengl files platform materials export engine cli"
 # The program's entry starts the window as well as the command line.
 entry="cli/main.cpp"
 # Known breaches, "file -> include", each to go; a listed one that is gone is reported.
-known=(
-  "cli/RenderCommand.cpp -> app/PictureExport.h"
-  "cli/RenderCommand.cpp -> app/DisplayLoss.h"
-  "cli/RenderCommand.cpp -> app/StartMessages.h"
-  "cli/ReportCommand.cpp -> <QApplication>"
-  "cli/RenderCommand.cpp -> <QApplication>"
-)
+known=()
 
 is_known() {
   local item
@@ -63,6 +59,9 @@ for folder in "${!allowed[@]}"; do
         target=${BASH_REMATCH[1]}
         [[ "$target" == "$folder" || ! -d "$target" ]] && continue
         [[ " ${allowed[$folder]} " == *" $target "* ]] || report "$file" "${include//\"/}" "$folder/ may not use $target/"
+        if [[ "$target" == platform && " $engine_only " == *" $folder "* && "$include" != \"platform/qt/* ]]; then
+          report "$file" "${include//\"/}" "$folder/ reaches the device only through engine/"
+        fi
       elif [[ "$include" =~ ^\<(QtWidgets/|QtOpenGLWidgets/|QOpenGLWidget|QApplication\>|QWidget|QMainWindow|QDialog|QPushButton|QMessageBox|QMenu|QLabel|QCheckBox|QSlider|QComboBox|QAbstractButton) ]]; then
         [[ " $no_widgets " == *" $folder "* ]] && report "$file" "$include" "$folder/ is free of Qt Widgets"
       elif [[ "$include" =~ ^\<(QtOpenGL/|QOpenGL|qopengl|GL/) ]]; then

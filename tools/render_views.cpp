@@ -5,24 +5,21 @@
 // Needs an X display with OpenGL (for instance under xvfb-run).
 #include "platform/qt/DataFolder.h"
 #include "engine/FrameLoop.h"
+#include "engine/OpenGLSetup.h"
 #include "engine/ScenePicture.h"
 #include "model/Params.h"
 #include "model/PresetViews.h"
 #include "model/ProjectInputs.h"
-#include "platform/gl/GLDirect3D.h"
-#include "platform/gl/GLSurfaceFormat.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSurfaceFormat>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat::setDefaultFormat(ChordSurfaceFormat());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareOpenGL();
     QGuiApplication app(argc, argv);
     const QRegularExpressionMatch size =
         QRegularExpression("^(\\d+)x(\\d+)$").match(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
@@ -34,8 +31,8 @@ int main(int argc, char** argv)
     const QSize panel = size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize(755, 640);
     const QSize drawn = size.hasMatch() ? panel : panel * 1.5;
 
-    FrameLoop loop([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
-    if (FAILED(loop.InitDevice())) {
+    FrameLoop loop(FrameLoop::OpenGL());
+    if (!loop.Start()) {
         std::fprintf(stderr, "Error initializing Direct3D...\n");
         return 1;
     }
@@ -48,9 +45,10 @@ int main(int argc, char** argv)
 
     int written = 0;
     const auto render = [&](const QString& name) {
-        Surface picture;
-        RenderPicture(loop, PictureFrame{drawn, panel}, picture);
-        const QImage shown = PictureImage(picture).scaled(panel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage picture;
+        QString error;
+        RenderPicture(loop, PictureFrame{drawn, panel}, picture, error);
+        const QImage shown = picture.scaled(panel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (shown.save(folder + name + ".png")) ++written;
     };
     render("start");

@@ -545,18 +545,6 @@
 <context>
     <name>PictureExport</name>
     <message>
-        <source>не удалось закодировать изображение (%1)</source>
-        <translation>could not encode the picture (%1)</translation>
-    </message>
-    <message>
-        <source>не удалось закодировать изображение TGA</source>
-        <translation>could not encode the TGA picture</translation>
-    </message>
-    <message>
-        <source>неизвестный формат изображения %1</source>
-        <translation>unknown picture format %1</translation>
-    </message>
-    <message>
         <source>нет изображения</source>
         <translation>no picture</translation>
     </message>
@@ -571,6 +559,25 @@
     <message>
         <source>Файл «%1» уже существует. Заменить его?</source>
         <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>не удалось закодировать изображение (%1)</source>
+        <translation>could not encode the picture (%1)</translation>
+    </message>
+    <message>
+        <source>не удалось закодировать изображение TGA</source>
+        <translation>could not encode the TGA picture</translation>
+    </message>
+    <message>
+        <source>неизвестный формат изображения %1</source>
+        <translation>unknown picture format %1</translation>
+    </message>
+    <message>
+        <source>нет изображения</source>
+        <translation>no picture</translation>
     </message>
 </context>
 <context>

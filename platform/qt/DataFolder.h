@@ -11,6 +11,11 @@
 // The name of the program's folder under a data directory (share/<name>).
 inline constexpr const char* kDataFolderName = "chord-transducer";
 
+// The file that marks a data folder: the program's own picture of the first texture
+// (model/SceneTexture.h, out of this layer's reach; data_folder_test keeps the two alike).
+// Every build and install puts all the data files together, so one stands for all.
+inline constexpr const char* kDataFolderMarker = "PipeTexture.jpg";
+
 // The first folder that holds the default textures: beside the program (a build tree),
 // then ../share/chord-transducer relative to it (an installed tree, wherever it was unpacked),
 // then chord-transducer under each of dataFolders (the platform's data directories). When
@@ -20,9 +25,8 @@ inline QString FindDataFolder(const QString& programFolder, const QStringList& d
 {
     QStringList candidates{programFolder, programFolder + "/../share/" + kDataFolderName};
     for (const QString& folder : dataFolders) candidates << folder + "/" + kDataFolderName;
-    // The first of the six textures: a folder that has it was installed or built with all.
     for (const QString& folder : candidates)
-        if (QFileInfo::exists(folder + "/PipeTexture.jpg")) return QDir::cleanPath(folder) + "/";
+        if (QFileInfo::exists(folder + "/" + kDataFolderMarker)) return QDir::cleanPath(folder) + "/";
     return QDir::cleanPath(programFolder) + "/";
 }
 

@@ -85,9 +85,10 @@ protected:
 
     QImage WindowPicture()
     {
-        Surface surface;
-        EXPECT_TRUE(SUCCEEDED(RenderPicture(form->Loop(), PictureFrame{kPicture, form->Panel()->size()}, surface)));
-        return PictureImage(surface);
+        QImage picture;
+        QString error;
+        EXPECT_TRUE(RenderPicture(form->Loop(), PictureFrame{kPicture, form->Panel()->size()}, picture, error));
+        return picture;
     }
     QImage CommandPicture(QStringList options)
     {

@@ -113,9 +113,9 @@ TEST_F(MainWindowOnOpenGL, SavedPictureHasThePanelsProportionsAndItsCirclesAreRo
                                  QGuiApplication::primaryScreen()->devicePixelRatio() * 1.5);
     const QSize chosen[] = {DefaultPictureSize(panel, screenHeight, 1 << 14), QSize(900, 300)};
     for (const QSize& size : chosen) {
-        Surface picture;
-        ASSERT_EQ(RenderPicture(form->Loop(), PictureFrame{size, panel}, picture), S_OK);
-        const QImage saved = PictureImage(picture);
+        QImage saved;
+        QString error;
+        ASSERT_TRUE(RenderPicture(form->Loop(), PictureFrame{size, panel}, saved, error)) << error.toStdString();
         ASSERT_EQ(saved.size(), size);
         // The outer circle's extent across and down, from the darkest pixels of the front edge.
         int left = saved.width(), right = -1, top = saved.height(), bottom = -1;

@@ -1,5 +1,6 @@
 // Where the default textures are found: beside the program (a build tree), in the installed
 // data folder relative to it, or in the platform's data directories, in that order.
+#include "model/SceneTexture.h"
 #include "platform/qt/DataFolder.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ namespace {
 void PutTextures(const QString& folder)
 {
     ASSERT_TRUE(QDir().mkpath(folder));
-    QFile file(folder + "/PipeTexture.jpg");
+    QFile file(folder + "/" + kDataFolderMarker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
@@ -36,6 +37,12 @@ TEST(DataFolder, TakesTheFirstPlaceThatHoldsTheTextures)
     EXPECT_EQ(FindDataFolder(bin, dataFolders), installed);
     PutTextures(bin);
     EXPECT_EQ(FindDataFolder(bin, dataFolders), bin + "/");
+}
+
+// The marker is one of the pictures the build draws beside the program and installs.
+TEST(DataFolder, MarkerIsOneOfTheProgramsOwnTextures)
+{
+    EXPECT_STREQ(kDataFolderMarker, SceneTextureRows.front().defaultFile);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // SIGXFSZ ignored) makes the writer's final write fail as a full disk does (EFBIG instead of
 // ENOSPC), and /dev/full, reached through a symbolic link, fails with ENOSPC itself.
 #include "app/DetailsForm.h"
-#include "app/PictureExport.h"
+#include "engine/PictureFile.h"
 #include "app/SensitivityForm.h"
 #include "export/GltfExport.h"
 #include "files/SafeWrite.h"
@@ -91,8 +91,9 @@ std::vector<Writer> Writers()
          }},
         {"picture",
          [](const QString& f, QString& m) {
-             Surface surface{8, 8, std::vector<uint32_t>(64, 0xff336699u)};
-             return WritePicture(surface, f, D3DXIFF_PNG, m);
+             QImage picture(8, 8, QImage::Format_RGB32);
+             picture.fill(0xff336699u);
+             return WritePicture(picture, f, static_cast<int32_t>(PictureFormat::Png), m);
          }},
         {"report",
          [](const QString& f, QString& m) {

@@ -1,6 +1,7 @@
 // The frame-rate measurement, its overlay text and the overlay font.
 #include "app/FrameRate.h"
 #include "app/StatusTexts.h"
+#include "engine/OverlayText.h"
 #include "platform/RecordingDevice.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,9 @@ struct ManualClock {
 };
 
 // One frame as the window draws it: the overlay inside the scene, then the count at its end.
-void RenderFrame(FrameRateMeter& meter, OverlayFont* font)
+void RenderFrame(FrameRateMeter& meter)
 {
-    DrawFrameRate(meter, font, CLocale);
+    FrameRateOverlay(meter, CLocale);
     meter.CountFrame();
 }
 
@@ -36,7 +37,7 @@ TEST(FrameRate, FirstSecondShowsZero)
     meter.Restart();
     for (int frame = 0; frame < 60; ++frame) {
         clock.now = 5000 + frame * 16;  // up to 5944: still inside the first second
-        RenderFrame(meter, nullptr);
+        RenderFrame(meter);
     }
     EXPECT_EQ(meter.FrameRate, 0.0f);
     EXPECT_EQ(meter.FrameCount, 60);
@@ -52,7 +53,7 @@ TEST(FrameRate, SteadySixtyPerSecond)
     meter.Restart();
     for (int frame = 1; frame <= 300; ++frame) {
         clock.now = 100000 + static_cast<uint32_t>(std::lround(frame * 1000.0 / 60.0));
-        RenderFrame(meter, nullptr);
+        RenderFrame(meter);
     }
     EXPECT_NEAR(meter.FrameRate, 60.0, 0.5);
     EXPECT_LT(meter.FrameCount, 62);  // counting restarts at each update
@@ -103,11 +104,11 @@ TEST(FrameRate, OneFrameLongerThanASecondGivesARateBelowOne)
     FrameRateMeter meter = clock.Meter();
     meter.Restart();
     clock.now = 1500;
-    RenderFrame(meter, nullptr);  // the overlay's update sees no frame counted yet
+    RenderFrame(meter);  // the overlay's update sees no frame counted yet
     EXPECT_EQ(meter.FrameRate, 0.0f);
 
     clock.now = 3200;
-    RenderFrame(meter, nullptr);  // 1 frame in 1700 ms
+    RenderFrame(meter);  // 1 frame in 1700 ms
     EXPECT_FLOAT_EQ(meter.FrameRate, 1000.0f / 1700.0f);
     EXPECT_EQ(meter.OverlayText(CLocale), "FPS=0.59");
 }
@@ -142,59 +143,64 @@ TEST(FrameRate, SystemTickCountAdvancesInMilliseconds)
     EXPECT_LE(elapsed, static_cast<uint32_t>(outer) + 1);
 }
 
+// A frame loop on a recording device, as the window's overlay draws on it.
+struct RecordingLoop {
+    FrameLoop loop{[] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); }};
+    RecordingLoop() { EXPECT_TRUE(loop.Start()); }
+    RecordingDevice& Device() { return *static_cast<RecordingDevice*>(loop.GetDevice()); }
+};
+
 TEST(OverlayFont, SizeWeightAndFaceFollowTheScreenResolution)
 {
     struct Case {
         int dpiY, height;
     };
     for (const Case c : {Case{96, -37}, Case{120, -47}, Case{72, -28}, Case{144, -56}}) {
-        RecordingDevice device;
-        std::unique_ptr<OverlayFont> font;
-        EXPECT_EQ(CreateOverlayFont(&device, c.dpiY, font), S_OK);
-        EXPECT_NE(font, nullptr);
-        EXPECT_EQ(device.fontHeight, c.height) << c.dpiY;
-        EXPECT_EQ(device.fontWeight, 700);
-        EXPECT_EQ(device.fontFace, "Arial");
+        RecordingLoop r;
+        EXPECT_TRUE(CreateOverlayFont(r.loop, c.dpiY));
+        EXPECT_NE(r.loop.Font, nullptr);
+        EXPECT_EQ(r.Device().fontHeight, c.height) << c.dpiY;
+        EXPECT_EQ(r.Device().fontWeight, 700);
+        EXPECT_EQ(r.Device().fontFace, "Arial");
     }
 }
 
 TEST(OverlayFont, FailedCreationLeavesNoFontAndTheOverlayIsSkipped)
 {
-    RecordingDevice device;
-    std::unique_ptr<OverlayFont> font;
-    ASSERT_EQ(CreateOverlayFont(&device, 96, font), S_OK);
+    RecordingLoop r;
+    ASSERT_TRUE(CreateOverlayFont(r.loop, 96));
 
-    device.fontResult = E_FAIL;  // e.g. after the device was re-created
-    EXPECT_TRUE(FAILED(CreateOverlayFont(&device, 96, font)));
-    EXPECT_EQ(font, nullptr);  // the old font is gone too
+    r.Device().fontResult = E_FAIL;  // e.g. after the device was re-created
+    EXPECT_FALSE(CreateOverlayFont(r.loop, 96));
+    EXPECT_EQ(r.loop.Font, nullptr);  // the old font is gone too
 
     ManualClock clock{0};
     FrameRateMeter meter = clock.Meter();
     meter.FrameCount = 5;
     clock.now = 2000;
-    DrawFrameRate(meter, font.get(), CLocale);
-    EXPECT_TRUE(device.texts.empty());
+    DrawOverlayText(r.loop, FrameRateOverlay(meter, CLocale));
+    EXPECT_TRUE(r.Device().texts.empty());
     EXPECT_FLOAT_EQ(meter.FrameRate, 2.5f);  // the rate is still measured for the status bar
 }
 
 TEST(OverlayFont, FrameRateIsDrawnInBlackAtTheTopLeftCorner)
 {
-    RecordingDevice device;
-    std::unique_ptr<OverlayFont> font;
-    ASSERT_EQ(CreateOverlayFont(&device, 96, font), S_OK);
+    RecordingLoop r;
+    ASSERT_TRUE(CreateOverlayFont(r.loop, 96));
 
     ManualClock clock{1000};
     FrameRateMeter meter = clock.Meter();
     meter.Restart();
-    DrawFrameRate(meter, font.get(), CommaLocale);
+    DrawOverlayText(r.loop, FrameRateOverlay(meter, CommaLocale));
     meter.FrameCount = 120;
     clock.now = 3000;
-    DrawFrameRate(meter, font.get(), CommaLocale);  // updates first, then draws the new rate
+    DrawOverlayText(r.loop, FrameRateOverlay(meter, CommaLocale));  // updates first, then draws the new rate
 
-    ASSERT_EQ(device.texts.size(), 2u);
-    EXPECT_EQ(device.texts[0].text, "FPS=0,00");
-    EXPECT_EQ(device.texts[1].text, "FPS=60,00");
-    for (const auto& text : device.texts) {
+    const auto& texts = r.Device().texts;
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "FPS=0,00");
+    EXPECT_EQ(texts[1].text, "FPS=60,00");
+    for (const auto& text : texts) {
         EXPECT_EQ(text.rect.left, 5);
         EXPECT_EQ(text.rect.top, 5);
         EXPECT_EQ(text.rect.right, 305);

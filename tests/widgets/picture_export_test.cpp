@@ -3,7 +3,6 @@
 #include "app/PictureExport.h"
 #include "app/PictureSizeBox.h"
 #include "model/Params.h"
-#include "platform/RecordingDevice.h"
 #include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
@@ -35,40 +34,36 @@ namespace {
 
 // Smooth in both directions (so JPEG keeps it closely), different along x and y (so a flipped
 // or transposed picture shows), with an alpha the picture must not keep.
-Surface KnownSurface(int width, int height)
+QImage KnownPicture(int width, int height)
 {
-    Surface surface{width, height, {}};
+    QImage picture(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            surface.pixels.push_back(D3DCOLOR_ARGB(0x40, x * 255 / (width - 1), y * 255 / (height - 1),
-                                                   (x + y) * 255 / (width + height - 2)));
-    return surface;
+            picture.setPixel(x, y, qRgba(x * 255 / (width - 1), y * 255 / (height - 1),
+                                         (x + y) * 255 / (width + height - 2), 0x40));
+    return picture;
 }
 
-class PictureDevice : public RecordingDevice {
-public:
-    Surface picture = KnownSurface(37, 23);
-    HRESULT result = S_OK;
+// What the window renders, standing for it.
+struct FakeRenderer {
+    QImage picture = KnownPicture(37, 23);
+    bool works = true;
     int taken = 0;
-    HRESULT GetBackBuffer(Surface& out) override
-    {
-        ++taken;
-        if (FAILED(result)) return result;
-        out = picture;
-        return S_OK;
-    }
 };
 
 // The size the window proposes for a picture and the device's limit.
 const QSize kProposedSize(37, 23);
 constexpr int kMaxSide = 4096;
 
-// Renders the picture: the device's back buffer stands for it; the size asked is kept.
-PictureExporter::PictureSource Source(PictureDevice& device, QSize* asked = nullptr)
+// Renders the picture; the size asked is kept.
+PictureExporter::PictureSource Source(FakeRenderer& renderer, QSize* asked = nullptr)
 {
-    return [&device, asked](QSize size, Surface& out) {
+    return [&renderer, asked](QSize size, QImage& out) {
         if (asked) *asked = size;
-        return device.GetBackBuffer(out);
+        ++renderer.taken;
+        if (!renderer.works) return false;
+        out = renderer.picture;
+        return true;
     };
 }
 
@@ -106,23 +101,23 @@ int MaxChannelDifference(uint32_t expected, QRgb actual)
     return std::max({dr, dg, db});
 }
 
-// Every pixel of the picture against the surface: exact, or within tolerance on average
-// and in the worst pixel for a lossy format.
-void ExpectPicture(const Surface& surface, int width, int height, const std::function<QRgb(int, int)>& pixel,
+// Every pixel of the file's picture against the rendered one (made opaque): exact, or within
+// tolerance on average and in the worst pixel for a lossy format.
+void ExpectPicture(const QImage& rendered, int width, int height, const std::function<QRgb(int, int)>& pixel,
                    bool lossless, const QString& label)
 {
-    ASSERT_EQ(width, surface.width) << label.toStdString();
-    ASSERT_EQ(height, surface.height) << label.toStdString();
+    ASSERT_EQ(width, rendered.width()) << label.toStdString();
+    ASSERT_EQ(height, rendered.height()) << label.toStdString();
     long total = 0;
     int worst = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const QRgb actual = pixel(x, y);
             if (lossless) {
-                ASSERT_EQ(actual, surface.At(x, y) | 0xFF000000u) << label.toStdString() << " at " << x << "," << y;
+                ASSERT_EQ(actual, rendered.pixel(x, y) | 0xFF000000u) << label.toStdString() << " at " << x << "," << y;
             } else {
                 ASSERT_EQ(qAlpha(actual), 255);
-                const int difference = MaxChannelDifference(surface.At(x, y), actual);
+                const int difference = MaxChannelDifference(rendered.pixel(x, y), actual);
                 total += difference;
                 worst = std::max(worst, difference);
             }
@@ -134,7 +129,7 @@ void ExpectPicture(const Surface& surface, int width, int height, const std::fun
     }
 }
 
-void ExpectTgaFile(const Surface& surface, const QString& fileName)
+void ExpectTgaFile(const QImage& rendered, const QString& fileName)
 {
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -143,8 +138,8 @@ void ExpectTgaFile(const Surface& surface, const QString& fileName)
     const auto byte = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
     EXPECT_EQ(byte(1), 0);   // no colour map
     EXPECT_EQ(byte(2), 2);   // uncompressed true colour
-    EXPECT_EQ(byte(12) | byte(13) << 8, surface.width);
-    EXPECT_EQ(byte(14) | byte(15) << 8, surface.height);
+    EXPECT_EQ(byte(12) | byte(13) << 8, rendered.width());
+    EXPECT_EQ(byte(14) | byte(15) << 8, rendered.height());
     EXPECT_EQ(byte(16), 24);  // bits per pixel
 
     int width = 0, height = 0, channels = 0;
@@ -152,7 +147,7 @@ void ExpectTgaFile(const Surface& surface, const QString& fileName)
                                                static_cast<int>(bytes.size()), &width, &height, &channels, 3);
     ASSERT_NE(rgb, nullptr) << stbi_failure_reason();
     ExpectPicture(
-        surface, width, height,
+        rendered, width, height,
         [&](int x, int y) {
             const unsigned char* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
             return qRgb(p[0], p[1], p[2]);
@@ -178,7 +173,7 @@ protected:
 
     QTemporaryDir dir;
     FakeDialogs fake;
-    PictureDevice device;
+    FakeRenderer renderer;
 };
 
 TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
@@ -186,19 +181,19 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
     struct Case {
         int filterIndex;
         const char* extension;
-        int32_t saveFormat;
+        PictureFormat saveFormat;
         const char* decodedAs;  // Qt's name of the format found in the file
         bool lossless;
     };
     const Case cases[] = {
-        {0, ".bmp", D3DXIFF_BMP, "bmp", true},   {1, ".bmp", D3DXIFF_BMP, "bmp", true},
-        {2, ".jpg", D3DXIFF_JPG, "jpeg", false}, {3, ".png", D3DXIFF_PNG, "png", true},
-        {4, ".dib", D3DXIFF_DIB, "bmp", true},   {5, ".tga", D3DXIFF_TGA, nullptr, true},
+        {0, ".bmp", PictureFormat::Bmp, "bmp", true},   {1, ".bmp", PictureFormat::Bmp, "bmp", true},
+        {2, ".jpg", PictureFormat::Jpg, "jpeg", false}, {3, ".png", PictureFormat::Png, "png", true},
+        {4, ".dib", PictureFormat::Dib, "bmp", true},   {5, ".tga", PictureFormat::Tga, nullptr, true},
     };
     for (const auto& c : cases) {
         Params = Parameters{};
         fake = FakeDialogs{};
-        device.taken = 0;
+        renderer.taken = 0;
         PictureExporter exporter(fake.Make());
         const QString stem = Path(QStringLiteral("view%1").arg(c.filterIndex));
         const QString expectedName = stem + QString::fromLatin1(c.extension);
@@ -206,18 +201,18 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
 
         EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), expectedName + QStringLiteral("  ") + QString::number(c.filterIndex));
         EXPECT_TRUE(Params.SavePending);
-        EXPECT_EQ(Params.SaveFormat, c.saveFormat);
+        EXPECT_EQ(Params.SaveFormat, static_cast<int32_t>(c.saveFormat));
         EXPECT_EQ(QString::fromStdString(Params.SaveFileName), expectedName);
         EXPECT_FALSE(QFile::exists(expectedName)) << "written only by the next frame";
 
-        exporter.PerformPendingSave(Source(device));
+        exporter.PerformPendingSave(Source(renderer));
         EXPECT_FALSE(Params.SavePending);
         EXPECT_TRUE(fake.overwriteQuestions.empty());
         EXPECT_TRUE(fake.errors.empty());
         ASSERT_EQ(fake.infos, std::vector<QString>{Confirmation(expectedName)});
 
-        exporter.PerformPendingSave(Source(device));  // nothing pending any more
-        EXPECT_EQ(device.taken, 1);
+        exporter.PerformPendingSave(Source(renderer));  // nothing pending any more
+        EXPECT_EQ(renderer.taken, 1);
         EXPECT_EQ(fake.infos.size(), 1u);
 
         if (c.decodedAs) {
@@ -227,10 +222,10 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
             const QImage image = reader.read();
             ASSERT_FALSE(image.isNull()) << expectedName.toStdString() << ": " << reader.errorString().toStdString();
             ExpectPicture(
-                device.picture, image.width(), image.height(), [&](int x, int y) { return image.pixel(x, y); },
+                renderer.picture, image.width(), image.height(), [&](int x, int y) { return image.pixel(x, y); },
                 c.lossless, expectedName);
         } else {
-            ExpectTgaFile(device.picture, expectedName);
+            ExpectTgaFile(renderer.picture, expectedName);
         }
     }
 
@@ -249,14 +244,14 @@ TEST_F(PictureExportTest, PictureHasTheChosenSizeAndTheNextDialogProposesItsHeig
     EXPECT_EQ(fake.requests[0].pictureSize, QSize(800, 400));
     EXPECT_EQ(fake.requests[0].maxPictureSide, kMaxSide);
     QSize asked;
-    exporter.PerformPendingSave(Source(device, &asked));
+    exporter.PerformPendingSave(Source(renderer, &asked));
     EXPECT_EQ(asked, QSize(640, 300));
 
     // The panel has other proportions now: the chosen height is kept, the width follows the panel.
     fake.answer = SaveDialogAnswer{Path("sized"), 3};  // the proposal taken as it is
     exporter.SaveToFileMenuClick(QSize(1000, 500), kMaxSide);
     EXPECT_EQ(fake.requests[1].pictureSize, QSize(600, 300));
-    exporter.PerformPendingSave(Source(device, &asked));
+    exporter.PerformPendingSave(Source(renderer, &asked));
     EXPECT_EQ(asked, QSize(600, 300));
 }
 
@@ -299,7 +294,7 @@ TEST_F(PictureExportTest, TypedExtensionOfAKnownFormatChoosesItElseTheFilterDoes
         EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide),
                   Path(c.written) + QStringLiteral("  %1").arg(c.keptFilter))
             << c.typed;
-        exporter.PerformPendingSave(Source(device));
+        exporter.PerformPendingSave(Source(renderer));
         QImageReader reader(Path(c.written));
         reader.setDecideFormatFromContent(true);
         EXPECT_EQ(reader.format(), QByteArray(c.decodedAs)) << c.typed;
@@ -345,11 +340,11 @@ TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
     fake.answer.reset();
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("x.png") + QStringLiteral("  3"));
     EXPECT_TRUE(Params.SavePending);
-    EXPECT_EQ(Params.SaveFormat, D3DXIFF_PNG);
+    EXPECT_EQ(Params.SaveFormat, static_cast<int32_t>(PictureFormat::Png));
     EXPECT_EQ(fake.requests.back().fileName, Path("x"));
     EXPECT_EQ(fake.requests.back().filterIndex, 3);
 
-    exporter.PerformPendingSave(Source(device));
+    exporter.PerformPendingSave(Source(renderer));
     EXPECT_TRUE(QFile::exists(Path("x.png")));
     EXPECT_FALSE(Params.SavePending);
 
@@ -357,8 +352,8 @@ TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
     fake.answer = SaveDialogAnswer{Path("y.gif"), 6};
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("y.gif") + QStringLiteral("  6"));
     EXPECT_FALSE(Params.SavePending);
-    EXPECT_EQ(Params.SaveFormat, D3DXIFF_PNG);
-    exporter.PerformPendingSave(Source(device));
+    EXPECT_EQ(Params.SaveFormat, static_cast<int32_t>(PictureFormat::Png));
+    exporter.PerformPendingSave(Source(renderer));
     EXPECT_EQ(FilesInDir(dir.path()), QStringList{QStringLiteral("x.png")});
 }
 
@@ -378,8 +373,8 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
     EXPECT_EQ(fake.overwriteQuestions, std::vector<QString>{target});
     EXPECT_FALSE(Params.SavePending);
-    exporter.PerformPendingSave(Source(device));
-    EXPECT_EQ(device.taken, 0);
+    exporter.PerformPendingSave(Source(renderer));
+    EXPECT_EQ(renderer.taken, 0);
     QFile check(target);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), QByteArray("old contents"));
@@ -387,10 +382,10 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
 
     fake.allowOverwrite = true;
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), target + QStringLiteral("  1"));
-    exporter.PerformPendingSave(Source(device));
+    exporter.PerformPendingSave(Source(renderer));
     EXPECT_EQ(fake.infos, std::vector<QString>{Confirmation(target)});
     const QImage image(target, "bmp");
-    EXPECT_EQ(image.size(), QSize(device.picture.width, device.picture.height));
+    EXPECT_EQ(image.size(), renderer.picture.size());
 }
 
 TEST_F(PictureExportTest, UnwritableFolderReportsTheFileAndLeavesNothing)
@@ -415,7 +410,7 @@ TEST_F(PictureExportTest, UnwritableFolderReportsTheFileAndLeavesNothing)
     const QString target = locked + QStringLiteral("/pic.png");
     fake.answer = SaveDialogAnswer{target, 3};
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
-    exporter.PerformPendingSave(Source(device));
+    exporter.PerformPendingSave(Source(renderer));
 
     EXPECT_FALSE(Params.SavePending) << "a failed save is not retried";
     EXPECT_TRUE(fake.infos.empty());
@@ -430,7 +425,7 @@ TEST_F(PictureExportTest, MissingFolderReportsTheFile)
     const QString target = Path("no such folder/pic.tga");
     fake.answer = SaveDialogAnswer{target, 5};
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
-    exporter.PerformPendingSave(Source(device));
+    exporter.PerformPendingSave(Source(renderer));
 
     EXPECT_TRUE(fake.infos.empty());
     ASSERT_EQ(fake.errors.size(), 1u);
@@ -451,7 +446,7 @@ TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
     Params.SavePending = 1;
     Params.SaveFileName = target.toStdString();
     Params.SaveFormat = 99;  // no encoder for it
-    exporter.PerformPendingSave(Source(device));
+    exporter.PerformPendingSave(Source(renderer));
 
     ASSERT_EQ(fake.errors.size(), 1u);
     QFile check(target);
@@ -465,8 +460,8 @@ TEST_F(PictureExportTest, MissingBackBufferReportsAndWritesNothing)
     PictureExporter exporter(fake.Make());
     fake.answer = SaveDialogAnswer{Path("pic"), 2};
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
-    device.result = E_FAIL;
-    exporter.PerformPendingSave(Source(device));
+    renderer.works = false;
+    exporter.PerformPendingSave(Source(renderer));
 
     EXPECT_FALSE(Params.SavePending);
     EXPECT_TRUE(fake.infos.empty());
