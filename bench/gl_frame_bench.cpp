@@ -15,6 +15,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
 #include <QTest>
@@ -23,6 +24,9 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -289,6 +293,213 @@ void BM_PanelFrameTodayAndNew(benchmark::State& state)
                    std::to_string(newWidth) + "x" + std::to_string(newHeight));
 }
 BENCHMARK(BM_PanelFrameTodayAndNew)
+    ->Args({kPanelWidth, kPanelHeight})
+    ->Args({kScreenWidth, kMaximisedPanelHeight})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// Ways of shrinking the back buffer (1.5 x the panel) onto the panel, each drawn into a
+// framebuffer of the panel's size from the default scene's back buffer, one after the other
+// in each iteration so that all see the same machine. Counters: CPU ms (the renderer's threads
+// included) and wall ms of each.
+//   box 2x2   the exact box filter with two tap pairs each way: the shrink before it knew the
+//             frame loop's proportion
+//   box 1     the exact box filter's general program with one bilinear tap a pixel
+//   box 1.5   the exact box filter, one bilinear tap placed by the pixel's parity: what
+//             PanelWindow does at 1.5 texels a pixel
+//   blit      one glBlitFramebuffer with linear filtering (weights 3:1 instead of 2:1)
+//   2-pass    the exact box filter, separable: across into a panel-wide buffer, then down
+class ShrinkCandidates {
+public:
+    ShrinkCandidates(GLDevice* device, int width, int height) : device_(device), width_(width), height_(height)
+    {
+        gl_ = device->Context()->extraFunctions();
+        target_ = std::make_unique<QOpenGLFramebufferObject>(width, height);
+        across_ = std::make_unique<QOpenGLFramebufferObject>(width, device->BackBufferHeight());
+        gl_->glGenVertexArrays(1, &vertexArray_);
+        gl_->glGenSamplers(1, &sampler_);
+        gl_->glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl_->glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl_->glGenFramebuffers(1, &readFramebuffer_);
+        gl_->glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+        gl_->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, device->BackBufferTexture(), 0);
+        gl_->glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
+    ~ShrinkCandidates()
+    {
+        gl_->glDeleteFramebuffers(1, &readFramebuffer_);
+        gl_->glDeleteSamplers(1, &sampler_);
+        gl_->glDeleteVertexArrays(1, &vertexArray_);
+    }
+
+    void Box(int tapsX, int tapsY, float scaleX, float scaleY) { Filter(device_->BackBufferTexture(), *target_, tapsX, tapsY, scaleX, scaleY); }
+    void HalfAgain()
+    {
+        if (!halfAgain_.isLinked()) {
+            halfAgain_.addShaderFromSourceCode(QOpenGLShader::Vertex, R"(#version 330 core
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })");
+            halfAgain_.addShaderFromSourceCode(QOpenGLShader::Fragment, R"(#version 330 core
+uniform sampler2D source;
+uniform vec2 texel;
+out vec4 color;
+void main()
+{
+    vec2 pixel = floor(gl_FragCoord.xy);
+    vec2 tap = 1.5 * pixel + 0.75 + (1.0 - 2.0 * mod(pixel, 2.0)) / 12.0;
+    color = vec4(texture(source, tap * texel).rgb, 1.0);
+})");
+            halfAgain_.link();
+        }
+        halfAgain_.bind();
+        halfAgain_.setUniformValue("source", 0);
+        halfAgain_.setUniformValue("texel", 1.0f / device_->BackBufferWidth(), 1.0f / device_->BackBufferHeight());
+        Draw(device_->BackBufferTexture(), *target_, halfAgain_);
+    }
+    void Blit()
+    {
+        gl_->glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+        gl_->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_->handle());
+        gl_->glBlitFramebuffer(0, 0, device_->BackBufferWidth(), device_->BackBufferHeight(), 0, 0, width_, height_,
+                               GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        gl_->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    void TwoPass(float scaleX, float scaleY)
+    {
+        Filter(device_->BackBufferTexture(), *across_, 2, 1, scaleX, 1.0f);
+        Filter(across_->texture(), *target_, 1, 2, 1.0f, scaleY);
+    }
+    void Finish() { gl_->glFinish(); }
+
+private:
+    // The panel's filter with its loop counts as constants, as PanelWindow builds it.
+    QOpenGLShaderProgram& ProgramFor(int tapsX, int tapsY)
+    {
+        std::unique_ptr<QOpenGLShaderProgram>& program = programs_[{tapsX, tapsY}];
+        if (program) return *program;
+        program = std::make_unique<QOpenGLShaderProgram>();
+        const QByteArray counts = "#version 330 core\n#define TAPS_X " + QByteArray::number(tapsX) + "\n#define TAPS_Y " +
+                                  QByteArray::number(tapsY) + "\n";
+        program->addShaderFromSourceCode(QOpenGLShader::Vertex, R"(#version 330 core
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })");
+        program->addShaderFromSourceCode(QOpenGLShader::Fragment, counts + R"(
+uniform sampler2D source;
+uniform vec2 scale;
+out vec4 color;
+float Share(float low, float high, float texel) { return max(0.0, min(high, texel + 1.0) - max(low, texel)); }
+void main()
+{
+    vec2 size = vec2(textureSize(source, 0));
+    vec2 low = floor(gl_FragCoord.xy) * scale;
+    vec2 high = low + scale;
+    vec2 first = floor(low);
+    vec3 sum = vec3(0.0);
+    float total = 0.0;
+    for (int j = 0; j < TAPS_Y; ++j) {
+        float y = first.y + float(2 * j);
+        float y0 = Share(low.y, high.y, y), y1 = Share(low.y, high.y, y + 1.0);
+        float wy = y0 + y1;
+        float ty = (y + 0.5 + (wy > 0.0 ? y1 / wy : 0.0)) / size.y;
+        for (int i = 0; i < TAPS_X; ++i) {
+            float x = first.x + float(2 * i);
+            float x0 = Share(low.x, high.x, x), x1 = Share(low.x, high.x, x + 1.0);
+            float wx = x0 + x1;
+            float tx = (x + 0.5 + (wx > 0.0 ? x1 / wx : 0.0)) / size.x;
+            sum += wx * wy * texture(source, vec2(tx, ty)).rgb;
+            total += wx * wy;
+        }
+    }
+    color = vec4(total > 0.0 ? sum / total : vec3(0.0), 1.0);
+})");
+        program->link();
+        return *program;
+    }
+
+    void Filter(GLuint texture, QOpenGLFramebufferObject& into, int tapsX, int tapsY, float scaleX, float scaleY)
+    {
+        QOpenGLShaderProgram& program = ProgramFor(tapsX, tapsY);
+        program.bind();
+        program.setUniformValue("source", 0);
+        program.setUniformValue("scale", scaleX, scaleY);
+        Draw(texture, into, program);
+    }
+    // One triangle over `into` with the bound `program` reading `texture`.
+    void Draw(GLuint texture, QOpenGLFramebufferObject& into, QOpenGLShaderProgram& program)
+    {
+        into.bind();
+        gl_->glViewport(0, 0, into.width(), into.height());
+        gl_->glDisable(GL_DEPTH_TEST);
+        gl_->glDisable(GL_BLEND);
+        gl_->glDisable(GL_CULL_FACE);
+        gl_->glActiveTexture(GL_TEXTURE0);
+        gl_->glBindTexture(GL_TEXTURE_2D, texture);
+        gl_->glBindSampler(0, sampler_);
+        gl_->glBindVertexArray(vertexArray_);
+        gl_->glDrawArrays(GL_TRIANGLES, 0, 3);
+        gl_->glBindVertexArray(0);
+        gl_->glBindSampler(0, 0);
+        program.release();
+        into.release();
+    }
+
+    GLDevice* device_;
+    int width_, height_;
+    QOpenGLExtraFunctions* gl_;
+    std::unique_ptr<QOpenGLFramebufferObject> target_, across_;
+    std::map<std::pair<int, int>, std::unique_ptr<QOpenGLShaderProgram>> programs_;
+    QOpenGLShaderProgram halfAgain_;
+    GLuint vertexArray_ = 0, sampler_ = 0, readFramebuffer_ = 0;
+};
+
+void BM_ShrinkCandidates(benchmark::State& state)
+{
+    const int panelWidth = static_cast<int>(state.range(0)), panelHeight = static_cast<int>(state.range(1));
+    FrameLoop loop([] { return std::make_unique<FullHdDirect3D>(); });
+    if (!SetUpDefaultScene(loop, panelWidth, panelHeight, state)) return;
+    auto* device = static_cast<GLDevice*>(loop.GetDevice());
+    loop.RenderFrame();
+    Finish(device);
+    if (!device->MakeCurrent()) {
+        state.SkipWithError("the device's context cannot be made current");
+        return;
+    }
+    ShrinkCandidates shrink(device, panelWidth, panelHeight);
+    const float scaleX = float(device->BackBufferWidth()) / panelWidth, scaleY = float(device->BackBufferHeight()) / panelHeight;
+    const std::function<void()> candidates[] = {
+        [&] { shrink.Box(2, 2, scaleX, scaleY); },
+        [&] { shrink.Box(1, 1, 1.5f, 1.5f); },
+        [&] { shrink.HalfAgain(); },
+        [&] { shrink.Blit(); },
+        [&] { shrink.TwoPass(scaleX, scaleY); },
+    };
+    const char* const names[] = {"box 2x2", "box 1", "box 1.5", "blit", "2-pass"};
+    constexpr int kCandidates = 5;
+    for (const auto& candidate : candidates) candidate(), shrink.Finish();
+
+    double work[kCandidates] = {}, wall[kCandidates] = {};
+    for (auto _ : state) {
+        double total = 0;
+        for (int k = 0; k < kCandidates; ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            const double startWork = ProcessSeconds();
+            candidates[k]();
+            shrink.Finish();
+            work[k] += ProcessSeconds() - startWork;
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            wall[k] += seconds;
+            total += seconds;
+        }
+        state.SetIterationTime(total);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    for (int k = 0; k < kCandidates; ++k) {
+        state.counters[std::string(names[k]) + " cpu ms"] = work[k] / frames * 1e3;
+        state.counters[std::string(names[k]) + " ms"] = wall[k] / frames * 1e3;
+    }
+    state.SetLabel(std::to_string(device->BackBufferWidth()) + "x" + std::to_string(device->BackBufferHeight()) + " onto " +
+                   std::to_string(panelWidth) + "x" + std::to_string(panelHeight));
+}
+BENCHMARK(BM_ShrinkCandidates)
     ->Args({kPanelWidth, kPanelHeight})
     ->Args({kScreenWidth, kMaximisedPanelHeight})
     ->UseManualTime()

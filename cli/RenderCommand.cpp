@@ -53,7 +53,8 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
     if (!CanWrite(request.output, error)) return Fail(error);
-    if (!HasDisplay()) return RerunUnderVirtualDisplay(argv);
+    VirtualDisplay display;  // declared before the application: it outlives the connection
+    if (!HasDisplay() && !display.Start(error)) return Fail(error);
 
     PrepareOpenGL();
     HoldStartMessages();  // a display that cannot be opened: one line, exit code 1

@@ -43,7 +43,8 @@ int RunPdfReport(const CommandRequest& request, char** argv, int& argc)
 {
     QString error;
     if (!CanWrite(request.output, error)) return Fail(error);
-    if (!HasDisplay()) return RerunUnderVirtualDisplay(argv);
+    VirtualDisplay display;  // declared before the application: it outlives the connection
+    if (!HasDisplay() && !display.Start(error)) return Fail(error);
 
     PrepareOpenGL();
     QGuiApplication app(argc, argv);

@@ -1,22 +1,48 @@
 #include "VirtualDisplay.h"
 
-#include "CommandLine.h"
-
-#include <QByteArrayList>
-#include <QFileInfo>
+#include <QByteArray>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
-#include <unistd.h>
+#include "files/SafeWrite.h"
 
-#include <vector>
+#include <csignal>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
-// Set for the run under the virtual display, so it never starts another one.
-const char* const kUnderVirtualDisplay = "CHORD_TRANSDUCER_VIRTUAL_DISPLAY";
-const char* const kScreen = "-screen 0 1920x1080x24";
+const char* const kScreen = "1920x1080x24";
 
 bool IsSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
+
+QString Hint()
+{
+    return QStringLiteral("run it under a virtual display: xvfb-run -a -s '-screen 0 %1' chord-transducer ...").arg(kScreen);
+}
+
+// One MIT-MAGIC-COOKIE-1 entry in the X authority file's format: it matches any host and
+// display (FamilyWild, empty number), so it can be written before the server picks its number.
+QByteArray AuthorityEntry(const QByteArray& cookie)
+{
+    QByteArray entry;
+    const auto field = [&entry](const QByteArray& bytes) {
+        entry += char(bytes.size() >> 8);
+        entry += char(bytes.size() & 0xff);
+        entry += bytes;
+    };
+    entry += char(0xff), entry += char(0xff);  // FamilyWild
+    field({});                                  // address
+    field({});                                  // display number
+    field("MIT-MAGIC-COOKIE-1");
+    field(cookie);
+    return entry;
+}
 
 }  // namespace
 
@@ -27,20 +53,67 @@ bool HasDisplay()
     return !platform.isEmpty() && !platform.startsWith("xcb");
 }
 
-int RerunUnderVirtualDisplay(char** argv)
+bool VirtualDisplay::Start(QString& error)
 {
-    const QString hint = QString("run it under a virtual display: xvfb-run -a -s '%1' chord-transducer ...").arg(kScreen);
-    if (IsSet(kUnderVirtualDisplay)) return Fail("the virtual display did not start; " + hint);
-    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
-    if (xvfbRun.isEmpty()) return Fail("no display to draw on and no xvfb-run (packages xvfb, xauth): " + hint);
-    QByteArrayList arguments{xvfbRun.toLocal8Bit(), "-a", "-s", kScreen,
-                             QFileInfo("/proc/self/exe").canonicalFilePath().toLocal8Bit()};
-    for (char** arg = argv + 1; *arg != nullptr; ++arg) arguments << *arg;
-    std::vector<char*> command;
-    for (QByteArray& argument : arguments) command.push_back(argument.data());
-    command.push_back(nullptr);
-    qputenv(kUnderVirtualDisplay, "1");
+    const QByteArray xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb")).toLocal8Bit();
+    if (xvfb.isEmpty()) {
+        error = "no display to draw on and no Xvfb (package xvfb): " + Hint();
+        return false;
+    }
+    // Only this process may connect: the server accepts the clients that show a random cookie,
+    // kept in a file only its user can read.
+    if (!authority_.isValid()) {
+        error = "the virtual display did not start: no private temporary folder; " + Hint();
+        return false;
+    }
+    QByteArray cookie(16, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(cookie.data()), cookie.size() / 4);
+    const QString authorityFile = QDir(authority_.path()).filePath(QStringLiteral("Xauthority"));
+    if (QString reason; !WriteFileWhole(authorityFile, AuthorityEntry(cookie), reason)) {
+        error = QStringLiteral("the virtual display did not start: %1; %2").arg(reason, Hint());
+        return false;
+    }
+    const QByteArray authority = authorityFile.toLocal8Bit();
+    // The server picks a free display and writes its number to this pipe once it accepts
+    // connections (-displayfd): no guessing of numbers, no waiting for a socket.
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) {
+        error = QStringLiteral("the virtual display did not start: %1; %2").arg(qt_error_string(errno), Hint());
+        return false;
+    }
+    const QByteArray fd = QByteArray::number(ready[1]);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The server ends with the program, also when it ends by exit() from inside Qt.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        fcntl(ready[1], F_SETFD, 0);
+        const int quiet = open("/dev/null", O_RDWR);
+        dup2(quiet, STDIN_FILENO), dup2(quiet, STDOUT_FILENO), dup2(quiet, STDERR_FILENO);
+        execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.constData(), "-screen", "0", kScreen, "-nolisten",
+              "tcp", "-auth", authority.constData(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    QByteArray number;
+    char c = 0;
+    while (pid > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (pid < 0 || number.isEmpty()) {
+        if (pid > 0) waitpid(pid, nullptr, 0);
+        error = "the virtual display did not start; " + Hint();
+        return false;
+    }
+    server_ = pid;
+    qputenv("DISPLAY", ":" + number);
+    qputenv("XAUTHORITY", authority);
     qputenv("QT_QPA_PLATFORM", "xcb");
-    execv(command[0], command.data());
-    return Fail(QString("could not start %1: %2").arg(xvfbRun, qt_error_string(errno)));
+    return true;
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    while (waitpid(server_, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }

@@ -1,13 +1,34 @@
 #pragma once
 // OpenGL needs a display: no Qt platform here gives a context without an X server (or a
-// Wayland compositor). A batch form that draws runs itself again under a virtual X display
-// when there is none.
+// Wayland compositor). A batch form that draws starts a virtual X server for itself when there
+// is none, in the same process: no second start of the program under xvfb-run.
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/types.h>
 
 // True when the window system can be reached: DISPLAY or WAYLAND_DISPLAY is set, or a
 // platform other than X11 was chosen through QT_QPA_PLATFORM.
 bool HasDisplay();
 
-// Replaces this process with the same command under `xvfb-run` (a 1920x1080 screen), which
-// returns the command's exit status. Returns only on failure, with the error line written;
-// the result is then the exit status to end with.
-int RerunUnderVirtualDisplay(char** argv);
+// An Xvfb server (one 1920x1080 screen) of this process. Declare it before the application
+// object, so that the server outlives the connection to it.
+class VirtualDisplay {
+public:
+    VirtualDisplay() = default;
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    // Ends the server and waits until it has gone: the program returns after it, not while
+    // it is still exiting.
+    ~VirtualDisplay();
+
+    // Starts the server on a free display and points DISPLAY at it; false with the line to
+    // show (how to run the program under a display instead) when it cannot.
+    bool Start(QString& error);
+    // The server's process while it runs, else -1.
+    pid_t Server() const { return server_; }
+
+private:
+    pid_t server_ = -1;
+    QTemporaryDir authority_;  // the server's access cookie, readable by this user only
+};

@@ -1,6 +1,6 @@
 # Installation (cmake --install) and the Debian package (cpack).
 #
-# bin/chord-transducer and its manual page; the six default textures and the material library
+# bin/chord-transducer and its manual page; the STEP module in lib/chord-transducer/modules; the six default textures and the material library
 # in share/chord-transducer; the desktop entry, the icon (scalable and the usual PNG sizes) and
 # the project file type; the copyright file and the changelog in share/doc/chord-transducer. The program finds its data beside itself, in ../share/chord-transducer or in
 # the platform's data directories (platform/qt/DataFolder.h).
@@ -10,6 +10,8 @@ set(APP_NAME chord-transducer)
 set(ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 install(TARGETS chord-transducer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The STEP module, where the program looks for it: ../lib/chord-transducer/modules (export/StepModule.h).
+install(TARGETS chord_step LIBRARY DESTINATION lib/${APP_NAME}/modules)
 install(FILES ${TEXTURE_PATHS} data/materials.json DESTINATION ${CMAKE_INSTALL_DATADIR}/${APP_NAME})
 install(FILES data/${APP_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${APP_NAME}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
@@ -78,8 +80,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # software OpenGL driver, the font the picture's text asks for, and the picture readers.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libgl1-mesa-dri, fonts-liberation2, qt6-image-formats-plugins")
-# Pictures from the command line on a machine without a display.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xvfb, xauth")
+# Pictures from the command line on a machine without a display: the program starts Xvfb.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xvfb")
 include(CPack)
 
 # The package unpacked into a scratch root has everything in place and runs.

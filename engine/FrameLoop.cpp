@@ -33,15 +33,20 @@ HRESULT FrameLoop::InitDevice()
     HRESULT hr = d3d_->GetScreenSize(screenWidth, screenHeight);
     if (FAILED(hr)) return hr;
 
-    // The back buffer is one and a half times the screen and never resized: any panel
-    // size is a stretch of it.
+    // One and a half times the screen: the proportions the overlay is laid out for and the
+    // height of a picture saved at the default size.
     presentParams_ = PresentParameters{};
     presentParams_.BackBufferWidth = static_cast<int>(screenWidth * 1.5);
     presentParams_.BackBufferHeight = static_cast<int>(screenHeight * 1.5);
     presentParams_.Windowed = true;
     presentParams_.EnableAutoDepthStencil = true;
 
-    hr = d3d_->CreateDevice(presentParams_, device_);
+    // The device's own buffer starts as small as can be: the first frame or picture makes it
+    // the size it draws (FitBackBuffer, RenderPicture), so no buffer of the screen's size is
+    // filled only to be replaced.
+    PresentParameters first = presentParams_;
+    first.BackBufferWidth = first.BackBufferHeight = 1;
+    hr = d3d_->CreateDevice(first, device_);
     if (FAILED(hr) || !device_) {
         device_.reset();
         return FAILED(hr) ? hr : E_FAIL;

@@ -20,7 +20,6 @@ HRESULT RenderSurface(FrameLoop& loop, const PictureFrame& frame, Surface& out)
     Device* device = loop.GetDevice();
     if (device == nullptr || frame.size.isEmpty()) return E_FAIL;
     const QSize view = frame.viewSize.isEmpty() ? frame.size : frame.viewSize;
-    const int oldWidth = device->BackBufferWidth(), oldHeight = device->BackBufferHeight();
     HRESULT result = device->ResizeBackBuffer(frame.size.width(), frame.size.height());
     if (FAILED(result)) return result;
     // The panel's height fits the picture's height; the width follows the picture.
@@ -28,7 +27,6 @@ HRESULT RenderSurface(FrameLoop& loop, const PictureFrame& frame, Surface& out)
     const float viewWidth = viewHeight * frame.size.width() / frame.size.height();
     result = loop.DrawFrame(viewWidth, viewHeight);
     if (SUCCEEDED(result)) result = device->GetBackBuffer(out);
-    device->ResizeBackBuffer(oldWidth, oldHeight);
     return result;
 }
 

@@ -7,8 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
-// A part Open CASCADE could not build leaves the file as it was; so does a failure to write.
-enum class StepExportResult { Written, PartNotBuilt, NotWritten };
+// A part Open CASCADE could not build leaves the file as it was; so does a failure to write,
+// and a STEP module (export/StepModule.h) that is missing or cannot be loaded.
+enum class StepExportResult { Written, PartNotBuilt, NotWritten, ModuleMissing };
 
 // Builds the assembly from `p` (its computed points must be up to date) and writes it to
 // `fileName` whole or not at all (files/SafeWrite.h); the reason in `error` when it fails.
@@ -20,6 +21,6 @@ StepExportResult ExportStep(const Parameters& p, const QString& fileName, QStrin
 // not be made.
 StepExportResult StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error);
 
-// What the user is told of a failed export: which part could not be built, or why the file
-// could not be written.
+// What the user is told of a failed export: which part could not be built, why the file could
+// not be written, or which module is missing.
 QString StepExportFailure(StepExportResult result, const QString& fileName, const QString& error);

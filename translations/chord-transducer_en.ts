@@ -1504,6 +1504,21 @@ The previous file, if there was one, is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>StepModule</name>
+    <message>
+        <source>Модуль STEP не загружается: %1</source>
+        <translation>The STEP module does not load: %1</translation>
+    </message>
+    <message>
+        <source>Модуль STEP %1 собран для другой версии программы</source>
+        <translation>The STEP module %1 was built for another version of the program</translation>
+    </message>
+    <message>
+        <source>Модуль STEP не найден: %1</source>
+        <translation>The STEP module was not found: %1</translation>
+    </message>
+</context>
+<context>
     <name>StrictJson</name>
     <message>
         <source>байты не в кодировке UTF-8</source>

@@ -62,6 +62,23 @@ void main()
 }
 )";
 
+// The frame loop's own proportion, 1.5 texels a pixel each way: an even pixel's footprint is
+// a whole texel and half the next, an odd one's half a texel and the whole next. One bilinear
+// tap a twelfth of a texel off the footprint's centre, towards the whole texel, weighs the
+// two 2 : 1, the exact box; a fixed program, cheaper than the general one with one tap pair.
+const char* const kHalfAgainShader = R"(#version 330 core
+uniform sampler2D source;
+uniform vec2 texel;
+out vec4 color;
+
+void main()
+{
+    vec2 pixel = floor(gl_FragCoord.xy);
+    vec2 tap = 1.5 * pixel + 0.75 + (1.0 - 2.0 * mod(pixel, 2.0)) / 12.0;
+    color = vec4(texture(source, tap * texel).rgb, 1.0);
+}
+)";
+
 }  // namespace
 
 PanelWindow::PanelWindow()
@@ -165,19 +182,44 @@ bool PanelWindow::UseProgramFor(int tapsX, int tapsY)
     return true;
 }
 
+bool PanelWindow::UseHalfAgainProgram(int texelsX, int texelsY)
+{
+    if (!halfAgainProgram_) {
+        halfAgainProgram_ = std::make_unique<QOpenGLShaderProgram>();
+        if (!halfAgainProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
+            !halfAgainProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kHalfAgainShader) ||
+            !halfAgainProgram_->link()) {
+            qWarning("Panel shader failed: %s", qPrintable(halfAgainProgram_->log()));
+            halfAgainProgram_.reset();
+            return false;
+        }
+        halfAgainProgram_->bind();
+        halfAgainProgram_->setUniformValue("source", 0);
+        texelLocation_ = halfAgainProgram_->uniformLocation("texel");
+    } else if (!halfAgainProgram_->bind()) {
+        return false;
+    }
+    context_->extraFunctions()->glUniform2f(texelLocation_, 1.0f / float(texelsX), 1.0f / float(texelsY));
+    return true;
+}
+
 void PanelWindow::DrawShrunk(int width, int height)
 {
     QOpenGLExtraFunctions* gl = context_->extraFunctions();
     const GLDevice* device = source_.data();
     const bool canShow = device != nullptr && device->Context() != nullptr && device->BackBufferTexture() != 0 &&
                          QOpenGLContext::areSharing(context_.get(), device->Context());
-    const float scaleX = float(canShow ? device->BackBufferWidth() : 1) / float(width);
-    const float scaleY = float(canShow ? device->BackBufferHeight() : 1) / float(height);
+    const int texelsX = canShow ? device->BackBufferWidth() : 1, texelsY = canShow ? device->BackBufferHeight() : 1;
+    // The frame loop's proportion, every frame of the panel; an odd window size leaves half a
+    // texel over at the far edge, not shown.
+    const auto halfAgain = [](int texels, int pixels) { return std::abs(texels - 1.5 * pixels) <= 0.5; };
+    const float scaleX = float(texelsX) / float(width), scaleY = float(texelsY) / float(height);
     // A footprint s texels long starting anywhere touches at most ceil(s) + 1 texels, read
     // two at a time.
     const auto pairs = [](float scale) { return (int(std::ceil(scale)) + 2) / 2; };
     gl->glViewport(0, 0, width, height);
-    if (!canShow || !UseProgramFor(pairs(scaleX), pairs(scaleY))) {
+    const bool fixed = halfAgain(texelsX, width) && halfAgain(texelsY, height);
+    if (!canShow || !(fixed ? UseHalfAgainProgram(texelsX, texelsY) : UseProgramFor(pairs(scaleX), pairs(scaleY)))) {
         gl->glClearColor(0, 0, 0, 1);
         gl->glClear(GL_COLOR_BUFFER_BIT);
         return;
@@ -185,7 +227,7 @@ void PanelWindow::DrawShrunk(int width, int height)
     gl->glDisable(GL_DEPTH_TEST);
     gl->glDisable(GL_BLEND);
     gl->glDisable(GL_CULL_FACE);
-    gl->glUniform2f(scaleLocation_, scaleX, scaleY);
+    if (!fixed) gl->glUniform2f(scaleLocation_, scaleX, scaleY);
     gl->glActiveTexture(GL_TEXTURE0);
     gl->glBindTexture(GL_TEXTURE_2D, device->BackBufferTexture());
     gl->glBindSampler(0, sampler_);
@@ -194,7 +236,7 @@ void PanelWindow::DrawShrunk(int width, int height)
     gl->glBindVertexArray(0);
     gl->glBindSampler(0, 0);
     gl->glBindTexture(GL_TEXTURE_2D, 0);
-    program_->release();
+    (fixed ? halfAgainProgram_ : program_)->release();
 }
 
 void PanelWindow::ReleaseGL()
@@ -204,9 +246,11 @@ void PanelWindow::ReleaseGL()
         if (vertexArray_ != 0) gl->glDeleteVertexArrays(1, &vertexArray_);
         if (sampler_ != 0) gl->glDeleteSamplers(1, &sampler_);
         program_.reset();
+        halfAgainProgram_.reset();
         context_->doneCurrent();
     }
     program_.reset();
+    halfAgainProgram_.reset();
     vertexArray_ = 0;
     sampler_ = 0;
     context_.reset();

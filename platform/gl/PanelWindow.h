@@ -2,7 +2,8 @@
 // A native OpenGL window that shows a device's back buffer shrunk onto it. The back buffer
 // is drawn with more pixels than the window has; each window pixel averages the back-buffer
 // texels under it (a box filter read with bilinear taps, each tap weighing two neighbouring
-// texels), so one-pixel lines stay whole instead of dotted.
+// texels), so one-pixel lines stay whole instead of dotted. At the frame loop's 1.5 texels a
+// pixel that takes one tap a pixel.
 //
 // It lives inside a widget through a window container and is transparent for input: mouse
 // and keyboard go to the widgets as if it were not there.
@@ -40,14 +41,18 @@ private:
     void DrawShrunk(int width, int height);
     // Binds the filter program built for footprints of tapsX x tapsY tap pairs.
     bool UseProgramFor(int tapsX, int tapsY);
+    // Binds the program for 1.5 back-buffer texels a window pixel each way.
+    bool UseHalfAgainProgram(int texelsX, int texelsY);
     void ReleaseGL();
 
     QPointer<GLDevice> source_;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOpenGLShaderProgram> program_;
+    std::unique_ptr<QOpenGLShaderProgram> halfAgainProgram_;
     unsigned vertexArray_ = 0;
     unsigned sampler_ = 0;
     int scaleLocation_ = -1;
     int tapsLocation_ = -1;
+    int texelLocation_ = -1;
     int tapsX_ = 0, tapsY_ = 0;  // unrolled loop counts of program_; 0 when not unrolled
 };

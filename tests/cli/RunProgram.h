@@ -13,8 +13,10 @@ struct ProgramRun {
 };
 
 // Without a display unless withDisplay: no DISPLAY, WAYLAND_DISPLAY or platform choice.
+// `program` is the built program unless a test runs a copy of it.
 inline ProgramRun RunProgram(const QStringList& arguments, bool withDisplay = false,
-                             const QProcessEnvironment& base = QProcessEnvironment::systemEnvironment())
+                             const QProcessEnvironment& base = QProcessEnvironment::systemEnvironment(),
+                             const QString& program = QStringLiteral(PROGRAM))
 {
     QProcessEnvironment environment = base;
     if (!withDisplay) {
@@ -22,7 +24,7 @@ inline ProgramRun RunProgram(const QStringList& arguments, bool withDisplay = fa
     }
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(PROGRAM, arguments);
+    process.start(program, arguments);
     process.waitForFinished(-1);
     ProgramRun run;
     run.crashed = process.exitStatus() != QProcess::NormalExit;

@@ -88,6 +88,27 @@ TEST_F(ExportCommand, FailuresSayOneLineAndWriteNothing)
     }
 }
 
+// The program alone in a folder, without its STEP module beside it: the export fails with one
+// line naming where the module was looked for, and writes nothing; the other forms still work.
+TEST_F(ExportCommand, WithoutTheStepModuleTheExportSaysSoAndWritesNothing)
+{
+    const QString alone = folder.filePath("bin/chord-transducer");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("bin"));
+    ASSERT_TRUE(QFile::copy(PROGRAM, alone));
+    const QString out = folder.filePath("part.step");
+    const ProgramRun run = RunProgram({"--export-step", project, "-o", out}, false,
+                                      QProcessEnvironment::systemEnvironment(), alone);
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
+    EXPECT_EQ(run.errorLines[0], QStringLiteral("chord-transducer: Модуль STEP не найден: %1/bin/chord-step.so, %1/lib/"
+                                                "chord-transducer/modules/chord-step.so").arg(folder.path()));
+    EXPECT_FALSE(QFile::exists(out));
+
+    const ProgramRun report = RunProgram({"--report", project, "-o", folder.filePath("report.txt")}, false,
+                                         QProcessEnvironment::systemEnvironment(), alone);
+    EXPECT_EQ(report.status, 0) << report.errorLines.join('\n').toStdString();
+}
+
 }  // namespace
 
 // Every batch form writes to the standard output for "-", and onto a full disk fails whole.

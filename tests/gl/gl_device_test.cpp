@@ -507,4 +507,51 @@ TEST_F(PanelWindowTest, LineOneWindowPixelWideShowsAtFullStrength)
     }
 }
 
+TEST_F(PanelWindowTest, AtTheFrameLoopsProportionEachPixelIsTheExactBoxOfItsTexels)
+{
+    // One-texel lines in two colours on grey, every few rows and columns, so that they fall on
+    // both kinds of footprint (a whole texel then half of one, and the other way round). An odd
+    // window size has half a texel over at the far edge (right, top), left out.
+    const struct {
+        QSize window, texels;
+    } cases[] = {{{100, 80}, {150, 120}}, {{101, 81}, {152, 122}}};
+    for (const auto& c : cases) {
+        Open(c.texels.width(), c.texels.height());
+        Restart(D3DCOLOR_XRGB(90, 90, 90));
+        device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+        for (int row = 1; row < c.texels.height(); row += 4)
+            DrawFan(Rectangle(0, row, c.texels.width(), row + 1), 0, EmissiveMaterial(1, 0.5f, 0));
+        for (int column = 2; column < c.texels.width(); column += 5)
+            DrawFan(Rectangle(column, 0, column + 1, c.texels.height()), 0, EmissiveMaterial(0, 0.25f, 1));
+        device->Present();
+        const Surface texels = Picture();
+        const QImage image = Show(static_cast<GLDevice*>(device.get()), c.window.width(), c.window.height());
+        ASSERT_EQ(c.window, image.size());
+
+        // The footprints run from the bottom-left corner, as OpenGL counts; the picture's rows
+        // from the top.
+        const auto share = [](double low, int texel) { return std::max(0.0, std::min(low + 1.5, texel + 1.0) - std::max(low, double(texel))); };
+        int wrong = 0;
+        for (int y = 0; y < c.window.height(); ++y)
+            for (int x = 0; x < c.window.width(); ++x) {
+                const double low = 1.5 * x, lowUp = 1.5 * (c.window.height() - 1 - y);
+                double sum[3] = {};
+                for (int up = int(lowUp); up < lowUp + 1.5; ++up)
+                    for (int across = int(low); across < low + 1.5; ++across) {
+                        const double w = share(low, across) * share(lowUp, up) / 2.25;
+                        const uint32_t texel = texels.At(across, c.texels.height() - 1 - up);
+                        sum[0] += w * Red(texel), sum[1] += w * Green(texel), sum[2] += w * Blue(texel);
+                    }
+                const QRgb shown = image.pixel(x, y);
+                if (std::abs(qRed(shown) - sum[0]) > 2 || std::abs(qGreen(shown) - sum[1]) > 2 || std::abs(qBlue(shown) - sum[2]) > 2) {
+                    if (++wrong <= 3)
+                        ADD_FAILURE() << c.window.width() << "x" << c.window.height() << " (" << x << ", " << y << "): shown ("
+                                      << qRed(shown) << ", " << qGreen(shown) << ", " << qBlue(shown) << "), the box ("
+                                      << sum[0] << ", " << sum[1] << ", " << sum[2] << ")";
+                }
+            }
+        EXPECT_EQ(wrong, 0) << c.window.width() << "x" << c.window.height();
+    }
+}
+
 }  // namespace

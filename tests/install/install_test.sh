@@ -6,13 +6,7 @@ build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-fail() { # It reports a project with no display.
-printf '{"format": "chord-transducer-project", "version": "1.0"}' >"$scratch/default.chordproj"
-env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --report "$scratch/default.chordproj" \
-  --format json >"$scratch/report.json" || fail "the unpacked program cannot report"
-grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the default project: $(head -c 200 "$scratch/report.json")"
-
-echo "install_test: $*" >&2; exit 1; }
+fail() { echo "install_test: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
@@ -40,6 +34,7 @@ expected=(
   usr/share/icons/hicolor/48x48/apps/chord-transducer.png
   usr/share/icons/hicolor/256x256/apps/chord-transducer.png
   usr/share/chord-transducer/materials.json
+  usr/lib/chord-transducer/modules/chord-step.so
 )
 for t in PipeTexture WTexture PEPTexture ReflTexture ScobaTexture UnitTexture; do
   expected+=("usr/share/chord-transducer/$t.jpg")
@@ -77,11 +72,20 @@ fi
 version=$("$root/usr/bin/chord-transducer" --version)
 [ "$version" = "chord-transducer $(dpkg-deb -f "$deb" Version)" ] || fail "version says '$version'"
 
+# The program links no Open CASCADE library; the STEP module does, and the program finds it.
+readelf -d "$root/usr/bin/chord-transducer" | grep -q 'NEEDED.*libTK' && fail "the program links Open CASCADE"
+readelf -d "$root/usr/lib/chord-transducer/modules/chord-step.so" | grep -q 'NEEDED.*libTKernel' || fail "the STEP module lacks Open CASCADE"
+dpkg-deb -f "$deb" Depends | grep -q libocct || fail "Depends lacks Open CASCADE"
+
 # It reports a project with no display.
 printf '{"format": "chord-transducer-project", "version": "1.0"}' >"$scratch/default.chordproj"
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --report "$scratch/default.chordproj" \
   --format json >"$scratch/report.json" || fail "the unpacked program cannot report"
 grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the default project: $(head -c 200 "$scratch/report.json")"
+# It writes STEP through the installed module.
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --export-step "$scratch/default.chordproj" \
+  -o "$scratch/default.step" || fail "the unpacked program cannot export STEP"
+head -1 "$scratch/default.step" | grep -q '^ISO-10303-21;' || fail "the exported STEP file: $(head -c 200 "$scratch/default.step")"
 # Both languages travel inside the program.
 for lang in "en:Pipe outer diameter" "ru:Наружный диаметр трубы"; do
   "$root/usr/bin/chord-transducer" --lang "${lang%%:*}" --report "$scratch/default.chordproj" | grep -q "${lang#*:}" ||

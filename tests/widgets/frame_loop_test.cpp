@@ -160,6 +160,21 @@ TEST(Camera, WidePanelKeepsCirclesRound)
     }
 }
 
+TEST(FrameLoop, TheBackBufferIsMadeNoLargerThanTheFirstFrameDraws)
+{
+    // A screen-sized buffer made at the start and dropped at the first frame costs the start
+    // its filling; the first frame's is 1.5 x the panel.
+    Harness h;
+    h.loop.panelSize = [](int& width, int& height) { width = 400, height = 300; };
+    ASSERT_EQ(h.loop.InitDevice(), S_OK);
+    const PresentParameters& made = h.d3d->lastParams;
+    EXPECT_LE(made.BackBufferWidth * made.BackBufferHeight, 600 * 450);
+    EXPECT_EQ(h.loop.PresentParams().BackBufferHeight, 1620);  // the overlay's proportions stay the screen's
+    ASSERT_EQ(h.loop.RenderFrame(), S_OK);
+    EXPECT_EQ(h.Device()->BackBufferWidth(), 600);
+    EXPECT_EQ(h.Device()->BackBufferHeight(), 450);
+}
+
 TEST(FrameLoop, IdleDrawsOnlyWhileActive)
 {
     Harness h;
