@@ -13,6 +13,7 @@
 #include "files/SafeWrite.h"
 #include "model/Params.h"
 #include "model/PresetViews.h"
+#include "model/Translate.h"
 #include "platform/qt/DataFolder.h"
 
 #include <QGuiApplication>
@@ -26,14 +27,15 @@ const char* const kProjectView = "project";
 
 const QSize kStartPanelSize(StartPanelWidth, StartPanelHeight);
 
-// The preset a view name means, by its English name or the button's caption; null for the
-// project's own view, nothing for a name that is no view.
+// The preset a view name means, by its English name or the button's caption (Russian, or in the
+// program's language); null for the project's own view, nothing for a name that is no view.
 std::optional<const PresetView*> PresetNamed(const QString& name)
 {
     if (name.isEmpty() || name.compare(kProjectView, Qt::CaseInsensitive) == 0) return nullptr;
     for (const PresetView& view : PresetViews()) {
         if (name.compare(view.name, Qt::CaseInsensitive) == 0 ||
-            name.compare(QString::fromUtf8(view.caption), Qt::CaseInsensitive) == 0)
+            name.compare(QString::fromUtf8(view.caption), Qt::CaseInsensitive) == 0 ||
+            name.compare(QString::fromStdString(translate("PresetViews", view.caption)), Qt::CaseInsensitive) == 0)
             return &view;
     }
     return std::nullopt;

@@ -36,12 +36,12 @@ const StepWriter* LoadStepWriter(QString& error)
         QLibrary library(file);
         const auto entry = reinterpret_cast<StepWriterEntry>(library.resolve(kStepWriterEntry));
         if (entry == nullptr) {
-            error = QStringLiteral("Модуль STEP не загружается: %1").arg(library.errorString());
+            error = QCoreApplication::translate("StepModule", "Модуль STEP не загружается: %1").arg(library.errorString());
             return nullptr;
         }
         const StepWriter* writer = entry();
         if (writer == nullptr || writer->abi != kStepWriterAbi || writer->parametersSize != sizeof(Parameters)) {
-            error = QStringLiteral("Модуль STEP %1 собран для другой версии программы")
+            error = QCoreApplication::translate("StepModule", "Модуль STEP %1 собран для другой версии программы")
                         .arg(QDir::toNativeSeparators(file));
             return nullptr;
         }
@@ -50,6 +50,6 @@ const StepWriter* LoadStepWriter(QString& error)
     }
     QStringList shown;
     for (const QString& file : candidates) shown << QDir::toNativeSeparators(file);
-    error = QStringLiteral("Модуль STEP не найден: %1").arg(shown.join(QStringLiteral(", ")));
+    error = QCoreApplication::translate("StepModule", "Модуль STEP не найден: %1").arg(shown.join(QStringLiteral(", ")));
     return nullptr;
 }
