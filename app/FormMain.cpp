@@ -205,7 +205,7 @@ void TMainForm::BuildMenus()
         {Kind::Command, {}, tr("Сцена"), {}, nullptr, false, false, [this] { GeometryMenuClick(); }},
         {Kind::Command, {}, tr("Детали"), {}, nullptr, false, false, [this] { DetailsClick(); }},
         {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { SensitivityClick(); }},
-        {Kind::Submenu, {}, "Язык / Language", {}, "LanguageMenu", false, false, {}},
+        {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
     project_->SetMenuEntries(built.needingProject, built.submenus.value("RecentProjectsMenu"));
