@@ -36,7 +36,7 @@ QString Number(double value, int decimals)
 QString FaultList(const PathReport& report)
 {
     QStringList reasons;
-    for (PathFault fault : report.Faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    for (PathFault fault : report.Faults) reasons << QString::fromStdString(PathFaultText(fault));
     return reasons.join('\n');
 }
 
@@ -53,18 +53,18 @@ QString ValueHint(const ReportRow& row, const QString& coordinate = {})
 QString NoValueReason(const ReportRow& row, const PathReport& report)
 {
     if (row.Key == "CriticalAngle" || row.Key == "CriticalMargin") {
-        if (!(report.PipeSpeed > 0)) return "скорость звука в трубе не задана";
-        return QString("скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): "
-                       "преломлённая волна есть при любом угле падения, критического угла нет")
+        if (!(report.PipeSpeed > 0)) return TDetailsForm::tr("скорость звука в трубе не задана");
+        return TDetailsForm::tr("скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): "
+                                "преломлённая волна есть при любом угле падения, критического угла нет")
             .arg(Number(report.PipeSpeed, 0), Number(report.WaveguideSpeed, 0));
     }
-    return "для этой геометрии величины нет";
+    return TDetailsForm::tr("для этой геометрии величины нет");
 }
 
 } // namespace
 
 const QString TDetailsForm::CsvFilter = "CSV (*.csv)";
-const QString TDetailsForm::SpreadsheetFilter = "CSV для электронных таблиц (*.csv)";
+QString TDetailsForm::SpreadsheetFilter() { return tr("CSV для электронных таблиц (*.csv)"); }
 const QString TDetailsForm::JsonFilter = "JSON (*.json)";
 
 struct TDetailsForm::Cell {
@@ -88,18 +88,18 @@ struct TDetailsForm::Cell {
 TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("DetailsForm");
-    setWindowTitle("Детали");
+    setWindowTitle(tr("Детали"));
 
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
 
-    CopyButton = new QPushButton("Копировать", this);
+    CopyButton = new QPushButton(tr("Копировать"), this);
     CopyButton->setObjectName("CopyButton");
-    CopyButton->setToolTip("Скопировать все значения в буфер обмена (столбцы через табуляцию)");
-    SaveButton = new QPushButton("Сохранить...", this);
+    CopyButton->setToolTip(tr("Скопировать все значения в буфер обмена (столбцы через табуляцию)"));
+    SaveButton = new QPushButton(tr("Сохранить..."), this);
     SaveButton->setObjectName("SaveButton");
-    SaveButton->setToolTip("Сохранить все значения в файл CSV или JSON");
+    SaveButton->setToolTip(tr("Сохранить все значения в файл CSV или JSON"));
     connect(CopyButton, &QPushButton::clicked, this, &TDetailsForm::CopyButtonClick);
     connect(SaveButton, &QPushButton::clicked, this, &TDetailsForm::SaveButtonClick);
 
@@ -117,8 +117,8 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(buttons);
 
     ChooseFile = [this](QString& fileName, QString& selectedFilter) {
-        const QString chosen = QFileDialog::getSaveFileName(this, "Сохранить детали", fileName,
-                                                            CsvFilter + ";;" + SpreadsheetFilter + ";;" + JsonFilter,
+        const QString chosen = QFileDialog::getSaveFileName(this, tr("Сохранить детали"), fileName,
+                                                            CsvFilter + ";;" + SpreadsheetFilter() + ";;" + JsonFilter,
                                                             &selectedFilter);
         if (chosen.isEmpty()) return false;
         fileName = chosen;
@@ -126,7 +126,7 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     };
     ShowError = [this](const QString& text) { QMessageBox::warning(this, ProgramCaption(), text); };
 
-    fileName_ = "Детали.csv";
+    fileName_ = tr("Детали.csv");
     filter_ = CsvFilter;
     ShowReport(PathReport{});
     resize(600, 600);
@@ -265,7 +265,7 @@ void TDetailsForm::SaveButtonClick()
     // The extension decides the format; a name without one gets that of the chosen filter.
     // Which CSV is the filter's to say.
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    const ReportFormat csv = filter == SpreadsheetFilter ? ReportFormat::SpreadsheetCsv : ReportFormat::Csv;
+    const ReportFormat csv = filter == SpreadsheetFilter() ? ReportFormat::SpreadsheetCsv : ReportFormat::Csv;
     ReportFormat format = filter == JsonFilter ? ReportFormat::Json : csv;
     if (suffix == "json")
         format = ReportFormat::Json;
@@ -275,7 +275,7 @@ void TDetailsForm::SaveButtonClick()
         fileName += format == ReportFormat::Json ? ".json" : ".csv";
 
     fileName_ = fileName;
-    filter_ = format == ReportFormat::Json ? JsonFilter : format == ReportFormat::SpreadsheetCsv ? SpreadsheetFilter : CsvFilter;
+    filter_ = format == ReportFormat::Json ? JsonFilter : format == ReportFormat::SpreadsheetCsv ? SpreadsheetFilter() : CsvFilter;
     SaveReport(fileName, format);
 }
 
@@ -291,7 +291,7 @@ bool TDetailsForm::SaveReport(const QString& fileName, ReportFormat format)
 PathStateNote::PathStateNote(QWidget* parent) : QLabel(parent)
 {
     setObjectName("PathStateNote");
-    setText("Нет пути звука");
+    setText(tr("Нет пути звука"));
     setStyleSheet(WarningStyle);
     setCursor(Qt::PointingHandCursor);
     hide();

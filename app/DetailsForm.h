@@ -47,7 +47,7 @@ public:
     std::function<QString()> ProjectFile;
 
     static const QString CsvFilter;
-    static const QString SpreadsheetFilter;
+    static QString SpreadsheetFilter();
     static const QString JsonFilter;
 
     QPushButton* CopyButton = nullptr;

@@ -20,9 +20,9 @@ DrawPanel::DrawPanel(QWidget* parent) : QWidget(parent)
 
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName("PopupMenu");
-    saveToFileMenu_ = popupMenu_->addAction("&Сохранить в файл");
+    saveToFileMenu_ = popupMenu_->addAction(tr("&Сохранить в файл"));
     saveToFileMenu_->setObjectName("SaveToFileMenu");
-    initialViewMenu_ = popupMenu_->addAction("&Исходный вид");
+    initialViewMenu_ = popupMenu_->addAction(tr("&Исходный вид"));
     initialViewMenu_->setObjectName("InitialViewMenu");
     initialViewMenu_->setShortcut(Qt::Key_Home);
     initialViewMenu_->setShortcutContext(Qt::WidgetShortcut);  // the key itself reaches the panel

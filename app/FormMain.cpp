@@ -5,6 +5,7 @@
 #include "AccessKeys.h"
 #include "DetailsForm.h"
 #include "DrawPanel.h"
+#include "LanguageMenu.h"
 #include "MainMenus.h"
 #include "SensitivityForm.h"
 #include "engine/OverlayText.h"
@@ -158,22 +159,22 @@ void TMainForm::BuildToolbar()
         toolbar->addWidget(button);
         return button;
     };
-    connect(addButton("SpeedButton3", "Сцена", "Система координат"), &QToolButton::clicked, this,
+    connect(addButton("SpeedButton3", tr("Сцена"), tr("Система координат")), &QToolButton::clicked, this,
             &TMainForm::GeometryMenuClick);
-    connect(addButton("SpeedButton2", "Проект", "Труба"), &QToolButton::clicked, this, &TMainForm::ProjectViewClick);
-    connect(addButton("DetailsButton", "Детали", "Углы, точки и направления пути звука"), &QToolButton::clicked, this,
+    connect(addButton("SpeedButton2", tr("Проект"), tr("Труба")), &QToolButton::clicked, this, &TMainForm::ProjectViewClick);
+    connect(addButton("DetailsButton", tr("Детали"), tr("Углы, точки и направления пути звука")), &QToolButton::clicked, this,
             &TMainForm::DetailsClick);
-    connect(addButton("SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука"),
+    connect(addButton("SensitivityButton", tr("Чувствительность"), tr("Промах луча при других скоростях звука")),
             &QToolButton::clicked, this, &TMainForm::SensitivityClick);
     toolbar->addSeparator();
 
-    QToolButton* scale = addButton("ScaleSpeedButton", QString(), "Масштаб картинки");
+    QToolButton* scale = addButton("ScaleSpeedButton", QString(), tr("Масштаб картинки"));
     scale->setIcon(MagnifierIcon());
     scale->setToolButtonStyle(Qt::ToolButtonIconOnly);
     modeButtons_[static_cast<int>(ViewOperation::Scale)] = scale;
-    modeButtons_[static_cast<int>(ViewOperation::MoveZ)] = addButton("MoveZSpeedButton", "Сдвиг Z", "Тяни картинку мышкой");
-    modeButtons_[static_cast<int>(ViewOperation::RotateXY)] = addButton("RotateXY_SpeedButton", "X,Y", "Поворот X");
-    modeButtons_[static_cast<int>(ViewOperation::RotateZ)] = addButton("RotateZ_SpeedButton", " Z", "Поворот X");
+    modeButtons_[static_cast<int>(ViewOperation::MoveZ)] = addButton("MoveZSpeedButton", tr("Сдвиг Z"), tr("Тяни картинку мышкой"));
+    modeButtons_[static_cast<int>(ViewOperation::RotateXY)] = addButton("RotateXY_SpeedButton", "X,Y", tr("Поворот X"));
+    modeButtons_[static_cast<int>(ViewOperation::RotateZ)] = addButton("RotateZ_SpeedButton", " Z", tr("Поворот X"));
     for (int i = 0; i < 4; ++i) {
         modeButtons_[i]->setCheckable(true);
         connect(modeButtons_[i], &QToolButton::clicked, this,
@@ -184,30 +185,32 @@ void TMainForm::BuildToolbar()
 void TMainForm::BuildMenus()
 {
     using Kind = MenuEntry::Kind;
-    const QString file = QStringLiteral("Файл");
+    const QString file = tr("Файл");
     const std::vector<MenuEntry> entries{
-        {Kind::Command, file, "Новый проект", "Ctrl+N", nullptr, false, true, [this] { project_->NewProjectMenuClick(); }},
-        {Kind::Command, file, "Загрузить проект...", "Ctrl+O", nullptr, false, true, [this] { project_->LoadProjectMenuClick(); }},
-        {Kind::Command, file, "Сохранить проект", "Ctrl+S", nullptr, false, true, [this] { project_->SaveProjectMenuClick(); }},
-        {Kind::Command, file, "Сохранить проект как...", "Ctrl+Shift+S", nullptr, false, true,
+        {Kind::Command, file, tr("Новый проект"), "Ctrl+N", nullptr, false, true, [this] { project_->NewProjectMenuClick(); }},
+        {Kind::Command, file, tr("Загрузить проект..."), "Ctrl+O", nullptr, false, true, [this] { project_->LoadProjectMenuClick(); }},
+        {Kind::Command, file, tr("Сохранить проект"), "Ctrl+S", nullptr, false, true, [this] { project_->SaveProjectMenuClick(); }},
+        {Kind::Command, file, tr("Сохранить проект как..."), "Ctrl+Shift+S", nullptr, false, true,
          [this] { project_->SaveProjectAsMenuClick(); }},
-        {Kind::Submenu, file, "Последние проекты", {}, "RecentProjectsMenu", false, true, {}},
+        {Kind::Submenu, file, tr("Последние проекты"), {}, "RecentProjectsMenu", false, true, {}},
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
-        {Kind::Command, file, "Экспорт в STEP...", {}, "ExportStepMenu", true, false, [this] { modelExporter_.ExportStepMenuClick(); }},
-        {Kind::Command, file, "Экспорт сцены в glTF...", {}, "ExportGltfMenu", true, false,
+        {Kind::Command, file, tr("Экспорт в STEP..."), {}, "ExportStepMenu", true, false, [this] { modelExporter_.ExportStepMenuClick(); }},
+        {Kind::Command, file, tr("Экспорт сцены в glTF..."), {}, "ExportGltfMenu", true, false,
          [this] { modelExporter_.ExportGltfMenuClick(); }},
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
-        {Kind::Command, file, "Отчёт в PDF...", {}, "ReportPdfAction", false, false, [this] { ReportPdfClick(); }},
-        {Kind::Command, file, "Выход", "Ctrl+Q", nullptr, false, false, [this] { close(); }},
-        {Kind::Submenu, {}, "Правка", {}, "EditMenu", false, false, {}},
-        {Kind::Command, {}, "Проект", {}, nullptr, false, false, [this] { ProjectViewClick(); }},
-        {Kind::Command, {}, "Сцена", {}, nullptr, false, false, [this] { GeometryMenuClick(); }},
-        {Kind::Command, {}, "Детали", {}, nullptr, false, false, [this] { DetailsClick(); }},
-        {Kind::Command, {}, "Чувствительность", {}, nullptr, false, false, [this] { SensitivityClick(); }},
+        {Kind::Command, file, tr("Отчёт в PDF..."), {}, "ReportPdfAction", false, false, [this] { ReportPdfClick(); }},
+        {Kind::Command, file, tr("Выход"), "Ctrl+Q", nullptr, false, false, [this] { close(); }},
+        {Kind::Submenu, {}, tr("Правка"), {}, "EditMenu", false, false, {}},
+        {Kind::Command, {}, tr("Проект"), {}, nullptr, false, false, [this] { ProjectViewClick(); }},
+        {Kind::Command, {}, tr("Сцена"), {}, nullptr, false, false, [this] { GeometryMenuClick(); }},
+        {Kind::Command, {}, tr("Детали"), {}, nullptr, false, false, [this] { DetailsClick(); }},
+        {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { SensitivityClick(); }},
+        {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
     project_->SetMenuEntries(built.needingProject, built.submenus.value("RecentProjectsMenu"));
     project_->BuildEditMenu(built.submenus.value("EditMenu"));
+    FillLanguageMenu(built.submenus.value("LanguageMenu"));
 }
 
 void TMainForm::BuildStatusBar()
@@ -217,7 +220,7 @@ void TMainForm::BuildStatusBar()
     bar->setSizeGripEnabled(false);
 
     const int widths[4] = {100, 200, 150, 50};
-    const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
+    const QString texts[4] = {tr("Масштаб 1.000"), tr("RoX=200 RotY=200 RotZ=200 (град)"), QString(), QStringLiteral("FPS= xx")};
     for (int i = 0; i < 4; ++i) {
         statusPanels_[i] = new StatusPanel(texts[i], widths[i], WidestStatusText(i), bar);
         bar->addWidget(statusPanels_[i], i == 3 ? 1 : 0);

@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString UndoText = QStringLiteral("Отменить");
-const QString RedoText = QStringLiteral("Повторить");
+QString UndoText() { return InputHistory::tr("Отменить"); }
+QString RedoText() { return InputHistory::tr("Повторить"); }
 
 constexpr int NoCause = -1;
 constexpr int FirstTexture = static_cast<int>(InputCount);
@@ -80,7 +80,7 @@ private:
 };
 
 InputHistory::InputHistory(QObject* parent)
-    : QObject(parent), stack_(new QUndoStack(this)), undo_(new QAction(UndoText, this)), redo_(new QAction(RedoText, this))
+    : QObject(parent), stack_(new QUndoStack(this)), undo_(new QAction(UndoText(), this)), redo_(new QAction(RedoText(), this))
 {
     undo_->setObjectName("UndoAction");
     redo_->setObjectName("RedoAction");
@@ -96,9 +96,9 @@ InputHistory::InputHistory(QObject* parent)
     connect(stack_, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
     connect(stack_, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
     connect(stack_, &QUndoStack::undoTextChanged, this,
-            [this](const QString& text) { undo_->setText(text.isEmpty() ? UndoText : UndoText + QStringLiteral(": ") + text); });
+            [this](const QString& text) { undo_->setText(text.isEmpty() ? UndoText() : UndoText() + QStringLiteral(": ") + text); });
     connect(stack_, &QUndoStack::redoTextChanged, this,
-            [this](const QString& text) { redo_->setText(text.isEmpty() ? RedoText : RedoText + QStringLiteral(": ") + text); });
+            [this](const QString& text) { redo_->setText(text.isEmpty() ? RedoText() : RedoText() + QStringLiteral(": ") + text); });
     if (qApp) {
         connect(qApp, &QApplication::focusChanged, this, &InputHistory::EndRun);
         // A spin edit's text would take Ctrl+Z for itself.
@@ -238,7 +238,7 @@ QString InputHistory::Describe(const InputsState& before, const InputsState& aft
         const QString path = state.textures.value(key);
         return path.isEmpty() ? QString::fromLatin1(row.defaultFile) : QFileInfo(path).fileName();
     };
-    return QStringLiteral("%1 %2 → %3").arg(QString::fromUtf8(row.name), file(before), file(after));
+    return QStringLiteral("%1 %2 → %3").arg(QString::fromStdString(translate("SceneTexture", row.name)), file(before), file(after));
 }
 
 bool InputHistory::InEditors(const QObject* object) const

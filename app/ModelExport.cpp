@@ -6,6 +6,7 @@
 #include "engine/TextureBank.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QImage ShownTextureImage(const Texture* texture)
@@ -21,7 +22,7 @@ std::optional<QString> ModelExporter::ChooseFile(const Kind& kind)
     SaveDialogRequest request;
     request.title = kind.title;
     request.fileName = !kind.last->fileName.isEmpty() && kind.last->project == project ? kind.last->fileName
-                       : project.isEmpty()                                          ? QStringLiteral("Без имени")
+                       : project.isEmpty()                                          ? QCoreApplication::translate("ModelExport", "Без имени")
                                                                                     : QFileInfo(project).completeBaseName();
     request.filters = QStringList{kind.filter};
     SaveDialogAnswer answer;
@@ -39,12 +40,12 @@ std::optional<QString> ModelExporter::ChooseFile(const Kind& kind)
 void ModelExporter::Report(const QString& fileName, const QString& failure)
 {
     const auto& show = failure.isEmpty() ? dialogs_.showInfo : dialogs_.showError;
-    if (show) show(failure.isEmpty() ? QStringLiteral("Создан/обновлен файл ") + fileName : failure);
+    if (show) show(failure.isEmpty() ? QCoreApplication::translate("ModelExport", "Создан/обновлен файл ") + fileName : failure);
 }
 
 void ModelExporter::ExportStepMenuClick()
 {
-    const auto fileName = ChooseFile({QStringLiteral("Экспорт в STEP"), QStringLiteral("STEP (*.step *.stp)"),
+    const auto fileName = ChooseFile({QCoreApplication::translate("ModelExport", "Экспорт в STEP"), QStringLiteral("STEP (*.step *.stp)"),
                                       {QStringLiteral(".step"), QStringLiteral(".stp")}, &step_});
     if (!fileName) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -57,7 +58,7 @@ void ModelExporter::ExportStepMenuClick()
 void ModelExporter::ExportGltfMenuClick()
 {
     const auto fileName =
-        ChooseFile({QStringLiteral("Экспорт сцены в glTF"), QStringLiteral("glTF (*.glb *.gltf)"),
+        ChooseFile({QCoreApplication::translate("ModelExport", "Экспорт сцены в glTF"), QStringLiteral("glTF (*.glb *.gltf)"),
                     {QStringLiteral(".glb"), QStringLiteral(".gltf")}, &gltf_});
     if (!fileName) return;
     QString error;

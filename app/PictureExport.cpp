@@ -8,6 +8,7 @@
 #include "project/AppSettings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ QString ReplaceExtension(const QString& fileName, const QString& extension)
 QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
 {
     SaveDialogRequest request;
-    request.title = QStringLiteral("Сохранить картинку в файл");
+    request.title = QCoreApplication::translate("PictureExport", "Сохранить картинку в файл");
     request.fileName = dialogFileName_;
     request.filters = QStringList{QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("*.jpg (*.jpg)"),
                                   QStringLiteral("*.png (*.png)"), QStringLiteral("*.dib (*.dib)"),
@@ -97,11 +98,11 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     QImage picture;
     QString error;
     if (!takePicture || !takePicture(pendingSize_, picture)) {
-        report(dialogs_.showError, CannotWriteFile(fileName, QStringLiteral("нет изображения")));
+        report(dialogs_.showError, CannotWriteFile(fileName, QCoreApplication::translate("PictureExport", "нет изображения")));
     } else if (!WritePicture(picture, fileName, Params.SaveFormat, error)) {
         report(dialogs_.showError, CannotWriteFile(fileName, error));
     } else {
-        report(dialogs_.showInfo, QStringLiteral("Создан/обновлен файл ") + fileName);
+        report(dialogs_.showInfo, QCoreApplication::translate("PictureExport", "Создан/обновлен файл ") + fileName);
     }
 }
 
@@ -154,7 +155,7 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
     dialogs.confirmOverwrite = [owner](const QString& fileName) {
         const auto button = QMessageBox::question(
             owner, ProgramCaption(),
-            QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(fileName),
+            QCoreApplication::translate("PictureExport", "Файл «%1» уже существует. Заменить его?").arg(fileName),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         return button == QMessageBox::Yes;
     };

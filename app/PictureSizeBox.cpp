@@ -22,18 +22,18 @@ PictureSizeBox::PictureSizeBox(QSize proposed, int maxSide, QWidget* parent)
     };
     width_ = makeSpin("PictureWidthSpin", proposed.width());
     height_ = makeSpin("PictureHeightSpin", proposed.height());
-    keepAspect_ = new QCheckBox(QStringLiteral("Сохранять пропорции"), this);
+    keepAspect_ = new QCheckBox(tr("Сохранять пропорции"), this);
     keepAspect_->setObjectName("KeepAspectCheckBox");
     keepAspect_->setChecked(true);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("Размер картинки:"), this);
+    auto* label = new QLabel(tr("Размер картинки:"), this);
     layout->addWidget(label);
     layout->addWidget(width_);
     layout->addWidget(new QLabel(QStringLiteral("×"), this));
     layout->addWidget(height_);
-    layout->addWidget(new QLabel(QStringLiteral("пикс."), this));
+    layout->addWidget(new QLabel(tr("пикс."), this));
     layout->addWidget(keepAspect_);
     layout->addStretch();
     label->setBuddy(width_);

@@ -26,7 +26,7 @@
 namespace {
 
 const QString ProjectDialog = QStringLiteral("project");
-const QString Untitled = QStringLiteral("Без имени");
+QString Untitled() { return ProjectSession::tr("Без имени"); }
 
 }  // namespace
 
@@ -51,11 +51,11 @@ ProjectDialogs QtProjectDialogs(QWidget* parent)
     QPointer<QWidget> owner(parent);
     ProjectDialogs dialogs;
     dialogs.chooseOpenFile = [owner](const QString& folder) {
-        return QFileDialog::getOpenFileName(owner, QStringLiteral("Загрузить проект"), folder,
+        return QFileDialog::getOpenFileName(owner, ProjectSession::tr("Загрузить проект"), folder,
                                             ProjectFormat::DialogFilter());
     };
     dialogs.chooseSaveFile = [owner](const QString& proposedFile) {
-        QFileDialog dialog(owner, QStringLiteral("Сохранить проект как"));
+        QFileDialog dialog(owner, ProjectSession::tr("Сохранить проект как"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters(ProjectFormat::DialogFilter().split(QStringLiteral(";;")));
         dialog.setDefaultSuffix(QString(ProjectFormat::Extension).mid(1));
@@ -65,11 +65,11 @@ ProjectDialogs QtProjectDialogs(QWidget* parent)
     };
     dialogs.askSaveChanges = [owner](const QString& projectName) {
         QMessageBox box(QMessageBox::Question, ProgramCaption(),
-                        QStringLiteral("Проект «%1» изменён. Сохранить изменения?").arg(projectName),
+                        ProjectSession::tr("Проект «%1» изменён. Сохранить изменения?").arg(projectName),
                         QMessageBox::NoButton, owner);
-        QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        QPushButton* save = box.addButton(ProjectSession::tr("Сохранить"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(ProjectSession::tr("Не сохранять"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(ProjectSession::tr("Отмена"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         box.exec();
@@ -138,10 +138,10 @@ void ProjectSession::FillRecentMenu()
         AppSettings::RemoveRecentProjects(missing);
         recentMenu_->addSeparator();
         for (const QString& fileName : missing)
-            recentMenu_->addAction(QStringLiteral("Файл не найден и убран из списка: %1").arg(QDir::toNativeSeparators(fileName)))
+            recentMenu_->addAction(tr("Файл не найден и убран из списка: %1").arg(QDir::toNativeSeparators(fileName)))
                 ->setEnabled(false);
     }
-    if (recentMenu_->isEmpty()) recentMenu_->addAction(QStringLiteral("(список пуст)"))->setEnabled(false);
+    if (recentMenu_->isEmpty()) recentMenu_->addAction(tr("(список пуст)"))->setEnabled(false);
 }
 
 void ProjectSession::SetCaption(const QString& caption)
@@ -168,7 +168,7 @@ void ProjectSession::UpdateModified()
 
 QString ProjectSession::ProjectName() const
 {
-    return fileName_.isEmpty() ? Untitled : QFileInfo(fileName_).fileName();
+    return fileName_.isEmpty() ? Untitled() : QFileInfo(fileName_).fileName();
 }
 
 bool ProjectSession::OpenProject(const QString& fileName)
@@ -189,7 +189,7 @@ bool ProjectSession::OpenProject(const QString& fileName)
     Opened(fileName);
     history_->Clear();
     if (!notes.isEmpty()) {
-        dialogs_.showNotes(QStringLiteral("Проект «%1» загружен. Изменено при загрузке:\n").arg(QDir::toNativeSeparators(fileName)) +
+        dialogs_.showNotes(tr("Проект «%1» загружен. Изменено при загрузке:\n").arg(QDir::toNativeSeparators(fileName)) +
                            notes.join(QLatin1Char('\n')));
     }
     return true;
@@ -264,7 +264,7 @@ void ProjectSession::RecentProjectClick(const QString& fileName)
     if (!controls_ || !MaybeSave()) return;
     if (!QFileInfo::exists(fileName)) {
         AppSettings::RemoveRecentProjects({fileName});
-        dialogs_.showError(ProjectLoadError(fileName, QStringLiteral("файл не найден; он убран из списка последних проектов")));
+        dialogs_.showError(ProjectLoadError(fileName, tr("файл не найден; он убран из списка последних проектов")));
         return;
     }
     OpenProject(fileName);
@@ -281,7 +281,7 @@ bool ProjectSession::SaveProjectAsMenuClick()
     QString proposed = fileName_;
     if (proposed.isEmpty()) {
         const QString folder = AppSettings::LastFolder(ProjectDialog);
-        proposed = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(Untitled + QLatin1String(ProjectFormat::Extension));
+        proposed = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(Untitled() + QLatin1String(ProjectFormat::Extension));
     }
     const QString chosen = dialogs_.chooseSaveFile(proposed);
     return !chosen.isEmpty() && SaveTo(WithProjectExtension(chosen));

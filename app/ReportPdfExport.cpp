@@ -12,7 +12,7 @@
 ReportPdfExport::ReportPdfExport(QWidget* parent)
 {
     ChooseFile = [parent](QString& fileName) {
-        const QString chosen = QFileDialog::getSaveFileName(parent, "Отчёт в PDF", fileName, "PDF (*.pdf)");
+        const QString chosen = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ReportPdfExport", "Отчёт в PDF"), fileName, "PDF (*.pdf)");
         if (chosen.isEmpty()) return false;
         fileName = chosen;
         return true;

@@ -3,6 +3,7 @@
 // written to a PDF file the user names.
 #include "report/DesignRecord.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -25,5 +26,5 @@ public:
     std::function<void(const QString& text)> ShowError;
 
 private:
-    QString fileName_ = QStringLiteral("Отчёт.pdf");
+    QString fileName_ = QCoreApplication::translate("ReportPdfExport", "Отчёт.pdf");
 };

@@ -1,7 +1,6 @@
 #include "RunProgram.h"
 
 #include "FormMain.h"
-#include "QtTranslations.h"
 #include "editors/PipeUnit.h"
 #include "editors/SceneUnit.h"
 #include "engine/DisplayLoss.h"
@@ -11,6 +10,7 @@
 #include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
@@ -26,7 +26,6 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     // The installed desktop entry and icon name the window to the desktop.
     QGuiApplication::setDesktopFileName("chord-transducer");
     QApplication::setWindowIcon(QIcon::fromTheme("chord-transducer"));
-    LoadQtTranslations(app);
 
     app.setQuitOnLastWindowClosed(false);  // the main window's close ends the program
     // A display lost since the start ends here, before the OpenGL library meets the dead connection.
@@ -37,7 +36,7 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     auto mainForm = std::make_unique<TMainForm>(FrameLoop::OpenGL());
     if (!mainForm->FormCreate()) {
         if (!PlatformShowsWindows()) {
-            PrintStartFailure(QStringLiteral("нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
+            PrintStartFailure(QCoreApplication::translate("RunProgram", "нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
             return 1;
         }
         PassStartMessages();

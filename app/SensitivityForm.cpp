@@ -49,17 +49,17 @@ QString Signed(double value, int decimals)
 QString FaultList(const std::vector<PathFault>& faults)
 {
     QStringList reasons;
-    for (PathFault fault : faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    for (PathFault fault : faults) reasons << QString::fromStdString(PathFaultText(fault));
     return reasons.join('\n');
 }
 
 // "от −2,31 до +2,10 %", or the one end there is.
 QString RangeWords(const ToleratedRange& range)
 {
-    if (range.Low && range.High) return QString("от %1 до %2 %").arg(Signed(*range.Low, 2), Signed(*range.High, 2));
-    if (range.High) return QString("до %1 %").arg(Signed(*range.High, 2));
-    if (range.Low) return QString("от %1 %").arg(Signed(*range.Low, 2));
-    return "при любом изменении";
+    if (range.Low && range.High) return TSensitivityForm::tr("от %1 до %2 %").arg(Signed(*range.Low, 2), Signed(*range.High, 2));
+    if (range.High) return TSensitivityForm::tr("до %1 %").arg(Signed(*range.High, 2));
+    if (range.Low) return TSensitivityForm::tr("от %1 %").arg(Signed(*range.Low, 2));
+    return TSensitivityForm::tr("при любом изменении");
 }
 
 QDoubleSpinBox* PercentSpin(QWidget* parent, const char* name, double value)
@@ -79,7 +79,7 @@ QDoubleSpinBox* PercentSpin(QWidget* parent, const char* name, double value)
 TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("SensitivityForm");
-    setWindowTitle("Чувствительность");
+    setWindowTitle(tr("Чувствительность"));
 
     PipeFrom = PercentSpin(this, "PipeFromSpin", -5);
     PipeTo = PercentSpin(this, "PipeToSpin", 5);
@@ -90,21 +90,21 @@ TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window
     ToleranceSpin->setRange(0, 1000);
     ToleranceSpin->setDecimals(2);
     ToleranceSpin->setSingleStep(0.1);
-    ToleranceSpin->setSuffix(" мм");
-    ToleranceSpin->setToolTip("Промах, который ещё принимает отражатель; сначала половина его диаметра");
+    ToleranceSpin->setSuffix(tr(" мм"));
+    ToleranceSpin->setToolTip(tr("Промах, который ещё принимает отражатель; сначала половина его диаметра"));
 
     auto* inputs = new QGridLayout;
-    inputs->addWidget(new QLabel("Скорость в трубе:", this), 0, 0);
-    inputs->addWidget(new QLabel("от", this), 0, 1);
+    inputs->addWidget(new QLabel(tr("Скорость в трубе:"), this), 0, 0);
+    inputs->addWidget(new QLabel(tr("от"), this), 0, 1);
     inputs->addWidget(PipeFrom, 0, 2);
-    inputs->addWidget(new QLabel("до", this), 0, 3);
+    inputs->addWidget(new QLabel(tr("до"), this), 0, 3);
     inputs->addWidget(PipeTo, 0, 4);
-    inputs->addWidget(new QLabel("Скорость в волноводе:", this), 1, 0);
-    inputs->addWidget(new QLabel("от", this), 1, 1);
+    inputs->addWidget(new QLabel(tr("Скорость в волноводе:"), this), 1, 0);
+    inputs->addWidget(new QLabel(tr("от"), this), 1, 1);
     inputs->addWidget(WaveguideFrom, 1, 2);
-    inputs->addWidget(new QLabel("до", this), 1, 3);
+    inputs->addWidget(new QLabel(tr("до"), this), 1, 3);
     inputs->addWidget(WaveguideTo, 1, 4);
-    inputs->addWidget(new QLabel("Допуск:", this), 0, 5);
+    inputs->addWidget(new QLabel(tr("Допуск:"), this), 0, 5);
     inputs->addWidget(ToleranceSpin, 0, 6);
     inputs->setColumnStretch(7, 1);
 
@@ -119,8 +119,8 @@ TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window
     plots_ = new QWidget(this);
     plots_->setObjectName("Plots");
     plots_->setAutoFillBackground(true);
-    pipePlot_ = MakePlot("Изменение скорости в трубе, %", "PipePlot");
-    waveguidePlot_ = MakePlot("Изменение скорости в волноводе, %", "WaveguidePlot");
+    pipePlot_ = MakePlot(tr("Изменение скорости в трубе, %"), "PipePlot");
+    waveguidePlot_ = MakePlot(tr("Изменение скорости в волноводе, %"), "WaveguidePlot");
     range_ = new QLabel(plots_);
     range_->setObjectName("RangeLabel");
     range_->setWordWrap(true);
@@ -131,12 +131,12 @@ TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window
     plotLayout->addWidget(waveguidePlot_.view, 1);
     plotLayout->addWidget(range_);
 
-    SaveTableButton = new QPushButton("Сохранить таблицу...", this);
+    SaveTableButton = new QPushButton(tr("Сохранить таблицу..."), this);
     SaveTableButton->setObjectName("SaveTableButton");
-    SaveTableButton->setToolTip("Сохранить точки графиков в файл CSV");
-    SavePlotButton = new QPushButton("Сохранить график...", this);
+    SaveTableButton->setToolTip(tr("Сохранить точки графиков в файл CSV"));
+    SavePlotButton = new QPushButton(tr("Сохранить график..."), this);
     SavePlotButton->setObjectName("SavePlotButton");
-    SavePlotButton->setToolTip("Сохранить графики в файл PNG или SVG");
+    SavePlotButton->setToolTip(tr("Сохранить графики в файл PNG или SVG"));
     connect(SaveTableButton, &QPushButton::clicked, this, &TSensitivityForm::SaveTableClick);
     connect(SavePlotButton, &QPushButton::clicked, this, &TSensitivityForm::SavePlotClick);
     auto* buttons = new QHBoxLayout;
@@ -156,15 +156,15 @@ TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window
     connect(ToleranceSpin, &QDoubleSpinBox::valueChanged, this, &TSensitivityForm::ToleranceEdited);
 
     ChooseFile = [this](QString& fileName, const QString& filters, QString& selectedFilter) {
-        const QString chosen = QFileDialog::getSaveFileName(this, "Сохранить", fileName, filters, &selectedFilter);
+        const QString chosen = QFileDialog::getSaveFileName(this, tr("Сохранить"), fileName, filters, &selectedFilter);
         if (chosen.isEmpty()) return false;
         fileName = chosen;
         return true;
     };
     ShowError = [this](const QString& text) { QMessageBox::warning(this, ProgramCaption(), text); };
 
-    tableName_ = "Чувствительность.csv";
-    plotName_ = "Чувствительность.png";
+    tableName_ = tr("Чувствительность.csv");
+    plotName_ = tr("Чувствительность.png");
     plotFilter_ = PngFilter;
     ShowDesign(SensitivityDesign{});
     resize(760, 820);
@@ -181,11 +181,11 @@ TSensitivityForm::Plot TSensitivityForm::MakePlot(const QString& changeTitle, co
     plot.toleranceTop = new QLineSeries(plot.chart);
     plot.toleranceBottom = new QLineSeries(plot.chart);
     plot.tolerance = new QAreaSeries(plot.toleranceTop, plot.toleranceBottom);
-    plot.tolerance->setName("Допуск");
+    plot.tolerance->setName(tr("Допуск"));
     plot.tolerance->setColor(QColor(80, 180, 80, 60));
     plot.tolerance->setBorderColor(QColor(80, 180, 80, 140));
     plot.miss = new QLineSeries;
-    plot.miss->setName("Промах, мм");
+    plot.miss->setName(tr("Промах, мм"));
     plot.miss->setPen(QPen(QColor(0, 70, 190), 2));
     plot.incidenceChange = new QLineSeries;
     plot.incidenceChange->setName("I′ − I, °");
@@ -198,7 +198,7 @@ TSensitivityForm::Plot TSensitivityForm::MakePlot(const QString& changeTitle, co
     plot.changeAxis->setTitleText(changeTitle);
     plot.changeAxis->setLabelFormat("%.1f");
     plot.missAxis = new QValueAxis;
-    plot.missAxis->setTitleText("Промах, мм");
+    plot.missAxis->setTitleText(tr("Промах, мм"));
     plot.angleAxis = new QValueAxis;
     plot.angleAxis->setTitleText("I′ − I, °");
     plot.chart->addAxis(plot.changeAxis, Qt::AlignBottom);
@@ -226,10 +226,10 @@ void TSensitivityForm::ShowDesign(const SensitivityDesign& design)
 
     const QString reasons = FaultList(design.Faults);
     // Faults of the wall alone still leave a designed waveguide: they are shown above its plots.
-    faults_->setText(reasons.isEmpty() && !design.Valid ? "Нет пути звука при расчётных скоростях" : reasons);
+    faults_->setText(reasons.isEmpty() && !design.Valid ? tr("Нет пути звука при расчётных скоростях") : reasons);
     faults_->setVisible(!design.Valid || !reasons.isEmpty());
-    nominal_->setText(design.Valid ? QString("Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; "
-                                             "I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.")
+    nominal_->setText(design.Valid ? tr("Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; "
+                                       "I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.")
                                          .arg(Number(design.PipeSpeed, 1), Number(design.WaveguideSpeed, 1),
                                               Number(design.IncidenceAngle, 2), Number(design.RefractionAngle, 2),
                                               Number(design.RayLength, 2))
@@ -308,14 +308,14 @@ void TSensitivityForm::ReplotOne(Plot& plot, const std::vector<SpeedDrift>& poin
 QString TSensitivityForm::RangeText() const
 {
     const std::optional<ToleratedChanges> range = ToleratedSpeedChanges(design_, Tolerance());
-    if (!range) return "Нет пути звука при расчётных скоростях: волновод не рассчитан.";
-    QString text = QString("Промах не больше %1 мм: скорость в трубе %2, скорость в волноводе %3 "
-                           "(каждая при расчётной другой).")
+    if (!range) return tr("Нет пути звука при расчётных скоростях: волновод не рассчитан.");
+    QString text = tr("Промах не больше %1 мм: скорость в трубе %2, скорость в волноводе %3 "
+                      "(каждая при расчётной другой).")
                        .arg(Number(Tolerance(), 2), RangeWords(range->Pipe), RangeWords(range->Waveguide));
     if (design_.SinIncidence > 0) {
         // sin I′ = sin I · (c_p′/c_p) / (c_w′/c_w) reaches 1.
-        text += QString("\nПреломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % "
-                        "или в волноводе ниже %2 %.")
+        text += tr("\nПреломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % "
+                   "или в волноводе ниже %2 %.")
                     .arg(Signed((1 / design_.SinIncidence - 1) * 100, 2), Signed((design_.SinIncidence - 1) * 100, 2));
     }
     return text;
@@ -378,7 +378,7 @@ bool TSensitivityForm::SavePlot(const QString& fileName)
         painter.end();
         drawn = image.save(&buffer, "PNG");
     }
-    QString reason = "не удалось нарисовать график";
+    QString reason = tr("не удалось нарисовать график");
     if (drawn && WriteFileWhole(fileName, bytes, reason)) return true;
     ShowError(CannotWriteFile(fileName, reason));
     return false;

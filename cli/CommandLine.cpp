@@ -129,7 +129,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     // Not addHelpOption: its --help-all lists Qt's options, which need an application object.
     const QCommandLineOption help({"h", "help", "?"}, "Show this help.");
     const QCommandLineOption version({"v", "version"}, "Show the program's version.");
-    parser.addOptions({help, version});
+    const QCommandLineOption language("lang", "Language of the window and of the output: ru or en (default: the one "
+                                              "chosen in the window's language menu, else the locale's).", "ru|en");
+    parser.addOptions({help, version, language});
     for (const BatchForm& form : BatchForms())
         parser.addOption(QCommandLineOption(form.option, form.description, "PROJECT"));
     for (const SharedOption& shared : SharedOptions()) parser.addOption(shared.option);
@@ -177,6 +179,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
 
     CommandRequest& request = line.request;
+    request.language = parser.value(language);
+    if (parser.isSet(language) && request.language != "ru" && request.language != "en")
+        return Error(QString("bad language '%1': expected ru or en").arg(request.language));
     request.output = parser.value("output");
     request.format = parser.value("format").toLower();
     request.view = parser.value("view");

@@ -29,6 +29,7 @@ struct CommandRequest {
     QString view;     // --view; empty when not given
     QString pipeSpeed;       // --pipe-speed FROM:TO:COUNT, unchecked; empty when not given
     QString waveguideSpeed;  // --waveguide-speed, the same
+    QString language;        // --lang, "ru" or "en"; empty when not given
 };
 
 struct BatchForm {

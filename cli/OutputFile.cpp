@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 bool IsStandardOutput(const QString& fileName) { return fileName == QLatin1String("-"); }
 
 bool CanWrite(const QString& fileName, QString& error)
@@ -24,7 +26,7 @@ bool WriteWhole(const QString& fileName, const QByteArray& bytes, QString& error
     if (IsStandardOutput(fileName)) {
         std::fflush(stdout);  // whatever went through stdio before comes first
         if (WriteToDescriptor(STDOUT_FILENO, bytes, reason)) return true;
-        error = QStringLiteral("Не удалось записать в стандартный вывод: %1").arg(reason);
+        error = QCoreApplication::translate("OutputFile", "Не удалось записать в стандартный вывод: %1").arg(reason);
         return false;
     }
     if (WriteFileWhole(fileName, bytes, reason)) return true;

@@ -83,7 +83,7 @@ int RunSweep(const CommandRequest& request, int& argc, char** argv)
 
     const SensitivityDesign design = MakeSensitivityDesign(Params);
     QStringList reasons;
-    for (PathFault fault : design.Faults) reasons << QString::fromUtf8(PathFaultText(fault));
+    for (PathFault fault : design.Faults) reasons << QString::fromStdString(PathFaultText(fault));
     if (!design.Valid)
         return Fail(QString("%1 has no sounding path at its nominal speeds, so no waveguide to sweep: %2")
                         .arg(request.project, reasons.join("; ")));

@@ -1,6 +1,7 @@
 // Program start: the command line, then either a form that needs Qt Core only or the window
 // module, for the window and the forms that draw (cli/WindowModule.h).
 #include "CommandLine.h"
+#include "RunLanguage.h"
 #include "WindowModule.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // Help, version, errors and the batch forms need no window system.
     const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+    // Each application object a run makes (a batch form's or the window's) speaks the run's language.
+    ApplyLanguageToApplications(line.request.language);
     if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;
     return RunInWindowModule(WindowWork::Window, line.request, argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "DrawAllUnit.h"
 
+#include "model/Translate.h"
+
 #include "AcoustLines.h"
 #include "AxesAndGrids.h"
 #include "Housing.h"
@@ -28,17 +30,17 @@ void DrawLemoStep(Device* device, VertexBuffer* buffer, const SceneTextures&)
 const std::vector<SceneStep>& SceneSteps()
 {
     static const std::vector<SceneStep> steps = {
-        {"Сетки", Untextured<DrawGrids>},
-        {"Оси координат", Untextured<DrawAxes>},
-        {"Хорда и лучи", Untextured<DrawAcoustLines>},
-        {"Отражатель", DrawReflector},
-        {"Вспомогательные линии", Untextured<DrawGuides>},
-        {"Труба", DrawPipe},
-        {"Пьезопластины", DrawPiezo},
-        {"Волноводы", DrawWaveguide},
-        {"Скобы", DrawBracket},
-        {"Разъемы LEMO", DrawLemoStep},
-        {"Корпус", DrawHousing},
+        {TRANSLATE_LATER("SceneSteps", "Сетки"), Untextured<DrawGrids>},
+        {TRANSLATE_LATER("SceneSteps", "Оси координат"), Untextured<DrawAxes>},
+        {TRANSLATE_LATER("SceneSteps", "Хорда и лучи"), Untextured<DrawAcoustLines>},
+        {TRANSLATE_LATER("SceneSteps", "Отражатель"), DrawReflector},
+        {TRANSLATE_LATER("SceneSteps", "Вспомогательные линии"), Untextured<DrawGuides>},
+        {TRANSLATE_LATER("SceneSteps", "Труба"), DrawPipe},
+        {TRANSLATE_LATER("SceneSteps", "Пьезопластины"), DrawPiezo},
+        {TRANSLATE_LATER("SceneSteps", "Волноводы"), DrawWaveguide},
+        {TRANSLATE_LATER("SceneSteps", "Скобы"), DrawBracket},
+        {TRANSLATE_LATER("SceneSteps", "Разъемы LEMO"), DrawLemoStep},
+        {TRANSLATE_LATER("SceneSteps", "Корпус"), DrawHousing},
     };
     return steps;
 }

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// One step of the scene: what it draws, named as the user knows it, and how.
+// One step of the scene: what it draws, named as the user knows it (in Russian; translate it
+// with the context "SceneSteps"), and how.
 struct SceneStep {
     const char* name;
     void (*draw)(Device* device, VertexBuffer* buffer, const SceneTextures& textures);

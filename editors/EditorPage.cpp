@@ -6,6 +6,7 @@
 #include "RadioGroup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,8 +109,8 @@ public:
         grid->setObjectName(EntryOf(r.colour).key);
         QObject::connect(grid, &ColorGrid::ForegroundIndexChanged, page_, [onChange = onChange_, grid] { onChange(grid); });
         *r.grid = grid;
-        inputs_.Add(r.colour, grid, QStringLiteral("Цвет (%1)").arg(title_));
-        auto* brightness = InputTrackBar(r.brightnessInput, QSlider::TicksAbove, 1, QStringLiteral("Яркость (%1)").arg(title_));
+        inputs_.Add(r.colour, grid, QCoreApplication::translate("EditorPage", "Цвет (%1)").arg(title_));
+        auto* brightness = InputTrackBar(r.brightnessInput, QSlider::TicksAbove, 1, QCoreApplication::translate("EditorPage", "Яркость (%1)").arg(title_));
         *r.brightness = brightness;
         auto* line = new QHBoxLayout;
         line->setSpacing(12);
@@ -121,7 +122,7 @@ public:
     void operator()(const rows::Opacity& r)
     {
         // The pipe's two surfaces are told apart by their headings.
-        const QString where = heading_.startsWith(QStringLiteral("Цвет")) ? title_ : heading_;
+        const QString where = heading_.startsWith(QCoreApplication::translate("EditorPage", "Цвет")) ? title_ : heading_;
         auto* slider = InputTrackBar(r.input, QSlider::TicksBelow, 4, QStringLiteral("%1 (%2)").arg(r.label, where));
         *r.control = slider;
         grid_->addWidget(new QLabel(r.label, page_), row_, CaptionColumn);
@@ -141,13 +142,13 @@ public:
 
     void operator()(const rows::TextureButton& r)
     {
-        auto* button = new QPushButton(QStringLiteral("Загрузить текстуру"), page_);
+        auto* button = new QPushButton(QCoreApplication::translate("EditorPage", "Загрузить текстуру"), page_);
         button->setObjectName(r.buttonName);
         *r.button = button;
         auto* line = new QHBoxLayout;
         line->addWidget(button);
         line->addSpacing(8);
-        line->addWidget(new QLabel(QStringLiteral("Имя файла"), page_));
+        line->addWidget(new QLabel(QCoreApplication::translate("EditorPage", "Имя файла"), page_));
         line->addStretch(1);
         grid_->addLayout(line, row_++, 0, 1, ColumnCount);
         auto* fileName = new FileNameLabel(r.defaultFile, page_);
@@ -165,7 +166,7 @@ public:
         *r.control = value;
         grid_->addWidget(value, row_, FirstSpinColumn);
         if (r.apply) {
-            auto* apply = new QPushButton(QStringLiteral("Применить"), page_);
+            auto* apply = new QPushButton(QCoreApplication::translate("EditorPage", "Применить"), page_);
             apply->setObjectName(r.applyName);
             *r.apply = apply;
             grid_->addWidget(apply, row_, FirstSpinColumn + 1, 1, ColumnCount - FirstSpinColumn - 1);

@@ -3,10 +3,12 @@
 #include "ColorGrid.h"
 #include "MaterialChoice.h"
 #include "RadioGroup.h"
+#include "materials/MaterialTexts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -56,10 +58,10 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
 {
     const InputEntry& entry = EntryOf(input);
     switch (entry.kind) {
-    case InputKind::Check: return inputs.Checked(input) ? QStringLiteral("да") : QStringLiteral("нет");
+    case InputKind::Check: return inputs.Checked(input) ? QCoreApplication::translate("InputWidgets", "да") : QCoreApplication::translate("InputWidgets", "нет");
     case InputKind::Material: {
         const QString name = QString::fromStdString(inputs.Text(input));
-        return name.isEmpty() ? MaterialChoice::CustomMaterial : name;
+        return name.isEmpty() ? MaterialChoice::CustomMaterial() : MaterialText(name);
     }
     case InputKind::Choice:
         if (auto* radio = qobject_cast<const RadioGroup*>(Widget(input))) {

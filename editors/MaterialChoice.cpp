@@ -1,6 +1,7 @@
 #include "MaterialChoice.h"
 
 #include "SpinEdit.h"
+#include "materials/MaterialTexts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -9,22 +10,22 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-const QString MaterialChoice::CustomMaterial = QStringLiteral("Свой материал");
+QString MaterialChoice::CustomMaterial() { return tr("Свой материал"); }
 
 MaterialChoice::MaterialChoice(Use use, const QString& prefix, QWidget* parent)
     : QWidget(parent), use_(use), combo_(new QComboBox(this)),
-      button_(new QPushButton(QStringLiteral("Материалы..."), this))
+      button_(new QPushButton(tr("Материалы..."), this))
 {
     combo_->setObjectName(prefix + QStringLiteral("MaterialComboBox"));
     button_->setObjectName(prefix + QStringLiteral("MaterialsBitBtn"));
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo_->setMinimumContentsLength(14);  // long names must not widen the editor
-    combo_->addItem(CustomMaterial);
-    button_->setToolTip(QStringLiteral("Добавить, изменить или удалить свои материалы"));
+    combo_->addItem(CustomMaterial());
+    button_->setToolTip(tr("Добавить, изменить или удалить свои материалы"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Материал"), this));
+    layout->addWidget(new QLabel(tr("Материал"), this));
     layout->addWidget(combo_, 1);
     layout->addWidget(button_);
 
@@ -50,12 +51,12 @@ void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
         if (use_ == Use::Pipe ? m.pipe : m.waveguide) materials_.push_back(m);
 
     combo_->clear();
-    combo_->addItem(CustomMaterial);
+    combo_->addItem(CustomMaterial());
     for (const SoundMaterial& m : materials_) {
-        const QString speeds = use_ == Use::Pipe ? QStringLiteral("%1 / %2 м/с").arg(m.longitudinal).arg(m.shear)
-                                                 : QStringLiteral("%1 м/с").arg(m.longitudinal);
-        combo_->addItem(m.name);
-        combo_->setItemData(combo_->count() - 1, speeds + '\n' + m.source, Qt::ToolTipRole);
+        const QString speeds = use_ == Use::Pipe ? tr("%1 / %2 м/с").arg(m.longitudinal).arg(m.shear)
+                                                 : tr("%1 м/с").arg(m.longitudinal);
+        combo_->addItem(MaterialText(m.name));
+        combo_->setItemData(combo_->count() - 1, speeds + '\n' + MaterialText(m.source), Qt::ToolTipRole);
     }
     // The list shows whole names even where the drop-down itself is narrow.
     combo_->view()->setMinimumWidth(combo_->view()->sizeHintForColumn(0) + 24);

@@ -23,7 +23,7 @@ public:
     // has a longitudinal speed only.
     void Attach(SpinEdit* longitudinal, SpinEdit* shear);
 
-    static const QString CustomMaterial;
+    static QString CustomMaterial();
 
     QComboBox* ComboBox() const { return combo_; }
     QPushButton* MaterialsButton() const { return button_; }

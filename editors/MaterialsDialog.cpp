@@ -1,5 +1,7 @@
 #include "MaterialsDialog.h"
 
+#include "materials/MaterialTexts.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -23,17 +25,17 @@ enum Column { NameColumn, LongitudinalColumn, ShearColumn, UseColumn, OriginColu
 QString UseText(const SoundMaterial& m)
 {
     QStringList uses;
-    if (m.pipe) uses << QStringLiteral("труба");
-    if (m.waveguide) uses << QStringLiteral("волновод");
+    if (m.pipe) uses << MaterialsDialog::tr("труба");
+    if (m.waveguide) uses << MaterialsDialog::tr("волновод");
     return uses.join(QStringLiteral(", "));
 }
 
 QString OriginText(MaterialOrigin origin)
 {
     switch (origin) {
-    case MaterialOrigin::Shipped: return QStringLiteral("встроенный");
-    case MaterialOrigin::Changed: return QStringLiteral("изменён");
-    case MaterialOrigin::User: return QStringLiteral("свой");
+    case MaterialOrigin::Shipped: return MaterialsDialog::tr("встроенный");
+    case MaterialOrigin::Changed: return MaterialsDialog::tr("изменён");
+    case MaterialOrigin::User: return MaterialsDialog::tr("свой");
     }
     return {};
 }
@@ -42,7 +44,7 @@ QSpinBox* SpeedSpin(QWidget* parent)
 {
     auto* spin = new QSpinBox(parent);
     spin->setRange(static_cast<int>(MinMaterialSpeed), static_cast<int>(MaxMaterialSpeed));
-    spin->setSuffix(QStringLiteral(" м/с"));
+    spin->setSuffix(MaterialsDialog::tr(" м/с"));
     spin->setGroupSeparatorShown(true);
     return spin;
 }
@@ -56,15 +58,15 @@ std::vector<SoundMaterial>::iterator FindByName(std::vector<SoundMaterial>& list
 
 MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QDialog(parent), library_(library)
 {
-    setWindowTitle(QStringLiteral("Материалы"));
+    setWindowTitle(tr("Материалы"));
     ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, owner->windowTitle(), text); };
     library_.Load(library_.ShippedPath(), library_.UserPath());
 
     MaterialsTable = new QTableWidget(0, ColumnCount, this);
     MaterialsTable->setObjectName("MaterialsTable");
-    MaterialsTable->setHorizontalHeaderLabels({QStringLiteral("Название"), QStringLiteral("Продольная, м/с"),
-                                               QStringLiteral("Поперечная, м/с"), QStringLiteral("Для"),
-                                               QStringLiteral("Откуда"), QStringLiteral("Источник")});
+    MaterialsTable->setHorizontalHeaderLabels({tr("Название"), tr("Продольная, м/с"),
+                                               tr("Поперечная, м/с"), tr("Для"),
+                                               tr("Откуда"), tr("Источник")});
     MaterialsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MaterialsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     MaterialsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,9 +81,9 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     LongitudinalSpin->setObjectName("LongitudinalSpin");
     ShearSpin = SpeedSpin(this);
     ShearSpin->setObjectName("ShearSpin");
-    PipeCheckBox = new QCheckBox(QStringLiteral("для трубы"), this);
+    PipeCheckBox = new QCheckBox(tr("для трубы"), this);
     PipeCheckBox->setObjectName("PipeCheckBox");
-    WaveguideCheckBox = new QCheckBox(QStringLiteral("для волновода"), this);
+    WaveguideCheckBox = new QCheckBox(tr("для волновода"), this);
     WaveguideCheckBox->setObjectName("WaveguideCheckBox");
     SourceEdit = new QLineEdit(this);
     SourceEdit->setObjectName("SourceEdit");
@@ -90,20 +92,20 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     uses->addWidget(WaveguideCheckBox);
     uses->addStretch(1);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Название"), NameEdit);
-    form->addRow(QStringLiteral("Скорость продольных волн"), LongitudinalSpin);
-    form->addRow(QStringLiteral("Скорость поперечных волн"), ShearSpin);
-    form->addRow(QStringLiteral("Назначение"), uses);
-    form->addRow(QStringLiteral("Источник данных"), SourceEdit);
+    form->addRow(tr("Название"), NameEdit);
+    form->addRow(tr("Скорость продольных волн"), LongitudinalSpin);
+    form->addRow(tr("Скорость поперечных волн"), ShearSpin);
+    form->addRow(tr("Назначение"), uses);
+    form->addRow(tr("Источник данных"), SourceEdit);
 
-    AddButton = new QPushButton(QStringLiteral("Добавить"), this);
-    ChangeButton = new QPushButton(QStringLiteral("Изменить"), this);
-    DeleteButton = new QPushButton(QStringLiteral("Удалить"), this);
+    AddButton = new QPushButton(tr("Добавить"), this);
+    ChangeButton = new QPushButton(tr("Изменить"), this);
+    DeleteButton = new QPushButton(tr("Удалить"), this);
     connect(AddButton, &QPushButton::clicked, this, &MaterialsDialog::AddButtonClick);
     connect(ChangeButton, &QPushButton::clicked, this, &MaterialsDialog::ChangeButtonClick);
     connect(DeleteButton, &QPushButton::clicked, this, &MaterialsDialog::DeleteButtonClick);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+    close->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);
@@ -117,7 +119,7 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     FileLabel->setWordWrap(true);
     FileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const bool readable = library_.UserError().isEmpty();
-    FileLabel->setText(readable ? QStringLiteral("Свои материалы хранятся в файле %1").arg(QDir::toNativeSeparators(library_.UserPath()))
+    FileLabel->setText(readable ? tr("Свои материалы хранятся в файле %1").arg(QDir::toNativeSeparators(library_.UserPath()))
                                 : library_.Problems());
     if (!readable) FileLabel->setStyleSheet(QStringLiteral("color: #b00000"));
     // The user's file is theirs to mend: nothing is written over a file that could not be read.
@@ -137,8 +139,19 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
 
 SoundMaterial MaterialsDialog::Edited() const
 {
-    return {NameEdit->text().trimmed(), static_cast<double>(LongitudinalSpin->value()), static_cast<double>(ShearSpin->value()),
-            PipeCheckBox->isChecked(), WaveguideCheckBox->isChecked(), SourceEdit->text().trimmed()};
+    // A shipped name or source left as shown is the library's own, whatever the language.
+    const LibraryEntry* selected = Selected();
+    const auto asStored = [](const QString& typed, const QString& stored) {
+        return typed == MaterialText(stored) ? stored : typed;
+    };
+    QString name = NameEdit->text().trimmed();
+    QString source = SourceEdit->text().trimmed();
+    if (selected) {
+        name = asStored(name, selected->material.name);
+        source = asStored(source, selected->material.source);
+    }
+    return {name, static_cast<double>(LongitudinalSpin->value()), static_cast<double>(ShearSpin->value()),
+            PipeCheckBox->isChecked(), WaveguideCheckBox->isChecked(), source};
 }
 
 const LibraryEntry* MaterialsDialog::Selected() const
@@ -157,7 +170,7 @@ void MaterialsDialog::AddButtonClick()
 {
     const SoundMaterial added = Edited();
     if (QString problem = MaterialProblem(added); !problem.isEmpty()) return Refuse(problem);
-    if (!NameIsFree(added.name, nullptr)) return Refuse(QStringLiteral("материал «%1» уже есть").arg(added.name));
+    if (!NameIsFree(added.name, nullptr)) return Refuse(tr("материал «%1» уже есть").arg(added.name));
     std::vector<SoundMaterial> user = library_.User();
     user.push_back(added);
     Save(user, added.name);
@@ -166,12 +179,12 @@ void MaterialsDialog::AddButtonClick()
 void MaterialsDialog::ChangeButtonClick()
 {
     const LibraryEntry* selected = Selected();
-    if (!selected) return Refuse(QStringLiteral("выберите материал в списке"));
+    if (!selected) return Refuse(tr("выберите материал в списке"));
     const SoundMaterial changed = Edited();
     if (QString problem = MaterialProblem(changed); !problem.isEmpty()) return Refuse(problem);
     if (selected->origin != MaterialOrigin::User && !SameMaterialName(changed.name, selected->material.name))
-        return Refuse(QStringLiteral("встроенный материал нельзя переименовать; чтобы завести новый, нажмите «Добавить»"));
-    if (!NameIsFree(changed.name, selected)) return Refuse(QStringLiteral("материал «%1» уже есть").arg(changed.name));
+        return Refuse(tr("встроенный материал нельзя переименовать; чтобы завести новый, нажмите «Добавить»"));
+    if (!NameIsFree(changed.name, selected)) return Refuse(tr("материал «%1» уже есть").arg(changed.name));
     std::vector<SoundMaterial> user = library_.User();
     const auto own = FindByName(user, selected->material.name);
     if (own != user.end()) {
@@ -185,8 +198,8 @@ void MaterialsDialog::ChangeButtonClick()
 void MaterialsDialog::DeleteButtonClick()
 {
     const LibraryEntry* selected = Selected();
-    if (!selected) return Refuse(QStringLiteral("выберите материал в списке"));
-    if (selected->origin == MaterialOrigin::Shipped) return Refuse(QStringLiteral("встроенный материал удалить нельзя"));
+    if (!selected) return Refuse(tr("выберите материал в списке"));
+    if (selected->origin == MaterialOrigin::Shipped) return Refuse(tr("встроенный материал удалить нельзя"));
     std::vector<SoundMaterial> user = library_.User();
     const QString name = selected->material.name;
     user.erase(FindByName(user, name));
@@ -202,7 +215,7 @@ void MaterialsDialog::Save(std::vector<SoundMaterial> user, const QString& selec
 
 void MaterialsDialog::Refuse(const QString& why)
 {
-    QString text = QStringLiteral("Материал не сохранён: ") + why;
+    QString text = tr("Материал не сохранён: ") + why;
     if (!text.endsWith('.')) text += '.';
     ShowError(this, text);
 }
@@ -215,9 +228,9 @@ void MaterialsDialog::Fill(const QString& select)
     int selectRow = -1;
     for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
         const LibraryEntry& e = entries_[row];
-        const QString cells[ColumnCount] = {e.material.name, QString::number(e.material.longitudinal),
+        const QString cells[ColumnCount] = {MaterialText(e.material.name), QString::number(e.material.longitudinal),
                                             QString::number(e.material.shear), UseText(e.material),
-                                            OriginText(e.origin), e.material.source};
+                                            OriginText(e.origin), MaterialText(e.material.source)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
@@ -236,11 +249,11 @@ void MaterialsDialog::RowChosen()
     const LibraryEntry* selected = Selected();
     if (!selected || MaterialsTable->selectedItems().isEmpty()) return;
     const SoundMaterial& m = selected->material;
-    NameEdit->setText(m.name);
+    NameEdit->setText(MaterialText(m.name));
     LongitudinalSpin->setValue(static_cast<int>(m.longitudinal));
     ShearSpin->setValue(static_cast<int>(m.shear));
     PipeCheckBox->setChecked(m.pipe);
     WaveguideCheckBox->setChecked(m.waveguide);
-    SourceEdit->setText(m.source);
+    SourceEdit->setText(MaterialText(m.source));
     DeleteButton->setEnabled(library_.UserError().isEmpty() && selected->origin != MaterialOrigin::Shipped);
 }

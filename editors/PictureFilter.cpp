@@ -1,5 +1,6 @@
 #include "PictureFilter.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QStringList>
 
@@ -14,5 +15,5 @@ QString OpenPictureFilter()
         all << pattern;
         each << QStringLiteral("%1 (%2)").arg(suffix.toUpper(), pattern);
     }
-    return QStringLiteral("Все изображения (%1);;").arg(all.join(u' ')) + each.join(QStringLiteral(";;"));
+    return QCoreApplication::translate("PictureFilter", "Все изображения (%1);;").arg(all.join(u' ')) + each.join(QStringLiteral(";;"));
 }

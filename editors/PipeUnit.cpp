@@ -29,9 +29,9 @@
 
 namespace {
 
-const QString Mm = QStringLiteral("мм");
-const QString MetresPerSecond = QStringLiteral("м/c");
-const QString OpacityLabel = QStringLiteral("Прозрачность");
+QString Mm() { return TPipeForm::tr("мм"); }
+QString MetresPerSecond() { return TPipeForm::tr("м/c"); }
+QString OpacityLabel() { return TPipeForm::tr("Прозрачность"); }
 
 // A value meant for `field`, rounded to the decimals the field takes: what the label shows
 // and "Применить" sets are one number.
@@ -45,7 +45,7 @@ QString Millimetres(double value, const SpinEdit* field)
 {
     const int decimals = field->decimals();
     return FormatNumber(QStringLiteral("#0") + (decimals > 0 ? QStringLiteral(".") + QString(decimals, '0') : QString()) +
-                            QStringLiteral(" мм"),
+                            TPipeForm::tr(" мм"),
                         value);
 }
 
@@ -54,7 +54,7 @@ QString Millimetres(double value, const SpinEdit* field)
 TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
     : QWidget(parent, Qt::Dialog), textures_(textures)
 {
-    setWindowTitle(QStringLiteral("Редактирование проекта"));
+    setWindowTitle(tr("Редактирование проекта"));
     OpenPictureDialog = [](QWidget* owner, const QString& filter) {
         const QString folderKey = QStringLiteral("texture");
         const QString file = QFileDialog::getOpenFileName(owner, QString(), AppSettings::LastFolder(folderKey), filter);
@@ -78,21 +78,21 @@ TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
         tabs->addTab(page, caption);
         return page;
     };
-    BuildPipeTab(addPage(PageControl, QStringLiteral("Труба"), "PipeTabSheet"));
-    PageControl->addTab(PEPPageControl, QStringLiteral("ПЭП"));
-    BuildReflectorTab(addPage(PageControl, QStringLiteral("Отражатель"), "ReflectorTabSheet"));
-    BuildMainPage(addPage(PEPPageControl, QStringLiteral("Основные"), "MainTabSheet"));
-    BuildWaveguidePage(addPage(PEPPageControl, QStringLiteral("Волновод"), "WaveguideTabSheet"));
-    BuildPiezoPage(addPage(PEPPageControl, QStringLiteral("ПЭП"), "PEPTabSheet"));
-    BuildBracketPage(addPage(PEPPageControl, QStringLiteral("Скоба"), "ScobaTabSheet"));
-    BuildHousingPage(addPage(PEPPageControl, QStringLiteral("Корпус"), "UnitTabSheet"));
+    BuildPipeTab(addPage(PageControl, tr("Труба"), "PipeTabSheet"));
+    PageControl->addTab(PEPPageControl, tr("ПЭП"));
+    BuildReflectorTab(addPage(PageControl, tr("Отражатель"), "ReflectorTabSheet"));
+    BuildMainPage(addPage(PEPPageControl, tr("Основные"), "MainTabSheet"));
+    BuildWaveguidePage(addPage(PEPPageControl, tr("Волновод"), "WaveguideTabSheet"));
+    BuildPiezoPage(addPage(PEPPageControl, tr("ПЭП"), "PEPTabSheet"));
+    BuildBracketPage(addPage(PEPPageControl, tr("Скоба"), "ScobaTabSheet"));
+    BuildHousingPage(addPage(PEPPageControl, tr("Корпус"), "UnitTabSheet"));
     PageControl->setCurrentWidget(PEPPageControl);
     PEPPageControl->setCurrentIndex(1);
 
     PipeMaterialChoice->Attach(CLPipe_PBSuperSpin, CTPipe_PBSuperSpin);
     WMaterialChoice->Attach(CLWSpeed_PBSuperSpin, nullptr);
-    inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox(), QStringLiteral("Материал трубы"));
-    inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox(), QStringLiteral("Материал волновода"));
+    inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox(), tr("Материал трубы"));
+    inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox(), tr("Материал волновода"));
     for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
         connect(choice, &MaterialChoice::MaterialsRequested, this, &TPipeForm::MaterialsButtonClick);
         // A speed typed after choosing a material turns the choice into "Свой материал" only
@@ -122,27 +122,27 @@ void TPipeForm::BuildPipeTab(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Check{&ViewPipeCheckBox, Input::ViewPipe, "Показать трубу"},
+        Check{&ViewPipeCheckBox, Input::ViewPipe, tr("Показать трубу")},
         Widget{PipeMaterialChoice = new MaterialChoice(MaterialChoice::Use::Pipe, "Pipe")},
-        Spin{&CLPipe_PBSuperSpin, Input::CLPipe, {"Скорость продольных", "волн"}, MetresPerSecond},
-        Spin{&CTPipe_PBSuperSpin, Input::CTPipe, {"Скорость поперечных", "волн"}, MetresPerSecond},
-        Heading{"Типоразмер"},
-        Spin{&DPipePBSuperSpin, Input::DPipe, {"Диаметр трубы"}, Mm},
-        Spin{&HPipePBSuperSpin, Input::HPipe, {"Толщина стенки"}, Mm},
-        Heading{"Изображение"},
-        Spin{&FiSectorPBSuperSpin, Input::FiSector, {"Сектор трубы"}, QStringLiteral("град")},
-        Spin{&StartPipeHiPBSuperSpin, Input::StartPipeHi, {"Отступ сверху"}, Mm},
-        Spin{&StartPipeLoPBSuperSpin, Input::StartPipeLo, {"Отступ снизу"}, Mm},
-        Spin{&EndPipePBSuperSpin, Input::EndPipe, {"Конец"}, Mm},
-        Heading{"Цвет и яркость материала"},
+        Spin{&CLPipe_PBSuperSpin, Input::CLPipe, {tr("Скорость продольных"), tr("волн")}, MetresPerSecond()},
+        Spin{&CTPipe_PBSuperSpin, Input::CTPipe, {tr("Скорость поперечных"), tr("волн")}, MetresPerSecond()},
+        Heading{tr("Типоразмер")},
+        Spin{&DPipePBSuperSpin, Input::DPipe, {tr("Диаметр трубы")}, Mm()},
+        Spin{&HPipePBSuperSpin, Input::HPipe, {tr("Толщина стенки")}, Mm()},
+        Heading{tr("Изображение")},
+        Spin{&FiSectorPBSuperSpin, Input::FiSector, {tr("Сектор трубы")}, tr("град")},
+        Spin{&StartPipeHiPBSuperSpin, Input::StartPipeHi, {tr("Отступ сверху")}, Mm()},
+        Spin{&StartPipeLoPBSuperSpin, Input::StartPipeLo, {tr("Отступ снизу")}, Mm()},
+        Spin{&EndPipePBSuperSpin, Input::EndPipe, {tr("Конец")}, Mm()},
+        Heading{tr("Цвет и яркость материала")},
         Colour{&PipeColorGrid, Input::PipeColour, &PipeColorTrackBar, Input::PipeBrightness},
-        Check{&PipeTextureViewCheckBox, Input::PipeTextureView, "Текстура трубы (использовать)"},
+        Check{&PipeTextureViewCheckBox, Input::PipeTextureView, tr("Текстура трубы (использовать)")},
         TextureButton{&LoadPipeTextureBitBtn, "LoadPipeTextureBitBtn", &PipeTxtuFileNameStaticText, "PipeTxtuFileNameStaticText", RowOf(SceneTexture::Pipe).defaultFile},
-        Check{&ViewPipeBorderCheckBox, Input::ViewPipeBorder, "Показать переднюю кромку"},
-        Heading{"Наружняя поверхность"},
-        Opacity{&TrackBar1, Input::PipeOutOpacity, OpacityLabel},
-        Heading{"Внутренняя поверхность"},
-        Opacity{&TrackBar2, Input::PipeInOpacity, OpacityLabel},
+        Check{&ViewPipeBorderCheckBox, Input::ViewPipeBorder, tr("Показать переднюю кромку")},
+        Heading{tr("Наружняя поверхность")},
+        Opacity{&TrackBar1, Input::PipeOutOpacity, OpacityLabel()},
+        Heading{tr("Внутренняя поверхность")},
+        Opacity{&TrackBar2, Input::PipeInOpacity, OpacityLabel()},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
@@ -150,14 +150,14 @@ void TPipeForm::BuildMainPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Spin{&M_PBSuperSpin, Input::MDistance, {"Расстояние  M между", "отражателем и хордой"}, Mm},
-        Spin{&ChordLengthPBSuperSpin, Input::ChordLength, {"Длина хорды"}, Mm},
-        ValueLabel{&RecomendLabel, "RecomendLabel", "Рекомендованное значение", "XXXXX мм", &ApplyChordButton, "ApplyChordButton"},
-        Spin{&ShiftFocusPBSuperSpin, Input::ShiftFocus, {"Смещение фокуса", "вверх-вниз", "от нуля координат"}, Mm},
-        ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", "Рекомендованное значение", "XXXXX мм", &ApplyShiftButton, "ApplyShiftButton"},
-        Check{&HView_CheckBox, Input::ChordView, "Показать хорду"},
-        Check{&ViewAcoustLineCheckBox, Input::AcoustLineView, "Показать линии прозвучивания"},
-        Heading{"Цвет и яркость линий"},
+        Spin{&M_PBSuperSpin, Input::MDistance, {tr("Расстояние  M между"), tr("отражателем и хордой")}, Mm()},
+        Spin{&ChordLengthPBSuperSpin, Input::ChordLength, {tr("Длина хорды")}, Mm()},
+        ValueLabel{&RecomendLabel, "RecomendLabel", tr("Рекомендованное значение"), tr("XXXXX мм"), &ApplyChordButton, "ApplyChordButton"},
+        Spin{&ShiftFocusPBSuperSpin, Input::ShiftFocus, {tr("Смещение фокуса"), tr("вверх-вниз"), tr("от нуля координат")}, Mm()},
+        ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", tr("Рекомендованное значение"), tr("XXXXX мм"), &ApplyShiftButton, "ApplyShiftButton"},
+        Check{&HView_CheckBox, Input::ChordView, tr("Показать хорду")},
+        Check{&ViewAcoustLineCheckBox, Input::AcoustLineView, tr("Показать линии прозвучивания")},
+        Heading{tr("Цвет и яркость линий")},
         Colour{&AcoustLineColorGrid, Input::AcoustLineColour, &AcoustLineTrackBar, Input::AcoustLineBrightness},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
@@ -167,23 +167,23 @@ void TPipeForm::BuildWaveguidePage(QWidget* page)
     using namespace rows;
     BuildPage(page, {
         Widget{WMaterialChoice = new MaterialChoice(MaterialChoice::Use::Waveguide, "W")},
-        Spin{&CLWSpeed_PBSuperSpin, Input::CLWSpeed, {"Скорость продольных", "волн в волноводе"}, MetresPerSecond},
-        Radio{&CaseRadioGroup, Input::SoundingCase, "Вариант прозвучивания",
-              {"T- Поперечные волны в трубе", "L- Продольные волны в трубе"}},
-        Spin{&WLengthPBSuperSpin, Input::WLength, {"Длина волновода", "по оси"}, Mm},
-        Spin{&WDiametrPBSuperSpin, Input::WDiameter, {"Диаметр волновода"}, Mm},
-        Spin{&WDDiametrPBSuperSpin, Input::WDDiameter, {"Диаметр основания"}, Mm},
-        Spin{&WDLengthPBSuperSpin, Input::WDLength, {"Толщина основания"}, Mm},
-        Spin{&WNormalLengthPBSuperSpin, Input::WNormalLength, {"Длина нормали к трубе"}, Mm},
-        Check{&WNormalView_CheckBox, Input::WNormalView, "Показать нормаль к трубе"},
-        Check{&WTauCheckBox, Input::WTauView, "Показать касательную к трубе"},
-        Check{&WAxeView_CheckBox, Input::WAxeView, "Показать ось волновода"},
-        Check{&WView_CheckBox, Input::WView, "Показать волновод"},
-        Heading{"Цвет и яркость материала волновода"},
+        Spin{&CLWSpeed_PBSuperSpin, Input::CLWSpeed, {tr("Скорость продольных"), tr("волн в волноводе")}, MetresPerSecond()},
+        Radio{&CaseRadioGroup, Input::SoundingCase, tr("Вариант прозвучивания"),
+              {tr("T- Поперечные волны в трубе"), tr("L- Продольные волны в трубе")}},
+        Spin{&WLengthPBSuperSpin, Input::WLength, {tr("Длина волновода"), tr("по оси")}, Mm()},
+        Spin{&WDiametrPBSuperSpin, Input::WDiameter, {tr("Диаметр волновода")}, Mm()},
+        Spin{&WDDiametrPBSuperSpin, Input::WDDiameter, {tr("Диаметр основания")}, Mm()},
+        Spin{&WDLengthPBSuperSpin, Input::WDLength, {tr("Толщина основания")}, Mm()},
+        Spin{&WNormalLengthPBSuperSpin, Input::WNormalLength, {tr("Длина нормали к трубе")}, Mm()},
+        Check{&WNormalView_CheckBox, Input::WNormalView, tr("Показать нормаль к трубе")},
+        Check{&WTauCheckBox, Input::WTauView, tr("Показать касательную к трубе")},
+        Check{&WAxeView_CheckBox, Input::WAxeView, tr("Показать ось волновода")},
+        Check{&WView_CheckBox, Input::WView, tr("Показать волновод")},
+        Heading{tr("Цвет и яркость материала волновода")},
         Colour{&WColorGrid, Input::WColour, &WTrackBar, Input::WBrightness},
-        Check{&WTextureCheckBox, Input::WTextureView, "Текстура волновода (использовать)"},
+        Check{&WTextureCheckBox, Input::WTextureView, tr("Текстура волновода (использовать)")},
         TextureButton{&LoadWTextureBitBtn, "LoadWTextureBitBtn", &WtextureFileNameStaticText, "WtextureFileNameStaticText", RowOf(SceneTexture::W).defaultFile},
-        Opacity{&WAlfaTrackBar, Input::WOpacity, OpacityLabel},
+        Opacity{&WAlfaTrackBar, Input::WOpacity, OpacityLabel()},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
@@ -191,14 +191,14 @@ void TPipeForm::BuildPiezoPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Spin{&PEPDiametrPBSuperSpin, Input::PEPDiameter, {"Диаметор пъзоэлемента"}, Mm},
-        Spin{&PEPLengthPBSuperSpin, Input::PEPLength, {"Толщина пъзопластины"}, Mm},
-        Check{&PEPViewCheckBox, Input::PEPView, "Показать пъезоэлемент"},
-        Heading{"Цвет и яркость материала"},
+        Spin{&PEPDiametrPBSuperSpin, Input::PEPDiameter, {tr("Диаметор пъзоэлемента")}, Mm()},
+        Spin{&PEPLengthPBSuperSpin, Input::PEPLength, {tr("Толщина пъзопластины")}, Mm()},
+        Check{&PEPViewCheckBox, Input::PEPView, tr("Показать пъезоэлемент")},
+        Heading{tr("Цвет и яркость материала")},
         Colour{&PEPColorGrid, Input::PEPColour, &PEPTrackBar, Input::PEPBrightness},
-        Check{&PEPTextureViewCheckBox, Input::PEPTextureView, "Текстура покрытия (использовать)"},
+        Check{&PEPTextureViewCheckBox, Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
         TextureButton{&BitBtn1, "BitBtn1", &PEPTextureStaticText, "PEPTextureStaticText", RowOf(SceneTexture::PEP).defaultFile},
-        Opacity{&PEPAlfaTrackBar, Input::PEPOpacity, OpacityLabel},
+        Opacity{&PEPAlfaTrackBar, Input::PEPOpacity, OpacityLabel()},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
@@ -206,16 +206,16 @@ void TPipeForm::BuildBracketPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&ScobaRadioGroup, Input::ScobaKind, "Вариант скобы", {"Сзади (Z)", "Сверху (Y)"}},
-        Spin{&ScLengthPBSuperSpin, Input::ScLength, {"Длина ушка"}, Mm},
-        Spin{&ScWidthPBSuperSpin, Input::ScWidth, {"Ширина ушка"}, Mm},
-        Check{&ScAxesViewCheckBox, Input::ScAxesView, "Показать оси скобы"},
-        Check{&ScViewCheckBox, Input::ScView, "Показать СКОБУ"},
-        Heading{"Цвет и яркость материала скобы"},
+        Radio{&ScobaRadioGroup, Input::ScobaKind, tr("Вариант скобы"), {tr("Сзади (Z)"), tr("Сверху (Y)")}},
+        Spin{&ScLengthPBSuperSpin, Input::ScLength, {tr("Длина ушка")}, Mm()},
+        Spin{&ScWidthPBSuperSpin, Input::ScWidth, {tr("Ширина ушка")}, Mm()},
+        Check{&ScAxesViewCheckBox, Input::ScAxesView, tr("Показать оси скобы")},
+        Check{&ScViewCheckBox, Input::ScView, tr("Показать СКОБУ")},
+        Heading{tr("Цвет и яркость материала скобы")},
         Colour{&ScColorGrid, Input::ScColour, &ScTrackBar, Input::ScBrightness},
-        Check{&ScViewTextureCheckBox, Input::ScTextureView, "Текстура скобы (использовать)"},
+        Check{&ScViewTextureCheckBox, Input::ScTextureView, tr("Текстура скобы (использовать)")},
         TextureButton{&ScobaLoadTextureBitBtn, "ScobaLoadTextureBitBtn", &ScobaFileNameStaticText, "ScobaFileNameStaticText", RowOf(SceneTexture::Scoba).defaultFile},
-        Opacity{&ScAlfaTrackBar, Input::ScOpacity, OpacityLabel},
+        Opacity{&ScAlfaTrackBar, Input::ScOpacity, OpacityLabel()},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
@@ -223,21 +223,21 @@ void TPipeForm::BuildHousingPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&UnitKindRadioGroup, Input::UnitKind, "Вариант корпуса", {"Полукруглый", "пока нет"}},
-        Spin{&UWidthPBSuperSpin, Input::UWidth, {"Ширина"}, Mm},
-        Spin{&ULengthPBSuperSpin, Input::ULength, {"Толщина"}, Mm},
-        Spin{&UHeightPBSuperSpin, Input::UHeight, {"Высота"}, Mm},
-        Spin{&UZShiftPBSuperSpin, Input::UZShift, {"Сдвиг по оси Z"}, Mm},
-        Check{&UContureViewCheckBox, Input::UContureView, "Показать контур корпуса"},
-        Check{&UViewCheckBox, Input::UView, "Показать КОРПУС"},
-        Heading{"Цвет и яркость материала корпуса"},
+        Radio{&UnitKindRadioGroup, Input::UnitKind, tr("Вариант корпуса"), {tr("Полукруглый"), tr("пока нет")}},
+        Spin{&UWidthPBSuperSpin, Input::UWidth, {tr("Ширина")}, Mm()},
+        Spin{&ULengthPBSuperSpin, Input::ULength, {tr("Толщина")}, Mm()},
+        Spin{&UHeightPBSuperSpin, Input::UHeight, {tr("Высота")}, Mm()},
+        Spin{&UZShiftPBSuperSpin, Input::UZShift, {tr("Сдвиг по оси Z")}, Mm()},
+        Check{&UContureViewCheckBox, Input::UContureView, tr("Показать контур корпуса")},
+        Check{&UViewCheckBox, Input::UView, tr("Показать КОРПУС")},
+        Heading{tr("Цвет и яркость материала корпуса")},
         Colour{&UColorGrid, Input::UColour, &UTrackBar, Input::UBrightness},
-        Check{&UTextureViewCheckBox, Input::UTextureView, "Текстура корпуса (использовать)"},
+        Check{&UTextureViewCheckBox, Input::UTextureView, tr("Текстура корпуса (использовать)")},
         TextureButton{&LoadUnitTextureBitBtn, "LoadUnitTextureBitBtn", &UnitTextureFileNameStaticText, "UnitTextureFileNameStaticText", RowOf(SceneTexture::Unit).defaultFile},
-        Opacity{&UAlfaTrackBar, Input::UOpacity, OpacityLabel},
-        Check{&LEMOViewCheckBox, Input::LemoView, "Показать разъемы LEMO"},
-        Spin{&LEMOHPBSuperSpin, Input::LemoHeight, {"Положение от наружней", "стенки трубы"}, Mm},
-        Spin{&LEMO_2X_PBSuperSpin, Input::LemoGap, {"Расстояние между", "разъемами"}, Mm},
+        Opacity{&UAlfaTrackBar, Input::UOpacity, OpacityLabel()},
+        Check{&LEMOViewCheckBox, Input::LemoView, tr("Показать разъемы LEMO")},
+        Spin{&LEMOHPBSuperSpin, Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
+        Spin{&LEMO_2X_PBSuperSpin, Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
@@ -245,15 +245,15 @@ void TPipeForm::BuildReflectorTab(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&ReflectorRadioGroup, Input::ReflectorKind, "Вариант отражателя",
-              {"НЕТ", "Плоскодонное отверстие горизонтально", "Плоскодонное отверстие по лучу", "Цилиндр вертикально"}},
-        Spin{&ReflDiameterPBSuperSpin, Input::ReflDiameter, {"Диаметр отражателя"}, Mm},
-        Spin{&ReflLengthPBSuperSpin, Input::ReflLength, {"Длина отражателя", "по оси"}, Mm},
-        Heading{"Цвет и яркость материала отражателя"},
+        Radio{&ReflectorRadioGroup, Input::ReflectorKind, tr("Вариант отражателя"),
+              {tr("НЕТ"), tr("Плоскодонное отверстие горизонтально"), tr("Плоскодонное отверстие по лучу"), tr("Цилиндр вертикально")}},
+        Spin{&ReflDiameterPBSuperSpin, Input::ReflDiameter, {tr("Диаметр отражателя")}, Mm()},
+        Spin{&ReflLengthPBSuperSpin, Input::ReflLength, {tr("Длина отражателя"), tr("по оси")}, Mm()},
+        Heading{tr("Цвет и яркость материала отражателя")},
         Colour{&ReflColorGrid, Input::ReflColour, &ReflTrackBar, Input::ReflBrightness},
-        Check{&ReflTextureViewCheckBox, Input::ReflTextureView, "Текстура отражателя (использовать)"},
+        Check{&ReflTextureViewCheckBox, Input::ReflTextureView, tr("Текстура отражателя (использовать)")},
         TextureButton{&LoadReflTextureBitBtn, "LoadReflTextureBitBtn", &ReflTextureFileNameStaticText, "ReflTextureFileNameStaticText", RowOf(SceneTexture::Refl).defaultFile},
-        Opacity{&ReflAlfaTrackBar, Input::ReflOpacity, OpacityLabel},
+        Opacity{&ReflAlfaTrackBar, Input::ReflOpacity, OpacityLabel()},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
@@ -294,7 +294,7 @@ void TPipeForm::ShowRecommendations()
     recommendedChord_.reset();
     if (recommended.ChordLength) recommendedChord_ = ForField(*recommended.ChordLength, ChordLengthPBSuperSpin);
     recommendedShift_ = ForField(recommended.ShiftFocus, ShiftFocusPBSuperSpin);
-    RecomendLabel->setText(recommendedChord_ ? Millimetres(*recommendedChord_, ChordLengthPBSuperSpin) : QStringLiteral("— мм"));
+    RecomendLabel->setText(recommendedChord_ ? Millimetres(*recommendedChord_, ChordLengthPBSuperSpin) : tr("— мм"));
     RecommendShiftLabel->setText(Millimetres(*recommendedShift_, ShiftFocusPBSuperSpin));
     ApplyChordButton->setEnabled(recommendedChord_.has_value());
     ApplyShiftButton->setEnabled(recommendedShift_.has_value());
@@ -333,10 +333,10 @@ void TPipeForm::LoadTexture(SceneTexture texture)
     const bool loaded = LoadTextureFile(texture, path, &notice);
     const QString why = QString::fromStdString(notice);
     if (!loaded) {
-        ShowError(this, QStringLiteral("Не удалось загрузить текстуру из файла «%1»%2")
+        ShowError(this, tr("Не удалось загрузить текстуру из файла «%1»%2")
                             .arg(path, why.isEmpty() ? QString() : QStringLiteral(": ") + why));
     } else if (!why.isEmpty()) {
-        ShowError(this, QStringLiteral("Текстура из файла «%1» загружена, но %2").arg(path, why));
+        ShowError(this, tr("Текстура из файла «%1» загружена, но %2").arg(path, why));
     }
 }
 

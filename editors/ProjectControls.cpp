@@ -66,7 +66,7 @@ void ProjectControls::ApplyTextures(const QMap<QString, QString>& textures, QStr
         if (found == textures.end()) continue;
         if (!found->isEmpty()) {
             if (pipe_.LoadTextureFile(row.id, *found)) continue;
-            notes << QStringLiteral("текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
+            notes << tr("текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
                          .arg(row.key, QDir::toNativeSeparators(*found));
         }
         pipe_.LoadDefaultTexture(row.id, defaultTextureFolder_);

@@ -5,6 +5,7 @@
 #include "SpinEdit.h"
 #include "model/Params.h"
 #include "model/PresetViews.h"
+#include "model/Translate.h"
 #include "project/AppSettings.h"
 
 #include <QCheckBox>
@@ -15,13 +16,15 @@
 
 namespace {
 
-const QString Mm = QStringLiteral("мм");
+QString Mm() { return TSceneForm::tr("мм"); }
+
+QString ViewCaption(const PresetView& view) { return QString::fromStdString(translate("PresetViews", view.caption)); }
 
 } // namespace
 
 TSceneForm::TSceneForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
-    setWindowTitle(QStringLiteral("Состояние сцены"));
+    setWindowTitle(tr("Состояние сцены"));
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
     PageControl->setUsesScrollButtons(false);
@@ -31,10 +34,10 @@ TSceneForm::TSceneForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
         PageControl->addTab(page, caption);
         return page;
     };
-    BuildAxesPage(addPage(QStringLiteral("Система координат"), "AxesTabSheet"));
-    BuildBackgroundPage(addPage(QStringLiteral("Фон"), "BackgroundTabSheet"));
-    BuildGridsPage(addPage(QStringLiteral("Сетки"), "GridsTabSheet"));
-    BuildViewsPage(addPage(QStringLiteral("Виды"), "ViewsTabSheet"));
+    BuildAxesPage(addPage(tr("Система координат"), "AxesTabSheet"));
+    BuildBackgroundPage(addPage(tr("Фон"), "BackgroundTabSheet"));
+    BuildGridsPage(addPage(tr("Сетки"), "GridsTabSheet"));
+    BuildViewsPage(addPage(tr("Виды"), "ViewsTabSheet"));
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { UpDateParams(PageControl); });
 
     auto* layout = new QVBoxLayout(this);
@@ -47,16 +50,16 @@ void TSceneForm::BuildAxesPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Check{&ViewCoordinatesCheckBox, Input::CoordinatesView, "Показать систему координат"},
-        ColumnHeads{{"длина +", "длина -"}},
-        SpinPair{&XP_PBSuperSpin, Input::XP, &XM_PBSuperSpin, Input::XM, "ОСЬ X", Mm},
-        SpinPair{&YP_PBSuperSpin, Input::YP, &YM_PBSuperSpin, Input::YM, "ОСЬ Y", Mm},
-        SpinPair{&ZP_PBSuperSpin, Input::ZP, &ZM_PBSuperSpin, Input::ZM, "ОСЬ Z", Mm},
-        Heading{"Цвет осей координат и яркость"},
+        Check{&ViewCoordinatesCheckBox, Input::CoordinatesView, tr("Показать систему координат")},
+        ColumnHeads{{tr("длина +"), tr("длина -")}},
+        SpinPair{&XP_PBSuperSpin, Input::XP, &XM_PBSuperSpin, Input::XM, tr("ОСЬ X"), Mm()},
+        SpinPair{&YP_PBSuperSpin, Input::YP, &YM_PBSuperSpin, Input::YM, tr("ОСЬ Y"), Mm()},
+        SpinPair{&ZP_PBSuperSpin, Input::ZP, &ZM_PBSuperSpin, Input::ZM, tr("ОСЬ Z"), Mm()},
+        Heading{tr("Цвет осей координат и яркость")},
         Colour{&AxesColorGrid, Input::AxesColour, &AxesTrackBar, Input::AxesBrightness},
-        Check{&CheckBox1, Input::ArrowsView, "Показать стрелки на осях координат"},
-        Spin{&ArrowD_PBSuperSpin, Input::ArrowD, {"Диаметр"}, Mm},
-        Spin{&ArrowL_PBSuperSpin, Input::ArrowL, {"Длина"}, Mm},
+        Check{&CheckBox1, Input::ArrowsView, tr("Показать стрелки на осях координат")},
+        Spin{&ArrowD_PBSuperSpin, Input::ArrowD, {tr("Диаметр")}, Mm()},
+        Spin{&ArrowL_PBSuperSpin, Input::ArrowL, {tr("Длина")}, Mm()},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
@@ -64,10 +67,10 @@ void TSceneForm::BuildBackgroundPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Heading{"Цвет фона и яркость"},
+        Heading{tr("Цвет фона и яркость")},
         Colour{&FonColorGrid, Input::BackColour, &FonTrackBar, Input::BackBrightness},
         // There is no background texture; the button is there and does nothing.
-        Button{&LoadWTextureBitBtn, "LoadWTextureBitBtn", "Загрузить текстуру", false},
+        Button{&LoadWTextureBitBtn, "LoadWTextureBitBtn", tr("Загрузить текстуру"), false},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
 
@@ -75,15 +78,15 @@ void TSceneForm::BuildGridsPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Heading{"Размеры"},
-        Spin{&NetStepPBSuperSpin, Input::NetStep, {"Шаг сетки"}, Mm},
-        Spin{&NetWidthPBSuperSpin, Input::NetWidth, {"Ширина по X"}, Mm},
-        Spin{&NetHeightPBSuperSpin, Input::NetHeight, {"Высота по Y"}, Mm},
-        Spin{&NetLengthPBSuperSpin, Input::NetLength, {"Дальность по Z"}, Mm},
-        Check{&NetXY_CheckBox, Input::NetXYView, "Показать сетку в плоскости X,Y"},
-        Check{&NetXZ_CheckBox, Input::NetXZView, "Показать сетку в плоскости X,Z"},
-        Check{&NetYZ_CheckBox, Input::NetYZView, "Показать сетку в плоскости Y,Z"},
-        Heading{"Цвет линий сетки и яркость"},
+        Heading{tr("Размеры")},
+        Spin{&NetStepPBSuperSpin, Input::NetStep, {tr("Шаг сетки")}, Mm()},
+        Spin{&NetWidthPBSuperSpin, Input::NetWidth, {tr("Ширина по X")}, Mm()},
+        Spin{&NetHeightPBSuperSpin, Input::NetHeight, {tr("Высота по Y")}, Mm()},
+        Spin{&NetLengthPBSuperSpin, Input::NetLength, {tr("Дальность по Z")}, Mm()},
+        Check{&NetXY_CheckBox, Input::NetXYView, tr("Показать сетку в плоскости X,Y")},
+        Check{&NetXZ_CheckBox, Input::NetXZView, tr("Показать сетку в плоскости X,Z")},
+        Check{&NetYZ_CheckBox, Input::NetYZView, tr("Показать сетку в плоскости Y,Z")},
+        Heading{tr("Цвет линий сетки и яркость")},
         Colour{&NetColorGrid, Input::NetColour, &NetTrackBar, Input::NetBrightness},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
 }
@@ -93,14 +96,14 @@ void TSceneForm::BuildViewsPage(QWidget* page)
     using namespace rows;
     const std::span<const PresetView> views = PresetViews();
     BuildPage(page, {
-        Button{&BitBtn1, views[0].button, views[0].caption},
-        Button{&BitBtn2, views[1].button, views[1].caption},
-        Button{&BitBtn3, views[2].button, views[2].caption},
-        Button{&BitBtn4, views[3].button, views[3].caption},
-        Button{&BitBtn5, views[4].button, views[4].caption},
-        Button{&BitBtn6, views[5].button, views[5].caption},
-        Button{&BitBtn7, views[6].button, views[6].caption},
-        Setting{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", "Перерисовывать непрерывно",
+        Button{&BitBtn1, views[0].button, ViewCaption(views[0])},
+        Button{&BitBtn2, views[1].button, ViewCaption(views[1])},
+        Button{&BitBtn3, views[2].button, ViewCaption(views[2])},
+        Button{&BitBtn4, views[3].button, ViewCaption(views[3])},
+        Button{&BitBtn5, views[4].button, ViewCaption(views[4])},
+        Button{&BitBtn6, views[5].button, ViewCaption(views[5])},
+        Button{&BitBtn7, views[6].button, ViewCaption(views[6])},
+        Setting{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", tr("Перерисовывать непрерывно"),
                 AppSettings::ContinuousRedraw()},
     }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
     // A preference of the program kept from run to run, not part of a project.

@@ -1,5 +1,6 @@
 #include "DisplayLoss.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -44,14 +45,17 @@ void OnCrash(int signal)
 QString DisplayLossReason()
 {
     if (!connection || !xcb_connection_has_error(connection)) return {};
-    return QStringLiteral("связь с дисплеем «%1» потеряна").arg(qEnvironmentVariable("DISPLAY"));
+    return QCoreApplication::translate("DisplayLoss", "связь с дисплеем «%1» потеряна").arg(qEnvironmentVariable("DISPLAY"));
 }
 
 void GuardDisplayLoss()
 {
     connection = Connection();
     if (!connection) return;
-    lostLine = "Программа завершена: связь с дисплеем «" + qEnvironmentVariable("DISPLAY").toStdString() + "» потеряна\n";
+    lostLine = QCoreApplication::translate("DisplayLoss", "Программа завершена: связь с дисплеем «%1» потеряна")
+                   .arg(qEnvironmentVariable("DISPLAY"))
+                   .toStdString() +
+               "\n";
     XSetIOErrorHandler(OnIoError);
     struct sigaction action {};
     action.sa_handler = OnCrash;

@@ -3,6 +3,7 @@
 #include "files/SafeWrite.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 
 #include <stb_image_write.h>
@@ -36,7 +37,7 @@ bool EncodeWithQt(const QImage& picture, const char* format, QByteArray& bytes, 
     // the time for files about 5 % larger; harder levels gain little more and cost much.
     if (qstrcmp(format, "png") == 0) writer.setQuality(50);
     if (writer.write(Opaque(picture))) return true;
-    error = QStringLiteral("не удалось закодировать изображение (%1)").arg(writer.errorString());
+    error = QCoreApplication::translate("PictureFile", "не удалось закодировать изображение (%1)").arg(writer.errorString());
     return false;
 }
 
@@ -53,7 +54,7 @@ bool EncodeTga(const QImage& picture, QByteArray& bytes, QString& error)
     for (int y = 0; y < image.height(); ++y) std::copy_n(image.constScanLine(y), line, rgb.data() + y * line);
     stbi_write_tga_with_rle = 0;  // plain true-colour TGA: the form every reader accepts
     if (stbi_write_tga_to_func(AppendTgaChunk, &bytes, image.width(), image.height(), 3, rgb.data())) return true;
-    error = QStringLiteral("не удалось закодировать изображение TGA");
+    error = QCoreApplication::translate("PictureFile", "не удалось закодировать изображение TGA");
     return false;
 }
 
@@ -68,14 +69,14 @@ bool EncodePicture(const QImage& picture, int32_t format, QByteArray& bytes, QSt
     case PictureFormat::Png: return EncodeWithQt(picture, "png", bytes, error);
     case PictureFormat::Tga: return EncodeTga(picture, bytes, error);
     }
-    error = QStringLiteral("неизвестный формат изображения %1").arg(format);
+    error = QCoreApplication::translate("PictureFile", "неизвестный формат изображения %1").arg(format);
     return false;
 }
 
 bool WritePicture(const QImage& picture, const QString& fileName, int32_t format, QString& error)
 {
     if (picture.isNull()) {
-        error = QStringLiteral("нет изображения");
+        error = QCoreApplication::translate("PictureFile", "нет изображения");
         return false;
     }
     // Encoded in memory first: a failure of the file is then the file's, with its own reason,

@@ -1,5 +1,6 @@
 #include "ProjectTextures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void LoadProjectTextures(TextureBank& bank, const QMap<QString, QString>& textures, const QString& defaultFolder,
@@ -14,7 +15,7 @@ void LoadProjectTextures(TextureBank& bank, const QMap<QString, QString>& textur
                 file = found->toStdString();
                 continue;
             }
-            notes << QStringLiteral("текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
+            notes << QCoreApplication::translate("ProjectTextures", "текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
                          .arg(row.key, QDir::toNativeSeparators(*found));
         }
         file.clear();

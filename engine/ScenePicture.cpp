@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 QSize DefaultPictureSize(QSize viewSize, int screenBackBufferHeight, int maxSide)
 {
     const double aspect = viewSize.height() > 0 ? double(std::max(viewSize.width(), 1)) / viewSize.height() : 1.0;
@@ -44,7 +46,7 @@ bool RenderPicture(FrameLoop& loop, const PictureFrame& frame, QImage& out, QStr
 {
     Surface surface;
     if (FAILED(RenderSurface(loop, frame, surface))) {
-        error = QStringLiteral("картинку не удалось построить");
+        error = QCoreApplication::translate("ScenePicture", "картинку не удалось построить");
         return false;
     }
     out = PictureImage(surface);
@@ -58,7 +60,7 @@ OffscreenScene::~OffscreenScene() = default;
 bool OffscreenScene::Create(QString& error)
 {
     if (!loop_.Start()) {
-        error = QStringLiteral("нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)");
+        error = QCoreApplication::translate("ScenePicture", "нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)");
         return false;
     }
     return true;
@@ -68,7 +70,7 @@ bool OffscreenScene::Render(const PictureFrame& frame, QImage& out, QString& err
 {
     const int most = loop_.MaxPictureSize();
     if (frame.size.isEmpty() || frame.size.width() > most || frame.size.height() > most) {
-        error = QStringLiteral("размер %1 x %2 вне пределов 1..%3")
+        error = QCoreApplication::translate("ScenePicture", "размер %1 x %2 вне пределов 1..%3")
                     .arg(frame.size.width()).arg(frame.size.height()).arg(most);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "StartMessages.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
@@ -30,8 +31,8 @@ QString DisplayReason()
 {
     const QString display = qEnvironmentVariable("DISPLAY"), wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty() && wayland.isEmpty())
-        return QStringLiteral("нет графического дисплея (переменная DISPLAY не задана)");
-    return QStringLiteral("нет связи с дисплеем «%1»").arg(display.isEmpty() ? wayland : display);
+        return QCoreApplication::translate("StartMessages", "нет графического дисплея (переменная DISPLAY не задана)");
+    return QCoreApplication::translate("StartMessages", "нет связи с дисплеем «%1»").arg(display.isEmpty() ? wayland : display);
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -80,6 +81,7 @@ void PrintStartFailure(const QString& reason)
 {
     StopHolding();
     Held().clear();
-    std::fprintf(stderr, "Не удалось запустить программу: %s\n", reason.toUtf8().constData());
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate("StartMessages", "Не удалось запустить программу: %1").arg(reason).toUtf8().constData());
     std::fflush(stderr);
 }

@@ -4,6 +4,8 @@
 
 #include "files/SafeWrite.h"
 
+#include <QCoreApplication>
+
 StepExportResult StepFileBytes(const Parameters& p, const QString& fileName, QByteArray& bytes, QString& error)
 {
     const StepWriter* writer = LoadStepWriter(error);
@@ -23,6 +25,6 @@ QString StepExportFailure(StepExportResult result, const QString& fileName, cons
 {
     if (result == StepExportResult::ModuleMissing) return error;  // names the module and what is wrong with it
     if (result == StepExportResult::PartNotBuilt)
-        return QStringLiteral("Экспорт в STEP не выполнен, файл %1 не изменён: %2").arg(fileName, error);
+        return QCoreApplication::translate("StepExport", "Экспорт в STEP не выполнен, файл %1 не изменён: %2").arg(fileName, error);
     return CannotWriteFile(fileName, error);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/qt/ProgramModule.h"
 
+#include <QCoreApplication>
+
 const StepWriter* LoadStepWriter(QString& error)
 {
     // Loaded once and never unloaded: Open CASCADE keeps state for the whole process.
@@ -11,16 +13,16 @@ const StepWriter* LoadStepWriter(QString& error)
     const ProgramModuleEntry module = LoadProgramModule(kStepModuleFile, kStepWriterEntry);
     switch (module.status) {
     case ProgramModuleEntry::Status::Missing:
-        error = QStringLiteral("Модуль STEP не найден: %1").arg(module.detail);
+        error = QCoreApplication::translate("StepModule", "Модуль STEP не найден: %1").arg(module.detail);
         return nullptr;
     case ProgramModuleEntry::Status::NotLoaded:
-        error = QStringLiteral("Модуль STEP не загружается: %1").arg(module.detail);
+        error = QCoreApplication::translate("StepModule", "Модуль STEP не загружается: %1").arg(module.detail);
         return nullptr;
     case ProgramModuleEntry::Status::Found: break;
     }
     const StepWriter* writer = reinterpret_cast<StepWriterEntry>(module.entry)();
     if (writer == nullptr || writer->abi != kStepWriterAbi || writer->parametersSize != sizeof(Parameters)) {
-        error = QStringLiteral("Модуль STEP %1 собран для другой версии программы").arg(module.file);
+        error = QCoreApplication::translate("StepModule", "Модуль STEP %1 собран для другой версии программы").arg(module.file);
         return nullptr;
     }
     loaded = writer;

@@ -2,6 +2,7 @@
 
 #include "WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -15,34 +16,34 @@ namespace {
 QString OpenReason(int error)
 {
     switch (error) {
-    case ENOENT: return QStringLiteral("файл не найден");
+    case ENOENT: return QCoreApplication::translate("PlainFileRead", "файл не найден");
     case EACCES:
-    case EPERM: return QStringLiteral("нет прав на чтение файла");
-    case ELOOP: return QStringLiteral("символьные ссылки по пути замкнуты в круг");
-    case ENOTDIR: return QStringLiteral("путь к файлу проходит через то, что не папка");
-    case EIO: return QStringLiteral("ошибка ввода-вывода при чтении");
-    default: return QStringLiteral("файл не открывается для чтения (код системы %1)").arg(error);
+    case EPERM: return QCoreApplication::translate("PlainFileRead", "нет прав на чтение файла");
+    case ELOOP: return QCoreApplication::translate("PlainFileRead", "символьные ссылки по пути замкнуты в круг");
+    case ENOTDIR: return QCoreApplication::translate("PlainFileRead", "путь к файлу проходит через то, что не папка");
+    case EIO: return QCoreApplication::translate("PlainFileRead", "ошибка ввода-вывода при чтении");
+    default: return QCoreApplication::translate("PlainFileRead", "файл не открывается для чтения (код системы %1)").arg(error);
     }
 }
 
 // The reason a file of this status is not read, empty for a regular file within the limit.
 QString StatusReason(const struct stat& st)
 {
-    if (S_ISDIR(st.st_mode)) return QStringLiteral("это папка, а не файл");
-    if (S_ISFIFO(st.st_mode)) return QStringLiteral("это канал (FIFO), а не обычный файл: читаются только обычные файлы");
+    if (S_ISDIR(st.st_mode)) return QCoreApplication::translate("PlainFileRead", "это папка, а не файл");
+    if (S_ISFIFO(st.st_mode)) return QCoreApplication::translate("PlainFileRead", "это канал (FIFO), а не обычный файл: читаются только обычные файлы");
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return QStringLiteral("это устройство, а не обычный файл: читаются только обычные файлы");
-    if (!S_ISREG(st.st_mode)) return QStringLiteral("это не обычный файл: читаются только обычные файлы");
+        return QCoreApplication::translate("PlainFileRead", "это устройство, а не обычный файл: читаются только обычные файлы");
+    if (!S_ISREG(st.st_mode)) return QCoreApplication::translate("PlainFileRead", "это не обычный файл: читаются только обычные файлы");
     return {};
 }
 
 QString TooLarge(qint64 size, const PlainFileKind& kind)
 {
     const QString limit = SizeText(kind.maxBytes);
-    return size > 0 ? QStringLiteral("файл занимает %1, а больше %2 не бывает ни у одного настоящего %3; файл не читается")
-                          .arg(SizeText(size), limit, QString::fromUtf8(kind.genitive))
-                    : QStringLiteral("файл длиннее %1, а больше не бывает ни у одного настоящего %2; файл не читается")
-                          .arg(limit, QString::fromUtf8(kind.genitive));
+    return size > 0 ? QCoreApplication::translate("PlainFileRead", "файл занимает %1, а больше %2 не бывает ни у одного настоящего %3; файл не читается")
+                          .arg(SizeText(size), limit, QCoreApplication::translate("PlainFileRead", kind.genitive))
+                    : QCoreApplication::translate("PlainFileRead", "файл длиннее %1, а больше не бывает ни у одного настоящего %2; файл не читается")
+                          .arg(limit, QCoreApplication::translate("PlainFileRead", kind.genitive));
 }
 
 }  // namespace

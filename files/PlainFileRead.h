@@ -13,9 +13,9 @@ struct PlainFileKind {
     qint64 maxBytes;
 };
 
-inline constexpr PlainFileKind ProjectFileKind{"проекта", qint64(16) << 20};
-inline constexpr PlainFileKind MaterialFileKind{"списка материалов", qint64(16) << 20};
-inline constexpr PlainFileKind TextureFileKind{"изображения", qint64(256) << 20};
+inline constexpr PlainFileKind ProjectFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "проекта"), qint64(16) << 20};
+inline constexpr PlainFileKind MaterialFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "списка материалов"), qint64(16) << 20};
+inline constexpr PlainFileKind TextureFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "изображения"), qint64(256) << 20};
 
 // Reads path whole. False with the reason, in Russian, without the file name.
 bool ReadPlainFile(const QString& path, const PlainFileKind& kind, QByteArray& bytes, QString& reason);

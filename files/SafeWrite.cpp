@@ -2,6 +2,7 @@
 
 #include "WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,5 +184,5 @@ bool CanWriteFile(const QString& fileName, QString& reason)
 
 QString CannotWriteFile(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Не удалось записать файл «%1»: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    return QCoreApplication::translate("SafeWrite", "Не удалось записать файл «%1»: %2").arg(QDir::toNativeSeparators(fileName), reason);
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <QCoreApplication>
+
 namespace {
 
 // Accepts every value; keeps where and why the parser stopped.
@@ -54,18 +56,18 @@ QString OtherEncoding(const QByteArray& b)
 QString WhatIsWrong(const std::string& text)
 {
     const auto has = [&text](const char* part) { return text.find(part) != std::string::npos; };
-    if (has("UTF-8")) return QStringLiteral("байты не в кодировке UTF-8");
-    if (has("control character")) return QStringLiteral("управляющий символ внутри строки (его надо записать как \\n, \\t, \\u…)");
-    if (has("after backslash") || has("\\u")) return QStringLiteral("недопустимая последовательность после «\\» в строке");
-    if (has("missing closing quote")) return QStringLiteral("строка не закрыта кавычкой");
-    if (has("unexpected end of input")) return QStringLiteral("текст обрывается");
-    if (has("number overflow")) return QStringLiteral("недопустимое число: оно слишком велико");
-    if (has("number") || has("exponent") || has("digit")) return QStringLiteral("неверная запись числа");
-    if (has("expected '}'") || has("expected ','")) return QStringLiteral("пропущена запятая или объект не закрыт");
-    if (has("expected ']'")) return QStringLiteral("пропущена запятая или массив не закрыт");
-    if (has("expected ':'")) return QStringLiteral("нет двоеточия после имени");
-    if (has("end of input")) return QStringLiteral("после конца данных JSON ещё что-то есть");
-    return QStringLiteral("это не JSON");
+    if (has("UTF-8")) return QCoreApplication::translate("StrictJson", "байты не в кодировке UTF-8");
+    if (has("control character")) return QCoreApplication::translate("StrictJson", "управляющий символ внутри строки (его надо записать как \\n, \\t, \\u…)");
+    if (has("after backslash") || has("\\u")) return QCoreApplication::translate("StrictJson", "недопустимая последовательность после «\\» в строке");
+    if (has("missing closing quote")) return QCoreApplication::translate("StrictJson", "строка не закрыта кавычкой");
+    if (has("unexpected end of input")) return QCoreApplication::translate("StrictJson", "текст обрывается");
+    if (has("number overflow")) return QCoreApplication::translate("StrictJson", "недопустимое число: оно слишком велико");
+    if (has("number") || has("exponent") || has("digit")) return QCoreApplication::translate("StrictJson", "неверная запись числа");
+    if (has("expected '}'") || has("expected ','")) return QCoreApplication::translate("StrictJson", "пропущена запятая или объект не закрыт");
+    if (has("expected ']'")) return QCoreApplication::translate("StrictJson", "пропущена запятая или массив не закрыт");
+    if (has("expected ':'")) return QCoreApplication::translate("StrictJson", "нет двоеточия после имени");
+    if (has("end of input")) return QCoreApplication::translate("StrictJson", "после конца данных JSON ещё что-то есть");
+    return QCoreApplication::translate("StrictJson", "это не JSON");
 }
 
 }  // namespace
@@ -78,18 +80,18 @@ QByteArray WithoutUtf8Mark(const QByteArray& bytes)
 QString StrictJsonProblem(const QByteArray& bytes)
 {
     if (const QString encoding = OtherEncoding(bytes); !encoding.isEmpty())
-        return QStringLiteral("файл в кодировке %1, а читается только UTF-8: сохраните его в UTF-8").arg(encoding);
+        return QCoreApplication::translate("StrictJson", "файл в кодировке %1, а читается только UTF-8: сохраните его в UTF-8").arg(encoding);
     const QByteArray text = WithoutUtf8Mark(bytes);
     Checker checker;
     if (nlohmann::json::sax_parse(text.constBegin(), text.constEnd(), &checker)) return {};
 
     const std::size_t offset = checker.errorAt > 0 ? checker.errorAt - 1 : 0;
     const qsizetype line = text.left(qsizetype(offset)).count('\n') + 1;
-    QString reason = QStringLiteral("ошибка в строке %1: %2").arg(line).arg(WhatIsWrong(checker.errorText));
+    QString reason = QCoreApplication::translate("StrictJson", "ошибка в строке %1: %2").arg(line).arg(WhatIsWrong(checker.errorText));
     // The text the parser stopped at, when it is short and printable.
     const QString token = QString::fromUtf8(checker.lastToken).trimmed();
     const bool printable = !token.isEmpty() && token.size() <= 24 &&
                            std::all_of(token.begin(), token.end(), [](QChar c) { return c.isPrint(); });
-    if (printable) reason += QStringLiteral(" (у «%1»)").arg(token);
+    if (printable) reason += QCoreApplication::translate("StrictJson", " (у «%1»)").arg(token);
     return reason;
 }

@@ -1,5 +1,6 @@
 #include "WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -42,38 +43,38 @@ WriteFailureFacts GatherWriteFailureFacts(const QString& fileName, int errorCode
 QString SizeText(qint64 bytes)
 {
     const auto decimal = [](double value) { return QString::number(value, 'f', 1).replace(u'.', u','); };
-    if (bytes < 1024) return QStringLiteral("%1 байт").arg(bytes);
-    if (bytes < 1024 * 1024) return decimal(bytes / 1024.0) + QStringLiteral(" КБ");
-    return decimal(bytes / 1048576.0) + QStringLiteral(" МБ");
+    if (bytes < 1024) return QCoreApplication::translate("WriteFailure", "%1 байт").arg(bytes);
+    if (bytes < 1024 * 1024) return decimal(bytes / 1024.0) + QCoreApplication::translate("WriteFailure", " КБ");
+    return decimal(bytes / 1048576.0) + QCoreApplication::translate("WriteFailure", " МБ");
 }
 
 QString WriteFailureReason(const WriteFailureFacts& f)
 {
-    if (!f.folderExists) return QStringLiteral("папка «%1» не существует").arg(f.folder);
-    if (!f.folderIsDirectory) return QStringLiteral("«%1» — не папка").arg(f.folder);
-    if (f.targetIsDirectory) return QStringLiteral("под этим именем уже есть папка");
-    if (f.targetIsOther) return QStringLiteral("под этим именем не файл, не устройство и не канал");
-    if (f.readOnlyDisk) return QStringLiteral("диск с папкой «%1» доступен только для чтения").arg(f.folder);
-    if (f.targetReadOnly) return QStringLiteral("файл «%1» защищён от записи").arg(f.file);
-    if (!f.folderWritable && f.errorCode == EACCES) return QStringLiteral("нет прав на запись в папку «%1»").arg(f.folder);
+    if (!f.folderExists) return QCoreApplication::translate("WriteFailure", "папка «%1» не существует").arg(f.folder);
+    if (!f.folderIsDirectory) return QCoreApplication::translate("WriteFailure", "«%1» — не папка").arg(f.folder);
+    if (f.targetIsDirectory) return QCoreApplication::translate("WriteFailure", "под этим именем уже есть папка");
+    if (f.targetIsOther) return QCoreApplication::translate("WriteFailure", "под этим именем не файл, не устройство и не канал");
+    if (f.readOnlyDisk) return QCoreApplication::translate("WriteFailure", "диск с папкой «%1» доступен только для чтения").arg(f.folder);
+    if (f.targetReadOnly) return QCoreApplication::translate("WriteFailure", "файл «%1» защищён от записи").arg(f.file);
+    if (!f.folderWritable && f.errorCode == EACCES) return QCoreApplication::translate("WriteFailure", "нет прав на запись в папку «%1»").arg(f.folder);
     const bool full = f.errorCode == ENOSPC || f.errorCode == EDQUOT ||
                       (f.errorCode == 0 && f.bytesAvailable >= 0 && f.bytesAvailable < f.bytesNeeded);
     if (full) {
         return f.bytesAvailable >= 0
-                   ? QStringLiteral("нет места на диске: нужно %1, свободно %2").arg(SizeText(f.bytesNeeded), SizeText(f.bytesAvailable))
-                   : QStringLiteral("нет места на диске: нужно %1").arg(SizeText(f.bytesNeeded));
+                   ? QCoreApplication::translate("WriteFailure", "нет места на диске: нужно %1, свободно %2").arg(SizeText(f.bytesNeeded), SizeText(f.bytesAvailable))
+                   : QCoreApplication::translate("WriteFailure", "нет места на диске: нужно %1").arg(SizeText(f.bytesNeeded));
     }
     switch (f.errorCode) {
-    case 0: return QStringLiteral("ошибка записи");
+    case 0: return QCoreApplication::translate("WriteFailure", "ошибка записи");
     case EACCES:
-    case EPERM: return QStringLiteral("нет прав на запись");
-    case EFBIG: return QStringLiteral("файл больше предела размера файлов, заданного программе (ulimit -f)");
-    case EIO: return QStringLiteral("ошибка ввода-вывода: устройство не приняло данные");
-    case EPIPE: return QStringLiteral("получатель закрыл канал, не дочитав");
-    case ELOOP: return QStringLiteral("символьные ссылки по пути замкнуты в круг");
-    case ENAMETOOLONG: return QStringLiteral("слишком длинное имя файла");
+    case EPERM: return QCoreApplication::translate("WriteFailure", "нет прав на запись");
+    case EFBIG: return QCoreApplication::translate("WriteFailure", "файл больше предела размера файлов, заданного программе (ulimit -f)");
+    case EIO: return QCoreApplication::translate("WriteFailure", "ошибка ввода-вывода: устройство не приняло данные");
+    case EPIPE: return QCoreApplication::translate("WriteFailure", "получатель закрыл канал, не дочитав");
+    case ELOOP: return QCoreApplication::translate("WriteFailure", "символьные ссылки по пути замкнуты в круг");
+    case ENAMETOOLONG: return QCoreApplication::translate("WriteFailure", "слишком длинное имя файла");
     case ENXIO:
-    case ENODEV: return QStringLiteral("устройство недоступно");
-    default: return QStringLiteral("ошибка записи (код системы %1)").arg(f.errorCode);
+    case ENODEV: return QCoreApplication::translate("WriteFailure", "устройство недоступно");
+    default: return QCoreApplication::translate("WriteFailure", "ошибка записи (код системы %1)").arg(f.errorCode);
     }
 }

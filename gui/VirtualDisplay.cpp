@@ -1,7 +1,11 @@
 #include "VirtualDisplay.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include "files/SafeWrite.h"
 
 #include <csignal>
 #include <cerrno>
@@ -22,6 +26,24 @@ QString Hint()
     return QStringLiteral("run it under a virtual display: xvfb-run -a -s '-screen 0 %1' chord-transducer ...").arg(kScreen);
 }
 
+// One MIT-MAGIC-COOKIE-1 entry in the X authority file's format: it matches any host and
+// display (FamilyWild, empty number), so it can be written before the server picks its number.
+QByteArray AuthorityEntry(const QByteArray& cookie)
+{
+    QByteArray entry;
+    const auto field = [&entry](const QByteArray& bytes) {
+        entry += char(bytes.size() >> 8);
+        entry += char(bytes.size() & 0xff);
+        entry += bytes;
+    };
+    entry += char(0xff), entry += char(0xff);  // FamilyWild
+    field({});                                  // address
+    field({});                                  // display number
+    field("MIT-MAGIC-COOKIE-1");
+    field(cookie);
+    return entry;
+}
+
 }  // namespace
 
 bool HasDisplay()
@@ -38,6 +60,20 @@ bool VirtualDisplay::Start(QString& error)
         error = "no display to draw on and no Xvfb (package xvfb): " + Hint();
         return false;
     }
+    // Only this process may connect: the server accepts the clients that show a random cookie,
+    // kept in a file only its user can read.
+    if (!authority_.isValid()) {
+        error = "the virtual display did not start: no private temporary folder; " + Hint();
+        return false;
+    }
+    QByteArray cookie(16, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(cookie.data()), cookie.size() / 4);
+    const QString authorityFile = QDir(authority_.path()).filePath(QStringLiteral("Xauthority"));
+    if (QString reason; !WriteFileWhole(authorityFile, AuthorityEntry(cookie), reason)) {
+        error = QStringLiteral("the virtual display did not start: %1; %2").arg(reason, Hint());
+        return false;
+    }
+    const QByteArray authority = authorityFile.toLocal8Bit();
     // The server picks a free display and writes its number to this pipe once it accepts
     // connections (-displayfd): no guessing of numbers, no waiting for a socket.
     int ready[2];
@@ -54,7 +90,7 @@ bool VirtualDisplay::Start(QString& error)
         const int quiet = open("/dev/null", O_RDWR);
         dup2(quiet, STDIN_FILENO), dup2(quiet, STDOUT_FILENO), dup2(quiet, STDERR_FILENO);
         execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.constData(), "-screen", "0", kScreen, "-nolisten",
-              "tcp", static_cast<char*>(nullptr));
+              "tcp", "-auth", authority.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);
@@ -69,6 +105,7 @@ bool VirtualDisplay::Start(QString& error)
     }
     server_ = pid;
     qputenv("DISPLAY", ":" + number);
+    qputenv("XAUTHORITY", authority);
     qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }

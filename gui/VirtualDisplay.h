@@ -3,6 +3,7 @@
 // Wayland compositor). A batch form that draws starts a virtual X server for itself when there
 // is none, in the same process: no second start of the program under xvfb-run.
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sys/types.h>
 
@@ -29,4 +30,5 @@ public:
 
 private:
     pid_t server_ = -1;
+    QTemporaryDir authority_;  // the server's access cookie, readable by this user only
 };

@@ -5,6 +5,7 @@
 #include "files/StrictJson.h"
 #include "platform/qt/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,10 +27,10 @@ const QString WaveguideUse = QStringLiteral("waveguide");
 QString SpeedProblem(const QString& what, double speed)
 {
     if (!(speed >= MinMaterialSpeed && speed <= MaxMaterialSpeed))
-        return QStringLiteral("%1 скорость %2 м/с вне пределов %3–%4 м/с")
+        return QCoreApplication::translate("MaterialLibrary", "%1 скорость %2 м/с вне пределов %3–%4 м/с")
             .arg(what, QString::number(speed, 'g', 10), QString::number(MinMaterialSpeed), QString::number(MaxMaterialSpeed));
     if (std::floor(speed) != speed)
-        return QStringLiteral("%1 скорость %2 м/с должна быть целым числом").arg(what, QString::number(speed, 'g', 10));
+        return QCoreApplication::translate("MaterialLibrary", "%1 скорость %2 м/с должна быть целым числом").arg(what, QString::number(speed, 'g', 10));
     return {};
 }
 
@@ -43,18 +44,18 @@ SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
 {
     SoundMaterial m;
     if (!value.isObject()) {
-        error = QStringLiteral("запись не является объектом");
+        error = QCoreApplication::translate("MaterialLibrary", "запись не является объектом");
         return m;
     }
     const QJsonObject o = value.toObject();
     const auto require = [&](const char* key, bool ok, const QString& kind) {
-        if (error.isEmpty() && !ok) error = QStringLiteral("поле «%1» должно быть %2").arg(QLatin1String(key), kind);
+        if (error.isEmpty() && !ok) error = QCoreApplication::translate("MaterialLibrary", "поле «%1» должно быть %2").arg(QLatin1String(key), kind);
     };
-    require("name", o.value("name").isString(), QStringLiteral("строкой"));
-    require("longitudinal", o.value("longitudinal").isDouble(), QStringLiteral("числом"));
-    require("shear", o.value("shear").isDouble(), QStringLiteral("числом"));
-    require("use", o.value("use").isArray(), QStringLiteral("списком из \"pipe\" и \"waveguide\""));
-    require("source", o.value("source").isString() || o.value("source").isUndefined(), QStringLiteral("строкой"));
+    require("name", o.value("name").isString(), QCoreApplication::translate("MaterialLibrary", "строкой"));
+    require("longitudinal", o.value("longitudinal").isDouble(), QCoreApplication::translate("MaterialLibrary", "числом"));
+    require("shear", o.value("shear").isDouble(), QCoreApplication::translate("MaterialLibrary", "числом"));
+    require("use", o.value("use").isArray(), QCoreApplication::translate("MaterialLibrary", "списком из \"pipe\" и \"waveguide\""));
+    require("source", o.value("source").isString() || o.value("source").isUndefined(), QCoreApplication::translate("MaterialLibrary", "строкой"));
     if (!error.isEmpty()) return m;
 
     m.name = o.value("name").toString().trimmed();
@@ -67,7 +68,7 @@ SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
         } else if (use.toString() == WaveguideUse) {
             m.waveguide = true;
         } else {
-            error = QStringLiteral("неизвестное назначение в поле «use»; допустимы \"pipe\" и \"waveguide\"");
+            error = QCoreApplication::translate("MaterialLibrary", "неизвестное назначение в поле «use»; допустимы \"pipe\" и \"waveguide\"");
             return m;
         }
     }
@@ -83,11 +84,11 @@ bool SameMaterialName(const QString& a, const QString& b)
 
 QString MaterialProblem(const SoundMaterial& m)
 {
-    if (m.name.trimmed().isEmpty()) return QStringLiteral("не задано название");
-    if (QString p = SpeedProblem(QStringLiteral("Продольная"), m.longitudinal); !p.isEmpty()) return p;
-    if (QString p = SpeedProblem(QStringLiteral("Поперечная"), m.shear); !p.isEmpty()) return p;
-    if (m.shear >= m.longitudinal) return QStringLiteral("поперечная скорость должна быть меньше продольной");
-    if (!m.pipe && !m.waveguide) return QStringLiteral("не указано, для чего материал: для трубы или для волновода");
+    if (m.name.trimmed().isEmpty()) return QCoreApplication::translate("MaterialLibrary", "не задано название");
+    if (QString p = SpeedProblem(QCoreApplication::translate("MaterialLibrary", "Продольная"), m.longitudinal); !p.isEmpty()) return p;
+    if (QString p = SpeedProblem(QCoreApplication::translate("MaterialLibrary", "Поперечная"), m.shear); !p.isEmpty()) return p;
+    if (m.shear >= m.longitudinal) return QCoreApplication::translate("MaterialLibrary", "поперечная скорость должна быть меньше продольной");
+    if (!m.pipe && !m.waveguide) return QCoreApplication::translate("MaterialLibrary", "не указано, для чего материал: для трубы или для волновода");
     return {};
 }
 
@@ -95,11 +96,11 @@ QString MaterialListProblem(const std::vector<SoundMaterial>& materials)
 {
     for (size_t i = 0; i < materials.size(); ++i) {
         const SoundMaterial& m = materials[i];
-        const QString label = m.name.trimmed().isEmpty() ? QStringLiteral("Материал №%1").arg(i + 1)
-                                                         : QStringLiteral("Материал «%1»").arg(m.name.trimmed());
+        const QString label = m.name.trimmed().isEmpty() ? QCoreApplication::translate("MaterialLibrary", "Материал №%1").arg(i + 1)
+                                                         : QCoreApplication::translate("MaterialLibrary", "Материал «%1»").arg(m.name.trimmed());
         if (QString p = MaterialProblem(m); !p.isEmpty()) return label + QStringLiteral(": ") + p;
         for (size_t j = 0; j < i; ++j)
-            if (SameMaterialName(materials[j].name, m.name)) return label + QStringLiteral(": название уже занято");
+            if (SameMaterialName(materials[j].name, m.name)) return label + QCoreApplication::translate("MaterialLibrary", ": название уже занято");
     }
     return {};
 }
@@ -114,25 +115,25 @@ MaterialFile ParseMaterialFile(const QByteArray& json)
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(WithoutUtf8Mark(json), &parse);
     if (parse.error != QJsonParseError::NoError) {
-        file.error = QStringLiteral("ошибка JSON в строке %1: %2").arg(LineOf(json, parse.offset)).arg(parse.errorString());
+        file.error = QCoreApplication::translate("MaterialLibrary", "ошибка JSON в строке %1: %2").arg(LineOf(json, parse.offset)).arg(parse.errorString());
         return file;
     }
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("format").toString() != FormatName) {
-        file.error = QStringLiteral("это не файл материалов (нет \"format\": \"%1\")").arg(FormatName);
+        file.error = QCoreApplication::translate("MaterialLibrary", "это не файл материалов (нет \"format\": \"%1\")").arg(FormatName);
         return file;
     }
     if (!root.value("version").isDouble() || root.value("version").toDouble() < 1) {
-        file.error = QStringLiteral("не указана версия формата");
+        file.error = QCoreApplication::translate("MaterialLibrary", "не указана версия формата");
         return file;
     }
     if (root.value("version").toDouble() >= FormatVersion + 1) {
-        file.error = QStringLiteral("файл записан более новой версией программы (версия формата %1)")
+        file.error = QCoreApplication::translate("MaterialLibrary", "файл записан более новой версией программы (версия формата %1)")
                          .arg(root.value("version").toDouble());
         return file;
     }
     if (!root.value("materials").isArray()) {
-        file.error = QStringLiteral("нет списка \"materials\"");
+        file.error = QCoreApplication::translate("MaterialLibrary", "нет списка \"materials\"");
         return file;
     }
     const QJsonArray entries = root.value("materials").toArray();
@@ -140,7 +141,7 @@ MaterialFile ParseMaterialFile(const QByteArray& json)
         QString error;
         file.materials.push_back(ReadEntry(entries[i], error));
         if (!error.isEmpty()) {
-            file.error = QStringLiteral("Материал №%1: %2").arg(i + 1).arg(error);
+            file.error = QCoreApplication::translate("MaterialLibrary", "Материал №%1: %2").arg(i + 1).arg(error);
             file.materials.clear();
             return file;
         }
@@ -198,7 +199,7 @@ void MaterialLibrary::Load(const QString& shippedPath, const QString& userPath)
     userPath_ = userPath;
     MaterialFile shipped = ReadMaterialFile(shippedPath);
     shipped_ = std::move(shipped.materials);
-    shippedError_ = shipped.missing ? QStringLiteral("файл не найден") : shipped.error;
+    shippedError_ = shipped.missing ? QCoreApplication::translate("MaterialLibrary", "файл не найден") : shipped.error;
     MaterialFile user = ReadMaterialFile(userPath);
     user_ = std::move(user.materials);
     userError_ = user.error;
@@ -208,9 +209,9 @@ QString MaterialLibrary::Problems() const
 {
     QStringList lines;
     if (!shippedError_.isEmpty())
-        lines << QStringLiteral("Библиотека материалов %1 не прочитана: %2.").arg(QDir::toNativeSeparators(shippedPath_), shippedError_);
+        lines << QCoreApplication::translate("MaterialLibrary", "Библиотека материалов %1 не прочитана: %2.").arg(QDir::toNativeSeparators(shippedPath_), shippedError_);
     if (!userError_.isEmpty())
-        lines << QStringLiteral("Файл материалов пользователя %1 не прочитан: %2. Используется только встроенная "
+        lines << QCoreApplication::translate("MaterialLibrary", "Файл материалов пользователя %1 не прочитан: %2. Используется только встроенная "
                                 "библиотека; файл оставлен без изменений, исправьте его.")
                      .arg(QDir::toNativeSeparators(userPath_), userError_);
     return lines.join('\n');
@@ -245,14 +246,14 @@ std::vector<SoundMaterial> MaterialLibrary::Materials() const
 QString MaterialLibrary::SaveUser(const std::vector<SoundMaterial>& user)
 {
     if (!userError_.isEmpty())
-        return QStringLiteral("Файл материалов пользователя %1 не прочитан (%2); исправьте его или уберите, "
+        return QCoreApplication::translate("MaterialLibrary", "Файл материалов пользователя %1 не прочитан (%2); исправьте его или уберите, "
                               "чтобы не потерять свои записи.")
             .arg(QDir::toNativeSeparators(userPath_), userError_);
     if (QString problem = MaterialListProblem(user); !problem.isEmpty()) return problem + '.';
 
-    const QString failed = QStringLiteral("Не удалось записать файл материалов %1: %2");
+    const QString failed = QCoreApplication::translate("MaterialLibrary", "Не удалось записать файл материалов %1: %2");
     if (!QDir().mkpath(QFileInfo(userPath_).absolutePath()))
-        return failed.arg(QDir::toNativeSeparators(userPath_), QStringLiteral("нельзя создать папку"));
+        return failed.arg(QDir::toNativeSeparators(userPath_), QCoreApplication::translate("MaterialLibrary", "нельзя создать папку"));
     if (QString reason; !WriteFileWhole(userPath_, MaterialFileJson(user), reason))
         return failed.arg(QDir::toNativeSeparators(userPath_), reason);
     user_ = user;

@@ -1,6 +1,7 @@
 #include "PathReport.h"
 
 #include "SoundingPath.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,16 +36,16 @@ std::optional<double> TravelTime(double length, double speed)
 
 } // namespace
 
-const char* PathFaultText(PathFault fault)
+std::string PathFaultText(PathFault fault)
 {
     switch (fault) {
-    case PathFault::NoPipeDiameter: return "Диаметр трубы равен нулю";
-    case PathFault::ChordTooLong: return "Хорда длиннее наружного диаметра трубы";
-    case PathFault::FocusOutsideWall: return "Фокус лежит вне стенки трубы";
-    case PathFault::RayFromOutside: return "Луч из фокуса подходит к поверхности трубы снаружи";
-    case PathFault::RayLeavesWall: return "Луч от фокуса до конца хорды выходит из стенки во внутреннюю полость трубы";
-    case PathFault::NoRefractedWave: return "Нет преломленной волны: угол падения больше критического";
-    case PathFault::ReflectorOutsideWall: return "Отверстие отражателя не помещается в стенке трубы";
+    case PathFault::NoPipeDiameter: return translate("PathReport", "Диаметр трубы равен нулю");
+    case PathFault::ChordTooLong: return translate("PathReport", "Хорда длиннее наружного диаметра трубы");
+    case PathFault::FocusOutsideWall: return translate("PathReport", "Фокус лежит вне стенки трубы");
+    case PathFault::RayFromOutside: return translate("PathReport", "Луч из фокуса подходит к поверхности трубы снаружи");
+    case PathFault::RayLeavesWall: return translate("PathReport", "Луч от фокуса до конца хорды выходит из стенки во внутреннюю полость трубы");
+    case PathFault::NoRefractedWave: return translate("PathReport", "Нет преломленной волны: угол падения больше критического");
+    case PathFault::ReflectorOutsideWall: return translate("PathReport", "Отверстие отражателя не помещается в стенке трубы");
     }
     return "";
 }

@@ -7,6 +7,7 @@
 #include "WallFit.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // Why a path has no refracted wave into the waveguide or cannot carry sound through the wall;
@@ -21,8 +22,8 @@ enum class PathFault {
     ReflectorOutsideWall, // the reflector's hole does not fit in the wall
 };
 
-// The Russian sentence shown to the user, and a stable name for files.
-const char* PathFaultText(PathFault fault);
+// The sentence shown to the user, in the program's language, and a stable name for files.
+std::string PathFaultText(PathFault fault);
 const char* PathFaultKey(PathFault fault);
 
 struct PathReport {

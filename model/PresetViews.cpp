@@ -1,12 +1,14 @@
 #include "PresetViews.h"
 
+#include "Translate.h"
+
 namespace {
 
 const PresetView Views[] = {
-    {"top", "Сверху", "BitBtn1", 0, 100, 0},      {"bottom", "Снизу", "BitBtn2", 0, -100, 0},
-    {"right", "Справа", "BitBtn3", 100, 0, 0},    {"left", "Слева", "BitBtn4", -100, 0, 0},
-    {"front", "Спереди", "BitBtn5", 0, 0, 0},     {"back", "Сзади", "BitBtn6", 200, 0, 0},
-    {"trimetric", "Триметрия", "BitBtn7", -50, 30, 0},
+    {"top", TRANSLATE_LATER("PresetViews", "Сверху"), "BitBtn1", 0, 100, 0},      {"bottom", TRANSLATE_LATER("PresetViews", "Снизу"), "BitBtn2", 0, -100, 0},
+    {"right", TRANSLATE_LATER("PresetViews", "Справа"), "BitBtn3", 100, 0, 0},    {"left", TRANSLATE_LATER("PresetViews", "Слева"), "BitBtn4", -100, 0, 0},
+    {"front", TRANSLATE_LATER("PresetViews", "Спереди"), "BitBtn5", 0, 0, 0},     {"back", TRANSLATE_LATER("PresetViews", "Сзади"), "BitBtn6", 200, 0, 0},
+    {"trimetric", TRANSLATE_LATER("PresetViews", "Триметрия"), "BitBtn7", -50, 30, 0},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 struct PresetView {
     const char* name;     // --view NAME
-    const char* caption;  // the button
+    const char* caption;  // the button, in Russian: translate("PresetViews", caption)
     const char* button;   // the button's object name
     float rotX, rotY, rotZ;
 };

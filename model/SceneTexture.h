@@ -1,6 +1,8 @@
 #pragma once
 // The six textures of the scene, one row each: the one list the store, the project file, the
 // editor, the engine and the build (which draws the default pictures) all read.
+#include "Translate.h"
+
 #include <array>
 #include <cstddef>
 
@@ -10,17 +12,17 @@ struct SceneTextureRow {
     SceneTexture id;
     const char* key;          // its name in project files: "PipeTexture"
     const char* defaultFile;  // the program's own picture, beside the program: "PipeTexture.jpg"
-    const char* name;         // what the user knows it by (UTF-8): "Текстура трубы"
+    const char* name;         // what the user knows it by (UTF-8): "Текстура трубы"; translate("SceneTexture", name)
 };
 
 // The build reads the default file names from here too (CMakeLists.txt): keep one row a line.
 inline constexpr std::array<SceneTextureRow, 6> SceneTextureRows{{
-    {SceneTexture::Pipe, "PipeTexture", "PipeTexture.jpg", "Текстура трубы"},
-    {SceneTexture::W, "WTexture", "WTexture.jpg", "Текстура волновода"},
-    {SceneTexture::PEP, "PEPTexture", "PEPTexture.jpg", "Текстура покрытия"},
-    {SceneTexture::Refl, "ReflTexture", "ReflTexture.jpg", "Текстура отражателя"},
-    {SceneTexture::Scoba, "ScobaTexture", "ScobaTexture.jpg", "Текстура скобы"},
-    {SceneTexture::Unit, "UnitTexture", "UnitTexture.jpg", "Текстура корпуса"},
+    {SceneTexture::Pipe, "PipeTexture", "PipeTexture.jpg", TRANSLATE_LATER("SceneTexture", "Текстура трубы")},
+    {SceneTexture::W, "WTexture", "WTexture.jpg", TRANSLATE_LATER("SceneTexture", "Текстура волновода")},
+    {SceneTexture::PEP, "PEPTexture", "PEPTexture.jpg", TRANSLATE_LATER("SceneTexture", "Текстура покрытия")},
+    {SceneTexture::Refl, "ReflTexture", "ReflTexture.jpg", TRANSLATE_LATER("SceneTexture", "Текстура отражателя")},
+    {SceneTexture::Scoba, "ScobaTexture", "ScobaTexture.jpg", TRANSLATE_LATER("SceneTexture", "Текстура скобы")},
+    {SceneTexture::Unit, "UnitTexture", "UnitTexture.jpg", TRANSLATE_LATER("SceneTexture", "Текстура корпуса")},
 }};
 
 inline constexpr std::size_t SceneTextureCount = SceneTextureRows.size();

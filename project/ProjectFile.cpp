@@ -6,6 +6,7 @@
 #include "model/SceneTexture.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,28 +29,28 @@ const QString ViewSection = QStringLiteral("view");
 QString SyntaxReason(QJsonParseError::ParseError error)
 {
     switch (error) {
-    case QJsonParseError::UnterminatedObject: return QStringLiteral("пропущена запятая или объект не закрыт");
-    case QJsonParseError::MissingNameSeparator: return QStringLiteral("нет двоеточия после имени");
-    case QJsonParseError::UnterminatedArray: return QStringLiteral("массив не закрыт");
-    case QJsonParseError::MissingValueSeparator: return QStringLiteral("нет запятой между значениями");
-    case QJsonParseError::IllegalValue: return QStringLiteral("недопустимое значение");
-    case QJsonParseError::TerminationByNumber: return QStringLiteral("файл обрывается на числе");
-    case QJsonParseError::IllegalNumber: return QStringLiteral("недопустимое число");
-    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("недопустимая escape-последовательность");
-    case QJsonParseError::IllegalUTF8String: return QStringLiteral("текст не в кодировке UTF-8");
-    case QJsonParseError::UnterminatedString: return QStringLiteral("строка не закрыта");
-    case QJsonParseError::MissingObject: return QStringLiteral("ожидался объект");
-    case QJsonParseError::DeepNesting: return QStringLiteral("слишком глубокая вложенность");
-    case QJsonParseError::DocumentTooLarge: return QStringLiteral("документ слишком велик");
-    case QJsonParseError::GarbageAtEnd: return QStringLiteral("лишний текст после конца документа");
+    case QJsonParseError::UnterminatedObject: return QCoreApplication::translate("ProjectFile", "пропущена запятая или объект не закрыт");
+    case QJsonParseError::MissingNameSeparator: return QCoreApplication::translate("ProjectFile", "нет двоеточия после имени");
+    case QJsonParseError::UnterminatedArray: return QCoreApplication::translate("ProjectFile", "массив не закрыт");
+    case QJsonParseError::MissingValueSeparator: return QCoreApplication::translate("ProjectFile", "нет запятой между значениями");
+    case QJsonParseError::IllegalValue: return QCoreApplication::translate("ProjectFile", "недопустимое значение");
+    case QJsonParseError::TerminationByNumber: return QCoreApplication::translate("ProjectFile", "файл обрывается на числе");
+    case QJsonParseError::IllegalNumber: return QCoreApplication::translate("ProjectFile", "недопустимое число");
+    case QJsonParseError::IllegalEscapeSequence: return QCoreApplication::translate("ProjectFile", "недопустимая escape-последовательность");
+    case QJsonParseError::IllegalUTF8String: return QCoreApplication::translate("ProjectFile", "текст не в кодировке UTF-8");
+    case QJsonParseError::UnterminatedString: return QCoreApplication::translate("ProjectFile", "строка не закрыта");
+    case QJsonParseError::MissingObject: return QCoreApplication::translate("ProjectFile", "ожидался объект");
+    case QJsonParseError::DeepNesting: return QCoreApplication::translate("ProjectFile", "слишком глубокая вложенность");
+    case QJsonParseError::DocumentTooLarge: return QCoreApplication::translate("ProjectFile", "документ слишком велик");
+    case QJsonParseError::GarbageAtEnd: return QCoreApplication::translate("ProjectFile", "лишний текст после конца документа");
     case QJsonParseError::NoError: break;
     }
-    return QStringLiteral("ошибка синтаксиса JSON");
+    return QCoreApplication::translate("ProjectFile", "ошибка синтаксиса JSON");
 }
 
 QString KeyName(const QString& section, const QString& key)
 {
-    return QStringLiteral("«%1» в разделе «%2»").arg(key, section);
+    return QCoreApplication::translate("ProjectFile", "«%1» в разделе «%2»").arg(key, section);
 }
 
 // The section as an object; a missing section is an empty one.
@@ -58,7 +59,7 @@ bool Section(const QJsonObject& root, const QString& name, QJsonObject& section,
     const QJsonValue value = root.value(name);
     if (value.isUndefined()) return true;
     if (!value.isObject()) {
-        reason = QStringLiteral("раздел «%1» должен быть объектом { ... }").arg(name);
+        reason = QCoreApplication::translate("ProjectFile", "раздел «%1» должен быть объектом { ... }").arg(name);
         return false;
     }
     section = value.toObject();
@@ -87,7 +88,7 @@ bool ReadTextures(const QJsonObject& root, const QDir& folder, QMap<QString, QSt
         const QJsonValue value = section.value(QLatin1String(key));
         if (value.isUndefined()) continue;
         if (!value.isNull() && !value.isString()) {
-            reason = QStringLiteral("%1 должно быть именем файла в кавычках или null").arg(KeyName(TexturesSection, key));
+            reason = QCoreApplication::translate("ProjectFile", "%1 должно быть именем файла в кавычках или null").arg(KeyName(TexturesSection, key));
             return false;
         }
         const QString name = value.toString();
@@ -104,7 +105,7 @@ bool ReadView(const QJsonObject& root, QMap<QString, double>& view, QString& rea
         const QJsonValue value = section.value(QLatin1String(key));
         if (value.isUndefined()) continue;
         if (!value.isDouble()) {
-            reason = QStringLiteral("%1 должно быть числом").arg(KeyName(ViewSection, key));
+            reason = QCoreApplication::translate("ProjectFile", "%1 должно быть числом").arg(KeyName(ViewSection, key));
             return false;
         }
         view.insert(key, value.toDouble());
@@ -115,20 +116,20 @@ bool ReadView(const QJsonObject& root, QMap<QString, double>& view, QString& rea
 bool CheckFormat(const QJsonObject& root, QString& reason)
 {
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(ProjectFormat::Name)) {
-        reason = QStringLiteral("это не проект программы: нет строки \"format\": \"%1\"").arg(ProjectFormat::Name);
+        reason = QCoreApplication::translate("ProjectFile", "это не проект программы: нет строки \"format\": \"%1\"").arg(ProjectFormat::Name);
         return false;
     }
     static const QRegularExpression versionPattern(QStringLiteral("^(\\d{1,6})\\.(\\d{1,6})$"));
     const QJsonValue version = root.value(QStringLiteral("version"));
     const QRegularExpressionMatch match = versionPattern.match(version.toString());
     if (!version.isString() || !match.hasMatch() || match.captured(1).toInt() < 1) {
-        reason = QStringLiteral("неверный номер версии формата: ожидалась строка вида \"%1.%2\"")
+        reason = QCoreApplication::translate("ProjectFile", "неверный номер версии формата: ожидалась строка вида \"%1.%2\"")
                      .arg(ProjectFormat::Major)
                      .arg(ProjectFormat::Minor);
         return false;
     }
     if (match.captured(1).toInt() > ProjectFormat::Major) {
-        reason = QStringLiteral("проект записан более новой версией программы (формат %1, эта версия читает %2.x)")
+        reason = QCoreApplication::translate("ProjectFile", "проект записан более новой версией программы (формат %1, эта версия читает %2.x)")
                      .arg(version.toString())
                      .arg(ProjectFormat::Major);
         return false;
@@ -165,18 +166,18 @@ QString StoredTextureName(const QString& fileName, const QDir& folder)
 
 QString ProjectFormat::DialogFilter()
 {
-    return QStringLiteral("Проекты (*%1);;Все файлы (*)").arg(Extension);
+    return QCoreApplication::translate("ProjectFile", "Проекты (*%1);;Все файлы (*)").arg(Extension);
 }
 
 QString ProjectLoadError(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Не удалось загрузить проект «%1»:\n%2").arg(QDir::toNativeSeparators(fileName), reason);
+    return QCoreApplication::translate("ProjectFile", "Не удалось загрузить проект «%1»:\n%2").arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data, QString& reason)
 {
     if (json.trimmed().isEmpty()) {
-        reason = QStringLiteral("файл пуст");
+        reason = QCoreApplication::translate("ProjectFile", "файл пуст");
         return false;
     }
     if (QString problem = StrictJsonProblem(json); !problem.isEmpty()) {
@@ -187,11 +188,11 @@ bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data,
     const QJsonDocument document = QJsonDocument::fromJson(WithoutUtf8Mark(json), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const qsizetype line = json.left(parseError.offset).count('\n') + 1;
-        reason = QStringLiteral("ошибка в строке %1: %2").arg(line).arg(SyntaxReason(parseError.error));
+        reason = QCoreApplication::translate("ProjectFile", "ошибка в строке %1: %2").arg(line).arg(SyntaxReason(parseError.error));
         return false;
     }
     if (!document.isObject()) {
-        reason = QStringLiteral("в файле нет объекта { ... } проекта");
+        reason = QCoreApplication::translate("ProjectFile", "в файле нет объекта { ... } проекта");
         return false;
     }
     const QJsonObject root = document.object();
@@ -248,7 +249,7 @@ bool WriteProjectFile(const QString& fileName, const ProjectData& data, QString&
 {
     QString reason;
     if (WriteFileWhole(fileName, ProjectToJson(data, QFileInfo(fileName).absoluteDir()), reason)) return true;
-    error = QStringLiteral("Не удалось сохранить проект «%1»:\n%2\nПрежний файл, если он был, не изменён.")
+    error = QCoreApplication::translate("ProjectFile", "Не удалось сохранить проект «%1»:\n%2\nПрежний файл, если он был, не изменён.")
                 .arg(QDir::toNativeSeparators(fileName), reason);
     return false;
 }

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Number(double value) { return QString::number(value, 'g', 12); }
@@ -27,14 +29,14 @@ QString Mismatch(InputKind kind, const ControlValue& value)
 {
     const double* number = std::get_if<double>(&value);
     switch (kind) {
-    case InputKind::Check: return std::holds_alternative<bool>(value) ? QString() : QStringLiteral("true или false");
-    case InputKind::Number: return number ? QString() : QStringLiteral("числом");
+    case InputKind::Check: return std::holds_alternative<bool>(value) ? QString() : QCoreApplication::translate("ProjectLoad", "true или false");
+    case InputKind::Number: return number ? QString() : QCoreApplication::translate("ProjectLoad", "числом");
     case InputKind::Material:
-        return std::holds_alternative<QString>(value) ? QString() : QStringLiteral("названием в кавычках");
+        return std::holds_alternative<QString>(value) ? QString() : QCoreApplication::translate("ProjectLoad", "названием в кавычках");
     case InputKind::Choice:
     case InputKind::ColourIndex:
     case InputKind::Brightness:
-    case InputKind::Opacity: return number && *number == std::floor(*number) ? QString() : QStringLiteral("целым числом");
+    case InputKind::Opacity: return number && *number == std::floor(*number) ? QString() : QCoreApplication::translate("ProjectLoad", "целым числом");
     }
     return {};
 }
@@ -43,10 +45,10 @@ void SetBounded(const InputEntry& entry, double value, ProjectInputs& inputs, QS
 {
     const double bounded = Bounded(entry, value);
     if (std::clamp(value, entry.minimum, entry.maximum) != value) {
-        notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
+        notes << QCoreApplication::translate("ProjectLoad", "«%1»: %2 вне пределов от %3 до %4, взято %5")
                      .arg(entry.key, Number(value), Number(entry.minimum), Number(entry.maximum), Number(bounded));
     } else if (bounded != value) {
-        notes << QStringLiteral("«%1»: %2 округлено до %3 (знаков после запятой: %4)")
+        notes << QCoreApplication::translate("ProjectLoad", "«%1»: %2 округлено до %3 (знаков после запятой: %4)")
                      .arg(entry.key, Number(value), Number(bounded))
                      .arg(entry.decimals);
     }
@@ -87,9 +89,9 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
         inputs.SetText(use.material, sameSpeeds ? m->name.toStdString() : std::string());
         if (!named || name.trimmed().isEmpty()) continue;
         if (!m)
-            notes << QStringLiteral("«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта").arg(key, name);
+            notes << QCoreApplication::translate("ProjectLoad", "«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта").arg(key, name);
         else if (!sameSpeeds)
-            notes << QStringLiteral("«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта")
+            notes << QCoreApplication::translate("ProjectLoad", "«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта")
                          .arg(key, name);
     }
 }
@@ -122,7 +124,7 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
         if (found == section.end()) continue;
         const QString expected = Mismatch(entry.kind, *found);
         if (expected.isEmpty()) continue;
-        reason = QStringLiteral("«%1» в разделе «%2» должно быть %3").arg(entry.key, SectionName(entry.section), expected);
+        reason = QCoreApplication::translate("ProjectLoad", "«%1» в разделе «%2» должно быть %3").arg(entry.key, SectionName(entry.section), expected);
         return false;
     }
     ProjectInputs read = inputs;
@@ -136,7 +138,7 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
     }
     // After every value: the clamp sees the loaded diameter whatever the order of the keys.
     if (read.Number(Input::ChordLength) > LongestChord(read)) {
-        changed << QStringLiteral("«%1»: %2 больше диаметра трубы, взято %3")
+        changed << QCoreApplication::translate("ProjectLoad", "«%1»: %2 больше диаметра трубы, взято %3")
                        .arg(EntryOf(Input::ChordLength).key, Number(read.Number(Input::ChordLength)),
                             Number(LongestChord(read)));
         read.SetNumber(Input::ChordLength, LongestChord(read));
@@ -174,7 +176,7 @@ void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, P
         if (found == view.end()) continue;
         const double bounded = std::clamp(*found, double(v.minimum), double(v.maximum));
         if (bounded != *found)
-            notes << QStringLiteral("«%1»: %2 вне пределов от %3 до %4, взято %5")
+            notes << QCoreApplication::translate("ProjectLoad", "«%1»: %2 вне пределов от %3 до %4, взято %5")
                          .arg(v.name, Number(*found), QString::number(v.minimum), QString::number(v.maximum),
                               QString::number(bounded, 'g', 7));  // as the store keeps it
         p.*v.value = static_cast<float>(bounded);

@@ -1,6 +1,7 @@
 #include "ReportTable.h"
 
 #include "model/ProjectInputs.h"
+#include "model/Translate.h"
 
 #include <charconv>
 
@@ -16,9 +17,9 @@ constexpr int TimeDecimals = 3;
 // copying it in gives the path shown.
 int FieldDecimals(Input input) { return EntryOf(input).decimals; }
 const char* const Degree = "°";
-const char* const Millimetre = "мм";
-const char* const MetrePerSecond = "м/с";
-const char* const Microsecond = "мкс";
+std::string Millimetre() { return translate("ReportTable", "мм"); }
+std::string MetrePerSecond() { return translate("ReportTable", "м/с"); }
+std::string Microsecond() { return translate("ReportTable", "мкс"); }
 
 ReportRow Row(ReportRow::Kind kind, std::string key, std::string label, std::string unit = {}, int decimals = 0)
 {
@@ -47,12 +48,12 @@ ReportRow Optional(std::string key, std::string label, std::string unit, int dec
 
 ReportRow Length(std::string key, std::string label, std::optional<double> value)
 {
-    return Optional(std::move(key), std::move(label), Millimetre, LengthDecimals, value);
+    return Optional(std::move(key), std::move(label), Millimetre(), LengthDecimals, value);
 }
 
 ReportRow Time(std::string key, std::string label, std::optional<double> value)
 {
-    return Optional(std::move(key), std::move(label), Microsecond, TimeDecimals, value);
+    return Optional(std::move(key), std::move(label), Microsecond(), TimeDecimals, value);
 }
 
 // A difference of an entered value from its recommendation, when there is one.
@@ -71,7 +72,7 @@ ReportRow VectorRow(std::string key, std::string label, std::string unit, int de
 
 ReportRow Point(std::string key, std::string label, const Vector3& v)
 {
-    return VectorRow(std::move(key), std::move(label), Millimetre, LengthDecimals, v);
+    return VectorRow(std::move(key), std::move(label), Millimetre(), LengthDecimals, v);
 }
 
 ReportRow Direction(std::string key, std::string label, const Vector3& v)
@@ -89,12 +90,12 @@ ReportRow TextRow(std::string key, std::string label, std::string text, std::str
 
 ReportRow Material(std::string key, std::string label, const std::string& name)
 {
-    return TextRow(std::move(key), std::move(label), name.empty() ? "свой (скорости заданы)" : name, name);
+    return TextRow(std::move(key), std::move(label), name.empty() ? translate("ReportTable", "свой (скорости заданы)") : translate("Materials", name.c_str()), name);
 }
 
 ReportRow SoundingCase(bool transverse)
 {
-    return TextRow("SoundingCase", "Волны в трубе", transverse ? "поперечные (случай T)" : "продольные (случай L)",
+    return TextRow("SoundingCase", translate("ReportTable", "Волны в трубе"), transverse ? translate("ReportTable", "поперечные (случай T)") : translate("ReportTable", "продольные (случай L)"),
                    transverse ? "T" : "L");
 }
 
@@ -102,96 +103,96 @@ ReportRow SoundingCase(bool transverse)
 
 const char* const NoValueText = "—";
 
-std::string FlagText(bool flag) { return flag ? "да" : "нет"; }
+std::string FlagText(bool flag) { return flag ? translate("ReportTable", "да") : translate("ReportTable", "нет"); }
 
 std::vector<ReportSection> ReportTable(const PathReport& r)
 {
-    ReportRow valid = Row(ReportRow::Kind::Flag, "PathValid", "Путь существует");
+    ReportRow valid = Row(ReportRow::Kind::Flag, "PathValid", translate("ReportTable", "Путь существует"));
     valid.Flag = r.PathValid;
-    ReportRow faults = Row(ReportRow::Kind::List, "Faults", "Причина");
+    ReportRow faults = Row(ReportRow::Kind::List, "Faults", translate("ReportTable", "Причина"));
     for (PathFault fault : r.Faults) faults.Items.emplace_back(PathFaultKey(fault), PathFaultText(fault));
 
     const ReportRow waves = SoundingCase(r.TransverseCase);
 
     return {
-        {"path", "Путь звука", {valid, faults}},
+        {"path", translate("ReportTable", "Путь звука"), {valid, faults}},
         {"refraction",
-         "Преломление",
+         translate("ReportTable", "Преломление"),
          {
-             Number("IncidenceAngle", "Угол падения I", Degree, AngleDecimals, r.IncidenceAngle),
-             Number("RefractionAngle", "Угол преломления W", Degree, AngleDecimals, r.RefractionAngle),
+             Number("IncidenceAngle", translate("ReportTable", "Угол падения I"), Degree, AngleDecimals, r.IncidenceAngle),
+             Number("RefractionAngle", translate("ReportTable", "Угол преломления W"), Degree, AngleDecimals, r.RefractionAngle),
              waves,
-             Number("PipeSpeed", "Скорость в трубе", MetrePerSecond, SpeedDecimals, r.PipeSpeed),
-             Number("WaveguideSpeed", "Скорость в волноводе", MetrePerSecond, SpeedDecimals, r.WaveguideSpeed),
-             Optional("CriticalAngle", "Критический угол падения", Degree, AngleDecimals, r.CriticalAngle),
-             Optional("CriticalMargin", "Запас до критического угла", Degree, AngleDecimals, r.CriticalMargin),
+             Number("PipeSpeed", translate("ReportTable", "Скорость в трубе"), MetrePerSecond(), SpeedDecimals, r.PipeSpeed),
+             Number("WaveguideSpeed", translate("ReportTable", "Скорость в волноводе"), MetrePerSecond(), SpeedDecimals, r.WaveguideSpeed),
+             Optional("CriticalAngle", translate("ReportTable", "Критический угол падения"), Degree, AngleDecimals, r.CriticalAngle),
+             Optional("CriticalMargin", translate("ReportTable", "Запас до критического угла"), Degree, AngleDecimals, r.CriticalMargin),
          }},
         {"points",
-         "Точки (преобразователь у +X)",
+         translate("ReportTable", "Точки (преобразователь у +X)"),
          {
-             Point("FocusPoint", "Фокус", r.FocusPoint),
-             Point("ChordPoint", "Конец хорды", r.ChordPoint),
-             Point("WaveguideEnd", "Конец волновода", r.WaveguideEnd),
-             Point("WaveguideBaseEnd", "Конец основания волновода", r.WaveguideBaseEnd),
-             Point("PiezoEnd", "Наружная грань ПЭП", r.PiezoEnd),
-             Point("BracketEarEnd", "Конец уха скобы", r.BracketEarEnd),
+             Point("FocusPoint", translate("ReportTable", "Фокус"), r.FocusPoint),
+             Point("ChordPoint", translate("ReportTable", "Конец хорды"), r.ChordPoint),
+             Point("WaveguideEnd", translate("ReportTable", "Конец волновода"), r.WaveguideEnd),
+             Point("WaveguideBaseEnd", translate("ReportTable", "Конец основания волновода"), r.WaveguideBaseEnd),
+             Point("PiezoEnd", translate("ReportTable", "Наружная грань ПЭП"), r.PiezoEnd),
+             Point("BracketEarEnd", translate("ReportTable", "Конец уха скобы"), r.BracketEarEnd),
          }},
         {"directions",
-         "Направления",
+         translate("ReportTable", "Направления"),
          {
-             Direction("RayDir", "Луч из фокуса", r.RayDir),
-             Direction("PipeNormal", "Нормаль к поверхности трубы", r.PipeNormal),
-             Direction("WaveguideDir", "Ось волновода", r.WaveguideDir),
+             Direction("RayDir", translate("ReportTable", "Луч из фокуса"), r.RayDir),
+             Direction("PipeNormal", translate("ReportTable", "Нормаль к поверхности трубы"), r.PipeNormal),
+             Direction("WaveguideDir", translate("ReportTable", "Ось волновода"), r.WaveguideDir),
          }},
         {"derived",
-         "Производные величины",
+         translate("ReportTable", "Производные величины"),
          {
-             Number("WaveguideToPipeAxis", "Угол оси волновода к оси трубы", Degree, AngleDecimals,
+             Number("WaveguideToPipeAxis", translate("ReportTable", "Угол оси волновода к оси трубы"), Degree, AngleDecimals,
                     r.WaveguideToPipeAxis),
-             Number("WaveguideToPipeNormal", "Угол оси волновода к нормали трубы", Degree, AngleDecimals,
+             Number("WaveguideToPipeNormal", translate("ReportTable", "Угол оси волновода к нормали трубы"), Degree, AngleDecimals,
                     r.WaveguideToPipeNormal),
-             Number("RayLength", "Длина луча от фокуса до конца хорды", Millimetre, LengthDecimals, r.RayLength),
-             Number("PiezoTwinDistance", "Расстояние между ПЭП и его зеркальной копией", Millimetre, LengthDecimals,
+             Number("RayLength", translate("ReportTable", "Длина луча от фокуса до конца хорды"), Millimetre(), LengthDecimals, r.RayLength),
+             Number("PiezoTwinDistance", translate("ReportTable", "Расстояние между ПЭП и его зеркальной копией"), Millimetre(), LengthDecimals,
                     r.PiezoTwinDistance),
-             Number("PiezoHeight", "Высота центра ПЭП над поверхностью трубы", Millimetre, LengthDecimals,
+             Number("PiezoHeight", translate("ReportTable", "Высота центра ПЭП над поверхностью трубы"), Millimetre(), LengthDecimals,
                     r.PiezoHeight),
          }},
         {"wall",
-         "Стенка трубы",
+         translate("ReportTable", "Стенка трубы"),
          {
-             Length("RPipeIn", "Внутренний радиус трубы", r.InnerRadius),
-             Length("RPipe", "Наружный радиус трубы", r.OuterRadius),
-             Length("ChordHeight", "Высота хорды (расстояние от оси трубы)", r.ChordHeight),
-             Optional("ChordHeightShare", "Высота хорды в долях радиуса", "", ShareDecimals, r.ChordHeightShare),
-             Length("FocusRadius", "Расстояние фокуса от оси трубы", r.Wall.FocusRadius),
-             Length("RayClosestRadius", "Наименьшее расстояние луча от оси трубы", r.Wall.RayClosestRadius),
-             Length("RayIntrusionDepth", "Глубина выхода луча за внутреннюю поверхность", r.RayIntrusionDepth),
-             Length("RayIntrusionAt", "Расстояние от фокуса до самой глубокой точки луча", r.RayIntrusionAt),
-             Length("WallAlongRay", "Толщина стенки у конца хорды вдоль луча", r.Wall.WallAlongRay),
-             Length("RayInWall", "Длина луча в стенке", r.Wall.RayInWall),
-             Length("ReflectorInnerRadius", "Ближайшая к оси точка отверстия отражателя",
+             Length("RPipeIn", translate("ReportTable", "Внутренний радиус трубы"), r.InnerRadius),
+             Length("RPipe", translate("ReportTable", "Наружный радиус трубы"), r.OuterRadius),
+             Length("ChordHeight", translate("ReportTable", "Высота хорды (расстояние от оси трубы)"), r.ChordHeight),
+             Optional("ChordHeightShare", translate("ReportTable", "Высота хорды в долях радиуса"), "", ShareDecimals, r.ChordHeightShare),
+             Length("FocusRadius", translate("ReportTable", "Расстояние фокуса от оси трубы"), r.Wall.FocusRadius),
+             Length("RayClosestRadius", translate("ReportTable", "Наименьшее расстояние луча от оси трубы"), r.Wall.RayClosestRadius),
+             Length("RayIntrusionDepth", translate("ReportTable", "Глубина выхода луча за внутреннюю поверхность"), r.RayIntrusionDepth),
+             Length("RayIntrusionAt", translate("ReportTable", "Расстояние от фокуса до самой глубокой точки луча"), r.RayIntrusionAt),
+             Length("WallAlongRay", translate("ReportTable", "Толщина стенки у конца хорды вдоль луча"), r.Wall.WallAlongRay),
+             Length("RayInWall", translate("ReportTable", "Длина луча в стенке"), r.Wall.RayInWall),
+             Length("ReflectorInnerRadius", translate("ReportTable", "Ближайшая к оси точка отверстия отражателя"),
                     r.Wall.ReflectorInnerRadius),
-             Length("ReflectorOuterRadius", "Самая далёкая от оси точка отверстия отражателя",
+             Length("ReflectorOuterRadius", translate("ReportTable", "Самая далёкая от оси точка отверстия отражателя"),
                     r.Wall.ReflectorOuterRadius),
          }},
         {"times",
-         "Время распространения звука",
+         translate("ReportTable", "Время распространения звука"),
          {
-             Time("WallTime", "В стенке трубы по лучу", r.WallTime),
-             Time("RodTime", "В стержне волновода", r.RodTime),
-             Time("BaseTime", "В основании волновода", r.BaseTime),
-             Time("RoundTripTime", "От ПЭП через отражатель до парного ПЭП", r.RoundTripTime),
+             Time("WallTime", translate("ReportTable", "В стенке трубы по лучу"), r.WallTime),
+             Time("RodTime", translate("ReportTable", "В стержне волновода"), r.RodTime),
+             Time("BaseTime", translate("ReportTable", "В основании волновода"), r.BaseTime),
+             Time("RoundTripTime", translate("ReportTable", "От ПЭП через отражатель до парного ПЭП"), r.RoundTripTime),
          }},
         {"recommended",
-         "Рекомендованные значения",
+         translate("ReportTable", "Рекомендованные значения"),
          {
-             Optional("RecommendedChordLength", "Рекомендованная длина хорды", Millimetre, FieldDecimals(Input::ChordLength),
+             Optional("RecommendedChordLength", translate("ReportTable", "Рекомендованная длина хорды"), Millimetre(), FieldDecimals(Input::ChordLength),
                       r.RecommendedChordLength),
-             Optional("ChordLengthDeviation", "Длина хорды минус рекомендованная", Millimetre, FieldDecimals(Input::ChordLength),
+             Optional("ChordLengthDeviation", translate("ReportTable", "Длина хорды минус рекомендованная"), Millimetre(), FieldDecimals(Input::ChordLength),
                       Deviation(r.ChordLength, r.RecommendedChordLength)),
-             Number("RecommendedShiftFocus", "Рекомендованное смещение фокуса", Millimetre, FieldDecimals(Input::ShiftFocus),
+             Number("RecommendedShiftFocus", translate("ReportTable", "Рекомендованное смещение фокуса"), Millimetre(), FieldDecimals(Input::ShiftFocus),
                     r.RecommendedShiftFocus),
-             Number("ShiftFocusDeviation", "Смещение фокуса минус рекомендованное", Millimetre, FieldDecimals(Input::ShiftFocus),
+             Number("ShiftFocusDeviation", translate("ReportTable", "Смещение фокуса минус рекомендованное"), Millimetre(), FieldDecimals(Input::ShiftFocus),
                     r.ShiftFocus - r.RecommendedShiftFocus),
          }},
     };
@@ -203,31 +204,31 @@ std::vector<ReportSection> DesignTable(const DesignRecord& record)
     const ReportOrigin& origin = record.Origin;
     std::vector<ReportSection> table = {
         {"inputs",
-         "Исходные данные",
+         translate("ReportTable", "Исходные данные"),
          {
-             Number("PipeOuterDiameter", "Наружный диаметр трубы", Millimetre, FieldDecimals(Input::DPipe), in.PipeOuterDiameter),
-             Number("PipeWall", "Толщина стенки трубы", Millimetre, FieldDecimals(Input::HPipe), in.PipeWall),
-             Number("CLPipe", "Скорость продольных волн в трубе", MetrePerSecond, SpeedDecimals, in.CLPipe),
-             Number("CTPipe", "Скорость поперечных волн в трубе", MetrePerSecond, SpeedDecimals, in.CTPipe),
-             Material("PipeMaterial", "Материал трубы", in.PipeMaterial),
-             Number("CLWSpeed", "Скорость продольных волн в волноводе", MetrePerSecond, SpeedDecimals, in.CLWSpeed),
-             Material("WaveguideMaterial", "Материал волновода", in.WaveguideMaterial),
-             Number("ChordLength", "Длина хорды", Millimetre, FieldDecimals(Input::ChordLength), in.ChordLength),
-             Number("MDistance", "Расстояние M между отражателем и хордой", Millimetre, FieldDecimals(Input::MDistance), in.MDistance),
-             Number("ShiftFocus", "Смещение фокуса", Millimetre, FieldDecimals(Input::ShiftFocus), in.ShiftFocus),
+             Number("PipeOuterDiameter", translate("ReportTable", "Наружный диаметр трубы"), Millimetre(), FieldDecimals(Input::DPipe), in.PipeOuterDiameter),
+             Number("PipeWall", translate("ReportTable", "Толщина стенки трубы"), Millimetre(), FieldDecimals(Input::HPipe), in.PipeWall),
+             Number("CLPipe", translate("ReportTable", "Скорость продольных волн в трубе"), MetrePerSecond(), SpeedDecimals, in.CLPipe),
+             Number("CTPipe", translate("ReportTable", "Скорость поперечных волн в трубе"), MetrePerSecond(), SpeedDecimals, in.CTPipe),
+             Material("PipeMaterial", translate("ReportTable", "Материал трубы"), in.PipeMaterial),
+             Number("CLWSpeed", translate("ReportTable", "Скорость продольных волн в волноводе"), MetrePerSecond(), SpeedDecimals, in.CLWSpeed),
+             Material("WaveguideMaterial", translate("ReportTable", "Материал волновода"), in.WaveguideMaterial),
+             Number("ChordLength", translate("ReportTable", "Длина хорды"), Millimetre(), FieldDecimals(Input::ChordLength), in.ChordLength),
+             Number("MDistance", translate("ReportTable", "Расстояние M между отражателем и хордой"), Millimetre(), FieldDecimals(Input::MDistance), in.MDistance),
+             Number("ShiftFocus", translate("ReportTable", "Смещение фокуса"), Millimetre(), FieldDecimals(Input::ShiftFocus), in.ShiftFocus),
              SoundingCase(in.TransverseCase),
-             Number("WLength", "Длина волновода по оси", Millimetre, FieldDecimals(Input::WLength), in.WLength),
-             Number("WDLength", "Толщина основания волновода", Millimetre, FieldDecimals(Input::WDLength), in.WDLength),
-             Number("PEPLength", "Толщина пьезопластины", Millimetre, FieldDecimals(Input::PEPLength), in.PEPLength),
+             Number("WLength", translate("ReportTable", "Длина волновода по оси"), Millimetre(), FieldDecimals(Input::WLength), in.WLength),
+             Number("WDLength", translate("ReportTable", "Толщина основания волновода"), Millimetre(), FieldDecimals(Input::WDLength), in.WDLength),
+             Number("PEPLength", translate("ReportTable", "Толщина пьезопластины"), Millimetre(), FieldDecimals(Input::PEPLength), in.PEPLength),
          },
          true},
         {"document",
-         "Документ",
+         translate("ReportTable", "Документ"),
          {
-             TextRow("ProgramVersion", "Версия программы", origin.ProgramVersion, origin.ProgramVersion),
-             TextRow("ProjectFile", "Файл проекта", origin.ProjectFile.empty() ? "не сохранён" : origin.ProjectFile,
+             TextRow("ProgramVersion", translate("ReportTable", "Версия программы"), origin.ProgramVersion, origin.ProgramVersion),
+             TextRow("ProjectFile", translate("ReportTable", "Файл проекта"), origin.ProjectFile.empty() ? translate("ReportTable", "не сохранён") : origin.ProjectFile,
                      origin.ProjectFile),
-             TextRow("Date", "Дата", origin.Date, origin.Date),
+             TextRow("Date", translate("ReportTable", "Дата"), origin.Date, origin.Date),
          },
          true},
     };

@@ -16,24 +16,24 @@ struct ReportRow {
         Vector, // Values: x, y, z
         Text,   // Text
         Flag,   // Flag
-        List,   // Items: a stable key and a Russian text each, possibly none
+        List,   // Items: a stable key and a text each, possibly none
         None,   // a figure that does not exist for this geometry
     };
     Kind kind = Kind::None;
     std::string Key;   // stable ASCII name for files: the store's name where there is one
-    std::string Label; // Russian caption
+    std::string Label; // caption, in the program's language
     std::string Unit;  // "°", "мм", "м/с", "мкс" or empty
     int Decimals = 0;  // digits after the decimal point shown to people
     std::array<double, 3> Values{};
     std::string Text;
-    std::string Code; // of a text row, what files carry instead of the Russian text
+    std::string Code; // of a text row, what files carry instead of the shown text
     bool Flag = false;
     std::vector<std::pair<std::string, std::string>> Items;
 };
 
 struct ReportSection {
     std::string Key;   // ASCII
-    std::string Title; // Russian heading
+    std::string Title; // heading, in the program's language
     std::vector<ReportRow> Rows;
     bool Nested = false; // JSON holds its rows in an object of their own, named by Key
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkgconf
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   libgl1-mesa-dri libgl-dev libx11-dev libxcb1-dev
   xvfb xauth fonts-liberation2
   libstb-dev libgtest-dev libgmock-dev libbenchmark-dev

@@ -9,6 +9,7 @@
 #include <tiny_gltf.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ std::unique_ptr<RecordedScene> RecordScene(const SceneTextures& textures)
     FillFixedMaterials();
     auto scene = std::make_unique<RecordedScene>();
     for (const SceneStep& step : SceneSteps()) {
-        scene->parts.push_back({scene->device.draws.size(), step.name});
+        scene->parts.push_back({scene->device.draws.size(), QCoreApplication::translate("SceneSteps", step.name).toStdString()});
         step.draw(&scene->device, &scene->buffer, textures);
     }
     return scene;
@@ -336,7 +337,7 @@ private:
 
     const TextureImageSource& images_;
     tinygltf::Model model_;
-    std::string part_ = "Сцена";
+    std::string part_ = QCoreApplication::translate("GltfExport", "Сцена").toStdString();
     int partMesh_ = -1;  // the mesh of the current part, once it has a primitive
     std::map<const Texture*, int> textures_;
     std::map<std::tuple<float, float, float, int, bool, int, bool>, int> materials_;
@@ -370,7 +371,7 @@ bool SceneGltfBytes(const RecordedScene& scene, const TextureImageSource& images
     }
     bytes = QByteArray::fromStdString(GltfBytes(builder.Model(), binary));
     if (!bytes.isEmpty()) return true;
-    error = QStringLiteral("tinygltf не смог составить файл");
+    error = QCoreApplication::translate("GltfExport", "tinygltf не смог составить файл");
     return false;
 }
 

@@ -49,6 +49,7 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -233,7 +234,8 @@ struct PartFailure {
 std::vector<CadPart> TransducerParts(const Parameters& p)
 {
     std::vector<CadPart> parts;
-    auto add = [&](const char* name, auto&& build, const Quantity_ColorRGBA& color, bool curve = false) {
+    auto add = [&](const char* source, auto&& build, const Quantity_ColorRGBA& color, bool curve = false) {
+        const std::string name = QCoreApplication::translate("StepExport", source).toStdString();
         try {
             const TopoDS_Shape shape = build();
             if (!shape.IsNull()) parts.push_back(CadPart{name, shape, color, curve});
@@ -243,14 +245,14 @@ std::vector<CadPart> TransducerParts(const Parameters& p)
     };
 
     if (p.PipeView && Positive({p.FiSector, p.RPipe, p.RPipe - p.RPipeIn}))
-        add("Труба", [&] { return PipeSector(p); }, Color(p.PipeMaterial, p.PipeOutAlpha));
+        add(QT_TRANSLATE_NOOP("StepExport", "Труба"), [&] { return PipeSector(p); }, Color(p.PipeMaterial, p.PipeOutAlpha));
 
     // Without a refracted path the drawing shows the waveguide plain blue and opaque.
     const Quantity_ColorRGBA waveguideColor = p.PathValid ? Color(p.WMaterial, p.WAlpha) : Color(MatBlue);
     const bool lug = p.ScobaKind == 0 && p.ScView && Positive({p.ScWidth, p.WDLength});
     const char* const halfNames[2][4] = {
-        {"Волновод 1", "Основание волновода 1", "Пьезопластина 1", "Ушко скобы 1"},
-        {"Волновод 2", "Основание волновода 2", "Пьезопластина 2", "Ушко скобы 2"}};
+        {QT_TRANSLATE_NOOP("StepExport", "Волновод 1"), QT_TRANSLATE_NOOP("StepExport", "Основание волновода 1"), QT_TRANSLATE_NOOP("StepExport", "Пьезопластина 1"), QT_TRANSLATE_NOOP("StepExport", "Ушко скобы 1")},
+        {QT_TRANSLATE_NOOP("StepExport", "Волновод 2"), QT_TRANSLATE_NOOP("StepExport", "Основание волновода 2"), QT_TRANSLATE_NOOP("StepExport", "Пьезопластина 2"), QT_TRANSLATE_NOOP("StepExport", "Ушко скобы 2")}};
     for (int half = 0; half < 2; ++half) {
         auto place = [half](const Vector3& v) { return half == 0 ? v : Mirrored(v); };
         const Vector3 dir = place(p.WaveguideDir);
@@ -284,24 +286,24 @@ std::vector<CadPart> TransducerParts(const Parameters& p)
     }
     const Vector3 reflStart = Along(focus, p.ReflectorKind == 3 ? -reflL / 2 : -reflL, reflAxis);
     if (reflAxis != Vector3{} && Positive({reflR, reflL}))
-        add("Отражатель", [&] { return Cylinder(reflStart, reflAxis, reflR, reflL); },
+        add(QT_TRANSLATE_NOOP("StepExport", "Отражатель"), [&] { return Cylinder(reflStart, reflAxis, reflR, reflL); },
             Color(p.ReflMaterial, p.ReflAlpha));
 
     if (p.UnitKind == 0 && p.UView && Positive({p.UWidth, p.ULength, p.UHeight, p.RPipe}))
-        add("Корпус", [&] { return Housing(p); }, Color(p.UMaterial, p.UAlpha));
+        add(QT_TRANSLATE_NOOP("StepExport", "Корпус"), [&] { return Housing(p); }, Color(p.UMaterial, p.UAlpha));
     if (p.LemoView) {
-        add("Разъем LEMO 1", [&] { return Connector(LemoBasePoint(p, 0), LemoAxis()); }, Color(MatGrey40));
-        add("Разъем LEMO 2", [&] { return Connector(LemoBasePoint(p, 1), LemoAxis()); }, Color(MatGrey40));
+        add(QT_TRANSLATE_NOOP("StepExport", "Разъем LEMO 1"), [&] { return Connector(LemoBasePoint(p, 0), LemoAxis()); }, Color(MatGrey40));
+        add(QT_TRANSLATE_NOOP("StepExport", "Разъем LEMO 2"), [&] { return Connector(LemoBasePoint(p, 1), LemoAxis()); }, Color(MatGrey40));
     }
 
     const Vector3 chord = p.ChordPoint, mirroredChord = Mirrored(chord);
     const Quantity_ColorRGBA lineColor = Color(p.AcoustLineMaterial);
-    if (p.ChordView) add("Хорда", [&] { return Segment(chord, mirroredChord); }, lineColor, true);
-    if (p.AcoustLineView) add("Лучи", [&] { return Polyline({chord, p.FocusPoint, mirroredChord}); }, lineColor, true);
+    if (p.ChordView) add(QT_TRANSLATE_NOOP("StepExport", "Хорда"), [&] { return Segment(chord, mirroredChord); }, lineColor, true);
+    if (p.AcoustLineView) add(QT_TRANSLATE_NOOP("StepExport", "Лучи"), [&] { return Polyline({chord, p.FocusPoint, mirroredChord}); }, lineColor, true);
     if (p.WAxeView && p.WLength > 0) {
         const Vector3 end = Along(chord, p.WLength, p.WaveguideDir);
-        add("Ось волновода 1", [&] { return Segment(chord, end); }, Color(MatBlack), true);
-        add("Ось волновода 2", [&] { return Segment(mirroredChord, Mirrored(end)); }, Color(MatBlack), true);
+        add(QT_TRANSLATE_NOOP("StepExport", "Ось волновода 1"), [&] { return Segment(chord, end); }, Color(MatBlack), true);
+        add(QT_TRANSLATE_NOOP("StepExport", "Ось волновода 2"), [&] { return Segment(mirroredChord, Mirrored(end)); }, Color(MatBlack), true);
     }
     return parts;
 }
@@ -315,7 +317,7 @@ Handle(TDocStd_Document) AssemblyDocument(const std::vector<CadPart>& parts)
     const Handle(XCAFDoc_ColorTool) colors = XCAFDoc_DocumentTool::ColorTool(doc->Main());
 
     const TDF_Label assembly = shapes->NewShape();
-    TDataStd_Name::Set(assembly, TCollection_ExtendedString("Хордовый преобразователь", true));
+    TDataStd_Name::Set(assembly, TCollection_ExtendedString(QCoreApplication::translate("StepExport", "Хордовый преобразователь").toUtf8().constData(), true));
     for (const CadPart& part : parts) {
         const TCollection_ExtendedString name(part.name.c_str(), true);
         const TDF_Label label = shapes->AddShape(part.shape, false);
@@ -379,7 +381,7 @@ void MakeDeterministic(const Handle(Interface_InterfaceModel) & model)
 }
 
 // The scratch file is the program's own: it may be as large as a STEP file of the transducer gets.
-constexpr PlainFileKind StepScratchKind{"файла STEP", qint64(1) << 30};
+constexpr PlainFileKind StepScratchKind{QT_TRANSLATE_NOOP("PlainFileRead", "файла STEP"), qint64(1) << 30};
 
 // Open CASCADE writes only to a file name: a scratch file in the system's temporary folder,
 // read back so that the one writer puts the bytes where the user asked.
@@ -391,7 +393,7 @@ bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QB
     Interface_Static::SetCVal("write.step.unit", "MM");
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     if (!writer.Transfer(doc, STEPControl_AsIs)) {
-        error = QStringLiteral("Open CASCADE не смог перевести детали в STEP");
+        error = QCoreApplication::translate("StepExport", "Open CASCADE не смог перевести детали в STEP");
         return false;
     }
     MakeDeterministic(writer.ChangeWriter().Model());
@@ -400,7 +402,7 @@ bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QB
     header.SetOriginatingSystem(new TCollection_HAsciiString("chord-transducer"));
     QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("chord-transducer-XXXXXX.step")));
     if (!scratch.open()) {
-        error = QStringLiteral("нельзя создать временный файл в папке «%1»").arg(QDir::toNativeSeparators(QDir::tempPath()));
+        error = QCoreApplication::translate("StepExport", "нельзя создать временный файл в папке «%1»").arg(QDir::toNativeSeparators(QDir::tempPath()));
         return false;
     }
     scratch.close();
@@ -408,7 +410,7 @@ bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QB
     QString reason;
     if (written && ReadPlainFile(scratch.fileName(), StepScratchKind, bytes, reason)) return true;
     const QString folder = QDir::toNativeSeparators(QDir::tempPath());
-    error = QStringLiteral("Open CASCADE не смог записать временный файл STEP в папке «%1»: %2")
+    error = QCoreApplication::translate("StepExport", "Open CASCADE не смог записать временный файл STEP в папке «%1»: %2")
                 .arg(folder, WriteFailureReason(GatherWriteFailureFacts(scratch.fileName(), 0, 0)));
     return false;
 }
@@ -423,7 +425,7 @@ StepExportResult StepSolidsFileBytes(const Parameters& p, const QString& fileNam
     try {
         doc = AssemblyDocument(TransducerParts(p));
     } catch (const PartFailure& failure) {
-        error = QStringLiteral("Open CASCADE не смог построить деталь «%1» (%2)")
+        error = QCoreApplication::translate("StepExport", "Open CASCADE не смог построить деталь «%1» (%2)")
                     .arg(QString::fromStdString(failure.name), QString::fromStdString(failure.reason));
         return StepExportResult::PartNotBuilt;
     }

@@ -2,6 +2,7 @@
 
 #include "files/PlainFileRead.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QStringList>
 #include <QThread>
@@ -39,14 +40,14 @@ TextureImage ReadTextureImage(const QString& path, int maxSide)
 
     QImageReader reader(path);
     if (!reader.canRead()) {
-        result.problem = QStringLiteral("формат файла не распознан или файл повреждён");
+        result.problem = QCoreApplication::translate("TextureImage", "формат файла не распознан или файл повреждён");
         return result;
     }
     const QSize size = reader.size();
     if (size.isValid()) {
         const qint64 bytes = qint64(size.width()) * size.height() * 4;
         if (bytes > TextureDecodeLimitBytes) {
-            result.problem = QStringLiteral("изображение %1 × %2 пикселей слишком велико: для чтения нужно %3 МБ "
+            result.problem = QCoreApplication::translate("TextureImage", "изображение %1 × %2 пикселей слишком велико: для чтения нужно %3 МБ "
                                             "памяти, допускается не больше %4 МБ")
                                  .arg(size.width())
                                  .arg(size.height())
@@ -71,14 +72,14 @@ TextureImage ReadTextureImage(const QString& path, int maxSide)
     qInstallMessageHandler(previousHandler);
 
     if (result.image.isNull()) {
-        result.problem = QStringLiteral("не удалось прочитать изображение (%1)").arg(reader.errorString());
+        result.problem = QCoreApplication::translate("TextureImage", "не удалось прочитать изображение (%1)").arg(reader.errorString());
         return result;
     }
     // A picture larger than maxSide whose size the header did not tell.
     if (std::max(result.image.width(), result.image.height()) > maxSide)
         result.image = result.image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!messages.isEmpty())
-        result.problem = QStringLiteral("файл повреждён или обрезан (%1): недостающая часть изображения заполнена "
+        result.problem = QCoreApplication::translate("TextureImage", "файл повреждён или обрезан (%1): недостающая часть изображения заполнена "
                                         "декодером")
                              .arg(messages.join(QStringLiteral("; ")));
     return result;

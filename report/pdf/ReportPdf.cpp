@@ -3,6 +3,7 @@
 #include "report/ReportTable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const Title = "Хордовый преобразователь: путь звука";
+QString Title() { return QCoreApplication::translate("ReportPdf", "Хордовый преобразователь: путь звука"); }
 const QString PictureName = QStringLiteral("scene.png");
 // The picture spans this much of the text's width, in the document's pixels; the rest of a
 // second page is left to it.
@@ -65,12 +66,15 @@ QString SectionHtml(const ReportSection& section, const QString& decimalPoint)
 
 QByteArray WriteReportPdf(const DesignRecord& record, const QImage& picture, const QString& decimalPoint)
 {
-    QString body = QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(Title));
+    QString body = QStringLiteral("<h2>%1</h2>").arg(Title());
     for (const ReportSection& section : DesignTable(record)) body += SectionHtml(section, decimalPoint);
     QTextDocument document;
     if (!picture.isNull()) {
         document.addResource(QTextDocument::ImageResource, QUrl(PictureName), picture);
-        body += QStringLiteral("<h3>Вид сцены</h3><p><img src=\"%1\" width=\"%2\"></p>").arg(PictureName).arg(PictureWidth);
+        body += QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"%3\"></p>")
+                    .arg(QCoreApplication::translate("ReportPdf", "Вид сцены"))
+                    .arg(PictureName)
+                    .arg(PictureWidth);
     }
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(7.5);
@@ -84,7 +88,7 @@ QByteArray WriteReportPdf(const DesignRecord& record, const QImage& picture, con
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromUtf8(Title));
+        writer.setTitle(Title());
         writer.setCreator(QStringLiteral("chord-transducer ") + QString::fromStdString(record.Origin.ProgramVersion));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
                                          QPageLayout::Millimeter));

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,47 @@ TEST(CommandLine, ReportsTheProjectInEachFormatWithoutDisplay)
 // The forms that draw nothing load a project with no window system at all: a platform that
 // does not exist is never asked for. Every form lists what loading changed, and a shipped
 // material is known to it.
+// The output's language: --lang, else the user's language; keys and formats stay as they are.
+TEST(CommandLine, OutputSpeaksTheChosenLanguage)
+{
+    const Projects projects;
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    struct Case {
+        const char* language;  // LANGUAGE of the run
+        QStringList options;
+        const char* firstLine;
+        const char* noteStart;
+    } cases[] = {
+        {"ru", {"--lang", "en"}, "Inputs\nPipe outer diameter\tmm\t48.0\n", "chord-transducer: note: “CLWSpeed_PBSuperSpin”: "},
+        {"en", {}, "Inputs\nPipe outer diameter\tmm\t48.0\n", "chord-transducer: note: “CLWSpeed_PBSuperSpin”: "},
+        {"en", {"--lang", "ru"}, "Исходные данные\nНаружный диаметр трубы\tмм\t48.0\n", "chord-transducer: note: «CLWSpeed_PBSuperSpin»: "},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LANGUAGE", c.language);
+        const ProgramRun run = RunProgram(QStringList{"--report", projects.Path("clamped.chordproj")} + c.options, false,
+                                          environment);
+        const std::string what = std::string(c.language) + " " + c.options.join(' ').toStdString();
+        EXPECT_EQ(run.status, 0) << what;
+        EXPECT_TRUE(run.out.startsWith(c.firstLine)) << what << ": " << run.out.left(80).toStdString();
+        ASSERT_EQ(run.errorLines.size(), 1) << what;
+        EXPECT_TRUE(run.errorLines[0].startsWith(QString::fromUtf8(c.noteStart))) << run.errorLines[0].toStdString();
+        if (QString(c.firstLine).startsWith("Inputs")) {
+            EXPECT_FALSE(QString::fromUtf8(run.out).contains(cyrillic)) << what;
+            EXPECT_FALSE(run.errorLines[0].contains(cyrillic)) << run.errorLines[0].toStdString();
+        }
+    }
+    // The JSON's keys do not follow the language.
+    const ProgramRun json = RunProgram({"--lang", "en", "--report", projects.Path("project.chordproj"), "--format", "json"});
+    EXPECT_TRUE(json.out.contains("\"PathValid\": true")) << json.out.left(200).toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(json.out).object().contains("inputs"));
+
+    const ProgramRun wrong = RunProgram({"--lang", "de", "--report", projects.Path("project.chordproj")});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.errorLines, QStringList{"chord-transducer: bad language 'de': expected ru or en"});
+    EXPECT_TRUE(RunProgram({"--help"}).out.contains("--lang <ru|en>"));
+}
+
 TEST(CommandLine, BatchFormsWithoutWindowSystemListWhatLoadingChanged)
 {
     const Projects projects;

@@ -95,6 +95,11 @@ grep -q '"PathValid": true' "$scratch/report.json" || fail "report of the defaul
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --export-step "$scratch/default.chordproj" \
   -o "$scratch/default.step" || fail "the unpacked program cannot export STEP"
 head -1 "$scratch/default.step" | grep -q '^ISO-10303-21;' || fail "the exported STEP file: $(head -c 200 "$scratch/default.step")"
+# Both languages travel inside the program.
+for lang in "en:Pipe outer diameter" "ru:Наружный диаметр трубы"; do
+  "$root/usr/bin/chord-transducer" --lang "${lang%%:*}" --report "$scratch/default.chordproj" | grep -q "${lang#*:}" ||
+    fail "the unpacked program's report in ${lang%%:*} lacks '${lang#*:}'"
+done
 
 # It writes the glTF scene through the installed window module, with no display.
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --export-gltf "$scratch/default.chordproj" \

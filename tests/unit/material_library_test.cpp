@@ -1,12 +1,16 @@
 // The material library without windows: the shipped file, the user's file merged over it,
 // broken user files set aside untouched, and writing the user's file whole or not at all.
 #include "materials/MaterialLibrary.h"
+#include "materials/MaterialTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -49,6 +53,10 @@ TEST_F(MaterialLibraryTest, ShippedFileLoadsWithSourcesAndNoUserFile)
     for (const SoundMaterial& m : library.Shipped()) {
         EXPECT_TRUE(MaterialProblem(m).isEmpty()) << m.name.toStdString();
         EXPECT_FALSE(m.source.trimmed().isEmpty()) << m.name.toStdString();
+        // Its name and source are offered for translation.
+        const auto texts = ShippedMaterialTexts();
+        for (const QString& text : {m.name, m.source})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text.toStdString()), texts.end()) << text.toStdString();
     }
     EXPECT_TRUE(library.User().empty());
 }

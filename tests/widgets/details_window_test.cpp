@@ -94,18 +94,18 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     EXPECT_EQ(Cell("CriticalAngle"), "46.88");
     EXPECT_EQ(Cell("CriticalMargin"), "-29.67");
     EXPECT_EQ(Cell("PathValid"), "нет");
-    EXPECT_EQ(Cell("PathFaultsLabel"), PathFaultText(PathFault::NoRefractedWave));
+    EXPECT_EQ(Cell("PathFaultsLabel"), QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)));
     EXPECT_FALSE(Note()->isHidden());
-    EXPECT_EQ(Note()->toolTip(), PathFaultText(PathFault::NoRefractedWave));
+    EXPECT_EQ(Note()->toolTip(), QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)));
 
     // More reasons join the first: a focus above the pipe, and the reflector's hole with it;
     // mending both inputs clears the window and the note.
     SetSpin("ShiftFocusPBSuperSpin", 30);
     EXPECT_FALSE(form->IdlePass());
-    EXPECT_EQ(Note()->toolTip(), QStringList({PathFaultText(PathFault::FocusOutsideWall),
-                                              PathFaultText(PathFault::RayFromOutside),
-                                              PathFaultText(PathFault::NoRefractedWave),
-                                              PathFaultText(PathFault::ReflectorOutsideWall)})
+    EXPECT_EQ(Note()->toolTip(), QStringList({QString::fromStdString(PathFaultText(PathFault::FocusOutsideWall)),
+                                              QString::fromStdString(PathFaultText(PathFault::RayFromOutside)),
+                                              QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)),
+                                              QString::fromStdString(PathFaultText(PathFault::ReflectorOutsideWall))})
                                      .join('\n'));
     EXPECT_EQ(Cell("FocusRadius"), "30.000");
     EXPECT_EQ(Cell("PathFaultsLabel"), Note()->toolTip());
@@ -213,7 +213,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
 
     // For a spreadsheet: the byte-order mark, and ";" where the locale's decimal mark is ",".
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    saveAs("sheet.csv", TDetailsForm::SpreadsheetFilter);
+    saveAs("sheet.csv", TDetailsForm::SpreadsheetFilter());
     QLocale::setDefault(QLocale::c());
     const QByteArray sheet = read("sheet.csv");
     EXPECT_TRUE(sheet.startsWith("\xEF\xBB\xBFsection;key;label;unit;value\r\n")) << sheet.left(40).toStdString();

@@ -98,7 +98,7 @@ TEST_F(MaterialChoiceTest, ShippedLibraryFitsTheEditorsAndOffersEveryListedMater
     };
     for (const auto& o : offered) {
         QComboBox* combo = o.choice->ComboBox();
-        EXPECT_EQ(combo->itemText(0), MaterialChoice::CustomMaterial);
+        EXPECT_EQ(combo->itemText(0), MaterialChoice::CustomMaterial());
         EXPECT_EQ(combo->count(), o.names.size() + 1) << combo->objectName().toStdString();
         for (const QString& name : o.names)
             EXPECT_GT(combo->findText(name, Qt::MatchStartsWith), 0) << name.toStdString();
@@ -157,8 +157,8 @@ TEST_F(MaterialChoiceTest, ChoosingAMaterialSetsTheSpeedsAndTheWaveguideAngle)
 TEST_F(MaterialChoiceTest, HandEditShowsCustomMaterialAndKeepsTheTypedSpeed)
 {
     // The untouched editor's speeds are no shipped material's.
-    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial);
-    EXPECT_EQ(pipe->WMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial);
+    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
+    EXPECT_EQ(pipe->WMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
 
     const struct {
         MaterialChoice* choice;
@@ -174,7 +174,7 @@ TEST_F(MaterialChoiceTest, HandEditShowsCustomMaterialAndKeepsTheTypedSpeed)
         Pick(c.choice, c.material);
         ASSERT_EQ(c.choice->ComboBox()->currentText(), c.material);
         c.edited->setValue(2000);
-        EXPECT_EQ(c.choice->ComboBox()->currentText(), MaterialChoice::CustomMaterial);
+        EXPECT_EQ(c.choice->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
         EXPECT_TRUE(c.choice->MaterialName().isEmpty());
         EXPECT_EQ(c.edited->value(), 2000);
     }
@@ -296,7 +296,7 @@ TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
     dialog.ShearSpin->setValue(2100);
     dialog.ChangeButtonClick();
     pipe->SetMaterialLibrary(&library);
-    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial);
+    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
     EXPECT_EQ(Params.CTPipe, 2120.0f);
 
     // A shipped material changed by the user, then deleted: the shipped figures come back.

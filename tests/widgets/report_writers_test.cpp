@@ -116,7 +116,7 @@ TEST(ReportWriters, JsonReadsBackToTheSameFigures)
         ASSERT_EQ(faults.size(), qsizetype(r.Faults.size()));
         for (std::size_t i = 0; i < r.Faults.size(); ++i) {
             EXPECT_EQ(faults[i]["key"].toString(), PathFaultKey(r.Faults[i]));
-            EXPECT_EQ(faults[i]["text"].toString(), PathFaultText(r.Faults[i]));
+            EXPECT_EQ(faults[i]["text"].toString(), QString::fromStdString(PathFaultText(r.Faults[i])));
         }
         EXPECT_EQ(json["SoundingCase"].toString(), r.TransverseCase ? "T" : "L");
         // Single precision survives the trip exactly.

@@ -105,7 +105,7 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     EXPECT_FALSE(form->IdlePass());
     EXPECT_TRUE(window->PipePlot().miss->points().isEmpty());
     EXPECT_FALSE(window->findChild<QLabel*>("PathFaultsLabel")->isHidden());
-    EXPECT_TRUE(window->findChild<QLabel*>("PathFaultsLabel")->text().contains(PathFaultText(PathFault::RayFromOutside)));
+    EXPECT_TRUE(window->findChild<QLabel*>("PathFaultsLabel")->text().contains(QString::fromStdString(PathFaultText(PathFault::RayFromOutside))));
 
     // Closing only hides; the menu entry brings the same window back.
     window->close();

@@ -1,0 +1,250 @@
+// The interface in each language: Qt's own dialogs, every text the windows show in English,
+// a message box of the program's own, and the language chosen in the menu kept for the next start.
+#include "app/DetailsForm.h"
+#include "app/FormMain.h"
+#include "app/ProjectSession.h"
+#include "app/StatusPanel.h"
+#include "app/SensitivityForm.h"
+#include "editors/MaterialChoice.h"
+#include "editors/MaterialsDialog.h"
+#include "editors/PipeUnit.h"
+#include "editors/SceneUnit.h"
+#include "materials/MaterialLibrary.h"
+#include "model/Params.h"
+#include "platform/RecordingDevice.h"
+#include "project/ProgramLanguage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Qt's own texts follow the program's language: its Russian catalogue, or English as written.
+TEST(Language, QtsOwnDialogsSpeakTheProgramsLanguage)
+{
+    struct Case {
+        Language language;
+        const char *yes, *no, *cancel, *fileTypes;
+    } cases[] = {
+        {Language::Russian, "&Да", "&Нет", "Отмена", "Типы файлов:"},
+        {Language::English, "&Yes", "&No", "Cancel", "Files of type:"},
+    };
+    for (const Case& c : cases) {
+        ApplyLanguage(c.language);
+        QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), c.yes);
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), c.no);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), c.cancel);
+
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), c.cancel);
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+        EXPECT_TRUE(labels.contains(c.fileTypes)) << labels.join(" | ").toStdString();
+    }
+    ApplyLanguage(Language::Russian);
+}
+
+class EnglishWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ApplyLanguage(Language::English);
+        Params = Parameters{};
+        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+        ASSERT_TRUE(form->FormCreate());
+        pipe = new TPipeForm(&form->Loop().Textures());
+        scene = new TSceneForm;
+        form->SetEditors(pipe, scene);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Params = Parameters{};
+        ApplyLanguage(Language::Russian);
+    }
+
+    std::unique_ptr<TMainForm> form;
+    TPipeForm* pipe = nullptr;
+    TSceneForm* scene = nullptr;
+};
+
+// Every text a widget of the window shows or hints, with where it is.
+void CollectTexts(QWidget* window, QStringList& texts)
+{
+    const auto add = [&](const QObject* owner, const QString& text) {
+        if (!text.isEmpty()) texts << owner->metaObject()->className() + QStringLiteral(" ") + owner->objectName() + ": " + text;
+    };
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets << window;
+    for (QWidget* w : widgets) {
+        add(w, w->windowTitle());
+        add(w, w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w)) add(w, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) add(w, button->text());
+        if (auto* panel = qobject_cast<StatusPanel*>(w)) add(w, panel->text());
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i) add(w, tabs->tabText(i));
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i) add(w, combo->itemText(i));
+        if (auto* table = qobject_cast<QTableWidget*>(w))
+            for (int i = 0; i < table->columnCount(); ++i)
+                if (table->horizontalHeaderItem(i)) add(w, table->horizontalHeaderItem(i)->text());
+        for (const QAction* action : w->actions()) {
+            add(action, action->text());
+            add(action, action->toolTip());
+        }
+    }
+}
+
+TEST_F(EnglishWindows, NoShownTextIsRussian)
+{
+    QTemporaryDir folder;
+    MaterialLibrary library;  // the shipped materials' names and sources too
+    library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
+    pipe->SetMaterialLibrary(&library);
+    form->findChild<QToolButton*>("DetailsButton")->click();
+    form->findChild<QToolButton*>("SensitivityButton")->click();
+    form->IdlePass();  // a frame: the status bar and the details show their figures
+
+    QStringList texts;
+    for (QWidget* window : std::initializer_list<QWidget*>{form.get(), pipe, scene, form->DetailsForm(), form->SensitivityForm()})
+        CollectTexts(window, texts);
+    // The language menu names itself and Russian in both languages, for whoever needs to find them.
+    const QStringList bilingual{"Язык / Language", "Русский"};
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    QStringList russian;
+    for (const QString& text : texts)
+        if (text.contains(cyrillic) && std::none_of(bilingual.begin(), bilingual.end(), [&](const QString& b) { return QString(text).remove(u'&').endsWith(": " + b); }))
+            russian << text;
+    EXPECT_TRUE(russian.isEmpty()) << russian.join('\n').toStdString();
+    // The texts are there to be checked: the editors' and the details' own, in English.
+    for (const char* expected : {"QTabWidget PageControl: Pipe", "QPushButton CopyButton: Copy", "Show the coordinate system"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(expected); })) << expected;
+}
+
+TEST_F(EnglishWindows, MessageBoxOfTheProgramInEnglish)
+{
+    const ProjectDialogs dialogs = QtProjectDialogs(form.get());
+    QString text;
+    QStringList buttons;
+    // A timer, not a posted call: it fires only inside the box's own event loop.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        box->reject();
+    });
+    closer.start(0);
+    EXPECT_EQ(dialogs.askSaveChanges("pump.chordproj"), SaveChoice::Cancel);
+    closer.stop();
+    EXPECT_EQ(text, "The project “pump.chordproj” has changed. Save the changes?");
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Don't save", "Save"}));
+}
+
+// A shipped material is shown by its English name, and stays the library's (and the project's)
+// by its own name when chosen or changed.
+TEST_F(EnglishWindows, ShippedMaterialsShowTranslatedAndKeepTheirNames)
+{
+    QTemporaryDir folder;
+    MaterialLibrary library;
+    library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
+    pipe->SetMaterialLibrary(&library);
+    const QString copper = QStringLiteral("Медь");
+    QComboBox* combo = pipe->PipeMaterialChoice->ComboBox();
+    const int index = combo->findText("Copper");
+    ASSERT_GT(index, 0);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    EXPECT_EQ(pipe->PipeMaterialChoice->MaterialName(), copper);
+
+    MaterialsDialog dialog(library);
+    QStringList errors;
+    dialog.ShowError = [&](QWidget*, const QString& text) { errors << text; };
+    const QList<QTableWidgetItem*> found = dialog.MaterialsTable->findItems("Copper", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    dialog.MaterialsTable->selectRow(found.front()->row());
+    EXPECT_EQ(dialog.NameEdit->text(), "Copper");
+    dialog.LongitudinalSpin->setValue(4700);
+    dialog.ChangeButtonClick();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(library.User().size(), 1u);
+    EXPECT_EQ(library.User().front().name, copper);
+    const auto shipped = std::find_if(library.Shipped().begin(), library.Shipped().end(),
+                                      [&](const SoundMaterial& m) { return m.name == copper; });
+    ASSERT_NE(shipped, library.Shipped().end());
+    EXPECT_EQ(library.User().front().source, shipped->source);
+}
+
+// The menu's choice is kept in the settings and decides the next start, before the locale;
+// the command line's --lang decides before both.
+TEST_F(EnglishWindows, LanguageChosenInTheMenuIsRemembered)
+{
+    qputenv("LANGUAGE", "en");  // the user's own language, whatever the machine's
+    auto* menu = form->findChild<QMenu*>("LanguageMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title().remove(u'&'), "Язык / Language");  // with its access key
+    struct Case {
+        const char* action;
+        std::optional<Language> chosen;
+        bool noteShown;  // the running English window would change
+    } cases[] = {
+        {"RussianLanguageAction", Language::Russian, true},
+        {"EnglishLanguageAction", Language::English, false},
+        {"SystemLanguageAction", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        auto* action = menu->findChild<QAction*>(c.action);
+        ASSERT_NE(action, nullptr) << c.action;
+        action->trigger();
+        EXPECT_EQ(ChosenLanguage(), c.chosen) << c.action;
+        EXPECT_TRUE(action->isChecked());
+        if (c.chosen) {
+            EXPECT_EQ(StartLanguage(QString()), *c.chosen) << c.action;
+            EXPECT_EQ(StartLanguage("en"), Language::English);
+            EXPECT_EQ(StartLanguage("ru"), Language::Russian);
+        }
+        QMessageBox* note = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "LanguageNoteBox" && w->isVisible()) note = qobject_cast<QMessageBox*>(w);
+        EXPECT_EQ(note != nullptr, c.noteShown) << c.action;
+        if (note) {
+            EXPECT_TRUE(note->text().contains("when the program starts next time"));
+            note->close();
+        }
+    }
+    // A window made later shows the choice that is kept.
+    SetChosenLanguage(Language::English);
+    TMainForm later([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+    EXPECT_TRUE(later.findChild<QAction*>("EnglishLanguageAction")->isChecked());
+    SetChosenLanguage(std::nullopt);
+}
+
+}  // namespace

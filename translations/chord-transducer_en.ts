@@ -1,0 +1,2498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>DisplayLoss</name>
+    <message>
+        <source>связь с дисплеем «%1» потеряна</source>
+        <translation>the connection to display “%1” is lost</translation>
+    </message>
+    <message>
+        <source>Программа завершена: связь с дисплеем «%1» потеряна</source>
+        <translation>The program ended: the connection to display “%1” is lost</translation>
+    </message>
+</context>
+<context>
+    <name>DrawPanel</name>
+    <message>
+        <source>&amp;Сохранить в файл</source>
+        <translation>&amp;Save to file</translation>
+    </message>
+    <message>
+        <source>&amp;Исходный вид</source>
+        <translation>&amp;Initial view</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Цвет (%1)</source>
+        <translation>Color (%1)</translation>
+    </message>
+    <message>
+        <source>Яркость (%1)</source>
+        <translation>Brightness (%1)</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Загрузить текстуру</source>
+        <translation>Load texture</translation>
+    </message>
+    <message>
+        <source>Имя файла</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>GltfExport</name>
+    <message>
+        <source>Сцена</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>tinygltf не смог составить файл</source>
+        <translation>tinygltf could not compose the file</translation>
+    </message>
+</context>
+<context>
+    <name>InputHistory</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>InputWidgets</name>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Как в системе</source>
+        <translation>As in the system</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialChoice</name>
+    <message>
+        <source>Свой материал</source>
+        <translation>Own material</translation>
+    </message>
+    <message>
+        <source>Материалы...</source>
+        <translation>Materials...</translation>
+    </message>
+    <message>
+        <source>Добавить, изменить или удалить свои материалы</source>
+        <translation>Add, change or delete your own materials</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>%1 / %2 м/с</source>
+        <translation>%1 / %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 м/с</source>
+        <translation>%1 m/s</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialLibrary</name>
+    <message>
+        <source>%1 скорость %2 м/с вне пределов %3–%4 м/с</source>
+        <translation>%1 speed %2 m/s is outside %3–%4 m/s</translation>
+    </message>
+    <message>
+        <source>%1 скорость %2 м/с должна быть целым числом</source>
+        <translation>%1 speed %2 m/s must be a whole number</translation>
+    </message>
+    <message>
+        <source>запись не является объектом</source>
+        <translation>the entry is not an object</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть %2</source>
+        <translation>field “%1” must be %2</translation>
+    </message>
+    <message>
+        <source>строкой</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <source>числом</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>списком из &quot;pipe&quot; и &quot;waveguide&quot;</source>
+        <translation>a list of &quot;pipe&quot; and &quot;waveguide&quot;</translation>
+    </message>
+    <message>
+        <source>неизвестное назначение в поле «use»; допустимы &quot;pipe&quot; и &quot;waveguide&quot;</source>
+        <translation>unknown use in field “use”; &quot;pipe&quot; and &quot;waveguide&quot; are allowed</translation>
+    </message>
+    <message>
+        <source>не задано название</source>
+        <translation>no name given</translation>
+    </message>
+    <message>
+        <source>Продольная</source>
+        <translation>Longitudinal</translation>
+    </message>
+    <message>
+        <source>Поперечная</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>поперечная скорость должна быть меньше продольной</source>
+        <translation>the shear speed must be lower than the longitudinal one</translation>
+    </message>
+    <message>
+        <source>не указано, для чего материал: для трубы или для волновода</source>
+        <translation>it is not said what the material is for: the pipe or the waveguide</translation>
+    </message>
+    <message>
+        <source>Материал №%1</source>
+        <translation>Material no. %1</translation>
+    </message>
+    <message>
+        <source>Материал «%1»</source>
+        <translation>Material “%1”</translation>
+    </message>
+    <message>
+        <source>: название уже занято</source>
+        <translation>: the name is already taken</translation>
+    </message>
+    <message>
+        <source>ошибка JSON в строке %1: %2</source>
+        <translation>JSON error in line %1: %2</translation>
+    </message>
+    <message>
+        <source>это не файл материалов (нет &quot;format&quot;: &quot;%1&quot;)</source>
+        <translation>this is not a materials file (no &quot;format&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>не указана версия формата</source>
+        <translation>the format version is not given</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией программы (версия формата %1)</source>
+        <translation>the file was written by a newer version of the program (format version %1)</translation>
+    </message>
+    <message>
+        <source>нет списка &quot;materials&quot;</source>
+        <translation>no &quot;materials&quot; list</translation>
+    </message>
+    <message>
+        <source>Материал №%1: %2</source>
+        <translation>Material no. %1: %2</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>Библиотека материалов %1 не прочитана: %2.</source>
+        <translation>The material library %1 was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Файл материалов пользователя %1 не прочитан: %2. Используется только встроенная библиотека; файл оставлен без изменений, исправьте его.</source>
+        <translation>The user&apos;s materials file %1 was not read: %2. Only the shipped library is used; the file is left unchanged, please correct it.</translation>
+    </message>
+    <message>
+        <source>Файл материалов пользователя %1 не прочитан (%2); исправьте его или уберите, чтобы не потерять свои записи.</source>
+        <translation>The user&apos;s materials file %1 was not read (%2); correct it or move it away so as not to lose your entries.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл материалов %1: %2</source>
+        <translation>Could not write the materials file %1: %2</translation>
+    </message>
+    <message>
+        <source>нельзя создать папку</source>
+        <translation>cannot create the folder</translation>
+    </message>
+</context>
+<context>
+    <name>Materials</name>
+    <message>
+        <source>Сталь углеродистая (Ст20, AISI 1020)</source>
+        <translation>Carbon steel (St20, AISI 1020)</translation>
+    </message>
+    <message>
+        <source>NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Steel 1020</source>
+        <translation>NDT Resource Center (Iowa State University), table “Acoustic Properties of Common Materials”: Steel 1020</translation>
+    </message>
+    <message>
+        <source>Сталь нержавеющая аустенитная (AISI 302, 12Х18Н10Т)</source>
+        <translation>Austenitic stainless steel (AISI 302, 12Kh18N10T)</translation>
+    </message>
+    <message>
+        <source>Olympus (Evident), таблица скоростей звука в материалах: Steel, 302 austenitic stainless</source>
+        <translation>Olympus (Evident), table of sound speeds in materials: Steel, 302 austenitic stainless</translation>
+    </message>
+    <message>
+        <source>Чугун серый</source>
+        <translation>Grey cast iron</translation>
+    </message>
+    <message>
+        <source>CRC Handbook of Chemistry and Physics, таблица «Speed of Sound in Various Media»: Iron, cast</source>
+        <translation>CRC Handbook of Chemistry and Physics, table “Speed of Sound in Various Media”: Iron, cast</translation>
+    </message>
+    <message>
+        <source>Чугун высокопрочный (с шаровидным графитом)</source>
+        <translation>Ductile cast iron (spheroidal graphite)</translation>
+    </message>
+    <message>
+        <source>Olympus (Evident), таблица скоростей звука в материалах: Iron, cast (fast); чугун с шаровидным графитом лежит у верхней границы литых чугунов</source>
+        <translation>Olympus (Evident), table of sound speeds in materials: Iron, cast (fast); ductile iron lies at the upper end of cast irons</translation>
+    </message>
+    <message>
+        <source>Медь</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>CRC Handbook of Chemistry and Physics, таблица «Speed of Sound in Various Media»: Copper, annealed</source>
+        <translation>CRC Handbook of Chemistry and Physics, table “Speed of Sound in Various Media”: Copper, annealed</translation>
+    </message>
+    <message>
+        <source>Алюминиевый сплав (АД33, 6061-T6)</source>
+        <translation>Aluminium alloy (AD33, 6061-T6)</translation>
+    </message>
+    <message>
+        <source>NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Aluminum 6061-T6</source>
+        <translation>NDT Resource Center (Iowa State University), table “Acoustic Properties of Common Materials”: Aluminum 6061-T6</translation>
+    </message>
+    <message>
+        <source>ПВХ жёсткий</source>
+        <translation>Rigid PVC</translation>
+    </message>
+    <message>
+        <source>J. и H. Krautkrämer, «Ultrasonic Testing of Materials», таблица скоростей звука: Polyvinylchloride, hard; продольная совпадает с таблицей Olympus (Evident)</source>
+        <translation>J. and H. Krautkrämer, “Ultrasonic Testing of Materials”, table of sound speeds: Polyvinylchloride, hard; the longitudinal speed agrees with the Olympus (Evident) table</translation>
+    </message>
+    <message>
+        <source>Полиэтилен ПНД (HDPE)</source>
+        <translation>High-density polyethylene (HDPE)</translation>
+    </message>
+    <message>
+        <source>Продольная: L. Mažeika, R. Šliteris, A. Vladišauskas, «Measurement of velocity and attenuation for ultrasonic longitudinal waves in the polyethylene samples», Ultragarsas (Ultrasound), 2010: трубный полиэтилен PE80, 2030–2060 м/с на 1–3,5 МГц (табличные 2460 м/с для HDPE вообще на 20 % выше измеренных на трубах). Поперечная оценена по коэффициенту Пуассона 0,41; зависит от марки и температуры, проверьте на образце</source>
+        <translation>Longitudinal: L. Mažeika, R. Šliteris, A. Vladišauskas, “Measurement of velocity and attenuation for ultrasonic longitudinal waves in the polyethylene samples”, Ultragarsas (Ultrasound), 2010: pipe polyethylene PE80, 2030–2060 m/s at 1–3.5 MHz (the tabulated 2460 m/s for HDPE in general is 20 % above the values measured on pipes). Shear estimated from a Poisson&apos;s ratio of 0.41; depends on grade and temperature, check on a sample</translation>
+    </message>
+    <message>
+        <source>Полипропилен</source>
+        <translation>Polypropylene</translation>
+    </message>
+    <message>
+        <source>Типичное значение для гомополимера; поперечная оценена по коэффициенту Пуассона 0,40. Зависит от марки и температуры; проверьте на образце</source>
+        <translation>Typical value for the homopolymer; shear estimated from a Poisson&apos;s ratio of 0.40. Depends on grade and temperature; check on a sample</translation>
+    </message>
+    <message>
+        <source>Стеклопластик (стекловолокно и эпоксид)</source>
+        <translation>Glass-reinforced plastic (glass fibre and epoxy)</translation>
+    </message>
+    <message>
+        <source>Типичное значение для намотанных труб с 50 % стекловолокна по объёму; поперечная оценена по коэффициенту Пуассона 0,30. Материал анизотропен; измерьте на образце</source>
+        <translation>Typical value for wound pipes with 50 % glass fibre by volume; shear estimated from a Poisson&apos;s ratio of 0.30. The material is anisotropic; measure on a sample</translation>
+    </message>
+    <message>
+        <source>PEEK (полиэфирэфиркетон)</source>
+        <translation>PEEK (polyether ether ketone)</translation>
+    </message>
+    <message>
+        <source>Рассчитано по модулям из ультразвуковых измерений (K = 6,25 ГПа, G = 1,52 ГПа; J. Materials Science, «Ultrasonic evaluation of polyether ether ketone and carbon fiber-reinforced PEEK») при плотности 1,30 г/см³</source>
+        <translation>Calculated from moduli measured by ultrasound (K = 6.25 GPa, G = 1.52 GPa; J. Materials Science, “Ultrasonic evaluation of polyether ether ketone and carbon fiber-reinforced PEEK”) at a density of 1.30 g/cm³</translation>
+    </message>
+    <message>
+        <source>Полиэфиримид (PEI, ULTEM 1000)</source>
+        <translation>Polyetherimide (PEI, ULTEM 1000)</translation>
+    </message>
+    <message>
+        <source>Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,38. Проверьте на образце</source>
+        <translation>Typical value for the unfilled grade; shear estimated from a Poisson&apos;s ratio of 0.38. Check on a sample</translation>
+    </message>
+    <message>
+        <source>Полифениленсульфид (PPS)</source>
+        <translation>Polyphenylene sulfide (PPS)</translation>
+    </message>
+    <message>
+        <source>Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,37. Проверьте на образце</source>
+        <translation>Typical value for the unfilled grade; shear estimated from a Poisson&apos;s ratio of 0.37. Check on a sample</translation>
+    </message>
+    <message>
+        <source>Сшитый полистирол (Rexolite 1422)</source>
+        <translation>Cross-linked polystyrene (Rexolite 1422)</translation>
+    </message>
+    <message>
+        <source>C-Lec Plastics, паспорт материала Rexolite 1422</source>
+        <translation>C-Lec Plastics, Rexolite 1422 data sheet</translation>
+    </message>
+    <message>
+        <source>ПММА (оргстекло)</source>
+        <translation>PMMA (acrylic glass)</translation>
+    </message>
+    <message>
+        <source>Продольная: J. и H. Krautkrämer, «Ultrasonic Testing of Materials», и Olympus (Evident), таблицы скоростей звука: Acrylic resin (Perspex). Поперечная: NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Acrylic Resin, 0,112 см/мкс</source>
+        <translation>Longitudinal: J. and H. Krautkrämer, “Ultrasonic Testing of Materials”, and Olympus (Evident), tables of sound speeds: Acrylic resin (Perspex). Shear: NDT Resource Center (Iowa State University), table “Acoustic Properties of Common Materials”: Acrylic Resin, 0.112 cm/µs</translation>
+    </message>
+    <message>
+        <source>Полисульфон (PSU)</source>
+        <translation>Polysulfone (PSU)</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialsDialog</name>
+    <message>
+        <source>труба</source>
+        <translation>pipe</translation>
+    </message>
+    <message>
+        <source>волновод</source>
+        <translation>waveguide</translation>
+    </message>
+    <message>
+        <source>встроенный</source>
+        <translation>shipped</translation>
+    </message>
+    <message>
+        <source>изменён</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>свой</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source> м/с</source>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <source>Материалы</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Продольная, м/с</source>
+        <translation>Longitudinal, m/s</translation>
+    </message>
+    <message>
+        <source>Поперечная, м/с</source>
+        <translation>Shear, m/s</translation>
+    </message>
+    <message>
+        <source>Для</source>
+        <translation>For</translation>
+    </message>
+    <message>
+        <source>Откуда</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>для трубы</source>
+        <translation>for the pipe</translation>
+    </message>
+    <message>
+        <source>для волновода</source>
+        <translation>for the waveguide</translation>
+    </message>
+    <message>
+        <source>Скорость продольных волн</source>
+        <translation>Longitudinal wave speed</translation>
+    </message>
+    <message>
+        <source>Скорость поперечных волн</source>
+        <translation>Shear wave speed</translation>
+    </message>
+    <message>
+        <source>Назначение</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Источник данных</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Свои материалы хранятся в файле %1</source>
+        <translation>Your own materials are kept in the file %1</translation>
+    </message>
+    <message>
+        <source>материал «%1» уже есть</source>
+        <translation>material “%1” already exists</translation>
+    </message>
+    <message>
+        <source>выберите материал в списке</source>
+        <translation>choose a material in the list</translation>
+    </message>
+    <message>
+        <source>встроенный материал нельзя переименовать; чтобы завести новый, нажмите «Добавить»</source>
+        <translation>a shipped material cannot be renamed; to make a new one, press “Add”</translation>
+    </message>
+    <message>
+        <source>встроенный материал удалить нельзя</source>
+        <translation>a shipped material cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Материал не сохранён: </source>
+        <translation>Material not saved: </translation>
+    </message>
+</context>
+<context>
+    <name>ModelExport</name>
+    <message>
+        <source>Без имени</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Создан/обновлен файл </source>
+        <translation>Created/updated file </translation>
+    </message>
+    <message>
+        <source>Экспорт в STEP</source>
+        <translation>Export to STEP</translation>
+    </message>
+    <message>
+        <source>Экспорт сцены в glTF</source>
+        <translation>Export the scene to glTF</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>Не удалось записать в стандартный вывод: %1</source>
+        <translation>Could not write to the standard output: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathReport</name>
+    <message>
+        <source>Диаметр трубы равен нулю</source>
+        <translation>The pipe diameter is zero</translation>
+    </message>
+    <message>
+        <source>Хорда длиннее наружного диаметра трубы</source>
+        <translation>The chord is longer than the pipe&apos;s outer diameter</translation>
+    </message>
+    <message>
+        <source>Фокус лежит вне стенки трубы</source>
+        <translation>The focus lies outside the pipe wall</translation>
+    </message>
+    <message>
+        <source>Луч из фокуса подходит к поверхности трубы снаружи</source>
+        <translation>The ray from the focus reaches the pipe surface from outside</translation>
+    </message>
+    <message>
+        <source>Луч от фокуса до конца хорды выходит из стенки во внутреннюю полость трубы</source>
+        <translation>The ray from the focus to the chord end leaves the wall into the pipe bore</translation>
+    </message>
+    <message>
+        <source>Нет преломленной волны: угол падения больше критического</source>
+        <translation>No refracted wave: the angle of incidence exceeds the critical angle</translation>
+    </message>
+    <message>
+        <source>Отверстие отражателя не помещается в стенке трубы</source>
+        <translation>The reflector hole does not fit in the pipe wall</translation>
+    </message>
+</context>
+<context>
+    <name>PathStateNote</name>
+    <message>
+        <source>Нет пути звука</source>
+        <translation>No sound path</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>нет изображения</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку в файл</source>
+        <translation>Save the picture to a file</translation>
+    </message>
+    <message>
+        <source>Создан/обновлен файл </source>
+        <translation>Created/updated file </translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже существует. Заменить его?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>не удалось закодировать изображение (%1)</source>
+        <translation>could not encode the picture (%1)</translation>
+    </message>
+    <message>
+        <source>не удалось закодировать изображение TGA</source>
+        <translation>could not encode the TGA picture</translation>
+    </message>
+    <message>
+        <source>неизвестный формат изображения %1</source>
+        <translation>unknown picture format %1</translation>
+    </message>
+    <message>
+        <source>нет изображения</source>
+        <translation>no picture</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFilter</name>
+    <message>
+        <source>Все изображения (%1);;</source>
+        <translation>All pictures (%1);;</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSizeBox</name>
+    <message>
+        <source>Сохранять пропорции</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>Размер картинки:</source>
+        <translation>Picture size:</translation>
+    </message>
+    <message>
+        <source>пикс.</source>
+        <translation>px</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFileRead</name>
+    <message>
+        <source>файла STEP</source>
+        <translation>STEP file</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение файла</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>символьные ссылки по пути замкнуты в круг</source>
+        <translation>the symbolic links on the path form a loop</translation>
+    </message>
+    <message>
+        <source>путь к файлу проходит через то, что не папка</source>
+        <translation>the path to the file passes through something that is not a folder</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода при чтении</source>
+        <translation>input/output error while reading</translation>
+    </message>
+    <message>
+        <source>файл не открывается для чтения (код системы %1)</source>
+        <translation>the file does not open for reading (system code %1)</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это канал (FIFO), а не обычный файл: читаются только обычные файлы</source>
+        <translation>this is a pipe (FIFO), not a regular file: only regular files are read</translation>
+    </message>
+    <message>
+        <source>это устройство, а не обычный файл: читаются только обычные файлы</source>
+        <translation>this is a device, not a regular file: only regular files are read</translation>
+    </message>
+    <message>
+        <source>это не обычный файл: читаются только обычные файлы</source>
+        <translation>this is not a regular file: only regular files are read</translation>
+    </message>
+    <message>
+        <source>файл занимает %1, а больше %2 не бывает ни у одного настоящего %3; файл не читается</source>
+        <translation>the file takes %1, but no real %3 is larger than %2; the file is not read</translation>
+    </message>
+    <message>
+        <source>файл длиннее %1, а больше не бывает ни у одного настоящего %2; файл не читается</source>
+        <translation>the file is longer than %1, and no real %2 is longer; the file is not read</translation>
+    </message>
+    <message>
+        <source>проекта</source>
+        <translation>project</translation>
+    </message>
+    <message>
+        <source>списка материалов</source>
+        <translation>material list</translation>
+    </message>
+    <message>
+        <source>изображения</source>
+        <translation>picture</translation>
+    </message>
+</context>
+<context>
+    <name>PresetViews</name>
+    <message>
+        <source>Сверху</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Снизу</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Справа</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Слева</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Спереди</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Сзади</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Триметрия</source>
+        <translation>Trimetric</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCaption</name>
+    <message>
+        <source>Расчет хордового преобразователя (DirectX 9)</source>
+        <translation>Chord transducer calculation (DirectX 9)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectControls</name>
+    <message>
+        <source>текстура %1: не удалось загрузить «%2», взята текстура по умолчанию</source>
+        <translation>texture %1: could not load “%2”, the default texture is used</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>пропущена запятая или объект не закрыт</source>
+        <translation>a comma is missing or an object is not closed</translation>
+    </message>
+    <message>
+        <source>нет двоеточия после имени</source>
+        <translation>no colon after a name</translation>
+    </message>
+    <message>
+        <source>массив не закрыт</source>
+        <translation>an array is not closed</translation>
+    </message>
+    <message>
+        <source>нет запятой между значениями</source>
+        <translation>no comma between values</translation>
+    </message>
+    <message>
+        <source>недопустимое значение</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>файл обрывается на числе</source>
+        <translation>the file breaks off in a number</translation>
+    </message>
+    <message>
+        <source>недопустимое число</source>
+        <translation>invalid number</translation>
+    </message>
+    <message>
+        <source>недопустимая escape-последовательность</source>
+        <translation>invalid escape sequence</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>строка не закрыта</source>
+        <translation>a string is not closed</translation>
+    </message>
+    <message>
+        <source>ожидался объект</source>
+        <translation>an object was expected</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность</source>
+        <translation>nesting too deep</translation>
+    </message>
+    <message>
+        <source>документ слишком велик</source>
+        <translation>the document is too large</translation>
+    </message>
+    <message>
+        <source>лишний текст после конца документа</source>
+        <translation>extra text after the end of the document</translation>
+    </message>
+    <message>
+        <source>ошибка синтаксиса JSON</source>
+        <translation>JSON syntax error</translation>
+    </message>
+    <message>
+        <source>«%1» в разделе «%2»</source>
+        <translation>“%1” in section “%2”</translation>
+    </message>
+    <message>
+        <source>раздел «%1» должен быть объектом { ... }</source>
+        <translation>section “%1” must be an object { ... }</translation>
+    </message>
+    <message>
+        <source>%1 должно быть именем файла в кавычках или null</source>
+        <translation>%1 must be a file name in quotes or null</translation>
+    </message>
+    <message>
+        <source>%1 должно быть числом</source>
+        <translation>%1 must be a number</translation>
+    </message>
+    <message>
+        <source>это не проект программы: нет строки &quot;format&quot;: &quot;%1&quot;</source>
+        <translation>this is not a project of this program: no line &quot;format&quot;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>неверный номер версии формата: ожидалась строка вида &quot;%1.%2&quot;</source>
+        <translation>wrong format version: a string like &quot;%1.%2&quot; was expected</translation>
+    </message>
+    <message>
+        <source>проект записан более новой версией программы (формат %1, эта версия читает %2.x)</source>
+        <translation>the project was written by a newer version of the program (format %1, this version reads %2.x)</translation>
+    </message>
+    <message>
+        <source>Проекты (*%1);;Все файлы (*)</source>
+        <translation>Projects (*%1);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить проект «%1»:
+%2</source>
+        <translation>Could not load the project “%1”:
+%2</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>ошибка в строке %1: %2</source>
+        <translation>error in line %1: %2</translation>
+    </message>
+    <message>
+        <source>в файле нет объекта { ... } проекта</source>
+        <translation>the file holds no project object { ... }</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить проект «%1»:
+%2
+Прежний файл, если он был, не изменён.</source>
+        <translation>Could not save the project “%1”:
+%2
+The previous file, if there was one, is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoad</name>
+    <message>
+        <source>true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>числом</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>названием в кавычках</source>
+        <translation>a name in quotes</translation>
+    </message>
+    <message>
+        <source>целым числом</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 вне пределов от %3 до %4, взято %5</source>
+        <translation>“%1”: %2 is outside %3 to %4, %5 taken</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 округлено до %3 (знаков после запятой: %4)</source>
+        <translation>“%1”: %2 rounded to %3 (decimals: %4)</translation>
+    </message>
+    <message>
+        <source>«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта</source>
+        <translation>“%1”: the material “%2” is not in the library, the speeds are taken from the project</translation>
+    </message>
+    <message>
+        <source>«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта</source>
+        <translation>“%1”: the material “%2” has other speeds in the library, the speeds are taken from the project</translation>
+    </message>
+    <message>
+        <source>«%1» в разделе «%2» должно быть %3</source>
+        <translation>“%1” in section “%2” must be %3</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 больше диаметра трубы, взято %3</source>
+        <translation>“%1”: %2 is larger than the pipe diameter, %3 taken</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSession</name>
+    <message>
+        <source>Без имени</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Загрузить проект</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Сохранить проект как</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>Проект «%1» изменён. Сохранить изменения?</source>
+        <translation>The project “%1” has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Файл не найден и убран из списка: %1</source>
+        <translation>File not found and removed from the list: %1</translation>
+    </message>
+    <message>
+        <source>(список пуст)</source>
+        <translation>(the list is empty)</translation>
+    </message>
+    <message>
+        <source>Проект «%1» загружен. Изменено при загрузке:
+</source>
+        <translation>The project “%1” is loaded. Changed while loading:
+</translation>
+    </message>
+    <message>
+        <source>файл не найден; он убран из списка последних проектов</source>
+        <translation>file not found; it is removed from the recent projects</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTextures</name>
+    <message>
+        <source>текстура %1: не удалось загрузить «%2», взята текстура по умолчанию</source>
+        <translation>texture %1: could not load “%2”, the default texture is used</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Хордовый преобразователь: путь звука</source>
+        <translation>Chord transducer: the sound path</translation>
+    </message>
+    <message>
+        <source>Вид сцены</source>
+        <translation>Scene view</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdfExport</name>
+    <message>
+        <source>Отчёт в PDF</source>
+        <translation>Report to PDF</translation>
+    </message>
+    <message>
+        <source>Отчёт.pdf</source>
+        <translation>Report.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTable</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>мкс</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>свой (скорости заданы)</source>
+        <translation>own (speeds entered)</translation>
+    </message>
+    <message>
+        <source>Волны в трубе</source>
+        <translation>Waves in the pipe</translation>
+    </message>
+    <message>
+        <source>поперечные (случай T)</source>
+        <translation>shear (case T)</translation>
+    </message>
+    <message>
+        <source>продольные (случай L)</source>
+        <translation>longitudinal (case L)</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Путь существует</source>
+        <translation>Path exists</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Путь звука</source>
+        <translation>Sound path</translation>
+    </message>
+    <message>
+        <source>Преломление</source>
+        <translation>Refraction</translation>
+    </message>
+    <message>
+        <source>Угол падения I</source>
+        <translation>Angle of incidence I</translation>
+    </message>
+    <message>
+        <source>Угол преломления W</source>
+        <translation>Angle of refraction W</translation>
+    </message>
+    <message>
+        <source>Скорость в трубе</source>
+        <translation>Speed in the pipe</translation>
+    </message>
+    <message>
+        <source>Скорость в волноводе</source>
+        <translation>Speed in the waveguide</translation>
+    </message>
+    <message>
+        <source>Критический угол падения</source>
+        <translation>Critical angle of incidence</translation>
+    </message>
+    <message>
+        <source>Запас до критического угла</source>
+        <translation>Margin to the critical angle</translation>
+    </message>
+    <message>
+        <source>Точки (преобразователь у +X)</source>
+        <translation>Points (transducer at +X)</translation>
+    </message>
+    <message>
+        <source>Фокус</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Конец хорды</source>
+        <translation>Chord end</translation>
+    </message>
+    <message>
+        <source>Конец волновода</source>
+        <translation>Waveguide end</translation>
+    </message>
+    <message>
+        <source>Конец основания волновода</source>
+        <translation>Waveguide base end</translation>
+    </message>
+    <message>
+        <source>Наружная грань ПЭП</source>
+        <translation>Outer face of the piezo element</translation>
+    </message>
+    <message>
+        <source>Конец уха скобы</source>
+        <translation>Bracket lug end</translation>
+    </message>
+    <message>
+        <source>Направления</source>
+        <translation>Directions</translation>
+    </message>
+    <message>
+        <source>Луч из фокуса</source>
+        <translation>Ray from the focus</translation>
+    </message>
+    <message>
+        <source>Нормаль к поверхности трубы</source>
+        <translation>Normal to the pipe surface</translation>
+    </message>
+    <message>
+        <source>Ось волновода</source>
+        <translation>Waveguide axis</translation>
+    </message>
+    <message>
+        <source>Производные величины</source>
+        <translation>Derived figures</translation>
+    </message>
+    <message>
+        <source>Угол оси волновода к оси трубы</source>
+        <translation>Angle of the waveguide axis to the pipe axis</translation>
+    </message>
+    <message>
+        <source>Угол оси волновода к нормали трубы</source>
+        <translation>Angle of the waveguide axis to the pipe normal</translation>
+    </message>
+    <message>
+        <source>Длина луча от фокуса до конца хорды</source>
+        <translation>Ray length from the focus to the chord end</translation>
+    </message>
+    <message>
+        <source>Расстояние между ПЭП и его зеркальной копией</source>
+        <translation>Distance between the piezo element and its mirror copy</translation>
+    </message>
+    <message>
+        <source>Высота центра ПЭП над поверхностью трубы</source>
+        <translation>Height of the piezo element centre above the pipe surface</translation>
+    </message>
+    <message>
+        <source>Стенка трубы</source>
+        <translation>Pipe wall</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус трубы</source>
+        <translation>Pipe inner radius</translation>
+    </message>
+    <message>
+        <source>Наружный радиус трубы</source>
+        <translation>Pipe outer radius</translation>
+    </message>
+    <message>
+        <source>Высота хорды (расстояние от оси трубы)</source>
+        <translation>Chord height (distance from the pipe axis)</translation>
+    </message>
+    <message>
+        <source>Высота хорды в долях радиуса</source>
+        <translation>Chord height as a share of the radius</translation>
+    </message>
+    <message>
+        <source>Расстояние фокуса от оси трубы</source>
+        <translation>Distance of the focus from the pipe axis</translation>
+    </message>
+    <message>
+        <source>Наименьшее расстояние луча от оси трубы</source>
+        <translation>Smallest distance of the ray from the pipe axis</translation>
+    </message>
+    <message>
+        <source>Глубина выхода луча за внутреннюю поверхность</source>
+        <translation>Depth the ray goes beyond the inner surface</translation>
+    </message>
+    <message>
+        <source>Расстояние от фокуса до самой глубокой точки луча</source>
+        <translation>Distance from the focus to the ray&apos;s deepest point</translation>
+    </message>
+    <message>
+        <source>Толщина стенки у конца хорды вдоль луча</source>
+        <translation>Wall thickness at the chord end along the ray</translation>
+    </message>
+    <message>
+        <source>Длина луча в стенке</source>
+        <translation>Ray length in the wall</translation>
+    </message>
+    <message>
+        <source>Ближайшая к оси точка отверстия отражателя</source>
+        <translation>Point of the reflector hole nearest the axis</translation>
+    </message>
+    <message>
+        <source>Самая далёкая от оси точка отверстия отражателя</source>
+        <translation>Point of the reflector hole farthest from the axis</translation>
+    </message>
+    <message>
+        <source>Время распространения звука</source>
+        <translation>Sound travel time</translation>
+    </message>
+    <message>
+        <source>В стенке трубы по лучу</source>
+        <translation>In the pipe wall along the ray</translation>
+    </message>
+    <message>
+        <source>В стержне волновода</source>
+        <translation>In the waveguide rod</translation>
+    </message>
+    <message>
+        <source>В основании волновода</source>
+        <translation>In the waveguide base</translation>
+    </message>
+    <message>
+        <source>От ПЭП через отражатель до парного ПЭП</source>
+        <translation>From the piezo element via the reflector to its pair</translation>
+    </message>
+    <message>
+        <source>Рекомендованные значения</source>
+        <translation>Recommended values</translation>
+    </message>
+    <message>
+        <source>Рекомендованная длина хорды</source>
+        <translation>Recommended chord length</translation>
+    </message>
+    <message>
+        <source>Длина хорды минус рекомендованная</source>
+        <translation>Chord length minus the recommended one</translation>
+    </message>
+    <message>
+        <source>Рекомендованное смещение фокуса</source>
+        <translation>Recommended focus shift</translation>
+    </message>
+    <message>
+        <source>Смещение фокуса минус рекомендованное</source>
+        <translation>Focus shift minus the recommended one</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр трубы</source>
+        <translation>Pipe outer diameter</translation>
+    </message>
+    <message>
+        <source>Толщина стенки трубы</source>
+        <translation>Pipe wall thickness</translation>
+    </message>
+    <message>
+        <source>Скорость продольных волн в трубе</source>
+        <translation>Longitudinal wave speed in the pipe</translation>
+    </message>
+    <message>
+        <source>Скорость поперечных волн в трубе</source>
+        <translation>Shear wave speed in the pipe</translation>
+    </message>
+    <message>
+        <source>Материал трубы</source>
+        <translation>Pipe material</translation>
+    </message>
+    <message>
+        <source>Скорость продольных волн в волноводе</source>
+        <translation>Longitudinal wave speed in the waveguide</translation>
+    </message>
+    <message>
+        <source>Материал волновода</source>
+        <translation>Waveguide material</translation>
+    </message>
+    <message>
+        <source>Длина хорды</source>
+        <translation>Chord length</translation>
+    </message>
+    <message>
+        <source>Расстояние M между отражателем и хордой</source>
+        <translation>Distance M between the reflector and the chord</translation>
+    </message>
+    <message>
+        <source>Смещение фокуса</source>
+        <translation>Focus shift</translation>
+    </message>
+    <message>
+        <source>Длина волновода по оси</source>
+        <translation>Waveguide length along the axis</translation>
+    </message>
+    <message>
+        <source>Толщина основания волновода</source>
+        <translation>Waveguide base thickness</translation>
+    </message>
+    <message>
+        <source>Толщина пьезопластины</source>
+        <translation>Piezo plate thickness</translation>
+    </message>
+    <message>
+        <source>Документ</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Версия программы</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Файл проекта</source>
+        <translation>Project file</translation>
+    </message>
+    <message>
+        <source>не сохранён</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgram</name>
+    <message>
+        <source>нет OpenGL, а платформа «%1» не показывает окон</source>
+        <translation>no OpenGL, and the platform “%1” shows no windows</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePicture</name>
+    <message>
+        <source>нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)</source>
+        <translation>no OpenGL 3.3 device (an X display is needed, e.g. xvfb-run -a)</translation>
+    </message>
+    <message>
+        <source>размер %1 x %2 вне пределов 1..%3</source>
+        <translation>size %1 x %2 outside 1..%3</translation>
+    </message>
+    <message>
+        <source>картинку не удалось построить</source>
+        <translation>the picture could not be made</translation>
+    </message>
+</context>
+<context>
+    <name>SceneSteps</name>
+    <message>
+        <source>Сетки</source>
+        <translation>Grids</translation>
+    </message>
+    <message>
+        <source>Оси координат</source>
+        <translation>Coordinate axes</translation>
+    </message>
+    <message>
+        <source>Хорда и лучи</source>
+        <translation>Chord and rays</translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Вспомогательные линии</source>
+        <translation>Guide lines</translation>
+    </message>
+    <message>
+        <source>Труба</source>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>Пьезопластины</source>
+        <translation>Piezo plates</translation>
+    </message>
+    <message>
+        <source>Волноводы</source>
+        <translation>Waveguides</translation>
+    </message>
+    <message>
+        <source>Скобы</source>
+        <translation>Brackets</translation>
+    </message>
+    <message>
+        <source>Разъемы LEMO</source>
+        <translation>LEMO connectors</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Housing</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTexture</name>
+    <message>
+        <source>Текстура трубы</source>
+        <translation>Pipe texture</translation>
+    </message>
+    <message>
+        <source>Текстура волновода</source>
+        <translation>Waveguide texture</translation>
+    </message>
+    <message>
+        <source>Текстура покрытия</source>
+        <translation>Coating texture</translation>
+    </message>
+    <message>
+        <source>Текстура отражателя</source>
+        <translation>Reflector texture</translation>
+    </message>
+    <message>
+        <source>Текстура скобы</source>
+        <translation>Bracket texture</translation>
+    </message>
+    <message>
+        <source>Текстура корпуса</source>
+        <translation>Housing texture</translation>
+    </message>
+</context>
+<context>
+    <name>StartMessages</name>
+    <message>
+        <source>нет графического дисплея (переменная DISPLAY не задана)</source>
+        <translation>no graphical display (the DISPLAY variable is not set)</translation>
+    </message>
+    <message>
+        <source>нет связи с дисплеем «%1»</source>
+        <translation>no connection to display “%1”</translation>
+    </message>
+    <message>
+        <source>Не удалось запустить программу: %1</source>
+        <translation>Could not start the program: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>Масштаб </source>
+        <translation>Scale </translation>
+    </message>
+    <message>
+        <source> град</source>
+        <translation> grad</translation>
+    </message>
+    <message>
+        <source>000.000 мм</source>
+        <translation>000.000 mm</translation>
+    </message>
+    <message>
+        <source>#0.0 кадров/сек</source>
+        <translation>#0.0 frames/s</translation>
+    </message>
+</context>
+<context>
+    <name>StepExport</name>
+    <message>
+        <source>Труба</source>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>Волновод 1</source>
+        <translation>Waveguide 1</translation>
+    </message>
+    <message>
+        <source>Основание волновода 1</source>
+        <translation>Waveguide base 1</translation>
+    </message>
+    <message>
+        <source>Пьезопластина 1</source>
+        <translation>Piezo plate 1</translation>
+    </message>
+    <message>
+        <source>Ушко скобы 1</source>
+        <translation>Bracket lug 1</translation>
+    </message>
+    <message>
+        <source>Волновод 2</source>
+        <translation>Waveguide 2</translation>
+    </message>
+    <message>
+        <source>Основание волновода 2</source>
+        <translation>Waveguide base 2</translation>
+    </message>
+    <message>
+        <source>Пьезопластина 2</source>
+        <translation>Piezo plate 2</translation>
+    </message>
+    <message>
+        <source>Ушко скобы 2</source>
+        <translation>Bracket lug 2</translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Housing</translation>
+    </message>
+    <message>
+        <source>Разъем LEMO 1</source>
+        <translation>LEMO connector 1</translation>
+    </message>
+    <message>
+        <source>Разъем LEMO 2</source>
+        <translation>LEMO connector 2</translation>
+    </message>
+    <message>
+        <source>Хорда</source>
+        <translation>Chord</translation>
+    </message>
+    <message>
+        <source>Лучи</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Ось волновода 1</source>
+        <translation>Waveguide axis 1</translation>
+    </message>
+    <message>
+        <source>Ось волновода 2</source>
+        <translation>Waveguide axis 2</translation>
+    </message>
+    <message>
+        <source>Хордовый преобразователь</source>
+        <translation>Chord transducer</translation>
+    </message>
+    <message>
+        <source>Open CASCADE не смог перевести детали в STEP</source>
+        <translation>Open CASCADE could not convert the parts to STEP</translation>
+    </message>
+    <message>
+        <source>нельзя создать временный файл в папке «%1»</source>
+        <translation>cannot create a temporary file in the folder “%1”</translation>
+    </message>
+    <message>
+        <source>Open CASCADE не смог записать временный файл STEP в папке «%1»: %2</source>
+        <translation>Open CASCADE could not write the temporary STEP file in the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Open CASCADE не смог построить деталь «%1» (%2)</source>
+        <translation>Open CASCADE could not build the part “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>Экспорт в STEP не выполнен, файл %1 не изменён: %2</source>
+        <translation>STEP export failed, the file %1 is unchanged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StepModule</name>
+    <message>
+        <source>Модуль STEP не загружается: %1</source>
+        <translation>The STEP module does not load: %1</translation>
+    </message>
+    <message>
+        <source>Модуль STEP %1 собран для другой версии программы</source>
+        <translation>The STEP module %1 was built for another version of the program</translation>
+    </message>
+    <message>
+        <source>Модуль STEP не найден: %1</source>
+        <translation>The STEP module was not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>байты не в кодировке UTF-8</source>
+        <translation>the bytes are not UTF-8</translation>
+    </message>
+    <message>
+        <source>управляющий символ внутри строки (его надо записать как \n, \t, \u…)</source>
+        <translation>a control character inside a string (write it as \n, \t, \u…)</translation>
+    </message>
+    <message>
+        <source>недопустимая последовательность после «\» в строке</source>
+        <translation>an invalid sequence after “\” in a string</translation>
+    </message>
+    <message>
+        <source>строка не закрыта кавычкой</source>
+        <translation>a string is not closed by a quote</translation>
+    </message>
+    <message>
+        <source>текст обрывается</source>
+        <translation>the text breaks off</translation>
+    </message>
+    <message>
+        <source>недопустимое число: оно слишком велико</source>
+        <translation>invalid number: it is too large</translation>
+    </message>
+    <message>
+        <source>неверная запись числа</source>
+        <translation>a number is written wrongly</translation>
+    </message>
+    <message>
+        <source>пропущена запятая или объект не закрыт</source>
+        <translation>a comma is missing or an object is not closed</translation>
+    </message>
+    <message>
+        <source>пропущена запятая или массив не закрыт</source>
+        <translation>a comma is missing or an array is not closed</translation>
+    </message>
+    <message>
+        <source>нет двоеточия после имени</source>
+        <translation>no colon after a name</translation>
+    </message>
+    <message>
+        <source>после конца данных JSON ещё что-то есть</source>
+        <translation>something follows the end of the JSON data</translation>
+    </message>
+    <message>
+        <source>это не JSON</source>
+        <translation>this is not JSON</translation>
+    </message>
+    <message>
+        <source>файл в кодировке %1, а читается только UTF-8: сохраните его в UTF-8</source>
+        <translation>the file is in %1, but only UTF-8 is read: save it in UTF-8</translation>
+    </message>
+    <message>
+        <source>ошибка в строке %1: %2</source>
+        <translation>error in line %1: %2</translation>
+    </message>
+    <message>
+        <source> (у «%1»)</source>
+        <translation> (at “%1”)</translation>
+    </message>
+</context>
+<context>
+    <name>TDetailsForm</name>
+    <message>
+        <source>скорость звука в трубе не задана</source>
+        <translation>the sound speed in the pipe is not set</translation>
+    </message>
+    <message>
+        <source>скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): преломлённая волна есть при любом угле падения, критического угла нет</source>
+        <translation>the sound speed in the pipe (%1 m/s) is not below the speed in the waveguide (%2 m/s): there is a refracted wave at any angle of incidence, no critical angle</translation>
+    </message>
+    <message>
+        <source>для этой геометрии величины нет</source>
+        <translation>this geometry has no such value</translation>
+    </message>
+    <message>
+        <source>CSV для электронных таблиц (*.csv)</source>
+        <translation>CSV for spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Скопировать все значения в буфер обмена (столбцы через табуляцию)</source>
+        <translation>Copy all values to the clipboard (tab-separated columns)</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Сохранить все значения в файл CSV или JSON</source>
+        <translation>Save all values to a CSV or JSON file</translation>
+    </message>
+    <message>
+        <source>Сохранить детали</source>
+        <translation>Save details</translation>
+    </message>
+    <message>
+        <source>Детали.csv</source>
+        <translation>Details.csv</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Сцена</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Система координат</source>
+        <translation>Coordinate system</translation>
+    </message>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Труба</source>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Углы, точки и направления пути звука</source>
+        <translation>Angles, points and directions of the sound path</translation>
+    </message>
+    <message>
+        <source>Чувствительность</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Промах луча при других скоростях звука</source>
+        <translation>How far the ray misses at other sound speeds</translation>
+    </message>
+    <message>
+        <source>Масштаб картинки</source>
+        <translation>Zoom the picture</translation>
+    </message>
+    <message>
+        <source>Сдвиг Z</source>
+        <translation>Shift Z</translation>
+    </message>
+    <message>
+        <source>Тяни картинку мышкой</source>
+        <translation>Drag the picture with the mouse</translation>
+    </message>
+    <message>
+        <source>Поворот X</source>
+        <translation>Rotate X</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Новый проект</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Загрузить проект...</source>
+        <translation>Load project...</translation>
+    </message>
+    <message>
+        <source>Сохранить проект</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Сохранить проект как...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Последние проекты</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>Экспорт в STEP...</source>
+        <translation>Export to STEP...</translation>
+    </message>
+    <message>
+        <source>Экспорт сцены в glTF...</source>
+        <translation>Export the scene to glTF...</translation>
+    </message>
+    <message>
+        <source>Отчёт в PDF...</source>
+        <translation>Report to PDF...</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Масштаб 1.000</source>
+        <translation>Scale 1.000</translation>
+    </message>
+    <message>
+        <source>RoX=200 RotY=200 RotZ=200 (град)</source>
+        <translation>RoX=200 RotY=200 RotZ=200 (grad)</translation>
+    </message>
+</context>
+<context>
+    <name>TPipeForm</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>м/c</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Прозрачность</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Редактирование проекта</source>
+        <translation>Project editor</translation>
+    </message>
+    <message>
+        <source>Труба</source>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>ПЭП</source>
+        <translation>Piezo</translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Основные</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Волновод</source>
+        <translation>Waveguide</translation>
+    </message>
+    <message>
+        <source>Скоба</source>
+        <translation>Bracket</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Housing</translation>
+    </message>
+    <message>
+        <source>Материал трубы</source>
+        <translation>Pipe material</translation>
+    </message>
+    <message>
+        <source>Материал волновода</source>
+        <translation>Waveguide material</translation>
+    </message>
+    <message>
+        <source>Показать трубу</source>
+        <translation>Show the pipe</translation>
+    </message>
+    <message>
+        <source>Скорость продольных</source>
+        <translation>Longitudinal wave</translation>
+    </message>
+    <message>
+        <source>волн</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>Скорость поперечных</source>
+        <translation>Shear wave</translation>
+    </message>
+    <message>
+        <source>Типоразмер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Диаметр трубы</source>
+        <translation>Pipe diameter</translation>
+    </message>
+    <message>
+        <source>Толщина стенки</source>
+        <translation>Wall thickness</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Сектор трубы</source>
+        <translation>Pipe sector</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Отступ сверху</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <source>Отступ снизу</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала</source>
+        <translation>Color and brightness of the material</translation>
+    </message>
+    <message>
+        <source>Текстура трубы (использовать)</source>
+        <translation>Pipe texture (use)</translation>
+    </message>
+    <message>
+        <source>Показать переднюю кромку</source>
+        <translation>Show the front edge</translation>
+    </message>
+    <message>
+        <source>Наружняя поверхность</source>
+        <translation>Outer surface</translation>
+    </message>
+    <message>
+        <source>Внутренняя поверхность</source>
+        <translation>Inner surface</translation>
+    </message>
+    <message>
+        <source>Расстояние  M между</source>
+        <translation>Distance M between</translation>
+    </message>
+    <message>
+        <source>отражателем и хордой</source>
+        <translation>reflector and chord</translation>
+    </message>
+    <message>
+        <source>Длина хорды</source>
+        <translation>Chord length</translation>
+    </message>
+    <message>
+        <source>Рекомендованное значение</source>
+        <translation>Recommended value</translation>
+    </message>
+    <message>
+        <source>XXXXX мм</source>
+        <translation>XXXXX mm</translation>
+    </message>
+    <message>
+        <source>Смещение фокуса</source>
+        <translation>Focus shift</translation>
+    </message>
+    <message>
+        <source>вверх-вниз</source>
+        <translation>up or down</translation>
+    </message>
+    <message>
+        <source>от нуля координат</source>
+        <translation>from the origin</translation>
+    </message>
+    <message>
+        <source>Показать хорду</source>
+        <translation>Show the chord</translation>
+    </message>
+    <message>
+        <source>Показать линии прозвучивания</source>
+        <translation>Show the sounding lines</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость линий</source>
+        <translation>Color and brightness of the lines</translation>
+    </message>
+    <message>
+        <source>волн в волноводе</source>
+        <translation>speed in the waveguide</translation>
+    </message>
+    <message>
+        <source>Вариант прозвучивания</source>
+        <translation>Sounding case</translation>
+    </message>
+    <message>
+        <source>T- Поперечные волны в трубе</source>
+        <translation>T- Shear waves in the pipe</translation>
+    </message>
+    <message>
+        <source>L- Продольные волны в трубе</source>
+        <translation>L- Longitudinal waves in the pipe</translation>
+    </message>
+    <message>
+        <source>Длина волновода</source>
+        <translation>Waveguide length</translation>
+    </message>
+    <message>
+        <source>по оси</source>
+        <translation>along the axis</translation>
+    </message>
+    <message>
+        <source>Диаметр волновода</source>
+        <translation>Waveguide diameter</translation>
+    </message>
+    <message>
+        <source>Диаметр основания</source>
+        <translation>Base diameter</translation>
+    </message>
+    <message>
+        <source>Толщина основания</source>
+        <translation>Base thickness</translation>
+    </message>
+    <message>
+        <source>Длина нормали к трубе</source>
+        <translation>Length of the pipe normal</translation>
+    </message>
+    <message>
+        <source>Показать нормаль к трубе</source>
+        <translation>Show the pipe normal</translation>
+    </message>
+    <message>
+        <source>Показать касательную к трубе</source>
+        <translation>Show the pipe tangent</translation>
+    </message>
+    <message>
+        <source>Показать ось волновода</source>
+        <translation>Show the waveguide axis</translation>
+    </message>
+    <message>
+        <source>Показать волновод</source>
+        <translation>Show the waveguide</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала волновода</source>
+        <translation>Color and brightness of the waveguide material</translation>
+    </message>
+    <message>
+        <source>Текстура волновода (использовать)</source>
+        <translation>Waveguide texture (use)</translation>
+    </message>
+    <message>
+        <source>Диаметор пъзоэлемента</source>
+        <translation>Piezo element diameter</translation>
+    </message>
+    <message>
+        <source>Толщина пъзопластины</source>
+        <translation>Piezo plate thickness</translation>
+    </message>
+    <message>
+        <source>Показать пъезоэлемент</source>
+        <translation>Show the piezo element</translation>
+    </message>
+    <message>
+        <source>Текстура покрытия (использовать)</source>
+        <translation>Coating texture (use)</translation>
+    </message>
+    <message>
+        <source>Вариант скобы</source>
+        <translation>Bracket type</translation>
+    </message>
+    <message>
+        <source>Сзади (Z)</source>
+        <translation>Behind (Z)</translation>
+    </message>
+    <message>
+        <source>Сверху (Y)</source>
+        <translation>On top (Y)</translation>
+    </message>
+    <message>
+        <source>Длина ушка</source>
+        <translation>Lug length</translation>
+    </message>
+    <message>
+        <source>Ширина ушка</source>
+        <translation>Lug width</translation>
+    </message>
+    <message>
+        <source>Показать оси скобы</source>
+        <translation>Show the bracket axes</translation>
+    </message>
+    <message>
+        <source>Показать СКОБУ</source>
+        <translation>Show the BRACKET</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала скобы</source>
+        <translation>Color and brightness of the bracket material</translation>
+    </message>
+    <message>
+        <source>Текстура скобы (использовать)</source>
+        <translation>Bracket texture (use)</translation>
+    </message>
+    <message>
+        <source>Вариант корпуса</source>
+        <translation>Housing type</translation>
+    </message>
+    <message>
+        <source>Полукруглый</source>
+        <translation>Semicircular</translation>
+    </message>
+    <message>
+        <source>пока нет</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Толщина</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Сдвиг по оси Z</source>
+        <translation>Shift along Z</translation>
+    </message>
+    <message>
+        <source>Показать контур корпуса</source>
+        <translation>Show the housing outline</translation>
+    </message>
+    <message>
+        <source>Показать КОРПУС</source>
+        <translation>Show the HOUSING</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала корпуса</source>
+        <translation>Color and brightness of the housing material</translation>
+    </message>
+    <message>
+        <source>Текстура корпуса (использовать)</source>
+        <translation>Housing texture (use)</translation>
+    </message>
+    <message>
+        <source>Показать разъемы LEMO</source>
+        <translation>Show the LEMO connectors</translation>
+    </message>
+    <message>
+        <source>Положение от наружней</source>
+        <translation>Height above the outer</translation>
+    </message>
+    <message>
+        <source>стенки трубы</source>
+        <translation>pipe wall</translation>
+    </message>
+    <message>
+        <source>Расстояние между</source>
+        <translation>Distance between</translation>
+    </message>
+    <message>
+        <source>разъемами</source>
+        <translation>the connectors</translation>
+    </message>
+    <message>
+        <source>Вариант отражателя</source>
+        <translation>Reflector type</translation>
+    </message>
+    <message>
+        <source>НЕТ</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>Плоскодонное отверстие горизонтально</source>
+        <translation>Flat-bottomed hole, horizontal</translation>
+    </message>
+    <message>
+        <source>Плоскодонное отверстие по лучу</source>
+        <translation>Flat-bottomed hole along the ray</translation>
+    </message>
+    <message>
+        <source>Цилиндр вертикально</source>
+        <translation>Cylinder, vertical</translation>
+    </message>
+    <message>
+        <source>Диаметр отражателя</source>
+        <translation>Reflector diameter</translation>
+    </message>
+    <message>
+        <source>Длина отражателя</source>
+        <translation>Reflector length</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала отражателя</source>
+        <translation>Color and brightness of the reflector material</translation>
+    </message>
+    <message>
+        <source>Текстура отражателя (использовать)</source>
+        <translation>Reflector texture (use)</translation>
+    </message>
+    <message>
+        <source>— мм</source>
+        <translation>— mm</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить текстуру из файла «%1»%2</source>
+        <translation>Could not load a texture from the file “%1”%2</translation>
+    </message>
+    <message>
+        <source>Текстура из файла «%1» загружена, но %2</source>
+        <translation>The texture from the file “%1” is loaded, but %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSceneForm</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Состояние сцены</source>
+        <translation>Scene settings</translation>
+    </message>
+    <message>
+        <source>Система координат</source>
+        <translation>Coordinate system</translation>
+    </message>
+    <message>
+        <source>Фон</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Сетки</source>
+        <translation>Grids</translation>
+    </message>
+    <message>
+        <source>Виды</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>Показать систему координат</source>
+        <translation>Show the coordinate system</translation>
+    </message>
+    <message>
+        <source>длина +</source>
+        <translation>length +</translation>
+    </message>
+    <message>
+        <source>длина -</source>
+        <translation>length -</translation>
+    </message>
+    <message>
+        <source>ОСЬ X</source>
+        <translation>X AXIS</translation>
+    </message>
+    <message>
+        <source>ОСЬ Y</source>
+        <translation>Y AXIS</translation>
+    </message>
+    <message>
+        <source>ОСЬ Z</source>
+        <translation>Z AXIS</translation>
+    </message>
+    <message>
+        <source>Цвет осей координат и яркость</source>
+        <translation>Color and brightness of the axes</translation>
+    </message>
+    <message>
+        <source>Показать стрелки на осях координат</source>
+        <translation>Show arrows on the axes</translation>
+    </message>
+    <message>
+        <source>Диаметр</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Цвет фона и яркость</source>
+        <translation>Color and brightness of the background</translation>
+    </message>
+    <message>
+        <source>Загрузить текстуру</source>
+        <translation>Load texture</translation>
+    </message>
+    <message>
+        <source>Размеры</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Шаг сетки</source>
+        <translation>Grid step</translation>
+    </message>
+    <message>
+        <source>Ширина по X</source>
+        <translation>Width along X</translation>
+    </message>
+    <message>
+        <source>Высота по Y</source>
+        <translation>Height along Y</translation>
+    </message>
+    <message>
+        <source>Дальность по Z</source>
+        <translation>Depth along Z</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости X,Y</source>
+        <translation>Show the grid in the X,Y plane</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости X,Z</source>
+        <translation>Show the grid in the X,Z plane</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости Y,Z</source>
+        <translation>Show the grid in the Y,Z plane</translation>
+    </message>
+    <message>
+        <source>Цвет линий сетки и яркость</source>
+        <translation>Color and brightness of the grid lines</translation>
+    </message>
+    <message>
+        <source>Перерисовывать непрерывно</source>
+        <translation>Redraw continuously</translation>
+    </message>
+</context>
+<context>
+    <name>TSensitivityForm</name>
+    <message>
+        <source>от %1 до %2 %</source>
+        <translation>from %1 to %2 %</translation>
+    </message>
+    <message>
+        <source>до %1 %</source>
+        <translation>up to %1 %</translation>
+    </message>
+    <message>
+        <source>от %1 %</source>
+        <translation>from %1 %</translation>
+    </message>
+    <message>
+        <source>при любом изменении</source>
+        <translation>at any change</translation>
+    </message>
+    <message>
+        <source>Чувствительность</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Промах, который ещё принимает отражатель; сначала половина его диаметра</source>
+        <translation>The miss the reflector still takes; at first half its diameter</translation>
+    </message>
+    <message>
+        <source>Скорость в трубе:</source>
+        <translation>Speed in the pipe:</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Скорость в волноводе:</source>
+        <translation>Speed in the waveguide:</translation>
+    </message>
+    <message>
+        <source>Допуск:</source>
+        <translation>Tolerance:</translation>
+    </message>
+    <message>
+        <source>Изменение скорости в трубе, %</source>
+        <translation>Change of the speed in the pipe, %</translation>
+    </message>
+    <message>
+        <source>Изменение скорости в волноводе, %</source>
+        <translation>Change of the speed in the waveguide, %</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу...</source>
+        <translation>Save table...</translation>
+    </message>
+    <message>
+        <source>Сохранить точки графиков в файл CSV</source>
+        <translation>Save the plotted points to a CSV file</translation>
+    </message>
+    <message>
+        <source>Сохранить график...</source>
+        <translation>Save plot...</translation>
+    </message>
+    <message>
+        <source>Сохранить графики в файл PNG или SVG</source>
+        <translation>Save the plots to a PNG or SVG file</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Чувствительность.csv</source>
+        <translation>Sensitivity.csv</translation>
+    </message>
+    <message>
+        <source>Чувствительность.png</source>
+        <translation>Sensitivity.png</translation>
+    </message>
+    <message>
+        <source>Допуск</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Промах, мм</source>
+        <translation>Miss, mm</translation>
+    </message>
+    <message>
+        <source>Нет пути звука при расчётных скоростях</source>
+        <translation>No sound path at the design speeds</translation>
+    </message>
+    <message>
+        <source>Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.</source>
+        <translation>Design speeds: %1 m/s in the pipe, %2 m/s in the waveguide; I = %3°, the waveguide at W = %4° to the normal; ray %5 mm.</translation>
+    </message>
+    <message>
+        <source>Нет пути звука при расчётных скоростях: волновод не рассчитан.</source>
+        <translation>No sound path at the design speeds: the waveguide is not designed.</translation>
+    </message>
+    <message>
+        <source>Промах не больше %1 мм: скорость в трубе %2, скорость в волноводе %3 (каждая при расчётной другой).</source>
+        <translation>Miss at most %1 mm: speed in the pipe %2, speed in the waveguide %3 (each with the other at its design value).</translation>
+    </message>
+    <message>
+        <source>
+Преломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % или в волноводе ниже %2 %.</source>
+        <translation>
+No refracted wave (beyond the critical angle) with the pipe speed above %1 % or the waveguide speed below %2 %.</translation>
+    </message>
+    <message>
+        <source>не удалось нарисовать график</source>
+        <translation>could not draw the plot</translation>
+    </message>
+</context>
+<context>
+    <name>TextureImage</name>
+    <message>
+        <source>формат файла не распознан или файл повреждён</source>
+        <translation>the file format is not recognised or the file is damaged</translation>
+    </message>
+    <message>
+        <source>изображение %1 × %2 пикселей слишком велико: для чтения нужно %3 МБ памяти, допускается не больше %4 МБ</source>
+        <translation>the picture of %1 × %2 pixels is too large: reading it needs %3 MB of memory, at most %4 MB is allowed</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать изображение (%1)</source>
+        <translation>could not read the picture (%1)</translation>
+    </message>
+    <message>
+        <source>файл повреждён или обрезан (%1): недостающая часть изображения заполнена декодером</source>
+        <translation>the file is damaged or cut short (%1): the decoder filled in the missing part of the picture</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule</name>
+    <message>
+        <source>Модуль окна не найден: %1</source>
+        <translation>The window module was not found: %1</translation>
+    </message>
+    <message>
+        <source>Модуль окна не загружается: %1</source>
+        <translation>The window module does not load: %1</translation>
+    </message>
+    <message>
+        <source>Модуль окна %1 собран для другой версии программы</source>
+        <translation>The window module %1 was built for another version of the program</translation>
+    </message>
+    <message>
+        <source>неизвестная работа модуля окна: %1</source>
+        <translation>unknown work for the window module: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source> КБ</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> МБ</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>папка «%1» не существует</source>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>«%1» — не папка</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>под этим именем уже есть папка</source>
+        <translation>there is a folder with this name</translation>
+    </message>
+    <message>
+        <source>под этим именем не файл, не устройство и не канал</source>
+        <translation>this name is neither a file, nor a device, nor a pipe</translation>
+    </message>
+    <message>
+        <source>диск с папкой «%1» доступен только для чтения</source>
+        <translation>the disk of the folder “%1” is read-only</translation>
+    </message>
+    <message>
+        <source>файл «%1» защищён от записи</source>
+        <translation>the file “%1” is write-protected</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в папку «%1»</source>
+        <translation>no permission to write to the folder “%1”</translation>
+    </message>
+    <message>
+        <source>нет места на диске: нужно %1, свободно %2</source>
+        <translation>no space on the disk: %1 needed, %2 free</translation>
+    </message>
+    <message>
+        <source>нет места на диске: нужно %1</source>
+        <translation>no space on the disk: %1 needed</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>нет прав на запись</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>файл больше предела размера файлов, заданного программе (ulimit -f)</source>
+        <translation>the file exceeds the file size limit set for the program (ulimit -f)</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода: устройство не приняло данные</source>
+        <translation>input/output error: the device did not take the data</translation>
+    </message>
+    <message>
+        <source>получатель закрыл канал, не дочитав</source>
+        <translation>the receiver closed the pipe before reading everything</translation>
+    </message>
+    <message>
+        <source>символьные ссылки по пути замкнуты в круг</source>
+        <translation>the symbolic links on the path form a loop</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>устройство недоступно</source>
+        <translation>the device is not available</translation>
+    </message>
+    <message>
+        <source>ошибка записи (код системы %1)</source>
+        <translation>write error (system code %1)</translation>
+    </message>
+</context>
+</TS>
