@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -63,6 +64,19 @@ TEST_F(ExportCommand, WritesTheSceneAsBinaryGltf)
     const QByteArray glb = Read(out);
     EXPECT_TRUE(glb.startsWith("glTF"));
     EXPECT_TRUE(glb.contains("image/png"));  // the default textures, embedded
+}
+
+// The window module makes its own application object: it speaks the run's language too (the
+// scene's part names).
+TEST_F(ExportCommand, TheSceneSpeaksTheRunsLanguage)
+{
+    const QString out = folder.filePath("scene.gltf");
+    for (const auto& [language, part] : {std::pair{"en", "\"Pipe\""}, std::pair{"ru", "\"Труба\""}}) {
+        SCOPED_TRACE(language);
+        const ProgramRun run = RunProgram({"--lang", language, "--export-gltf", project, "-o", out});
+        ASSERT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(Read(out)).contains(QString::fromUtf8(part)));
+    }
 }
 
 TEST_F(ExportCommand, FailuresSayOneLineAndWriteNothing)
