@@ -148,14 +148,18 @@ TEST_F(ExportCommand, WithoutTheWindowModuleItsFormsSaySoAndTheOthersRun)
         {{"--export-gltf", project}, folder.filePath("scene.glb")},
     };
     for (const QString& expected : {missing, stale}) {
-        if (expected == stale) ASSERT_TRUE(QFile::copy(STALE_WINDOW_MODULE, bin + "/chord-window.so"));
+        if (expected == stale) {
+            ASSERT_TRUE(QFile::copy(STALE_WINDOW_MODULE, bin + "/chord-window.so"));
+        }
         for (const auto& form : needingIt) {
             SCOPED_TRACE((form.arguments.join(' ') + " / " + expected).toStdString());
             const QStringList arguments = form.output.isEmpty() ? form.arguments : form.arguments + QStringList{"-o", form.output};
             const ProgramRun run = RunProgram(arguments, false, QProcessEnvironment::systemEnvironment(), alone);
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.errorLines, QStringList{expected});
-            if (!form.output.isEmpty()) EXPECT_FALSE(QFile::exists(form.output));
+            if (!form.output.isEmpty()) {
+                EXPECT_FALSE(QFile::exists(form.output));
+            }
         }
     }
 
