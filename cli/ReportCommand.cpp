@@ -55,7 +55,7 @@ int RunPdfReport(const CommandRequest& request, char** argv, int& argc)
     QImage picture;
     if (!scene.Render(PictureFrame{kStartPanelSize * 2, kStartPanelSize}, picture, error)) return Fail(error);
     const QByteArray bytes =
-        WriteReportPdf(MakeDesignRecord(Params, ProjectFileOf(request)), picture, QLocale::system().decimalPoint());
+        WriteReportPdf(MakeDesignRecord(Params, ProjectFileOf(request)), picture, QLocale().decimalPoint());
     return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }
 
