@@ -281,7 +281,8 @@ void TDetailsForm::SaveButtonClick()
 
 bool TDetailsForm::SaveReport(const QString& fileName, ReportFormat format)
 {
-    const std::string bytes = WriteReport(Record(), format, Decimal().toStdString());
+    // A file for the user's spreadsheet takes the system's decimal mark, whatever the language shown.
+    const std::string bytes = WriteReport(Record(), format, QString(QLocale::system().decimalPoint()).toStdString());
     QString reason;
     if (WriteFileWhole(fileName, QByteArray::fromStdString(bytes), reason)) return true;
     ShowError(CannotWriteFile(fileName, reason));

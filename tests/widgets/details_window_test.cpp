@@ -211,13 +211,18 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
     saveAs("table.csv", TDetailsForm::JsonFilter); // the typed extension wins
     EXPECT_TRUE(read("table.csv").startsWith("section,key,label,unit,value\r\ninputs,"));
 
-    // For a spreadsheet: the byte-order mark, and ";" where the locale's decimal mark is ",".
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    saveAs("sheet.csv", TDetailsForm::SpreadsheetFilter());
-    QLocale::setDefault(QLocale::c());
-    const QByteArray sheet = read("sheet.csv");
-    EXPECT_TRUE(sheet.startsWith("\xEF\xBB\xBFsection;key;label;unit;value\r\n")) << sheet.left(40).toStdString();
-    EXPECT_TRUE(sheet.contains("inputs;PEPLength;Толщина пьезопластины;мм;0,4\r\n"));
+    // For a spreadsheet: the byte-order mark, and the system's decimal mark (";" between fields
+    // where it is ","), whatever the language the window shows numbers in.
+    const bool comma = QLocale::system().decimalPoint() == u',';
+    for (const QLocale& shown : {QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(shown);
+        saveAs("sheet.csv", TDetailsForm::SpreadsheetFilter());
+        QLocale::setDefault(QLocale::c());
+        const QByteArray sheet = read("sheet.csv");
+        EXPECT_TRUE(sheet.startsWith(comma ? "\xEF\xBB\xBFsection;key;label;unit;value\r\n" : "\xEF\xBB\xBFsection,key,label,unit,value\r\n"))
+            << sheet.left(40).toStdString();
+        EXPECT_TRUE(sheet.contains(comma ? "inputs;PEPLength;Толщина пьезопластины;мм;0,4\r\n" : "inputs,PEPLength,Толщина пьезопластины,мм,0.4\r\n"));
+    }
 
     // A folder that does not exist: the user is told, nothing is written.
     saveAs("missing/report.json", TDetailsForm::JsonFilter);
