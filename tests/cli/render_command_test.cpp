@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QAction>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -191,9 +192,13 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
               "Скорость поперечных волн в трубе", "Материал трубы", "Скорость продольных волн в волноводе",
               "Материал волновода", "Длина хорды", "Расстояние M между отражателем и хордой", "Смещение фокуса",
               "Волны в трубе", "Длина волновода по оси", "Толщина основания волновода", "Толщина пьезопластины",
-              "2500.0", "30.0", "Угол падения I", "Угол преломления W", "Путь существует", CHORD_VERSION,
+              "Угол падения I", "Угол преломления W", "Путь существует", CHORD_VERSION,
               "пробелом.chordproj"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        // Numbers in the language the report speaks: the command runs in Russian.
+        const QString decimal = pdf == fromCommand ? QStringLiteral(",") : QString(QLocale().decimalPoint());
+        for (const QString& number : {"2500" + decimal + "0", "30" + decimal + "0"})
+            EXPECT_TRUE(text.contains(number)) << number.toStdString();
         // Two lines of heading, then one line per image.
         const QStringList images = ToolOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
         EXPECT_EQ(images.size(), 3) << images.join('\n').toStdString();
