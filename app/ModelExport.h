@@ -3,7 +3,7 @@
 // it at once and confirms it or says why it could not. The dialogs are those of the picture
 // export, injected so the flow runs without modal loops in tests.
 #include "PictureExport.h"
-#include "export/GltfExport.h"
+#include "export/gltf/GltfExport.h"
 
 // The picture a texture of the program shows: an OpenGL texture keeps it, a recorded one
 // names its file.

@@ -50,9 +50,23 @@ __attribute__((constructor)) static void Start(void)
     signal(SIGTERM, Stop);
 }
 
+// The real glXSwapBuffers. A program that loads OpenGL only with a module of its own (the window
+// module) has it outside the global scope, where RTLD_NEXT does not look: then it is taken from
+// the OpenGL library itself, already loaded by the caller.
+static void (*RealSwap(void))(void*, unsigned long)
+{
+    void* found = dlsym(RTLD_NEXT, "glXSwapBuffers");
+    const char* const libraries[] = {"libGLX.so.0", "libGL.so.1"};
+    for (size_t i = 0; !found && i < sizeof libraries / sizeof *libraries; ++i) {
+        void* library = dlopen(libraries[i], RTLD_LAZY | RTLD_NOLOAD);
+        if (library) found = dlsym(library, "glXSwapBuffers");
+    }
+    return (void (*)(void*, unsigned long))found;
+}
+
 void glXSwapBuffers(void* display, unsigned long drawable)
 {
-    if (!realSwap) realSwap = (void (*)(void*, unsigned long))dlsym(RTLD_NEXT, "glXSwapBuffers");
+    if (!realSwap) realSwap = RealSwap();
     realSwap(display, drawable);
     if (frames++ == 0) {
         firstCpu = Clock(CLOCK_PROCESS_CPUTIME_ID);

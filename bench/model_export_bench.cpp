@@ -1,6 +1,6 @@
 // Export time of the default project: the STEP assembly (solids built, booleans, file written)
 // and the glTF scene (one frame recorded, textures encoded, file written).
-#include "export/GltfExport.h"
+#include "export/gltf/GltfExport.h"
 #include "export/StepExport.h"
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"

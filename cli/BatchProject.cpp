@@ -2,15 +2,16 @@
 
 #include "CommandLine.h"
 
-#include "engine/ProjectTextures.h"
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
 #include "model/ProjectInputs.h"
-#include "platform/qt/DataFolder.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectLoad.h"
 
-bool LoadBatchProject(const QString& fileName, TextureBank* textures, QString& error)
+#include <QDir>
+#include <QFileInfo>
+
+bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextureLoader& loadTextures)
 {
     ProjectData data;
     if (!ReadProjectFile(fileName, data, error)) return false;
@@ -26,8 +27,13 @@ bool LoadBatchProject(const QString& fileName, TextureBank* textures, QString& e
     }
     Params.ParamsActive = 1;
     DeriveStore(inputs, Params);
-    if (textures) LoadProjectTextures(*textures, data.textures, DataFolder(), Params, notes);
+    if (loadTextures) loadTextures(data.textures, notes);
     ApplyView(data.view, inputs, Params, notes);
     for (const QString& note : notes) Note(note);
     return true;
+}
+
+std::string ReportedProjectFile(const QString& fileName)
+{
+    return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()).toStdString();
 }

@@ -2,7 +2,7 @@
 
 #include "BatchForms.h"
 
-#include "model/PresetViews.h"
+#include "ViewNames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,10 +26,8 @@ struct SharedOption {
 // --view: the scene editor's preset views, from their table.
 QString ViewHelp()
 {
-    QStringList names;
-    for (const PresetView& view : PresetViews()) names << view.name;
     return QStringLiteral("View to render: project (default), or a preset: %1 (or the scene editor's Russian names).")
-        .arg(names.join(QStringLiteral(", ")));
+        .arg(PresetNames());
 }
 
 const std::vector<SharedOption>& SharedOptions()

@@ -8,6 +8,8 @@
 // declare it in cli/BatchForms.h and list it in BatchForms() (cli/BatchForms.cpp). An option
 // the form shares with others (-o, --format, --size, --view) is named in its `takes`; a new
 // shared option goes into SharedOptions() in cli/CommandLine.cpp and into CommandRequest.
+// The program links Qt Core only: a form whose work needs Qt Gui keeps its form here and runs
+// its work in the window module (a WindowWork, cli/WindowCall.h; the work in gui/).
 #include <QSize>
 #include <QString>
 #include <QStringList>

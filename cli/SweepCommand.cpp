@@ -79,7 +79,7 @@ int RunSweep(const CommandRequest& request, int& argc, char** argv)
     if (!request.output.isEmpty() && !CanWrite(request.output, error)) return Fail(error);
     // No window system: the project is loaded with no widget.
     QCoreApplication app(argc, argv);
-    if (!LoadBatchProject(request.project, nullptr, error)) return Fail(error);
+    if (!LoadBatchProject(request.project, error)) return Fail(error);
 
     const SensitivityDesign design = MakeSensitivityDesign(Params);
     QStringList reasons;

@@ -1,20 +1,10 @@
-// Program start: the command line, then either a form that needs no window or the window.
+// Program start: the command line, then either a form that needs Qt Core only or the window
+// module, for the window and the forms that draw (cli/WindowModule.h).
 #include "CommandLine.h"
-#include "app/RunProgram.h"
-#include "project/ProgramLanguage.h"
+#include "RunLanguage.h"
+#include "WindowModule.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-QString requestedLanguage;  // --lang
-
-// Each application object a run makes (the window's or a batch form's) speaks the run's language.
-void ApplyStartLanguage() { ApplyLanguage(StartLanguage(requestedLanguage)); }
-
-}  // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(ApplyStartLanguage)
 
 int main(int argc, char** argv)
 {
@@ -23,7 +13,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // Help, version, errors and the batch forms need no window system.
     const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
-    requestedLanguage = line.request.language;
+    // Each application object a run makes (a batch form's or the window's) speaks the run's language.
+    ApplyLanguageToApplications(line.request.language);
     if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;
-    return RunProgram(line.request, argc, argv);
+    return RunInWindowModule(WindowWork::Window, line.request, argc, argv);
 }

@@ -1,6 +1,6 @@
 # Installation (cmake --install) and the Debian package (cpack).
 #
-# bin/chord-transducer and its manual page; the STEP module in lib/chord-transducer/modules; the six default textures and the material library
+# bin/chord-transducer and its manual page; the STEP and window modules in lib/chord-transducer/modules; the six default textures and the material library
 # in share/chord-transducer; the desktop entry, the icon (scalable and the usual PNG sizes) and
 # the project file type; the copyright file and the changelog in share/doc/chord-transducer. The program finds its data beside itself, in ../share/chord-transducer or in
 # the platform's data directories (platform/qt/DataFolder.h).
@@ -10,8 +10,9 @@ set(APP_NAME chord-transducer)
 set(ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 install(TARGETS chord-transducer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The STEP module, where the program looks for it: ../lib/chord-transducer/modules (export/StepModule.h).
-install(TARGETS chord_step LIBRARY DESTINATION lib/${APP_NAME}/modules)
+# The STEP and window modules, where the program looks for them: ../lib/chord-transducer/modules
+# (platform/qt/ProgramModule.h).
+install(TARGETS chord_step chord_window LIBRARY DESTINATION lib/${APP_NAME}/modules)
 install(FILES ${TEXTURE_PATHS} data/materials.json DESTINATION ${CMAKE_INSTALL_DATADIR}/${APP_NAME})
 install(FILES data/${APP_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${APP_NAME}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

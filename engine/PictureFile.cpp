@@ -4,32 +4,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImageWriter>
 
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <vector>
-
-const std::vector<PictureFileType>& PictureFileTypes()
-{
-    static const std::vector<PictureFileType> types{
-        {PictureFormat::Bmp, QStringLiteral(".bmp")}, {PictureFormat::Jpg, QStringLiteral(".jpg")},
-        {PictureFormat::Png, QStringLiteral(".png")}, {PictureFormat::Dib, QStringLiteral(".dib")},
-        {PictureFormat::Tga, QStringLiteral(".tga")},
-    };
-    return types;
-}
-
-std::optional<PictureFormat> PictureFormatOfName(const QString& fileName)
-{
-    QString extension = QStringLiteral(".") + QFileInfo(fileName).suffix().toLower();
-    if (extension == QStringLiteral(".jpeg")) extension = QStringLiteral(".jpg");
-    for (const PictureFileType& type : PictureFileTypes())
-        if (type.extension == extension) return type.format;
-    return std::nullopt;
-}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a folder its own folder may not use (docs/ARCHITECTURE.md):
-# the project's folders by `#include "folder/..."`, Qt Widgets and OpenGL by their headers.
+# the project's folders by `#include "folder/..."`, Qt Gui, Widgets and OpenGL by their headers.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -18,18 +18,18 @@ declare -A allowed=(
   [export]="files draw model platform"
   [engine]="files draw model platform"
   [editors]="engine project materials files draw model platform"
-  [cli]="engine export project report materials files draw model platform"
+  [cli]="export project report materials files model platform"
   [app]="cli editors engine export project report materials files draw model platform"
-  [tools]="app cli editors engine export project report materials files draw model platform"
+  [gui]="app cli editors engine export project report materials files draw model platform"
+  [tools]="gui app cli editors engine export project report materials files draw model platform"
 )
 # Folders that reach the device only through engine/: of platform/ they may use platform/qt/.
-engine_only="app cli"
-# Folders that stay free of Qt Widgets; the first four also of OpenGL.
+engine_only="app cli gui"
+# Folders that stay free of Qt Widgets; the first four also of OpenGL. Those free of Qt Gui
+# as well: cli/ is the program's executable, which links Qt Core only.
 no_opengl="model draw report project"
 no_widgets="$no_opengl files platform materials export engine cli"
-
-# The program's entry starts the window as well as the command line.
-entry="cli/main.cpp"
+no_gui="model draw project files materials cli"
 # Known breaches, "file -> include", each to go; a listed one that is gone is reported.
 known=()
 
@@ -53,7 +53,6 @@ report() {  # file, include, why
 for folder in "${!allowed[@]}"; do
   [[ -d "$folder" ]] || continue
   while IFS= read -r -d '' file; do
-    [[ "$file" == "$entry" ]] && continue
     while IFS= read -r include; do
       if [[ "$include" =~ ^\"([a-z]+)/ ]]; then
         target=${BASH_REMATCH[1]}
@@ -66,6 +65,8 @@ for folder in "${!allowed[@]}"; do
         [[ " $no_widgets " == *" $folder "* ]] && report "$file" "$include" "$folder/ is free of Qt Widgets"
       elif [[ "$include" =~ ^\<(QtOpenGL/|QOpenGL|qopengl|GL/) ]]; then
         [[ " $no_opengl " == *" $folder "* ]] && report "$file" "$include" "$folder/ is free of OpenGL"
+      elif [[ "$include" =~ ^\<(QtGui/|QGuiApplication\>|QImage|QPainter|QPixmap|QIcon\>|QFont|QColor\>|QScreen\>|QWindow\>|QPdfWriter\>|QTextDocument\>|QSurfaceFormat\>) ]]; then
+        [[ " $no_gui " == *" $folder "* ]] && report "$file" "$include" "$folder/ is free of Qt Gui"
       fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"][^>"]*[>"]\).*/\1/p' "$file")
   done < <(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)

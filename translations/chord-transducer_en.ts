@@ -2390,6 +2390,25 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     </message>
 </context>
 <context>
+    <name>WindowModule</name>
+    <message>
+        <source>Модуль окна не найден: %1</source>
+        <translation>The window module was not found: %1</translation>
+    </message>
+    <message>
+        <source>Модуль окна не загружается: %1</source>
+        <translation>The window module does not load: %1</translation>
+    </message>
+    <message>
+        <source>Модуль окна %1 собран для другой версии программы</source>
+        <translation>The window module %1 was built for another version of the program</translation>
+    </message>
+    <message>
+        <source>неизвестная работа модуля окна: %1</source>
+        <translation>unknown work for the window module: %1</translation>
+    </message>
+</context>
+<context>
     <name>WriteFailure</name>
     <message>
         <source>%1 байт</source>

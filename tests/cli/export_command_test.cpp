@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -65,6 +66,19 @@ TEST_F(ExportCommand, WritesTheSceneAsBinaryGltf)
     EXPECT_TRUE(glb.contains("image/png"));  // the default textures, embedded
 }
 
+// The window module makes its own application object: it speaks the run's language too (the
+// scene's part names).
+TEST_F(ExportCommand, TheSceneSpeaksTheRunsLanguage)
+{
+    const QString out = folder.filePath("scene.gltf");
+    for (const auto& [language, part] : {std::pair{"en", "\"Pipe\""}, std::pair{"ru", "\"Труба\""}}) {
+        SCOPED_TRACE(language);
+        const ProgramRun run = RunProgram({"--lang", language, "--export-gltf", project, "-o", out});
+        ASSERT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(Read(out)).contains(QString::fromUtf8(part)));
+    }
+}
+
 TEST_F(ExportCommand, FailuresSayOneLineAndWriteNothing)
 {
     const QString out = folder.filePath("out.step");
@@ -107,6 +121,59 @@ TEST_F(ExportCommand, WithoutTheStepModuleTheExportSaysSoAndWritesNothing)
     const ProgramRun report = RunProgram({"--report", project, "-o", folder.filePath("report.txt")}, false,
                                          QProcessEnvironment::systemEnvironment(), alone);
     EXPECT_EQ(report.status, 0) << report.errorLines.join('\n').toStdString();
+}
+
+// The forms that need Qt Gui are the window module's; the program alone still runs the others.
+TEST_F(ExportCommand, WithoutTheWindowModuleItsFormsSaySoAndTheOthersRun)
+{
+    const QString bin = folder.filePath("bin");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("bin"));
+    const QString alone = bin + "/chord-transducer";
+    ASSERT_TRUE(QFile::copy(PROGRAM, alone));
+    ASSERT_TRUE(QFile::copy(STEP_MODULE, bin + "/chord-step.so"));
+    const QString missing = QStringLiteral("chord-transducer: Модуль окна не найден: %1/bin/chord-window.so, "
+                                           "%1/lib/chord-transducer/modules/chord-window.so")
+                                .arg(folder.path());
+    const QString stale = QStringLiteral("chord-transducer: Модуль окна %1/chord-window.so собран для другой "
+                                         "версии программы")
+                              .arg(bin);
+
+    const struct {
+        QStringList arguments;
+        QString output;  // the file the form would write, if any
+    } needingIt[] = {
+        {{}, {}},  // the window
+        {{"--render", project}, folder.filePath("picture.png")},
+        {{"--report", project, "--format", "pdf"}, folder.filePath("report.pdf")},
+        {{"--export-gltf", project}, folder.filePath("scene.glb")},
+    };
+    for (const QString& expected : {missing, stale}) {
+        if (expected == stale) {
+            ASSERT_TRUE(QFile::copy(STALE_WINDOW_MODULE, bin + "/chord-window.so"));
+        }
+        for (const auto& form : needingIt) {
+            SCOPED_TRACE((form.arguments.join(' ') + " / " + expected).toStdString());
+            const QStringList arguments = form.output.isEmpty() ? form.arguments : form.arguments + QStringList{"-o", form.output};
+            const ProgramRun run = RunProgram(arguments, false, QProcessEnvironment::systemEnvironment(), alone);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.errorLines, QStringList{expected});
+            if (!form.output.isEmpty()) {
+                EXPECT_FALSE(QFile::exists(form.output));
+            }
+        }
+    }
+
+    const QStringList others[] = {
+        {"--version"},
+        {"--report", project, "-o", folder.filePath("report.txt")},
+        {"--sweep", project, "--pipe-speed", "-1:1:3", "-o", folder.filePath("sweep.csv")},
+        {"--export-step", project, "-o", folder.filePath("part.step")},
+    };
+    for (const QStringList& arguments : others) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = RunProgram(arguments, false, QProcessEnvironment::systemEnvironment(), alone);
+        EXPECT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The glTF export read back with tinygltf and held against the recorded frame it came from.
-#include "export/GltfExport.h"
+#include "export/gltf/GltfExport.h"
 
 #include "draw/AcoustLines.h"
 #include "draw/Pipe.h"

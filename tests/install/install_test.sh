@@ -35,6 +35,7 @@ expected=(
   usr/share/icons/hicolor/256x256/apps/chord-transducer.png
   usr/share/chord-transducer/materials.json
   usr/lib/chord-transducer/modules/chord-step.so
+  usr/lib/chord-transducer/modules/chord-window.so
 )
 for t in PipeTexture WTexture PEPTexture ReflTexture ScobaTexture UnitTexture; do
   expected+=("usr/share/chord-transducer/$t.jpg")
@@ -72,8 +73,16 @@ fi
 version=$("$root/usr/bin/chord-transducer" --version)
 [ "$version" = "chord-transducer $(dpkg-deb -f "$deb" Version)" ] || fail "version says '$version'"
 
-# The program links no Open CASCADE library; the STEP module does, and the program finds it.
-readelf -d "$root/usr/bin/chord-transducer" | grep -q 'NEEDED.*libTK' && fail "the program links Open CASCADE"
+# The program links Qt Core and the C and C++ runtimes only: Qt Gui, Widgets, OpenGL and X are
+# the window module's, Open CASCADE the STEP module's, and the program finds both.
+needed=$(readelf -d "$root/usr/bin/chord-transducer" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p')
+for library in $needed; do
+  [[ "$library" =~ ^(libQt6Core\.so|libstdc\+\+\.so|libm\.so|libgcc_s\.so|libc\.so) ]] ||
+    fail "the program links $library"
+done
+grep -q '^libQt6Core\.so' <<<"$needed" || fail "the program does not link Qt Core: $needed"
+readelf -d "$root/usr/lib/chord-transducer/modules/chord-window.so" | grep -q 'NEEDED.*libQt6Widgets' ||
+  fail "the window module lacks Qt Widgets"
 readelf -d "$root/usr/lib/chord-transducer/modules/chord-step.so" | grep -q 'NEEDED.*libTKernel' || fail "the STEP module lacks Open CASCADE"
 dpkg-deb -f "$deb" Depends | grep -q libocct || fail "Depends lacks Open CASCADE"
 
@@ -91,6 +100,20 @@ for lang in "en:Pipe outer diameter" "ru:Наружный диаметр тру�
   "$root/usr/bin/chord-transducer" --lang "${lang%%:*}" --report "$scratch/default.chordproj" | grep -q "${lang#*:}" ||
     fail "the unpacked program's report in ${lang%%:*} lacks '${lang#*:}'"
 done
+
+# It writes the glTF scene through the installed window module, with no display.
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/chord-transducer" --export-gltf "$scratch/default.chordproj" \
+  -o "$scratch/default.glb" || fail "the unpacked program cannot export glTF"
+[ "$(head -c 4 "$scratch/default.glb")" = glTF ] || fail "the exported glTF file: $(head -c 20 "$scratch/default.glb")"
+# It starts its window through the installed module: where no window can be shown, the window's
+# own one line, not a missing module.
+set +e
+start=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen LANGUAGE=ru LC_ALL=C.UTF-8 \
+  "$root/usr/bin/chord-transducer" 2>&1 >/dev/null)
+status=$?
+set -e
+[ "$status" = 1 ] && [[ "$start" == "Не удалось запустить программу: "* ]] ||
+  fail "the unpacked program does not start its window ($status): $start"
 
 # Under a display, it draws the project as the build does: with the textures from
 # share/chord-transducer, as the build's program takes them from beside itself.

@@ -8,7 +8,7 @@
 #include "app/DetailsForm.h"
 #include "engine/PictureFile.h"
 #include "app/SensitivityForm.h"
-#include "export/GltfExport.h"
+#include "export/gltf/GltfExport.h"
 #include "files/SafeWrite.h"
 #include "files/WriteFailure.h"
 #include "materials/MaterialLibrary.h"

@@ -1,6 +1,6 @@
 // The virtual X server a batch drawing starts for itself when there is no display: it serves
 // a display, to this process only, while it lives, and once destroyed it has gone, not still exiting.
-#include "cli/VirtualDisplay.h"
+#include "gui/VirtualDisplay.h"
 
 #include <QByteArray>
 

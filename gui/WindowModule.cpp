@@ -1,0 +1,32 @@
+// The window module's entry (cli/WindowCall.h): the program loads this module only for the
+// window and the batch forms that draw or read pictures, so its other runs load no Qt Gui.
+#include "GuiForms.h"
+
+#include "app/RunProgram.h"
+#include "cli/RunLanguage.h"
+#include "cli/WindowCall.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+int Run(WindowWork work, const CommandRequest& request, int& argc, char** argv)
+{
+    // The module's own copy of the language's state, for the application objects it makes.
+    ApplyLanguageToApplications(request.language);
+    switch (work) {
+    case WindowWork::Window: return RunProgram(request, argc, argv);
+    case WindowWork::Render: return RunRender(request, argc, argv);
+    case WindowWork::PdfReport: return RunPdfReport(request, argc, argv);
+    case WindowWork::GltfExport: return RunGltfExport(request, argc, argv);
+    }
+    return Fail(QCoreApplication::translate("WindowModule", "неизвестная работа модуля окна: %1").arg(static_cast<int>(work)));
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT const WindowModule* chord_window_module()
+{
+    static const WindowModule module{kWindowModuleAbi, sizeof(CommandRequest), &Run};
+    return &module;
+}
