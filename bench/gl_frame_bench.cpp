@@ -6,6 +6,7 @@
 #include "engine/FrameLoop.h"
 #include "model/SoundingPath.h"
 #include "platform/gl/PanelWindow.h"
+#include "platform/gl/ShrinkShaders.h"
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/GLDirect3D.h"
 #include "tests/support/EditorDefaults.h"
@@ -337,18 +338,8 @@ public:
     void HalfAgain()
     {
         if (!halfAgain_.isLinked()) {
-            halfAgain_.addShaderFromSourceCode(QOpenGLShader::Vertex, R"(#version 330 core
-void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })");
-            halfAgain_.addShaderFromSourceCode(QOpenGLShader::Fragment, R"(#version 330 core
-uniform sampler2D source;
-uniform vec2 texel;
-out vec4 color;
-void main()
-{
-    vec2 pixel = floor(gl_FragCoord.xy);
-    vec2 tap = 1.5 * pixel + 0.75 + (1.0 - 2.0 * mod(pixel, 2.0)) / 12.0;
-    color = vec4(texture(source, tap * texel).rgb, 1.0);
-})");
+            halfAgain_.addShaderFromSourceCode(QOpenGLShader::Vertex, kShrinkVertexShader);
+            halfAgain_.addShaderFromSourceCode(QOpenGLShader::Fragment, kHalfAgainShrinkShader);
             halfAgain_.link();
         }
         halfAgain_.bind();
@@ -372,7 +363,7 @@ void main()
     void Finish() { gl_->glFinish(); }
 
 private:
-    // The panel's filter with its loop counts as constants, as PanelWindow builds it.
+    // The panel's own filter with its loop counts as constants, as the panel builds it.
     QOpenGLShaderProgram& ProgramFor(int tapsX, int tapsY)
     {
         std::unique_ptr<QOpenGLShaderProgram>& program = programs_[{tapsX, tapsY}];
@@ -380,37 +371,8 @@ private:
         program = std::make_unique<QOpenGLShaderProgram>();
         const QByteArray counts = "#version 330 core\n#define TAPS_X " + QByteArray::number(tapsX) + "\n#define TAPS_Y " +
                                   QByteArray::number(tapsY) + "\n";
-        program->addShaderFromSourceCode(QOpenGLShader::Vertex, R"(#version 330 core
-void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })");
-        program->addShaderFromSourceCode(QOpenGLShader::Fragment, counts + R"(
-uniform sampler2D source;
-uniform vec2 scale;
-out vec4 color;
-float Share(float low, float high, float texel) { return max(0.0, min(high, texel + 1.0) - max(low, texel)); }
-void main()
-{
-    vec2 size = vec2(textureSize(source, 0));
-    vec2 low = floor(gl_FragCoord.xy) * scale;
-    vec2 high = low + scale;
-    vec2 first = floor(low);
-    vec3 sum = vec3(0.0);
-    float total = 0.0;
-    for (int j = 0; j < TAPS_Y; ++j) {
-        float y = first.y + float(2 * j);
-        float y0 = Share(low.y, high.y, y), y1 = Share(low.y, high.y, y + 1.0);
-        float wy = y0 + y1;
-        float ty = (y + 0.5 + (wy > 0.0 ? y1 / wy : 0.0)) / size.y;
-        for (int i = 0; i < TAPS_X; ++i) {
-            float x = first.x + float(2 * i);
-            float x0 = Share(low.x, high.x, x), x1 = Share(low.x, high.x, x + 1.0);
-            float wx = x0 + x1;
-            float tx = (x + 0.5 + (wx > 0.0 ? x1 / wx : 0.0)) / size.x;
-            sum += wx * wy * texture(source, vec2(tx, ty)).rgb;
-            total += wx * wy;
-        }
-    }
-    color = vec4(total > 0.0 ? sum / total : vec3(0.0), 1.0);
-})");
+        program->addShaderFromSourceCode(QOpenGLShader::Vertex, kShrinkVertexShader);
+        program->addShaderFromSourceCode(QOpenGLShader::Fragment, counts + kBoxShrinkShader);
         program->link();
         return *program;
     }
