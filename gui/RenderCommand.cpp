@@ -1,47 +1,23 @@
 // --render: the picture of a project as the program draws it, off screen (the form:
 // cli/RenderCommand.cpp).
-#include "BatchTextures.h"
+#include "BatchScene.h"
 #include "GuiForms.h"
-#include "VirtualDisplay.h"
 
-#include "cli/BatchProject.h"
 #include "cli/OutputFile.h"
 #include "cli/ViewNames.h"
-#include "engine/DisplayLoss.h"
-#include "engine/OpenGLSetup.h"
 #include "engine/PictureFile.h"
-#include "engine/ScenePicture.h"
-#include "engine/StartMessages.h"
 #include "files/SafeWrite.h"
 #include "model/Params.h"
-#include "platform/qt/DataFolder.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
-
-namespace {
-
-const QSize kStartPanelSize(StartPanelWidth, StartPanelHeight);
-
-}  // namespace
 
 int RunRender(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
     if (!CanWrite(request.output, error)) return Fail(error);
-    VirtualDisplay display;  // declared before the application: it outlives the connection
-    if (!HasDisplay() && !display.Start(error)) return Fail(error);
-
-    PrepareOpenGL();
-    HoldStartMessages();  // a display that cannot be opened: one line, exit code 1
-    QGuiApplication app(argc, argv);
-    GuardDisplayLoss();
-    PassStartMessages();
-    OffscreenScene scene;
-    if (!scene.Create(error)) return Fail(error);
-    scene.Loop().Textures().LoadDefaults(DataFolder().toStdString());
-    if (!LoadBatchProject(request.project, error, BatchTextures(scene.Loop().Textures()))) return Fail(error);
+    BatchScene batch;
+    if (!batch.Start(request.project, argc, argv, error)) return Fail(error);
+    OffscreenScene& scene = batch.Scene();
     if (const PresetView* view = *PresetNamed(request.view)) ApplyPresetView(*view, Params);
 
     const int largest = scene.Loop().MaxPictureSize();
