@@ -17,8 +17,8 @@ namespace {
 int RunStepExport(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
+    QCoreApplication app(argc, argv);  // first: the failures speak the run's language
     if (!CanWrite(request.output, error)) return Fail(error);
-    QCoreApplication app(argc, argv);
     if (!LoadBatchProject(request.project, error)) return Fail(error);
 
     QByteArray bytes;

@@ -26,9 +26,10 @@ int RunReport(const CommandRequest& request, int& argc, char** argv)
 {
     if (request.format == PdfFormat) return RunInWindowModule(WindowWork::PdfReport, request, argc, argv);
     QString error;
-    if (!request.output.isEmpty() && !CanWrite(request.output, error)) return Fail(error);
-    // No window system: the project is loaded with no widget.
+    // No window system: the project is loaded with no widget. The application first: the
+    // failures speak the run's language.
     QCoreApplication app(argc, argv);
+    if (!request.output.isEmpty() && !CanWrite(request.output, error)) return Fail(error);
     if (!LoadBatchProject(request.project, error)) return Fail(error);
 
     // Only the spreadsheet's CSV follows the user's locale; the text form stays as scripts read it.

@@ -76,9 +76,10 @@ int RunSweep(const CommandRequest& request, int& argc, char** argv)
     QString error;
     const std::optional<Grid> grid = ParseGrid(request, error);
     if (!grid) return Fail(error, ExitUsage); // checked already; kept for a caller that skips the check
-    if (!request.output.isEmpty() && !CanWrite(request.output, error)) return Fail(error);
-    // No window system: the project is loaded with no widget.
+    // No window system: the project is loaded with no widget. The application first: the
+    // failures speak the run's language.
     QCoreApplication app(argc, argv);
+    if (!request.output.isEmpty() && !CanWrite(request.output, error)) return Fail(error);
     if (!LoadBatchProject(request.project, error)) return Fail(error);
 
     const SensitivityDesign design = MakeSensitivityDesign(Params);

@@ -3,6 +3,7 @@
 #include "BatchTextures.h"
 
 #include "cli/BatchProject.h"
+#include "cli/OutputFile.h"
 #include "engine/DisplayLoss.h"
 #include "engine/OpenGLSetup.h"
 #include "engine/StartMessages.h"
@@ -14,7 +15,7 @@ BatchScene::~BatchScene()
     app_.reset();
 }
 
-bool BatchScene::Start(const QString& project, int& argc, char** argv, QString& error)
+bool BatchScene::Start(const QString& project, const QString& output, int& argc, char** argv, QString& error)
 {
     if (!HasDisplay() && !display_.Start(error)) return false;
     PrepareOpenGL();
@@ -22,6 +23,8 @@ bool BatchScene::Start(const QString& project, int& argc, char** argv, QString& 
     app_ = std::make_unique<QGuiApplication>(argc, argv);
     GuardDisplayLoss();
     PassStartMessages();
+    // Asked once the application speaks the run's language, before the long part.
+    if (!CanWrite(output, error)) return false;
     scene_ = std::make_unique<OffscreenScene>();
     if (!scene_->Create(error)) return false;
     scene_->Loop().Textures().LoadDefaults(DataFolder().toStdString());

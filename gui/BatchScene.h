@@ -23,9 +23,9 @@ public:
     BatchScene& operator=(const BatchScene&) = delete;
     ~BatchScene();
 
-    // False with the one line to show when there is no display to draw on, OpenGL fails or the
-    // project cannot be loaded.
-    bool Start(const QString& project, int& argc, char** argv, QString& error);
+    // False with the one line to show when there is no display to draw on, output cannot be
+    // written, OpenGL fails or the project cannot be loaded.
+    bool Start(const QString& project, const QString& output, int& argc, char** argv, QString& error);
     OffscreenScene& Scene() { return *scene_; }
 
 private:

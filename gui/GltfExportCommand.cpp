@@ -15,10 +15,10 @@
 int RunGltfExport(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
-    if (!CanWrite(request.output, error)) return Fail(error);
     // The scene's textures are read as pictures, which the offscreen platform serves.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QGuiApplication app(argc, argv);  // first: the failures speak the run's language
+    if (!CanWrite(request.output, error)) return Fail(error);
 
     // The scene embeds the textures it shows, each from its file.
     RecordedTextures textures;

@@ -15,9 +15,8 @@
 int RunPdfReport(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
-    if (!CanWrite(request.output, error)) return Fail(error);
     BatchScene batch;
-    if (!batch.Start(request.project, argc, argv, error)) return Fail(error);
+    if (!batch.Start(request.project, request.output, argc, argv, error)) return Fail(error);
     OffscreenScene& scene = batch.Scene();
     QImage picture;
     if (!scene.Render(PictureFrame{kStartPanelSize * 2, kStartPanelSize}, picture, error)) return Fail(error);

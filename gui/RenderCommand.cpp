@@ -14,9 +14,8 @@
 int RunRender(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
-    if (!CanWrite(request.output, error)) return Fail(error);
     BatchScene batch;
-    if (!batch.Start(request.project, argc, argv, error)) return Fail(error);
+    if (!batch.Start(request.project, request.output, argc, argv, error)) return Fail(error);
     OffscreenScene& scene = batch.Scene();
     if (const PresetView* view = *PresetNamed(request.view)) ApplyPresetView(*view, Params);
 

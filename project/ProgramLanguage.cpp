@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
@@ -19,12 +20,11 @@ std::string TranslateWithQt(const char* context, const char* source)
 }
 
 // Replaces the translator kept in slot by one loaded from name in folder; none when it does not load.
-void Install(QTranslator*& slot, const QString& name, const QString& folder)
+void Install(QPointer<QTranslator>& slot, const QString& name, const QString& folder)
 {
     if (slot) {
         QCoreApplication::removeTranslator(slot);
-        delete slot;
-        slot = nullptr;
+        delete slot.data();
     }
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator)) {
@@ -73,12 +73,10 @@ void SetChosenLanguage(std::optional<Language> language)
 
 void ApplyLanguage(Language language)
 {
-    // Kept per application object: a translator belongs to the object it was made with.
-    static QCoreApplication* owner = nullptr;
-    static QTranslator* program = nullptr;
-    static QTranslator* qt = nullptr;
-    if (owner != QCoreApplication::instance()) program = qt = nullptr;
-    owner = QCoreApplication::instance();
+    // A translator belongs to the application object it was made with and goes with it: the
+    // slots forget it then, whichever object comes next.
+    static QPointer<QTranslator> program;
+    static QPointer<QTranslator> qt;
 
     const bool english = language == Language::English;
     // The program's texts are Russian as written: English comes from its catalogue.

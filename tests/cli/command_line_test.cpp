@@ -127,6 +127,18 @@ TEST(CommandLine, OutputSpeaksTheChosenLanguage)
             EXPECT_FALSE(run.errorLines[0].contains(cyrillic)) << run.errorLines[0].toStdString();
         }
     }
+    // A file that cannot be written is said in the run's language too, also when the check
+    // comes before the form's work.
+    for (const QStringList& form : {QStringList{"--report", projects.Path("project.chordproj")},
+                                    QStringList{"--export-step", projects.Path("project.chordproj")},
+                                    QStringList{"--export-gltf", projects.Path("project.chordproj")}}) {
+        const ProgramRun failed = RunProgram(QStringList{"--lang", "en"} + form + QStringList{"-o", "/no/such/folder/out"});
+        EXPECT_EQ(failed.status, 1) << form.join(' ').toStdString();
+        ASSERT_EQ(failed.errorLines.size(), 1) << form.join(' ').toStdString();
+        EXPECT_TRUE(failed.errorLines[0].startsWith("chord-transducer: Could not write")) << failed.errorLines[0].toStdString();
+        EXPECT_FALSE(failed.errorLines[0].contains(cyrillic)) << failed.errorLines[0].toStdString();
+    }
+
     // The JSON's keys do not follow the language.
     const ProgramRun json = RunProgram({"--lang", "en", "--report", projects.Path("project.chordproj"), "--format", "json"});
     EXPECT_TRUE(json.out.contains("\"PathValid\": true")) << json.out.left(200).toStdString();
