@@ -1,8 +1,8 @@
 #pragma once
-// The drawing panel of the main window. The picture is shown by a native OpenGL window inside
-// it; input stays with the panel: every mouse move is reported, the wheel and the view keys
-// are passed on, and the context menu opens when the right button is released without the
-// pointer having moved (a right drag turns the view instead), or from the keyboard.
+// The drawing panel of the main window. The picture is shown by a native window inside it;
+// input stays with the panel: every mouse move is reported, the wheel and the view keys are
+// passed on, and the context menu opens when the right button is released without the pointer
+// having moved (a right drag turns the view instead), or from the keyboard.
 #include "engine/PanelView.h"
 
 #include <QWidget>

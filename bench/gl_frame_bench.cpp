@@ -3,8 +3,11 @@
 // present the same back buffer. Scene and floor frames alternate, so both see the same
 // machine; the ratios are the figures to compare, the absolute rates are noisy.
 // Needs an X display with OpenGL (scripts/bench.sh starts a virtual one).
+#include "engine/Camera.h"
 #include "engine/FrameLoop.h"
+#include "draw/DrawAllUnit.h"
 #include "model/SoundingPath.h"
+#include "platform/BoxShrink.h"
 #include "platform/gl/PanelWindow.h"
 #include "platform/gl/ShrinkShaders.h"
 #include "platform/gl/GLDevice.h"
@@ -24,6 +27,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -141,6 +145,68 @@ void BM_DefaultSceneOnOpenGL(benchmark::State& state)
     state.SetLabel(std::to_string(device->BackBufferWidth()) + "x" + std::to_string(device->BackBufferHeight()));
 }
 BENCHMARK(BM_DefaultSceneOnOpenGL)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// What each step of the default scene costs to draw into the back buffer of the default
+// window's panel (1.5 x 757 x 690), the clear and the overlay text included: the frame of
+// FrameLoop::DrawFrame cut into its steps, each waited for, CPU ms of the process a step.
+void BM_SceneStepCosts(benchmark::State& state)
+{
+    const int panelWidth = static_cast<int>(state.range(0)), panelHeight = static_cast<int>(state.range(1));
+    FrameLoop loop([] { return std::make_unique<FullHdDirect3D>(); });
+    if (!SetUpDefaultScene(loop, panelWidth, panelHeight, state)) return;
+    Device* device = loop.GetDevice();
+    loop.RenderFrame();
+    Finish(device);
+
+    const std::vector<SceneStep>& steps = SceneSteps();
+    std::vector<double> work(steps.size() + 2, 0.0);  // clear, the steps, overlay
+    auto timed = [&](std::size_t slot, auto&& part) {
+        const double start = ProcessSeconds();
+        part();
+        Finish(device);
+        work[slot] += ProcessSeconds() - start;
+    };
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        timed(0, [&] { loop.ClearView(); });
+        device->BeginScene();
+        device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_BLENDFACTOR);
+        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVBLENDFACTOR);
+        device->SetRenderState(D3DRS_ANTIALIASEDLINEENABLE, 1);
+        const D3DXMATRIX world = BuildWorldMatrix(Params);
+        device->SetTransform(D3DTS_WORLD, &world);
+        const D3DXMATRIX projection = BuildProjectionMatrix(float(panelWidth), float(panelHeight));
+        device->SetLineWidth(4.0f / 3.0f * device->BackBufferHeight() / float(panelHeight));
+        device->SetTransform(D3DTS_PROJECTION, &projection);
+        for (std::size_t k = 0; k < steps.size(); ++k)
+            timed(k + 1, [&] { steps[k].draw(device, loop.GetVertexBuffer(), loop.Textures().Textures()); });
+        device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+        timed(steps.size() + 1, [&] {
+            loop.Font->SetScale(loop.OverlayScale());
+            loop.drawOverlay();
+        });
+        device->EndScene();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double frames = static_cast<double>(state.iterations());
+    // Counters go out sorted by name: a number in front keeps the frame's order.
+    auto counter = [&](std::size_t slot, const std::string& name) {
+        char order[8];
+        std::snprintf(order, sizeof order, "%02zu ", slot);
+        state.counters[order + name + " cpu ms"] = work[slot] / frames * 1e3;
+    };
+    counter(0, "clear");
+    for (std::size_t k = 0; k < steps.size(); ++k) counter(k + 1, steps[k].name);
+    counter(steps.size() + 1, "overlay");
+    state.SetLabel(std::to_string(device->BackBufferWidth()) + "x" + std::to_string(device->BackBufferHeight()));
+}
+BENCHMARK(BM_SceneStepCosts)
+    ->Args({kPanelWidth, kPanelHeight})
+    ->Args({kScreenWidth, kMaximisedPanelHeight})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 // Today's way of showing the back buffer, kept here only to measure it: an OpenGL widget
 // whose box filter reads every back-buffer texel under each pixel, composed by Qt into its
@@ -311,6 +377,8 @@ BENCHMARK(BM_PanelFrameTodayAndNew)
 //             PanelWindow does at 1.5 texels a pixel
 //   blit      one glBlitFramebuffer with linear filtering (weights 3:1 instead of 2:1)
 //   2-pass    the exact box filter, separable: across into a panel-wide buffer, then down
+//   processor the back buffer read back and shrunk by the exact box on the processor: what
+//             PanelWindow does where OpenGL itself draws on the processor
 class ShrinkCandidates {
 public:
     ShrinkCandidates(GLDevice* device, int width, int height) : device_(device), width_(width), height_(height)
@@ -346,6 +414,16 @@ public:
         halfAgain_.setUniformValue("source", 0);
         halfAgain_.setUniformValue("texel", 1.0f / device_->BackBufferWidth(), 1.0f / device_->BackBufferHeight());
         Draw(device_->BackBufferTexture(), *target_, halfAgain_);
+    }
+    // Read back and shrunk by the processor into an image of the panel's size.
+    void Processor()
+    {
+        device_->ReadBackBuffer(pixels_);
+        if (image_.size() != QSize(width_, height_)) image_ = QImage(width_, height_, QImage::Format_RGB32);
+        const int w = device_->BackBufferWidth(), h = device_->BackBufferHeight();
+        const std::ptrdiff_t line = image_.bytesPerLine() / 4;
+        ShrinkBox({pixels_.data(), 4 * static_cast<std::ptrdiff_t>(w), w, h},
+                  {reinterpret_cast<uint32_t*>(image_.bits()) + (height_ - 1) * line, -line, width_, height_});
     }
     void Blit()
     {
@@ -410,6 +488,8 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> target_, across_;
     std::map<std::pair<int, int>, std::unique_ptr<QOpenGLShaderProgram>> programs_;
     QOpenGLShaderProgram halfAgain_;
+    std::vector<std::uint8_t> pixels_;
+    QImage image_;
     GLuint vertexArray_ = 0, sampler_ = 0, readFramebuffer_ = 0;
 };
 
@@ -433,9 +513,10 @@ void BM_ShrinkCandidates(benchmark::State& state)
         [&] { shrink.HalfAgain(); },
         [&] { shrink.Blit(); },
         [&] { shrink.TwoPass(scaleX, scaleY); },
+        [&] { shrink.Processor(); },
     };
-    const char* const names[] = {"box 2x2", "box 1", "box 1.5", "blit", "2-pass"};
-    constexpr int kCandidates = 5;
+    const char* const names[] = {"box 2x2", "box 1", "box 1.5", "blit", "2-pass", "processor"};
+    constexpr int kCandidates = 6;
     for (const auto& candidate : candidates) candidate(), shrink.Finish();
 
     double work[kCandidates] = {}, wall[kCandidates] = {};

@@ -1,7 +1,8 @@
 #pragma once
 // The native window inside the drawing panel that shows a frame loop's pictures: each frame the
-// loop presents goes onto it at once (where the platform paces buffer swaps by the display, so
-// do the frames).
+// loop presents goes onto it at once, shrunk by OpenGL or, where OpenGL itself draws on the
+// processor, by the processor (where the platform paces OpenGL's buffer swaps by the display,
+// so do the frames).
 #include <QImage>
 #include <QPointer>
 

@@ -547,22 +547,31 @@ void GLDevice::DrawOverlayText(const QFont& font, const std::string& text, const
     ApplyAllState();
 }
 
-HRESULT GLDevice::GetBackBuffer(Surface& out)
+bool GLDevice::ReadBackBuffer(std::vector<std::uint8_t>& rgba)
 {
-    if (!MakeCurrent()) return D3DERR_DEVICELOST;
-    out.width = width_;
-    out.height = height_;
-    out.pixels.resize(static_cast<std::size_t>(width_) * height_);
-    std::vector<uint32_t> bottomUp(out.pixels.size());
+    if (!MakeCurrent()) return false;
+    rgba.resize(4 * static_cast<std::size_t>(width_) * height_);
     gl_->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     gl_->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     gl_->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    gl_->glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
+    // The order the buffer holds: a plain copy on a software renderer.
+    gl_->glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return true;
+}
+
+HRESULT GLDevice::GetBackBuffer(Surface& out)
+{
+    std::vector<std::uint8_t> bottomUp;
+    if (!ReadBackBuffer(bottomUp)) return D3DERR_DEVICELOST;
+    out.width = width_;
+    out.height = height_;
+    out.pixels.resize(static_cast<std::size_t>(width_) * height_);
     // OpenGL's first row is the bottom one. The back buffer has no alpha of its own.
     for (int y = 0; y < height_; ++y) {
-        const uint32_t* source = bottomUp.data() + static_cast<std::size_t>(height_ - 1 - y) * width_;
+        const std::uint8_t* source = bottomUp.data() + 4 * static_cast<std::size_t>(height_ - 1 - y) * width_;
         uint32_t* target = out.pixels.data() + static_cast<std::size_t>(y) * width_;
-        for (int x = 0; x < width_; ++x) target[x] = source[x] | 0xFF000000u;
+        for (int x = 0; x < width_; ++x, source += 4)
+            target[x] = 0xFF000000u | uint32_t{source[0]} << 16 | uint32_t{source[1]} << 8 | source[2];
     }
     return S_OK;
 }

@@ -9,3 +9,7 @@ QSurfaceFormat ChordSurfaceFormat();
 
 // True when a context of this format can run the device's shaders.
 bool IsUsableFormat(const QSurfaceFormat& format);
+
+// True when OpenGL draws on the processor (Mesa's llvmpipe, softpipe or swrast), asked once of
+// a small context of the program's format; needs a QGuiApplication.
+bool OpenGLDrawsOnProcessor();

@@ -4,7 +4,11 @@
 #include "GLSurfaceFormat.h"
 #include "ShrinkShaders.h"
 
+#include "platform/BoxShrink.h"
+
+#include <QBackingStore>
 #include <QExposeEvent>
+#include <QPainter>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
@@ -13,10 +17,20 @@
 #include <cmath>
 
 
-PanelWindow::PanelWindow()
+PanelWindow::Presentation PanelWindow::PresentationForRenderer()
 {
-    setSurfaceType(QSurface::OpenGLSurface);
-    setFormat(ChordSurfaceFormat());
+    return OpenGLDrawsOnProcessor() ? Presentation::Processor : Presentation::OpenGL;
+}
+
+PanelWindow::PanelWindow(Presentation presentation) : presentation_(presentation)
+{
+    if (presentation_ == Presentation::OpenGL) {
+        setSurfaceType(QSurface::OpenGLSurface);
+        setFormat(ChordSurfaceFormat());
+    } else {
+        setSurfaceType(QSurface::RasterSurface);
+        backingStore_ = std::make_unique<QBackingStore>(this);
+    }
     // Input belongs to the widget that holds the window.
     setFlag(Qt::WindowTransparentForInput);
 }
@@ -63,19 +77,75 @@ bool PanelWindow::MakeCurrent()
     return true;
 }
 
+QSize PanelWindow::DevicePixelSize() const
+{
+    const qreal ratio = devicePixelRatio();
+    return {qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio))};
+}
+
 void PanelWindow::ShowBackBuffer()
 {
-    if (!isExposed() || !MakeCurrent()) return;
-    const qreal ratio = devicePixelRatio();
-    DrawShrunk(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)));
+    if (!isExposed()) return;
+    if (presentation_ == Presentation::Processor) {
+        ShowThroughBackingStore();
+        return;
+    }
+    if (!MakeCurrent()) return;
+    const QSize pixels = DevicePixelSize();
+    DrawShrunk(pixels.width(), pixels.height());
     context_->swapBuffers(this);
+}
+
+void PanelWindow::ShrinkInto(QImage& image)
+{
+    GLDevice* device = source_.data();
+    if (device == nullptr || !device->ReadBackBuffer(readBack_)) {
+        image.fill(Qt::black);
+        return;
+    }
+    // Both pictures bottom row first, as OpenGL counts: the footprints start at the bottom-left
+    // corner, like the fragment program's.
+    const int width = device->BackBufferWidth(), height = device->BackBufferHeight();
+    const std::ptrdiff_t line = image.bytesPerLine() / 4;
+    auto* bottom = reinterpret_cast<std::uint32_t*>(image.bits()) + (image.height() - 1) * line;
+    ShrinkBox({readBack_.data(), 4 * static_cast<std::ptrdiff_t>(width), width, height},
+              {bottom, -line, image.width(), image.height()});
+}
+
+void PanelWindow::ShowThroughBackingStore()
+{
+    const QRect area(QPoint(0, 0), size());
+    if (backingStore_->size() != size()) backingStore_->resize(size());
+    backingStore_->beginPaint(area);
+    QPaintDevice* paintDevice = backingStore_->paintDevice();
+    auto* image = paintDevice->devType() == QInternal::Image ? static_cast<QImage*>(paintDevice) : nullptr;
+    const bool direct = image != nullptr && image->size() == DevicePixelSize() &&
+                        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+                         image->format() == QImage::Format_ARGB32_Premultiplied);
+    if (direct) {
+        // Straight into the store's own pixels: no copy on the way.
+        ShrinkInto(*image);
+    } else {
+        QImage shrunk(DevicePixelSize(), QImage::Format_RGB32);
+        ShrinkInto(shrunk);
+        QPainter painter(paintDevice);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(area, shrunk);
+    }
+    backingStore_->endPaint();
+    backingStore_->flush(area);
 }
 
 QImage PanelWindow::Grab()
 {
+    const QSize pixels = DevicePixelSize();
+    if (presentation_ == Presentation::Processor) {
+        QImage image(pixels, QImage::Format_RGB32);
+        ShrinkInto(image);
+        return image;
+    }
     if (!MakeCurrent()) return {};
-    const qreal ratio = devicePixelRatio();
-    const int width = qMax(1, qRound(this->width() * ratio)), height = qMax(1, qRound(this->height() * ratio));
+    const int width = pixels.width(), height = pixels.height();
     QOpenGLFramebufferObject target(width, height);
     if (!target.bind()) return {};
     DrawShrunk(width, height);

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <QOpenGLContext>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -434,8 +436,8 @@ TEST_F(GLDeviceTest, OverlayTextStaysInItsRectangleInItsColourAndLeavesDrawingIn
     EXPECT_TRUE(ColourNear(picture.At(135, 95), 0, 0, 255));
 }
 
-// The panel's window; pictures come back drawn once more into a framebuffer of its size.
-class PanelWindowTest : public GLDeviceTest {
+// The panel's window, both ways of showing; pictures come back drawn once more at its size.
+class PanelWindowTest : public GLDeviceTest, public ::testing::WithParamInterface<PanelWindow::Presentation> {
 protected:
     QImage Show(GLDevice* source, int width, int height)
     {
@@ -446,10 +448,14 @@ protected:
         return window.Grab();
     }
 
-    PanelWindow window;
+    PanelWindow window{GetParam()};
 };
 
-TEST_F(PanelWindowTest, WithoutSourceShowsBlack)
+INSTANTIATE_TEST_SUITE_P(Presentations, PanelWindowTest,
+                         ::testing::Values(PanelWindow::Presentation::OpenGL, PanelWindow::Presentation::Processor),
+                         [](const auto& info) { return info.param == PanelWindow::Presentation::OpenGL ? "OpenGL" : "Processor"; });
+
+TEST_P(PanelWindowTest, WithoutSourceShowsBlack)
 {
     const QImage image = Show(nullptr, 40, 30);
     ASSERT_FALSE(image.isNull());
@@ -457,7 +463,7 @@ TEST_F(PanelWindowTest, WithoutSourceShowsBlack)
         for (int x = 0; x < image.width(); ++x) ASSERT_EQ(qRgb(0, 0, 0), image.pixel(x, y) | 0xFF000000u);
 }
 
-TEST_F(PanelWindowTest, ShrunkPictureKeepsThinLinesWholeAndTheCornersInPlace)
+TEST_P(PanelWindowTest, ShrunkPictureKeepsThinLinesWholeAndTheCornersInPlace)
 {
     Restart(D3DCOLOR_XRGB(255, 255, 255));
     const D3DMATERIAL9 black = EmissiveMaterial(0, 0, 0);
@@ -487,7 +493,29 @@ TEST_F(PanelWindowTest, ShrunkPictureKeepsThinLinesWholeAndTheCornersInPlace)
     }
 }
 
-TEST_F(PanelWindowTest, LineOneWindowPixelWideShowsAtFullStrength)
+// What reaches the display, read back from it: only the processor's way, whose pictures go on
+// Qt's own connection to the display (OpenGL's swap goes on the renderer's, in no order with a
+// read on Qt's).
+class PanelOnScreenTest : public PanelWindowTest {};
+INSTANTIATE_TEST_SUITE_P(Presentations, PanelOnScreenTest, ::testing::Values(PanelWindow::Presentation::Processor),
+                         [](const auto&) { return "Processor"; });
+
+TEST_P(PanelOnScreenTest, TheScreenShowsWhatTheWindowDrew)
+{
+    Restart(D3DCOLOR_XRGB(40, 160, 220));
+    DrawFan(Rectangle(0, 0, 80, 60), 0, EmissiveMaterial(1, 1, 0));  // the top-left quarter
+    device->Present();
+    const QImage drawn = Show(static_cast<GLDevice*>(device.get()), 53, 41);
+    window.ShowBackBuffer();
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), onScreen.size());
+    EXPECT_EQ(qRgb(255, 255, 0), onScreen.pixel(0, 0));
+    EXPECT_EQ(qRgb(40, 160, 220), onScreen.pixel(52, 40));
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) ASSERT_EQ(drawn.pixel(x, y), onScreen.pixel(x, y)) << x << ", " << y;
+}
+
+TEST_P(PanelWindowTest, LineOneWindowPixelWideShowsAtFullStrength)
 {
     // The program's proportions: the back buffer has 1.5 pixels for each window pixel, and a
     // line is drawn a third wider than a window pixel.
@@ -507,7 +535,7 @@ TEST_F(PanelWindowTest, LineOneWindowPixelWideShowsAtFullStrength)
     }
 }
 
-TEST_F(PanelWindowTest, AtTheFrameLoopsProportionEachPixelIsTheExactBoxOfItsTexels)
+TEST_P(PanelWindowTest, AtTheFrameLoopsProportionEachPixelIsTheExactBoxOfItsTexels)
 {
     // One-texel lines in two colours on grey, every few rows and columns, so that they fall on
     // both kinds of footprint (a whole texel then half of one, and the other way round). An odd
