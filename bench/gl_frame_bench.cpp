@@ -7,7 +7,7 @@
 #include "engine/FrameLoop.h"
 #include "draw/DrawAllUnit.h"
 #include "model/SoundingPath.h"
-#include "platform/BoxShrink.h"
+#include "platform/gl/BackBufferShrink.h"
 #include "platform/gl/PanelWindow.h"
 #include "platform/gl/ShrinkShaders.h"
 #include "platform/gl/GLDevice.h"
@@ -418,12 +418,8 @@ public:
     // Read back and shrunk by the processor into an image of the panel's size.
     void Processor()
     {
-        device_->ReadBackBuffer(pixels_);
         if (image_.size() != QSize(width_, height_)) image_ = QImage(width_, height_, QImage::Format_RGB32);
-        const int w = device_->BackBufferWidth(), h = device_->BackBufferHeight();
-        const std::ptrdiff_t line = image_.bytesPerLine() / 4;
-        ShrinkBox({pixels_.data(), 4 * static_cast<std::ptrdiff_t>(w), w, h},
-                  {reinterpret_cast<uint32_t*>(image_.bits()) + (height_ - 1) * line, -line, width_, height_});
+        ShrinkBackBuffer(*device_, image_, band_);
     }
     void Blit()
     {
@@ -488,7 +484,7 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> target_, across_;
     std::map<std::pair<int, int>, std::unique_ptr<QOpenGLShaderProgram>> programs_;
     QOpenGLShaderProgram halfAgain_;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> band_;
     QImage image_;
     GLuint vertexArray_ = 0, sampler_ = 0, readFramebuffer_ = 0;
 };

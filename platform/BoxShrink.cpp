@@ -16,7 +16,7 @@ void ShrinkHalfAgain(const RgbaRows& source, const ArgbRows& target)
     // repeat the last column for an odd width's last footprint.
     const std::size_t channels = 4 * static_cast<std::size_t>(source.width);
     std::vector<std::uint16_t> upper(channels + 8), lower(channels + 8);
-    const auto row = [&](int index) { return source.first + std::min(index, source.height - 1) * source.stride; };
+    const auto row = [&](int index) { return source.row(std::min(index, source.height - 1)); };
     const auto across = [&](const std::vector<std::uint16_t>& down, std::uint32_t* out) {
         const std::uint16_t* t = down.data();
         int x = 0;
@@ -28,13 +28,16 @@ void ShrinkHalfAgain(const RgbaRows& source, const ArgbRows& target)
         if (x < target.width) out[x] = Opaque((2 * t[0] + t[4] + 4) / 9, (2 * t[1] + t[5] + 4) / 9, (2 * t[2] + t[6] + 4) / 9);
     };
     for (int y = 0; y < target.height; y += 2) {
-        const std::uint8_t* r0 = row(3 * y / 2);
-        const std::uint8_t* r1 = row(3 * y / 2 + 1);
-        const std::uint8_t* r2 = row(3 * y / 2 + 2);
+        // Each row is used up before the next is asked for.
+        const std::uint8_t* r = row(3 * y / 2);
+        for (std::size_t c = 0; c < channels; ++c) upper[c] = static_cast<std::uint16_t>(2 * r[c]);
+        r = row(3 * y / 2 + 1);
         for (std::size_t c = 0; c < channels; ++c) {
-            upper[c] = static_cast<std::uint16_t>(2 * r0[c] + r1[c]);
-            lower[c] = static_cast<std::uint16_t>(r1[c] + 2 * r2[c]);
+            upper[c] = static_cast<std::uint16_t>(upper[c] + r[c]);
+            lower[c] = r[c];
         }
+        r = row(3 * y / 2 + 2);
+        for (std::size_t c = 0; c < channels; ++c) lower[c] = static_cast<std::uint16_t>(lower[c] + 2 * r[c]);
         for (std::size_t c = channels; c < channels + 8; ++c) {
             upper[c] = upper[c - 4];
             lower[c] = lower[c - 4];
@@ -58,7 +61,7 @@ SideTaps TapsAlong(int sourceSide, int targetSide)
 {
     const double footprint = BoxFootprint(sourceSide, targetSide);
     SideTaps taps;
-    taps.most = static_cast<int>(std::ceil(footprint)) + 1;
+    taps.most = MostRowsAtOnce(sourceSide, targetSide);
     taps.first.resize(targetSide);
     taps.count.resize(targetSide);
     taps.weights.assign(static_cast<std::size_t>(targetSide) * taps.most, 0);
@@ -95,7 +98,7 @@ void ShrinkAnyFootprint(const RgbaRows& source, const ArgbRows& target)
         std::fill(column.begin(), column.end(), 0u);
         const std::uint32_t* weights = &down.weights[static_cast<std::size_t>(y) * down.most];
         for (int k = 0; k < down.count[y]; ++k) {
-            const std::uint8_t* bytes = source.first + std::min(down.first[y] + k, source.height - 1) * source.stride;
+            const std::uint8_t* bytes = source.row(std::min(down.first[y] + k, source.height - 1));
             for (std::size_t c = 0; c < channels; ++c) column[c] += weights[k] * bytes[c];
         }
         std::uint32_t* out = target.first + y * target.stride;
@@ -118,6 +121,11 @@ double BoxFootprint(int sourceSide, int targetSide)
     if (targetSide <= 0) return 1.0;
     if (std::abs(sourceSide - 1.5 * targetSide) <= 0.5) return 1.5;
     return double(sourceSide) / targetSide;
+}
+
+int MostRowsAtOnce(int sourceSide, int targetSide)
+{
+    return static_cast<int>(std::ceil(BoxFootprint(sourceSide, targetSide))) + 1;
 }
 
 void ShrinkBox(const RgbaRows& source, const ArgbRows& target)

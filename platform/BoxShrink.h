@@ -5,13 +5,18 @@
 // as a fragment program on that renderer. Plain C++.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // Pixels as OpenGL reads them with GL_RGBA and GL_UNSIGNED_BYTE: bytes red, green, blue, alpha.
+// The rows are asked for one at a time, each used up before the next is asked for, in rising
+// order but for the last row of one target row, which the next may ask for again: a source can
+// keep a band of rows at hand instead of the whole picture.
 struct RgbaRows {
-    const std::uint8_t* first = nullptr;  // the first row
-    std::ptrdiff_t stride = 0;            // bytes from a row to the next
+    std::function<const std::uint8_t*(int index)> row;
     int width = 0, height = 0;
 };
+// The most rows under one target row.
+int MostRowsAtOnce(int sourceSide, int targetSide);
 
 // Opaque 0xffRRGGBB pixels (a QImage of Format_RGB32).
 struct ArgbRows {

@@ -547,22 +547,21 @@ void GLDevice::DrawOverlayText(const QFont& font, const std::string& text, const
     ApplyAllState();
 }
 
-bool GLDevice::ReadBackBuffer(std::vector<std::uint8_t>& rgba)
+bool GLDevice::ReadBackBufferRows(int first, int count, std::uint8_t* rgba)
 {
     if (!MakeCurrent()) return false;
-    rgba.resize(4 * static_cast<std::size_t>(width_) * height_);
     gl_->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     gl_->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     gl_->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     // The order the buffer holds: a plain copy on a software renderer.
-    gl_->glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    gl_->glReadPixels(0, first, width_, count, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return true;
 }
 
 HRESULT GLDevice::GetBackBuffer(Surface& out)
 {
-    std::vector<std::uint8_t> bottomUp;
-    if (!ReadBackBuffer(bottomUp)) return D3DERR_DEVICELOST;
+    std::vector<std::uint8_t> bottomUp(4 * static_cast<std::size_t>(width_) * height_);
+    if (!ReadBackBufferRows(0, height_, bottomUp.data())) return D3DERR_DEVICELOST;
     out.width = width_;
     out.height = height_;
     out.pixels.resize(static_cast<std::size_t>(width_) * height_);

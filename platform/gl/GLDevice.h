@@ -39,9 +39,10 @@ public:
     QOpenGLContext* Context() const { return context_.get(); }
     // Makes the device's context current (with its back buffer bound); false when it cannot.
     bool MakeCurrent();
-    // The back buffer as OpenGL reads it: rows from the bottom up, bytes red, green, blue,
-    // alpha; false (and nothing read) when the context is lost.
-    bool ReadBackBuffer(std::vector<std::uint8_t>& rgba);
+    // Rows of the back buffer as OpenGL reads them, `count` from row `first` counted from the
+    // bottom, into 4 x width x count bytes: red, green, blue, alpha; false (and nothing read)
+    // when the context is lost.
+    bool ReadBackBufferRows(int first, int count, std::uint8_t* rgba);
 
     // Draws text into the back buffer with Qt's font machinery (used by the overlay font);
     // text and rectangle are scaled by scale about the top-left corner.

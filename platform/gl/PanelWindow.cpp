@@ -4,7 +4,7 @@
 #include "GLSurfaceFormat.h"
 #include "ShrinkShaders.h"
 
-#include "platform/BoxShrink.h"
+#include "BackBufferShrink.h"
 
 #include <QBackingStore>
 #include <QExposeEvent>
@@ -98,18 +98,8 @@ void PanelWindow::ShowBackBuffer()
 
 void PanelWindow::ShrinkInto(QImage& image)
 {
-    GLDevice* device = source_.data();
-    if (device == nullptr || !device->ReadBackBuffer(readBack_)) {
+    if (GLDevice* device = source_.data(); device == nullptr || !ShrinkBackBuffer(*device, image, band_))
         image.fill(Qt::black);
-        return;
-    }
-    // Both pictures bottom row first, as OpenGL counts: the footprints start at the bottom-left
-    // corner, like the fragment program's.
-    const int width = device->BackBufferWidth(), height = device->BackBufferHeight();
-    const std::ptrdiff_t line = image.bytesPerLine() / 4;
-    auto* bottom = reinterpret_cast<std::uint32_t*>(image.bits()) + (image.height() - 1) * line;
-    ShrinkBox({readBack_.data(), 4 * static_cast<std::ptrdiff_t>(width), width, height},
-              {bottom, -line, image.width(), image.height()});
 }
 
 void PanelWindow::ShowThroughBackingStore()

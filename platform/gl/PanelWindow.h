@@ -70,7 +70,7 @@ private:
     const Presentation presentation_;
     QPointer<GLDevice> source_;
     std::unique_ptr<QBackingStore> backingStore_;
-    std::vector<std::uint8_t> readBack_;
+    std::vector<std::uint8_t> band_;  // back-buffer rows at hand while shrinking
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOpenGLShaderProgram> program_;
     std::unique_ptr<QOpenGLShaderProgram> halfAgainProgram_;
