@@ -3,7 +3,6 @@
 // present the same back buffer. Scene and floor frames alternate, so both see the same
 // machine; the ratios are the figures to compare, the absolute rates are noisy.
 // Needs an X display with OpenGL (scripts/bench.sh starts a virtual one).
-#include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "draw/DrawAllUnit.h"
 #include "model/SoundingPath.h"
@@ -170,15 +169,7 @@ void BM_SceneStepCosts(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         timed(0, [&] { loop.ClearView(); });
         device->BeginScene();
-        device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_BLENDFACTOR);
-        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVBLENDFACTOR);
-        device->SetRenderState(D3DRS_ANTIALIASEDLINEENABLE, 1);
-        const D3DXMATRIX world = BuildWorldMatrix(Params);
-        device->SetTransform(D3DTS_WORLD, &world);
-        const D3DXMATRIX projection = BuildProjectionMatrix(float(panelWidth), float(panelHeight));
-        device->SetLineWidth(4.0f / 3.0f * device->BackBufferHeight() / float(panelHeight));
-        device->SetTransform(D3DTS_PROJECTION, &projection);
+        loop.PrepareScene(float(panelWidth), float(panelHeight));
         for (std::size_t k = 0; k < steps.size(); ++k)
             timed(k + 1, [&] { steps[k].draw(device, loop.GetVertexBuffer(), loop.Textures().Textures()); });
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);

@@ -130,6 +130,23 @@ HRESULT FrameLoop::RenderFrame()
     return result;
 }
 
+HRESULT FrameLoop::PrepareScene(float viewWidth, float viewHeight)
+{
+    Device* device = device_.get();
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_BLENDFACTOR);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVBLENDFACTOR);
+    device->SetRenderState(D3DRS_ANTIALIASEDLINEENABLE, 1);
+
+    const D3DXMATRIX world = BuildWorldMatrix(Params);
+    device->SetTransform(D3DTS_WORLD, &world);
+    projMatrix_ = BuildProjectionMatrix(viewWidth, viewHeight);
+    // The back buffer has more pixels than the view (1.5 on the panel): a line a third wider
+    // than a view pixel keeps its full colour on a pixel once shrunk, instead of fading.
+    device->SetLineWidth(4.0f / 3.0f * device->BackBufferHeight() / std::max(viewHeight, 1.0f));
+    return device->SetTransform(D3DTS_PROJECTION, &projMatrix_);
+}
+
 HRESULT FrameLoop::DrawFrame(float viewWidth, float viewHeight)
 {
     const HRESULT cleared = ClearView();
@@ -141,19 +158,7 @@ HRESULT FrameLoop::DrawFrame(float viewWidth, float viewHeight)
 
     device->BeginScene();
     try {
-        device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_BLENDFACTOR);
-        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVBLENDFACTOR);
-        device->SetRenderState(D3DRS_ANTIALIASEDLINEENABLE, 1);
-
-        const D3DXMATRIX world = BuildWorldMatrix(Params);
-        device->SetTransform(D3DTS_WORLD, &world);
-        projMatrix_ = BuildProjectionMatrix(viewWidth, viewHeight);
-        // The back buffer has more pixels than the view (1.5 on the panel): a line a third wider
-        // than a view pixel keeps its full colour on a pixel once shrunk, instead of fading.
-        device->SetLineWidth(4.0f / 3.0f * device->BackBufferHeight() / std::max(viewHeight, 1.0f));
-        result = device->SetTransform(D3DTS_PROJECTION, &projMatrix_);
-
+        result = PrepareScene(viewWidth, viewHeight);
         DrawScene(device, buffer, textures_.Textures());
 
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);

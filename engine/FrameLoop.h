@@ -45,6 +45,10 @@ public:
     // of viewWidth x viewHeight pixels; nothing is presented. Fails when the clear fails or a
     // drawing step throws (the error is reported).
     HRESULT DrawFrame(float viewWidth, float viewHeight);
+    // Inside a scene: the blend and line states, the transforms and the line width the drawing
+    // steps start from, for a view of viewWidth x viewHeight pixels (DrawFrame's own start; a
+    // benchmark draws the steps one by one after it).
+    HRESULT PrepareScene(float viewWidth, float viewHeight);
     // Gives the back buffer this size, shrunk (proportions kept) to what the device can render.
     HRESULT FitBackBuffer(int width, int height);
     // The overlay is laid out for the back buffer of the screen's proportions (PresentParams);
