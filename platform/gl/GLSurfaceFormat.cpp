@@ -24,15 +24,27 @@ bool IsUsableFormat(const QSurfaceFormat& format)
 bool OpenGLDrawsOnProcessor()
 {
     static const bool onProcessor = [] {
-        QOpenGLContext context;
-        context.setFormat(ChordSurfaceFormat());
+        // The application's shared context where there is one (a new context costs a software
+        // renderer ten times as much); whatever was current is current again afterwards.
+        QOpenGLContext* const previous = QOpenGLContext::currentContext();
+        QSurface* const previousSurface = previous != nullptr ? previous->surface() : nullptr;
+        QOpenGLContext own;
+        QOpenGLContext* context = QOpenGLContext::globalShareContext();
+        if (context == nullptr) {
+            own.setFormat(ChordSurfaceFormat());
+            if (!own.create()) return false;
+            context = &own;
+        }
         QOffscreenSurface surface;
-        surface.setFormat(context.format());
+        surface.setFormat(context->format());
         surface.create();
-        if (!context.create() || !context.makeCurrent(&surface)) return false;
-        const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-        const QByteArray name = QByteArray(renderer != nullptr ? renderer : "").toLower();
-        context.doneCurrent();
+        QByteArray name;
+        if (context->makeCurrent(&surface)) {
+            const auto* renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+            name = QByteArray(renderer != nullptr ? renderer : "").toLower();
+            context->doneCurrent();
+        }
+        if (previous != nullptr && previousSurface != nullptr) previous->makeCurrent(previousSurface);
         return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("software rasterizer");
     }();
     return onProcessor;

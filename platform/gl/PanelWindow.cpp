@@ -1,10 +1,10 @@
 #include "PanelWindow.h"
 
+#include "BackBufferShrink.h"
 #include "GLDevice.h"
 #include "GLSurfaceFormat.h"
 #include "ShrinkShaders.h"
-
-#include "BackBufferShrink.h"
+#include "platform/BoxShrink.h"
 
 #include <QBackingStore>
 #include <QExposeEvent>
@@ -204,13 +204,12 @@ void PanelWindow::DrawShrunk(int width, int height)
     const int texelsX = canShow ? device->BackBufferWidth() : 1, texelsY = canShow ? device->BackBufferHeight() : 1;
     // The frame loop's proportion, every frame of the panel; an odd window size leaves half a
     // texel over at the far edge, not shown.
-    const auto halfAgain = [](int texels, int pixels) { return std::abs(texels - 1.5 * pixels) <= 0.5; };
-    const float scaleX = float(texelsX) / float(width), scaleY = float(texelsY) / float(height);
+    const float scaleX = float(BoxFootprint(texelsX, width)), scaleY = float(BoxFootprint(texelsY, height));
     // A footprint s texels long starting anywhere touches at most ceil(s) + 1 texels, read
     // two at a time.
     const auto pairs = [](float scale) { return (int(std::ceil(scale)) + 2) / 2; };
     gl->glViewport(0, 0, width, height);
-    const bool fixed = halfAgain(texelsX, width) && halfAgain(texelsY, height);
+    const bool fixed = scaleX == 1.5f && scaleY == 1.5f;
     if (!canShow || !(fixed ? UseHalfAgainProgram(texelsX, texelsY) : UseProgramFor(pairs(scaleX), pairs(scaleY)))) {
         gl->glClearColor(0, 0, 0, 1);
         gl->glClear(GL_COLOR_BUFFER_BIT);
