@@ -2,6 +2,7 @@
 // the window opens the project through its own file path and renders a save-sized frame on its
 // own device; the command line renders the same size off screen. Needs an X display.
 #include "RunProgram.h"
+#include "tests/support/MainWindowEditors.h"
 
 #include "app/DrawPanel.h"
 #include "app/FormMain.h"
@@ -66,9 +67,7 @@ protected:
         Params = Parameters{};
         form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm(&form->Loop().Textures());
-        scene = new TSceneForm;
-        form->SetEditors(pipe, scene);  // the window owns its editors
+        GiveEditors(*form, pipe, scene);  // the window owns its editors
         form->show();
         form->applicationEventsMainActivate();
         form->FormActivate();

@@ -7,6 +7,7 @@
 #include "editors/SceneUnit.h"
 #include "model/Params.h"
 #include "platform/gl/GLDirect3D.h"
+#include "tests/support/MainWindowEditors.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,7 @@ protected:
         Params = Parameters{};
         form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm(&form->Loop().Textures());
-        scene = new TSceneForm;
-        form->SetEditors(pipe, scene);
+        GiveEditors(*form, pipe, scene);
         form->show();
         form->applicationEventsMainActivate();
         form->FormActivate();

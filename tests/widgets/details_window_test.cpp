@@ -10,6 +10,7 @@
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "tests/support/MainWindowEditors.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,7 @@ protected:
         Params = Parameters{};
         form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm(&form->Loop().Textures());
-        scene = new TSceneForm;
-        form->SetEditors(pipe, scene);
+        GiveEditors(*form, pipe, scene);
         form->applicationEventsMainActivate();
         form->FormActivate();
     }

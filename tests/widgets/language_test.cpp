@@ -13,6 +13,7 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "project/ProgramLanguage.h"
+#include "tests/support/MainWindowEditors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,9 +78,7 @@ protected:
         Params = Parameters{};
         form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm(&form->Loop().Textures());
-        scene = new TSceneForm;
-        form->SetEditors(pipe, scene);
+        GiveEditors(*form, pipe, scene);
     }
     void TearDown() override
     {

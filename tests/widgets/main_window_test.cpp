@@ -11,6 +11,7 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "platform/qt/ProgramCaption.h"
+#include "tests/support/MainWindowEditors.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +56,7 @@ protected:
     void CreateWithEditors()
     {
         ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm(&form->Loop().Textures());
-        scene = new TSceneForm;
-        form->SetEditors(pipe, scene);
+        GiveEditors(*form, pipe, scene);
     }
 
     bool failDevice = false;
