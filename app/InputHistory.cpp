@@ -1,8 +1,8 @@
 #include "InputHistory.h"
 
-#include "editors/PipeUnit.h"
+#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "model/SceneTexture.h"
 
 #include <QAbstractSpinBox>
@@ -114,7 +114,7 @@ void InputHistory::BuildMenu(QMenu* menu)
     menu->addAction(redo_);
 }
 
-void InputHistory::Attach(ProjectControls* controls, TPipeForm* pipe, TSceneForm* scene)
+void InputHistory::Attach(ProjectControls* controls, ProjectEditor* pipe, SceneEditor* scene)
 {
     if (controls_) disconnect(controls_, nullptr, this, nullptr);
     for (QWidget* editor : {static_cast<QWidget*>(pipe_.data()), static_cast<QWidget*>(scene_.data())})

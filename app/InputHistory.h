@@ -18,8 +18,8 @@ class QAction;
 class QMenu;
 class QUndoStack;
 class QWidget;
-class TPipeForm;
-class TSceneForm;
+class ProjectEditor;
+class SceneEditor;
 
 struct InputsState {
     ProjectInputs inputs;
@@ -34,7 +34,7 @@ public:
     ~InputHistory() override;
 
     // Follows the edits of these editors with an empty history; nullptrs: none.
-    void Attach(ProjectControls* controls, TPipeForm* pipe, TSceneForm* scene);
+    void Attach(ProjectControls* controls, ProjectEditor* pipe, SceneEditor* scene);
     // Forgets every step; the editors' state now is where the history starts.
     void Clear();
     // Records an edit still waiting for its event to end.
@@ -65,8 +65,8 @@ private:
     QAction* undo_;
     QAction* redo_;
     QPointer<ProjectControls> controls_;
-    QPointer<TPipeForm> pipe_;
-    QPointer<TSceneForm> scene_;
+    QPointer<ProjectEditor> pipe_;
+    QPointer<SceneEditor> scene_;
     InputsState current_;
     bool pending_ = false;
     bool restoring_ = false;

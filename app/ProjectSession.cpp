@@ -2,9 +2,9 @@
 
 #include "InputHistory.h"
 #include "ViewNavigation.h"
-#include "editors/PipeUnit.h"
+#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
@@ -93,7 +93,7 @@ ProjectSession::ProjectSession(QWidget& window, ProjectDialogs dialogs)
 
 ProjectSession::~ProjectSession() = default;
 
-void ProjectSession::SetEditors(TPipeForm* pipe, TSceneForm* scene, const QString& defaultTextureFolder)
+void ProjectSession::SetEditors(ProjectEditor* pipe, SceneEditor* scene, const QString& defaultTextureFolder)
 {
     // New editors hold a new, untitled project.
     pipe_ = pipe;

@@ -21,8 +21,8 @@ class ProjectControls;
 class QAction;
 class QMenu;
 class QWidget;
-class TPipeForm;
-class TSceneForm;
+class ProjectEditor;
+class SceneEditor;
 
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -53,7 +53,7 @@ public:
     ProjectSession(QWidget& window, ProjectDialogs dialogs);
     ~ProjectSession() override;
 
-    void SetEditors(TPipeForm* pipe, TSceneForm* scene, const QString& defaultTextureFolder);
+    void SetEditors(ProjectEditor* pipe, SceneEditor* scene, const QString& defaultTextureFolder);
     void SetDialogs(ProjectDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
     // The menu entries that work on the project (enabled only while there are editors), and
@@ -105,8 +105,8 @@ private:
 
     QWidget& window_;
     ProjectDialogs dialogs_;
-    QPointer<TPipeForm> pipe_;
-    QPointer<TSceneForm> scene_;
+    QPointer<ProjectEditor> pipe_;
+    QPointer<SceneEditor> scene_;
     std::unique_ptr<ProjectControls> controls_;
     InputHistory* history_;
     QList<QAction*> projectActions_;  // need the editors

@@ -1,8 +1,8 @@
 #include "RunProgram.h"
 
-#include "FormMain.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
+#include "MainWindow.h"
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
 #include "engine/DisplayLoss.h"
 #include "engine/OpenGLSetup.h"
 #include "engine/StartMessages.h"
@@ -33,8 +33,8 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
         PrintStartFailure(lost);
         return 1;
     }
-    auto mainForm = std::make_unique<TMainForm>(FrameLoop::OpenGL());
-    if (!mainForm->FormCreate()) {
+    auto mainForm = std::make_unique<MainWindow>(FrameLoop::OpenGL());
+    if (!mainForm->Start()) {
         if (!PlatformShowsWindows()) {
             PrintStartFailure(QCoreApplication::translate("RunProgram", "нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
             return 1;
@@ -46,12 +46,12 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     }
     GuardDisplayLoss();  // again: the OpenGL integration installs Xlib's handler of its own
     PassStartMessages();
-    TMainForm* form = mainForm.get();
+    MainWindow* form = mainForm.get();
     MaterialLibrary materials;
     materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
-    auto* pipeForm = new TPipeForm(&form->Loop().Textures());
-    pipeForm->SetMaterialLibrary(&materials);
-    mainForm->SetEditors(pipeForm, new TSceneForm);
+    auto* projectEditor = new ProjectEditor(&form->Loop().Textures());
+    projectEditor->SetMaterialLibrary(&materials);
+    mainForm->SetEditors(projectEditor, new SceneEditor);
 
     // A project named on the command line opens at start.
     if (!request.project.isEmpty()) mainForm->Project().OpenProjectAtStart(request.project);

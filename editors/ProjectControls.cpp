@@ -2,9 +2,9 @@
 
 #include "ColorGrid.h"
 #include "FileNameLabel.h"
-#include "PipeUnit.h"
+#include "ProjectEditor.h"
 #include "RadioGroup.h"
-#include "SceneUnit.h"
+#include "SceneEditor.h"
 #include "project/ProjectLoad.h"
 #include "model/SceneTexture.h"
 
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-ProjectControls::ProjectControls(TPipeForm& pipe, TSceneForm& scene, QString defaultTextureFolder)
+ProjectControls::ProjectControls(ProjectEditor& pipe, SceneEditor& scene, QString defaultTextureFolder)
     : pipe_(pipe), scene_(scene), defaultTextureFolder_(std::move(defaultTextureFolder))
 {
     WatchEdits();

@@ -10,15 +10,15 @@
 #include <QObject>
 #include <QStringList>
 
-class TPipeForm;
-class TSceneForm;
+class ProjectEditor;
+class SceneEditor;
 
 class ProjectControls : public QObject {
     Q_OBJECT
 public:
     // defaultTextureFolder holds the program's own textures ("PipeTexture.jpg", ...), which
     // a project without a texture of its own uses.
-    ProjectControls(TPipeForm& pipe, TSceneForm& scene, QString defaultTextureFolder);
+    ProjectControls(ProjectEditor& pipe, SceneEditor& scene, QString defaultTextureFolder);
 
     // Both editors' inputs.
     ProjectInputs Inputs() const;
@@ -42,7 +42,7 @@ private:
     void ApplyTextures(const QMap<QString, QString>& textures, QStringList& notes);
     void WatchEdits();
 
-    TPipeForm& pipe_;
-    TSceneForm& scene_;
+    ProjectEditor& pipe_;
+    SceneEditor& scene_;
     QString defaultTextureFolder_;
 };

@@ -1582,7 +1582,7 @@ The previous file, if there was one, is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>TDetailsForm</name>
+    <name>DetailsWindow</name>
     <message>
         <source>скорость звука в трубе не задана</source>
         <translation>the sound speed in the pipe is not set</translation>
@@ -1629,7 +1629,7 @@ The previous file, if there was one, is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>TMainForm</name>
+    <name>MainWindow</name>
     <message>
         <source>Сцена</source>
         <translation>Scene</translation>
@@ -1732,7 +1732,7 @@ The previous file, if there was one, is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>TPipeForm</name>
+    <name>ProjectEditor</name>
     <message>
         <source>мм</source>
         <translation>mm</translation>
@@ -2135,7 +2135,7 @@ The previous file, if there was one, is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>TSceneForm</name>
+    <name>SceneEditor</name>
     <message>
         <source>мм</source>
         <translation>mm</translation>
@@ -2250,7 +2250,7 @@ The previous file, if there was one, is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>TSensitivityForm</name>
+    <name>SensitivityWindow</name>
     <message>
         <source>от %1 до %2 %</source>
         <translation>from %1 to %2 %</translation>

@@ -5,11 +5,11 @@
 #include "tests/support/MainWindowEditors.h"
 
 #include "app/DrawPanel.h"
-#include "app/FormMain.h"
+#include "app/MainWindow.h"
 #include "app/ProjectSession.h"
 #include "engine/ScenePicture.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
 #include "model/Params.h"
 #include "model/PresetViews.h"
 #include "platform/gl/GLDirect3D.h"
@@ -65,12 +65,12 @@ protected:
         file.close();
 
         Params = Parameters{};
-        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
-        ASSERT_TRUE(form->FormCreate());
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+        ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);  // the window owns its editors
         form->show();
-        form->applicationEventsMainActivate();
-        form->FormActivate();
+        form->OnApplicationActive();
+        form->OnActivated();
         // The panel at the size the command line draws for.
         form->resize(form->size() + kPanel - form->Panel()->size());
         for (int i = 0; i < 50 && form->Panel()->size() != kPanel; ++i) QCoreApplication::processEvents();
@@ -103,9 +103,9 @@ protected:
 
     QTemporaryDir folder;
     QString project;
-    std::unique_ptr<TMainForm> form;
-    TPipeForm* pipe = nullptr;
-    TSceneForm* scene = nullptr;
+    std::unique_ptr<MainWindow> form;
+    ProjectEditor* pipe = nullptr;
+    SceneEditor* scene = nullptr;
 };
 
 TEST_F(RenderCommand, DrawsWhatTheWindowDrawsFromTheProjectViewAndAPreset)

@@ -1,10 +1,10 @@
 // The real program path under a display: the main window on the OpenGL device renders frame
 // after frame into its panel, counts them, and saves a picture of the panel's view when asked.
 #include "app/DrawPanel.h"
-#include "app/FormMain.h"
+#include "app/MainWindow.h"
 #include "engine/ScenePicture.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
 #include "model/Params.h"
 #include "platform/gl/GLDirect3D.h"
 #include "tests/support/MainWindowEditors.h"
@@ -45,12 +45,12 @@ protected:
     void SetUp() override
     {
         Params = Parameters{};
-        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
-        ASSERT_TRUE(form->FormCreate());
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+        ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);
         form->show();
-        form->applicationEventsMainActivate();
-        form->FormActivate();
+        form->OnApplicationActive();
+        form->OnActivated();
         // The tests set the store themselves: a later activation must not read the editors again.
         QObject::disconnect(qApp, &QGuiApplication::applicationStateChanged, form.get(), nullptr);
     }
@@ -60,9 +60,9 @@ protected:
         Params = Parameters{};
     }
 
-    std::unique_ptr<TMainForm> form;
-    TPipeForm* pipe = nullptr;  // owned by the main window
-    TSceneForm* scene = nullptr;
+    std::unique_ptr<MainWindow> form;
+    ProjectEditor* pipe = nullptr;  // owned by the main window
+    SceneEditor* scene = nullptr;
 };
 
 TEST_F(MainWindowOnOpenGL, FramesFollowEachOtherAndShowInThePanel)

@@ -1,12 +1,12 @@
 #pragma once
 // The two editors given to a created main window as the program gives them; the window owns them.
-#include "app/FormMain.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
+#include "app/MainWindow.h"
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
 
-inline void GiveEditors(TMainForm& form, TPipeForm*& pipe, TSceneForm*& scene)
+inline void GiveEditors(MainWindow& form, ProjectEditor*& pipe, SceneEditor*& scene)
 {
-    pipe = new TPipeForm(&form.Loop().Textures());
-    scene = new TSceneForm;
+    pipe = new ProjectEditor(&form.Loop().Textures());
+    scene = new SceneEditor;
     form.SetEditors(pipe, scene);
 }

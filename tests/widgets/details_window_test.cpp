@@ -1,12 +1,12 @@
 // The "Детали" window and the status bar note inside the main window on a recording device:
 // opened by its button and menu entry, following the project editor frame by frame, copying
 // and saving the report.
-#include "app/DetailsForm.h"
-#include "app/FormMain.h"
+#include "app/DetailsWindow.h"
+#include "app/MainWindow.h"
 #include "app/StatusPanel.h"
 #include "app/StatusTexts.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
@@ -35,11 +35,11 @@ protected:
     void SetUp() override
     {
         Params = Parameters{};
-        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
-        ASSERT_TRUE(form->FormCreate());
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+        ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);
-        form->applicationEventsMainActivate();
-        form->FormActivate();
+        form->OnApplicationActive();
+        form->OnActivated();
     }
     void TearDown() override
     {
@@ -47,22 +47,22 @@ protected:
         form.reset();
         Params = Parameters{};
     }
-    TDetailsForm* OpenDetails()
+    DetailsWindow* OpenDetails()
     {
         form->findChild<QToolButton*>("DetailsButton")->click();
-        return form->DetailsForm();
+        return form->Details();
     }
     QString Cell(const char* name) const
     {
-        auto* label = form->DetailsForm()->findChild<QLabel*>(name);
+        auto* label = form->Details()->findChild<QLabel*>(name);
         return label ? label->text() : QString("(none)");
     }
     QLabel* Note() const { return form->findChild<QLabel*>("PathStateNote"); }
     void SetSpin(const char* name, double value) { pipe->findChild<SpinEdit*>(name)->setValue(value); }
 
-    std::unique_ptr<TMainForm> form;
-    TPipeForm* pipe = nullptr;  // owned by the main window
-    TSceneForm* scene = nullptr;
+    std::unique_ptr<MainWindow> form;
+    ProjectEditor* pipe = nullptr;  // owned by the main window
+    SceneEditor* scene = nullptr;
 };
 
 TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
@@ -70,7 +70,7 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     EXPECT_FALSE(form->IdlePass());
     EXPECT_TRUE(Note()->isHidden()); // a valid path: the status bar says nothing
 
-    TDetailsForm* details = OpenDetails();
+    DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(details->windowTitle(), "Детали");
@@ -121,14 +121,14 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     for (QAction* action : form->menuBar()->actions())
         if (QString(action->text()).remove(u'&') == "Детали") action->trigger();
     EXPECT_TRUE(details->isVisible());
-    EXPECT_EQ(form->DetailsForm(), details);
+    EXPECT_EQ(form->Details(), details);
 }
 
 // Every tooltip of the window is Russian text, never a key; a dash says why it stands there.
 TEST_F(DetailsWindowTest, TooltipsSayWhatAValueIsAndWhyItIsMissing)
 {
     EXPECT_EQ(form->findChild<QToolButton*>("DetailsButton")->toolTip(), "Углы, точки и направления пути звука");
-    TDetailsForm* details = OpenDetails();
+    DetailsWindow* details = OpenDetails();
     auto tip = [&](const char* name) { return details->findChild<QLabel*>(name)->toolTip(); };
     EXPECT_EQ(tip("IncidenceAngle"), "Угол падения I, °");
     EXPECT_EQ(tip("ChordPoint.y"), "Конец хорды, Y, мм");
@@ -169,7 +169,7 @@ TEST_F(DetailsWindowTest, StatusBarHasRoomForTheNote)
 TEST_F(DetailsWindowTest, NumbersInTheUsersLocaleAndOnTheClipboard)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    TDetailsForm* details = OpenDetails();
+    DetailsWindow* details = OpenDetails();
     EXPECT_EQ(Cell("IncidenceAngle"), "76,55");
     EXPECT_EQ(Cell("PiezoEnd.x"), "18,767");
 
@@ -181,7 +181,7 @@ TEST_F(DetailsWindowTest, NumbersInTheUsersLocaleAndOnTheClipboard)
 
 TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
 {
-    TDetailsForm* details = OpenDetails();
+    DetailsWindow* details = OpenDetails();
     QTemporaryDir dir;
     QStringList errors;
     details->ShowError = [&](const QString& text) { errors << text; };
@@ -198,7 +198,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
-    saveAs("plain", TDetailsForm::JsonFilter); // no extension: the filter's is added
+    saveAs("plain", DetailsWindow::JsonFilter); // no extension: the filter's is added
     const QJsonObject json = QJsonDocument::fromJson(read("plain.json")).object();
     EXPECT_NEAR(json["IncidenceAngle"].toDouble(), 76.553, 1e-3);
     EXPECT_TRUE(json["PathValid"].toBool());
@@ -207,7 +207,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
     EXPECT_EQ(json["inputs"]["ChordLength"].toDouble(), Params.ChordLength);
     EXPECT_EQ(json["document"]["ProjectFile"].toString(), "");
 
-    saveAs("table.csv", TDetailsForm::JsonFilter); // the typed extension wins
+    saveAs("table.csv", DetailsWindow::JsonFilter); // the typed extension wins
     EXPECT_TRUE(read("table.csv").startsWith("section,key,label,unit,value\r\ninputs,"));
 
     // For a spreadsheet: the byte-order mark, and the system's decimal mark (";" between fields
@@ -215,7 +215,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
     const bool comma = QLocale::system().decimalPoint() == u',';
     for (const QLocale& shown : {QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(shown);
-        saveAs("sheet.csv", TDetailsForm::SpreadsheetFilter());
+        saveAs("sheet.csv", DetailsWindow::SpreadsheetFilter());
         QLocale::setDefault(QLocale::c());
         const QByteArray sheet = read("sheet.csv");
         EXPECT_TRUE(sheet.startsWith(comma ? "\xEF\xBB\xBFsection;key;label;unit;value\r\n" : "\xEF\xBB\xBFsection,key,label,unit,value\r\n"))
@@ -224,7 +224,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
     }
 
     // A folder that does not exist: the user is told, nothing is written.
-    saveAs("missing/report.json", TDetailsForm::JsonFilter);
+    saveAs("missing/report.json", DetailsWindow::JsonFilter);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("report.json")) << errors[0].toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/report.json")));

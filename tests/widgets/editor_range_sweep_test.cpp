@@ -2,9 +2,9 @@
 // of both editors are set across their whole ranges (edges, zero, random values from a fixed
 // seed), copied into the store by the editors' own updates, and a whole frame is drawn on the
 // recording device.
-#include "editors/PipeUnit.h"
+#include "editors/ProjectEditor.h"
 #include "editors/RadioGroup.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "draw/DrawAllUnit.h"
 #include "model/Params.h"
@@ -74,8 +74,8 @@ protected:
     // Returns a description of the first fault, empty when there is none.
     std::string DrawAndCheck()
     {
-        pipe.UpDateParams(nullptr);
-        scene.UpDateParams(nullptr);
+        pipe.UpdateStore(nullptr);
+        scene.UpdateStore(nullptr);
         recorder.device.ClearRecord();
         DrawScene(recorder.dev(), recorder.buf(), recorder.textures);
 
@@ -117,8 +117,8 @@ protected:
     }
 
     SceneRecorder recorder;  // first: it starts from a fresh store
-    TPipeForm pipe{nullptr};
-    TSceneForm scene;
+    ProjectEditor pipe{nullptr};
+    SceneEditor scene;
     std::vector<std::pair<SpinEdit*, double>> spins;  // with the value each starts at
     std::vector<RadioGroup*> groups;
 };

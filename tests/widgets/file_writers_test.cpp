@@ -5,9 +5,9 @@
 // A full disk is made without mounting anything: the file-size limit (RLIMIT_FSIZE, with
 // SIGXFSZ ignored) makes the writer's final write fail as a full disk does (EFBIG instead of
 // ENOSPC), and /dev/full, reached through a symbolic link, fails with ENOSPC itself.
-#include "app/DetailsForm.h"
+#include "app/DetailsWindow.h"
 #include "engine/PictureFile.h"
-#include "app/SensitivityForm.h"
+#include "app/SensitivityWindow.h"
 #include "export/gltf/GltfExport.h"
 #include "files/SafeWrite.h"
 #include "files/WriteFailure.h"
@@ -97,20 +97,20 @@ std::vector<Writer> Writers()
          }},
         {"report",
          [](const QString& f, QString& m) {
-             TDetailsForm details;
+             DetailsWindow details;
              details.ShowError = [&m](const QString& text) { m = text; };
              return details.SaveReport(f, ReportFormat::Json);
          }},
         {"glTF", [](const QString& f, QString& m) { return ExportScene(RecordedScene{}, nullptr, f, m); }},
         {"sensitivity table",
          [](const QString& f, QString& m) {
-             TSensitivityForm sensitivity;
+             SensitivityWindow sensitivity;
              sensitivity.ShowError = [&m](const QString& text) { m = text; };
              return sensitivity.SaveTable(f);
          }},
         {"sensitivity plot",
          [](const QString& f, QString& m) {
-             TSensitivityForm sensitivity;
+             SensitivityWindow sensitivity;
              sensitivity.ShowError = [&m](const QString& text) { m = text; };
              return sensitivity.SavePlot(f);
          }},

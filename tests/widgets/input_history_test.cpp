@@ -1,15 +1,15 @@
 // Undo and redo of the project's inputs through the real main window and editors: every kind
 // of edit undone and redone restores the editors and the store exactly; runs of one field are
 // one step; "Новый проект" equals a fresh start; "Применить" sets what the label shows.
-#include "app/FormMain.h"
+#include "app/MainWindow.h"
 #include "app/InputHistory.h"
 #include "app/ProjectSession.h"
 #include "editors/ColorGrid.h"
 #include "editors/MaterialChoice.h"
-#include "editors/PipeUnit.h"
+#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
 #include "editors/RadioGroup.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
@@ -51,7 +51,7 @@ protected:
         QSettings().clear();
         QLocale::setDefault(QLocale::c());
         Params = Parameters{};
-        form = std::make_unique<TMainForm>([] {
+        form = std::make_unique<MainWindow>([] {
             auto direct3D = std::make_unique<RecordingDirect3D>();
             direct3D->configure = [](RecordingDevice& device) {
                 device.readImage = [](const std::string& path, int& w, int& h) {
@@ -61,7 +61,7 @@ protected:
             };
             return std::unique_ptr<Direct3D>(std::move(direct3D));
         });
-        ASSERT_TRUE(form->FormCreate());
+        ASSERT_TRUE(form->Start());
         ProjectDialogs dialogs;
         dialogs.chooseSaveFile = [this](const QString&) { return saveFile; };
         dialogs.askSaveChanges = [this](const QString&) {
@@ -72,11 +72,11 @@ protected:
         dialogs.showNotes = [](const QString&) {};
         form->Project().SetDialogs(dialogs);
         library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
-        pipe = new TPipeForm(&form->Loop().Textures());
+        pipe = new ProjectEditor(&form->Loop().Textures());
         pipe->SetMaterialLibrary(&library);
-        scene = new TSceneForm;
+        scene = new SceneEditor;
         form->SetEditors(pipe, scene);
-        form->applicationEventsMainActivate();
+        form->OnApplicationActive();
         controls = std::make_unique<ProjectControls>(*pipe, *scene, QCoreApplication::applicationDirPath());
     }
     void TearDown() override
@@ -112,9 +112,9 @@ protected:
     QString saveFile;
     SaveChoice choice = SaveChoice::Cancel;
     int questions = 0;
-    std::unique_ptr<TMainForm> form;
-    TPipeForm* pipe = nullptr;  // owned by the main window
-    TSceneForm* scene = nullptr;
+    std::unique_ptr<MainWindow> form;
+    ProjectEditor* pipe = nullptr;  // owned by the main window
+    SceneEditor* scene = nullptr;
     std::unique_ptr<ProjectControls> controls;
 };
 

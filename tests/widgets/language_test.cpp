@@ -1,14 +1,14 @@
 // The interface in each language: Qt's own dialogs, every text the windows show in English,
 // a message box of the program's own, and the language chosen in the menu kept for the next start.
-#include "app/DetailsForm.h"
-#include "app/FormMain.h"
+#include "app/DetailsWindow.h"
+#include "app/MainWindow.h"
 #include "app/ProjectSession.h"
 #include "app/StatusPanel.h"
-#include "app/SensitivityForm.h"
+#include "app/SensitivityWindow.h"
 #include "editors/MaterialChoice.h"
 #include "editors/MaterialsDialog.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
@@ -76,8 +76,8 @@ protected:
     {
         ApplyLanguage(Language::English);
         Params = Parameters{};
-        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
-        ASSERT_TRUE(form->FormCreate());
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+        ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);
     }
     void TearDown() override
@@ -87,9 +87,9 @@ protected:
         ApplyLanguage(Language::Russian);
     }
 
-    std::unique_ptr<TMainForm> form;
-    TPipeForm* pipe = nullptr;
-    TSceneForm* scene = nullptr;
+    std::unique_ptr<MainWindow> form;
+    ProjectEditor* pipe = nullptr;
+    SceneEditor* scene = nullptr;
 };
 
 // Every text a widget of the window shows or hints, with where it is.
@@ -131,7 +131,7 @@ TEST_F(EnglishWindows, NoShownTextIsRussian)
     form->IdlePass();  // a frame: the status bar and the details show their figures
 
     QStringList texts;
-    for (QWidget* window : std::initializer_list<QWidget*>{form.get(), pipe, scene, form->DetailsForm(), form->SensitivityForm()})
+    for (QWidget* window : std::initializer_list<QWidget*>{form.get(), pipe, scene, form->Details(), form->Sensitivity()})
         CollectTexts(window, texts);
     // The language menu names itself and Russian in both languages, for whoever needs to find them.
     const QStringList bilingual{"Язык / Language", "Русский"};
@@ -241,7 +241,7 @@ TEST_F(EnglishWindows, LanguageChosenInTheMenuIsRemembered)
     }
     // A window made later shows the choice that is kept.
     SetChosenLanguage(Language::English);
-    TMainForm later([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+    MainWindow later([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
     EXPECT_TRUE(later.findChild<QAction*>("EnglishLanguageAction")->isChecked());
     SetChosenLanguage(std::nullopt);
 }

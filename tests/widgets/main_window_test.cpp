@@ -1,12 +1,12 @@
 // The main window on a recording device: its texts, and when frames are drawn and the
 // editors are read (activation, minimise, restore), driven through the window's handlers.
-#include "app/DetailsForm.h"
+#include "app/DetailsWindow.h"
 #include "app/DrawPanel.h"
-#include "app/FormMain.h"
+#include "app/MainWindow.h"
 #include "app/StatusPanel.h"
 #include "app/StatusTexts.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         Params = Parameters{};
-        form = std::make_unique<TMainForm>([this] {
+        form = std::make_unique<MainWindow>([this] {
             auto d = std::make_unique<RecordingDirect3D>();
             if (failDevice) d->createResult = D3DERR_NOTAVAILABLE;
             return std::unique_ptr<Direct3D>(std::move(d));
@@ -55,14 +55,14 @@ protected:
     RecordingDevice* Device() { return static_cast<RecordingDevice*>(form->Loop().GetDevice()); }
     void CreateWithEditors()
     {
-        ASSERT_TRUE(form->FormCreate());
+        ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);
     }
 
     bool failDevice = false;
-    std::unique_ptr<TMainForm> form;
-    TPipeForm* pipe = nullptr;  // owned by the main window
-    TSceneForm* scene = nullptr;
+    std::unique_ptr<MainWindow> form;
+    ProjectEditor* pipe = nullptr;  // owned by the main window
+    SceneEditor* scene = nullptr;
 };
 
 TEST_F(MainWindowTest, TextsOfTheWindow)
@@ -163,8 +163,8 @@ TEST_F(MainWindowTest, StatusPanelsHoldTheirLongestTextsAndElideWhenTheWindowIsN
 {
     CreateWithEditors();
     form->show();
-    form->applicationEventsMainActivate();
-    form->FormActivate();
+    form->OnApplicationActive();
+    form->OnActivated();
     const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
     ASSERT_EQ(panels.size(), 4);
     auto layOut = [&] {
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, RightDragTurnsTheViewWithoutTheMenuAndARightClickOpensIt)
 TEST_F(MainWindowTest, DeviceFailureIsReportedToTheCaller)
 {
     failDevice = true;
-    EXPECT_FALSE(form->FormCreate());
+    EXPECT_FALSE(form->Start());
     EXPECT_EQ(form->Loop().GetDevice(), nullptr);
 }
 
@@ -279,20 +279,20 @@ TEST_F(MainWindowTest, ActivationReadsTheEditorsAndMinimiseStopsEverything)
     CreateWithEditors();
     EXPECT_EQ(Params.RPipe, 48.0f);  // start values until the first activation
 
-    form->applicationEventsMainActivate();
+    form->OnApplicationActive();
     EXPECT_EQ(Params.ParamsActive, 1);
     EXPECT_EQ(Params.RPipe, 24.0f);  // the editors' values
     EXPECT_EQ(Params.NetXYView, 0);
     EXPECT_EQ(Params.BackColor, 0xFFD8D8D8u);
     EXPECT_NEAR(Params.WaveguideDir.x, 0.5860f, 1e-4);
 
-    form->FormActivate();
+    form->OnActivated();
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(Device()->presentCount, 1);
     EXPECT_EQ(form->StatusText(0), "Масштаб 8.000");
     EXPECT_EQ(form->StatusText(1), " RotX=-030 RotY=030 RotZ=000 град");
 
-    form->applicationEventsMainMinimize();
+    form->OnMinimized();
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(Device()->presentCount, 1);  // no frame while minimised
     pipe->findChild<SpinEdit*>("DPipePBSuperSpin")->setValue(100);
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, ActivationReadsTheEditorsAndMinimiseStopsEverything)
     // the view angles are left alone.
     Params.RotX = 55;
     scene->findChild<QCheckBox*>("NetXY_CheckBox")->setChecked(true);
-    form->applicationEventsMainRestore();
+    form->OnRestored();
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(Device()->presentCount, 2);
     EXPECT_EQ(Params.RPipe, 50.0f);
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, BackBufferFollowsThePanelAtOneAndAHalfTimesItsPixels)
 {
     CreateWithEditors();
     form->resize(757, 750);
-    form->FormActivate();
+    form->OnActivated();
     form->IdlePass();
     const QSize panel = form->Panel()->size();
     EXPECT_EQ(Device()->BackBufferWidth(), qRound(panel.width() * 1.5));
@@ -328,8 +328,8 @@ TEST_F(MainWindowTest, BackBufferFollowsThePanelAtOneAndAHalfTimesItsPixels)
 TEST_F(MainWindowTest, WithoutContinuousRedrawOnlyAChangeDrawsAFrame)
 {
     CreateWithEditors();
-    form->applicationEventsMainActivate();
-    form->FormActivate();
+    form->OnApplicationActive();
+    form->OnActivated();
     EXPECT_TRUE(Params.ContinuousRedraw);
     form->IdlePass();
     EXPECT_TRUE(form->FramePending()) << "continuously: the next frame follows";
@@ -378,14 +378,14 @@ TEST_F(MainWindowTest, OpenEditorsAreMinimisedAndRestoredWithTheMainWindow)
     EXPECT_EQ(scene->parentWidget(), form.get());
     EXPECT_TRUE(pipe->isWindow());
     form->show();
-    form->applicationEventsMainActivate();
-    form->ProjectViewClick();
-    form->DetailsClick();
+    form->OnApplicationActive();
+    form->ShowProjectEditor();
+    form->ShowDetails();
     ASSERT_TRUE(pipe->isVisible());
-    ASSERT_TRUE(form->DetailsForm()->isVisible());
+    ASSERT_TRUE(form->Details()->isVisible());
 
     form->showMinimized();
-    EXPECT_FALSE(form->DetailsForm()->isVisible());
+    EXPECT_FALSE(form->Details()->isVisible());
     EXPECT_EQ(Params.ParamsActive, 0);
     EXPECT_FALSE(pipe->isVisible());
     EXPECT_FALSE(scene->isVisible());
@@ -394,7 +394,7 @@ TEST_F(MainWindowTest, OpenEditorsAreMinimisedAndRestoredWithTheMainWindow)
 
     form->showNormal();
     EXPECT_TRUE(pipe->isVisible());
-    EXPECT_TRUE(form->DetailsForm()->isVisible());
+    EXPECT_TRUE(form->Details()->isVisible());
     EXPECT_FALSE(scene->isVisible());  // it was closed before
     EXPECT_EQ(Params.WView, 0);  // the hidden waveguide is not drawn
 }
@@ -430,8 +430,8 @@ TEST_F(MainWindowTest, MessageBoxesCarryTheProgramsCaption)
 TEST_F(MainWindowTest, LostDeviceIsRecreatedAndFramesResume)
 {
     CreateWithEditors();
-    form->applicationEventsMainActivate();
-    form->FormActivate();
+    form->OnApplicationActive();
+    form->OnActivated();
     Device()->cooperativeLevel = D3DERR_DEVICELOST;
     EXPECT_TRUE(form->IdlePass());
     Device()->cooperativeLevel = D3DERR_DEVICENOTRESET;
@@ -451,7 +451,7 @@ TEST_F(MainWindowTest, EditorsAreShownByTheirButtons)
     EXPECT_TRUE(scene->isVisible());
     pipe->close();  // closing only hides
     EXPECT_FALSE(pipe->isVisible());
-    form->ProjectViewClick();
+    form->ShowProjectEditor();
     EXPECT_TRUE(pipe->isVisible());
 }
 

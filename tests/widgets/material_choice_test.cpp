@@ -2,10 +2,10 @@
 // material through its drop-down, a hand edit, and the "Материалы..." dialog.
 #include "editors/MaterialChoice.h"
 #include "editors/MaterialsDialog.h"
-#include "editors/PipeUnit.h"
+#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
 #include "editors/RadioGroup.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 
@@ -46,10 +46,10 @@ protected:
         QLocale::setDefault(QLocale::c());
         // The shipped file is copied beside every program the build makes.
         library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), userPath);
-        pipe = std::make_unique<TPipeForm>(nullptr);
+        pipe = std::make_unique<ProjectEditor>(nullptr);
         pipe->SetMaterialLibrary(&library);
         Params.ParamsActive = 1;
-        pipe->UpDateParams(nullptr);
+        pipe->UpdateStore(nullptr);
     }
     void TearDown() override
     {
@@ -70,7 +70,7 @@ protected:
     QTemporaryDir dir;
     QString userPath = dir.filePath("data/materials.json");
     MaterialLibrary library;
-    std::unique_ptr<TPipeForm> pipe;
+    std::unique_ptr<ProjectEditor> pipe;
 };
 
 TEST_F(MaterialChoiceTest, ShippedLibraryFitsTheEditorsAndOffersEveryListedMaterial)
@@ -211,7 +211,7 @@ TEST_F(MaterialChoiceTest, ShownMaterialNeedsItsSpeeds)
 // Project files keep the choice by name; the file's speeds always stand.
 TEST_F(MaterialChoiceTest, ProjectFilesKeepTheChoiceByName)
 {
-    TSceneForm scene;
+    SceneEditor scene;
     ProjectControls controls(*pipe, scene, QCoreApplication::applicationDirPath());
     Pick(pipe->PipeMaterialChoice, "Медь");
     Pick(pipe->WMaterialChoice, "ПММА (оргстекло)");

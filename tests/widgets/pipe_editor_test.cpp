@@ -2,9 +2,9 @@
 // the chord clamp, the recommendations, the colour grid and variant switches, and texture loads.
 #include "editors/ColorGrid.h"
 #include "editors/FileNameLabel.h"
-#include "editors/PipeUnit.h"
+#include "editors/ProjectEditor.h"
 #include "editors/RadioGroup.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "engine/TextureBank.h"
 #include "model/Params.h"
@@ -56,7 +56,7 @@ protected:
     {
         Params = Parameters{};
         QLocale::setDefault(QLocale::c());
-        pipe = std::make_unique<TPipeForm>(&textures);
+        pipe = std::make_unique<ProjectEditor>(&textures);
         pipe->ShowError = [this](QWidget*, const QString& text) { errors.push_back(text); };
     }
     void TearDown() override
@@ -68,7 +68,7 @@ protected:
     void Activate()
     {
         Params.ParamsActive = 1;
-        pipe->UpDateParams(nullptr);
+        pipe->UpdateStore(nullptr);
     }
 
     template <typename T> T* Find(const char* name)
@@ -83,16 +83,16 @@ protected:
     RecordingDevice device;
     bool devicePresent = true;
     TextureBank textures{[this] { return devicePresent ? &device : nullptr; }};
-    std::unique_ptr<TPipeForm> pipe;
+    std::unique_ptr<ProjectEditor> pipe;
     std::vector<QString> errors;
 };
 
 TEST_F(PipeEditorTest, FirstUpdateOfBothEditorsFillsTheStoreFromUntouchedControls)
 {
-    TSceneForm scene;
+    SceneEditor scene;
     Params.ParamsActive = 1;
-    pipe->UpDateParams(nullptr);
-    scene.UpDateParams(nullptr);
+    pipe->UpdateStore(nullptr);
+    scene.UpdateStore(nullptr);
 
     const Parameters& p = Params;
     const Expected values[] = {
@@ -213,7 +213,7 @@ TEST_F(PipeEditorTest, ChordIsClampedToThePipeDiameterAndTheNestedRunAgrees)
 
     // Running once more from the same controls changes nothing.
     const Parameters after = Params;
-    pipe->UpDateParams(nullptr);
+    pipe->UpdateStore(nullptr);
     EXPECT_EQ(Params.ChordLength, after.ChordLength);
     EXPECT_EQ(Params.ChordPoint, after.ChordPoint);
     EXPECT_EQ(Params.WaveguideDir, after.WaveguideDir);
@@ -248,7 +248,7 @@ TEST_F(PipeEditorTest, RecommendationsFollowThePipeInTheLocaleOfTheUser)
         QLocale::setDefault(c.locale);
         Spin("DPipePBSuperSpin")->setValue(c.diameter);
         Spin("HPipePBSuperSpin")->setValue(c.wall);
-        pipe->UpDateParams(nullptr);
+        pipe->UpdateStore(nullptr);
         EXPECT_FLOAT_EQ(Params.RPipeIn, c.rPipeIn) << c.chord;
         EXPECT_EQ(LabelText("RecomendLabel"), QString::fromUtf8(c.chord));
         EXPECT_EQ(LabelText("RecommendShiftLabel"), QString::fromUtf8(c.shift));

@@ -1,15 +1,15 @@
 // Project files through the real main window and editors: a round trip of every control, the
 // textures and the view; broken and hostile files that must change nothing; values clamped on
 // loading; the unsaved-changes question.
-#include "app/FormMain.h"
+#include "app/MainWindow.h"
 #include "app/ProjectSession.h"
 #include "editors/ColorGrid.h"
 #include "editors/FileNameLabel.h"
 #include "editors/MaterialChoice.h"
-#include "editors/PipeUnit.h"
+#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
 #include "editors/RadioGroup.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
@@ -91,7 +91,7 @@ protected:
         QSettings().clear();
         QLocale::setDefault(QLocale::c());
         Params = Parameters{};
-        form = std::make_unique<TMainForm>([] {
+        form = std::make_unique<MainWindow>([] {
             auto direct3D = std::make_unique<RecordingDirect3D>();
             // Any non-empty file is a picture.
             direct3D->configure = [](RecordingDevice& device) {
@@ -102,7 +102,7 @@ protected:
             };
             return std::unique_ptr<Direct3D>(std::move(direct3D));
         });
-        ASSERT_TRUE(form->FormCreate());
+        ASSERT_TRUE(form->Start());
         form->Project().SetDialogs(dialogs.Make());
         NewEditors();
         ASSERT_TRUE(folder.isValid());
@@ -120,12 +120,12 @@ protected:
     {
         controls.reset();
         form->SetEditors(nullptr, nullptr);
-        pipe = std::make_unique<TPipeForm>(&form->Loop().Textures());
+        pipe = std::make_unique<ProjectEditor>(&form->Loop().Textures());
         pipe->SetMaterialLibrary(&materials);
-        scene = std::make_unique<TSceneForm>();
+        scene = std::make_unique<SceneEditor>();
         form->SetEditors(pipe.get(), scene.get());
         controls = std::make_unique<ProjectControls>(*pipe, *scene, QCoreApplication::applicationDirPath());
-        form->applicationEventsMainActivate();
+        form->OnApplicationActive();
     }
 
     QString Path(const QString& name) const { return folder.filePath(name); }
@@ -157,9 +157,9 @@ protected:
         library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), Path("user/materials.json"));
         return library;
     }();
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TPipeForm> pipe;
-    std::unique_ptr<TSceneForm> scene;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<ProjectEditor> pipe;
+    std::unique_ptr<SceneEditor> scene;
     std::unique_ptr<ProjectControls> controls;
 };
 
@@ -501,7 +501,7 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
 TEST_F(ProjectFileTest, WindowsComeBackWhereTheyWere)
 {
     form->setGeometry(120, 90, 700, 640);
-    form->ProjectViewClick();  // placed beside the main window, then moved by the user
+    form->ShowProjectEditor();  // placed beside the main window, then moved by the user
     pipe->move(300, 200);
     const QRect mainPlace = form->geometry(), editorPlace = pipe->geometry();
     Session().SaveGeometry();

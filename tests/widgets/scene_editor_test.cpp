@@ -1,7 +1,7 @@
 // The scene editor through its real widgets: preset views, the two scene materials and the
 // background colour, a change of page, and nothing at all before activation.
 #include "editors/ColorGrid.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 
@@ -25,7 +25,7 @@ protected:
     void Activate()
     {
         Params.ParamsActive = 1;
-        scene.UpDateParams(nullptr);
+        scene.UpdateStore(nullptr);
     }
 
     template <typename T> T* Find(const char* name)
@@ -40,7 +40,7 @@ protected:
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(index).center());
     }
 
-    TSceneForm scene;
+    SceneEditor scene;
 };
 
 TEST_F(SceneEditorTest, NothingChangesBeforeActivationNotEvenPresets)
@@ -104,8 +104,8 @@ TEST_F(SceneEditorTest, PresetButtonsSetTheAnglesAndLeaveScaleAndShifts)
 
     // Any other sender copies the controls but leaves the view where it is.
     Params.RotX = 7;
-    scene.UpDateParams(nullptr);
-    scene.UpDateParams(Find<QSlider>("NetTrackBar"));
+    scene.UpdateStore(nullptr);
+    scene.UpdateStore(Find<QSlider>("NetTrackBar"));
     EXPECT_EQ(Params.RotX, 7.0f);
 }
 
@@ -152,7 +152,7 @@ TEST_F(SceneEditorTest, BackgroundColourFollowsItsGridAndBrightness)
     for (const Case& c : cases) {
         Find<QSlider>("FonTrackBar")->setValue(c.brightness);
         Find<ColorGrid>("FonColorGrid")->SetForegroundIndex(c.colorIndex);
-        scene.UpDateParams(nullptr);
+        scene.UpdateStore(nullptr);
         EXPECT_EQ(Params.BackColor, c.expected) << c.colorIndex << " at " << c.brightness;
     }
 }

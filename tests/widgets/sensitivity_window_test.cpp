@@ -1,11 +1,11 @@
 // The "Чувствительность" window inside the main window on a recording device: opened by its
 // button and menu entry, its curves following the project editor frame by frame, the tolerance
 // following the reflector until the user sets it, and the table and picture it saves.
-#include "app/FormMain.h"
-#include "app/SensitivityForm.h"
-#include "editors/PipeUnit.h"
+#include "app/MainWindow.h"
+#include "app/SensitivityWindow.h"
+#include "editors/ProjectEditor.h"
 #include "editors/RadioGroup.h"
-#include "editors/SceneUnit.h"
+#include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
@@ -31,12 +31,12 @@ protected:
     void SetUp() override
     {
         Params = Parameters{};
-        form = std::make_unique<TMainForm>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
-        ASSERT_TRUE(form->FormCreate());
-        pipe = new TPipeForm(&form->Loop().Textures());
-        form->SetEditors(pipe, new TSceneForm);
-        form->applicationEventsMainActivate();
-        form->FormActivate();
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+        ASSERT_TRUE(form->Start());
+        pipe = new ProjectEditor(&form->Loop().Textures());
+        form->SetEditors(pipe, new SceneEditor);
+        form->OnApplicationActive();
+        form->OnActivated();
         EXPECT_FALSE(form->IdlePass());
     }
     void TearDown() override
@@ -44,15 +44,15 @@ protected:
         form.reset();
         Params = Parameters{};
     }
-    TSensitivityForm* Open()
+    SensitivityWindow* Open()
     {
         form->findChild<QToolButton*>("SensitivityButton")->click();
-        return form->SensitivityForm();
+        return form->Sensitivity();
     }
     void SetSpin(const char* name, double value) { pipe->findChild<SpinEdit*>(name)->setValue(value); }
 
     // The curves of a plot against the store's design: the refracted points, in order.
-    static void ExpectCurvesOfTheStore(const TSensitivityForm::Plot& plot, bool pipeChange)
+    static void ExpectCurvesOfTheStore(const SensitivityWindow::Plot& plot, bool pipeChange)
     {
         const SensitivityDesign design = MakeSensitivityDesign(Params);
         const QList<QPointF> miss = plot.miss->points(), change = plot.incidenceChange->points();
@@ -67,13 +67,13 @@ protected:
         }
     }
 
-    std::unique_ptr<TMainForm> form;
-    TPipeForm* pipe = nullptr; // owned by the main window
+    std::unique_ptr<MainWindow> form;
+    ProjectEditor* pipe = nullptr; // owned by the main window
 };
 
 TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
 {
-    TSensitivityForm* window = Open();
+    SensitivityWindow* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Чувствительность");
@@ -96,7 +96,7 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     EXPECT_EQ(window->Design().PipeSpeed, 5900.0);
     EXPECT_LT(window->Design().IncidenceAngle, 65);
     EXPECT_TRUE(window->findChild<QLabel*>("PathFaultsLabel")->isHidden());
-    EXPECT_EQ(window->PipePlot().miss->points().size(), TSensitivityForm::PlotPoints);
+    EXPECT_EQ(window->PipePlot().miss->points().size(), SensitivityWindow::PlotPoints);
     ExpectCurvesOfTheStore(window->PipePlot(), true);
     ExpectCurvesOfTheStore(window->WaveguidePlot(), false);
 
@@ -112,12 +112,12 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     for (QAction* action : form->menuBar()->actions())
         if (QString(action->text()).remove(u'&') == "Чувствительность") action->trigger();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(form->SensitivityForm(), window);
+    EXPECT_EQ(form->Sensitivity(), window);
 }
 
 TEST_F(SensitivityWindowTest, ToleranceFollowsTheReflectorUntilTheUserSetsIt)
 {
-    TSensitivityForm* window = Open();
+    SensitivityWindow* window = Open();
     EXPECT_DOUBLE_EQ(window->Tolerance(), Params.ReflDiameter / 2.0);
     SetSpin("ReflDiameterPBSuperSpin", 6);
     EXPECT_FALSE(form->IdlePass());
@@ -143,7 +143,7 @@ TEST_F(SensitivityWindowTest, ToleranceFollowsTheReflectorUntilTheUserSetsIt)
 
 TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
 {
-    TSensitivityForm* window = Open();
+    SensitivityWindow* window = Open();
     QTemporaryDir dir;
     QStringList errors;
     window->ShowError = [&](const QString& text) { errors << text; };
@@ -163,7 +163,7 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     saveAs(window->SaveTableButton, "table", "CSV (*.csv)");
     const QList<QByteArray> lines = read("table.csv").split('\n');
     // A header, both curves' points (those beyond the critical angle with empty figures), an empty tail.
-    ASSERT_EQ(lines.size(), 2 + 2 * TSensitivityForm::PlotPoints);
+    ASSERT_EQ(lines.size(), 2 + 2 * SensitivityWindow::PlotPoints);
     EXPECT_EQ(lines[0], "pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,"
                         "incidence_angle_deg,incidence_change_deg,miss_mm\r");
     const QList<QByteArray> first = lines[1].trimmed().split(',');
@@ -174,8 +174,8 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     EXPECT_NEAR(first[4].toDouble(), expected.Ray->IncidenceAngle, 1e-7);
     EXPECT_NEAR(first[5].toDouble(), expected.Ray->IncidenceChange, 1e-7);
     EXPECT_NEAR(first[6].toDouble(), expected.Ray->Miss, 1e-7);
-    EXPECT_EQ(lines[TSensitivityForm::PlotPoints], "5,0,3423,2740,,,\r"); // beyond the critical angle
-    EXPECT_EQ(lines[TSensitivityForm::PlotPoints + 1].left(6), "0,-10,");
+    EXPECT_EQ(lines[SensitivityWindow::PlotPoints], "5,0,3423,2740,,,\r"); // beyond the critical angle
+    EXPECT_EQ(lines[SensitivityWindow::PlotPoints + 1].left(6), "0,-10,");
 
     saveAs(window->SavePlotButton, "plot", "SVG (*.svg)");
     const QByteArray svg = read("plot.svg");

@@ -1,7 +1,7 @@
 // Typing into the project editor's spin edits keystroke by keystroke: a half-typed number
 // never reaches the store, Enter, leaving the field and a pause in typing commit it, the
 // arrows and the wheel act at once, and both decimal marks are read in every locale.
-#include "editors/PipeUnit.h"
+#include "editors/ProjectEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 
@@ -52,9 +52,9 @@ protected:
         pipe.reset();
         Params = Parameters{};
         QLocale::setDefault(locale);
-        pipe = std::make_unique<TPipeForm>(nullptr);
+        pipe = std::make_unique<ProjectEditor>(nullptr);
         Params.ParamsActive = 1;
-        pipe->UpDateParams(nullptr);
+        pipe->UpdateStore(nullptr);
     }
     SpinEdit* Spin(const char* name)
     {
@@ -63,7 +63,7 @@ protected:
         return spin;
     }
 
-    std::unique_ptr<TPipeForm> pipe;
+    std::unique_ptr<ProjectEditor> pipe;
 };
 
 TEST_F(SpinEditTest, TypedDiameterTakesEffectOnlyWhenCommittedSoTheChordFollowsTheWholeNumber)

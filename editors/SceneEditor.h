@@ -13,12 +13,12 @@ class QSlider;
 class QTabWidget;
 class SpinEdit;
 
-class TSceneForm : public QWidget {
+class SceneEditor : public QWidget {
     Q_OBJECT
 public:
-    explicit TSceneForm(QWidget* parent = nullptr);
+    explicit SceneEditor(QWidget* parent = nullptr);
 
-    void UpDateParams(QObject* sender);
+    void UpdateStore(QObject* sender);
 
     // The controls' values; the project editor's inputs hold their start values.
     ProjectInputs Inputs() const;

@@ -25,13 +25,13 @@ class RadioGroup;
 class SpinEdit;
 class TextureBank;
 
-class TPipeForm : public QWidget {
+class ProjectEditor : public QWidget {
     Q_OBJECT
 public:
     // `textures` are the engine's, which the texture buttons load into; without them nothing loads.
-    explicit TPipeForm(TextureBank* textures, QWidget* parent = nullptr);
+    explicit ProjectEditor(TextureBank* textures, QWidget* parent = nullptr);
 
-    void UpDateParams(QObject* sender);
+    void UpdateStore(QObject* sender);
 
     // The controls' values; the scene editor's inputs hold their start values.
     ProjectInputs Inputs() const;

@@ -1,4 +1,4 @@
-#include "SensitivityForm.h"
+#include "SensitivityWindow.h"
 
 #include "files/SafeWrite.h"
 #include "platform/qt/ProgramCaption.h"
@@ -56,10 +56,10 @@ QString FaultList(const std::vector<PathFault>& faults)
 // "от −2,31 до +2,10 %", or the one end there is.
 QString RangeWords(const ToleratedRange& range)
 {
-    if (range.Low && range.High) return TSensitivityForm::tr("от %1 до %2 %").arg(Signed(*range.Low, 2), Signed(*range.High, 2));
-    if (range.High) return TSensitivityForm::tr("до %1 %").arg(Signed(*range.High, 2));
-    if (range.Low) return TSensitivityForm::tr("от %1 %").arg(Signed(*range.Low, 2));
-    return TSensitivityForm::tr("при любом изменении");
+    if (range.Low && range.High) return SensitivityWindow::tr("от %1 до %2 %").arg(Signed(*range.Low, 2), Signed(*range.High, 2));
+    if (range.High) return SensitivityWindow::tr("до %1 %").arg(Signed(*range.High, 2));
+    if (range.Low) return SensitivityWindow::tr("от %1 %").arg(Signed(*range.Low, 2));
+    return SensitivityWindow::tr("при любом изменении");
 }
 
 QDoubleSpinBox* PercentSpin(QWidget* parent, const char* name, double value)
@@ -76,7 +76,7 @@ QDoubleSpinBox* PercentSpin(QWidget* parent, const char* name, double value)
 
 } // namespace
 
-TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window)
+SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("SensitivityForm");
     setWindowTitle(tr("Чувствительность"));
@@ -137,8 +137,8 @@ TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window
     SavePlotButton = new QPushButton(tr("Сохранить график..."), this);
     SavePlotButton->setObjectName("SavePlotButton");
     SavePlotButton->setToolTip(tr("Сохранить графики в файл PNG или SVG"));
-    connect(SaveTableButton, &QPushButton::clicked, this, &TSensitivityForm::SaveTableClick);
-    connect(SavePlotButton, &QPushButton::clicked, this, &TSensitivityForm::SavePlotClick);
+    connect(SaveTableButton, &QPushButton::clicked, this, &SensitivityWindow::SaveTableClick);
+    connect(SavePlotButton, &QPushButton::clicked, this, &SensitivityWindow::SavePlotClick);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(SaveTableButton);
@@ -152,8 +152,8 @@ TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addLayout(buttons);
 
     for (QDoubleSpinBox* spin : {PipeFrom, PipeTo, WaveguideFrom, WaveguideTo})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, &TSensitivityForm::Replot);
-    connect(ToleranceSpin, &QDoubleSpinBox::valueChanged, this, &TSensitivityForm::ToleranceEdited);
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &SensitivityWindow::Replot);
+    connect(ToleranceSpin, &QDoubleSpinBox::valueChanged, this, &SensitivityWindow::ToleranceEdited);
 
     ChooseFile = [this](QString& fileName, const QString& filters, QString& selectedFilter) {
         const QString chosen = QFileDialog::getSaveFileName(this, tr("Сохранить"), fileName, filters, &selectedFilter);
@@ -170,7 +170,7 @@ TSensitivityForm::TSensitivityForm(QWidget* parent) : QWidget(parent, Qt::Window
     resize(760, 820);
 }
 
-TSensitivityForm::Plot TSensitivityForm::MakePlot(const QString& changeTitle, const char* name)
+SensitivityWindow::Plot SensitivityWindow::MakePlot(const QString& changeTitle, const char* name)
 {
     Plot plot;
     plot.chart = new QChart;
@@ -217,7 +217,7 @@ TSensitivityForm::Plot TSensitivityForm::MakePlot(const QString& changeTitle, co
     return plot;
 }
 
-void TSensitivityForm::ShowDesign(const SensitivityDesign& design)
+void SensitivityWindow::ShowDesign(const SensitivityDesign& design)
 {
     if (shown_ && design == design_) return; // runs every frame
     const bool reflectorChanged = !shown_ || design.ReflectorRadius != design_.ReflectorRadius;
@@ -244,23 +244,23 @@ void TSensitivityForm::ShowDesign(const SensitivityDesign& design)
     Replot();
 }
 
-void TSensitivityForm::ToleranceEdited()
+void SensitivityWindow::ToleranceEdited()
 {
     if (settingTolerance_) return; // ShowDesign plots anew itself
     toleranceEdited_ = true;
     Replot();
 }
 
-double TSensitivityForm::Tolerance() const { return ToleranceSpin->value(); }
+double SensitivityWindow::Tolerance() const { return ToleranceSpin->value(); }
 
-std::vector<SpeedDrift> TSensitivityForm::PlottedPoints() const
+std::vector<SpeedDrift> SensitivityWindow::PlottedPoints() const
 {
     std::vector<SpeedDrift> points = pipePoints_;
     points.insert(points.end(), waveguidePoints_.begin(), waveguidePoints_.end());
     return points;
 }
 
-void TSensitivityForm::Replot()
+void SensitivityWindow::Replot()
 {
     const SpeedSteps pipe{PipeFrom->value(), PipeTo->value(), PlotPoints};
     const SpeedSteps waveguide{WaveguideFrom->value(), WaveguideTo->value(), PlotPoints};
@@ -271,7 +271,7 @@ void TSensitivityForm::Replot()
     range_->setText(RangeText());
 }
 
-void TSensitivityForm::ReplotOne(Plot& plot, const std::vector<SpeedDrift>& points, bool pipe, double from, double to)
+void SensitivityWindow::ReplotOne(Plot& plot, const std::vector<SpeedDrift>& points, bool pipe, double from, double to)
 {
     QList<QPointF> miss, change;
     double maxMiss = 0, minChange = 0, maxChange = 0;
@@ -305,7 +305,7 @@ void TSensitivityForm::ReplotOne(Plot& plot, const std::vector<SpeedDrift>& poin
     plot.angleAxis->applyNiceNumbers();
 }
 
-QString TSensitivityForm::RangeText() const
+QString SensitivityWindow::RangeText() const
 {
     const std::optional<ToleratedChanges> range = ToleratedSpeedChanges(design_, Tolerance());
     if (!range) return tr("Нет пути звука при расчётных скоростях: волновод не рассчитан.");
@@ -321,7 +321,7 @@ QString TSensitivityForm::RangeText() const
     return text;
 }
 
-void TSensitivityForm::SaveTableClick()
+void SensitivityWindow::SaveTableClick()
 {
     QString fileName = tableName_;
     QString filter = CsvFilter;
@@ -331,7 +331,7 @@ void TSensitivityForm::SaveTableClick()
     SaveTable(fileName);
 }
 
-void TSensitivityForm::SavePlotClick()
+void SensitivityWindow::SavePlotClick()
 {
     QString fileName = plotName_;
     QString filter = plotFilter_;
@@ -344,7 +344,7 @@ void TSensitivityForm::SavePlotClick()
     SavePlot(fileName);
 }
 
-bool TSensitivityForm::SaveTable(const QString& fileName)
+bool SensitivityWindow::SaveTable(const QString& fileName)
 {
     QString reason;
     if (WriteFileWhole(fileName, QByteArray::fromStdString(WriteSweepCsv(PlottedPoints())), reason)) return true;
@@ -352,7 +352,7 @@ bool TSensitivityForm::SaveTable(const QString& fileName)
     return false;
 }
 
-bool TSensitivityForm::SavePlot(const QString& fileName)
+bool SensitivityWindow::SavePlot(const QString& fileName)
 {
     // The plots as laid out in the window; the picture at twice its pixels.
     const QSize size = plots_->size();

@@ -1,4 +1,4 @@
-#include "DetailsForm.h"
+#include "DetailsWindow.h"
 
 #include "files/SafeWrite.h"
 #include "model/Params.h"
@@ -53,21 +53,21 @@ QString ValueHint(const ReportRow& row, const QString& coordinate = {})
 QString NoValueReason(const ReportRow& row, const PathReport& report)
 {
     if (row.Key == "CriticalAngle" || row.Key == "CriticalMargin") {
-        if (!(report.PipeSpeed > 0)) return TDetailsForm::tr("скорость звука в трубе не задана");
-        return TDetailsForm::tr("скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): "
+        if (!(report.PipeSpeed > 0)) return DetailsWindow::tr("скорость звука в трубе не задана");
+        return DetailsWindow::tr("скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): "
                                 "преломлённая волна есть при любом угле падения, критического угла нет")
             .arg(Number(report.PipeSpeed, 0), Number(report.WaveguideSpeed, 0));
     }
-    return TDetailsForm::tr("для этой геометрии величины нет");
+    return DetailsWindow::tr("для этой геометрии величины нет");
 }
 
 } // namespace
 
-const QString TDetailsForm::CsvFilter = "CSV (*.csv)";
-QString TDetailsForm::SpreadsheetFilter() { return tr("CSV для электронных таблиц (*.csv)"); }
-const QString TDetailsForm::JsonFilter = "JSON (*.json)";
+const QString DetailsWindow::CsvFilter = "CSV (*.csv)";
+QString DetailsWindow::SpreadsheetFilter() { return tr("CSV для электронных таблиц (*.csv)"); }
+const QString DetailsWindow::JsonFilter = "JSON (*.json)";
 
-struct TDetailsForm::Cell {
+struct DetailsWindow::Cell {
     enum Style { Plain, Heading, Warning, Good };
     Cell(int row, int column, int span, QString text, Qt::Alignment alignment, Style style, QString name = {},
          QString toolTip = {})
@@ -85,7 +85,7 @@ struct TDetailsForm::Cell {
     QString toolTip;
 };
 
-TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
+DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("DetailsForm");
     setWindowTitle(tr("Детали"));
@@ -100,8 +100,8 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     SaveButton = new QPushButton(tr("Сохранить..."), this);
     SaveButton->setObjectName("SaveButton");
     SaveButton->setToolTip(tr("Сохранить все значения в файл CSV или JSON"));
-    connect(CopyButton, &QPushButton::clicked, this, &TDetailsForm::CopyButtonClick);
-    connect(SaveButton, &QPushButton::clicked, this, &TDetailsForm::SaveButtonClick);
+    connect(CopyButton, &QPushButton::clicked, this, &DetailsWindow::CopyButtonClick);
+    connect(SaveButton, &QPushButton::clicked, this, &DetailsWindow::SaveButtonClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -132,7 +132,7 @@ TDetailsForm::TDetailsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(600, 600);
 }
 
-void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table,
+void DetailsWindow::ForEachCell(const std::vector<ReportSection>& table,
                                const std::function<void(const Cell&)>& visit) const
 {
     int r = 0;
@@ -189,7 +189,7 @@ void TDetailsForm::ForEachCell(const std::vector<ReportSection>& table,
     }
 }
 
-void TDetailsForm::Rebuild(const std::vector<ReportSection>& table)
+void DetailsWindow::Rebuild(const std::vector<ReportSection>& table)
 {
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
@@ -219,7 +219,7 @@ void TDetailsForm::Rebuild(const std::vector<ReportSection>& table)
     scroll_->setWidget(content);
 }
 
-void TDetailsForm::ShowReport(const PathReport& report)
+void DetailsWindow::ShowReport(const PathReport& report)
 {
     if (shown_ && report == report_) return;
     report_ = report;
@@ -242,21 +242,21 @@ void TDetailsForm::ShowReport(const PathReport& report)
     });
 }
 
-DesignRecord TDetailsForm::Record() const
+DesignRecord DetailsWindow::Record() const
 {
     DesignRecord record = MakeDesignRecord(Params, ProjectFile ? QDir::toNativeSeparators(ProjectFile()).toStdString() : "");
     record.Path = report_;
     return record;
 }
 
-QString TDetailsForm::ReportText() const
+QString DetailsWindow::ReportText() const
 {
     return QString::fromStdString(WriteReportText(Record(), Decimal().toStdString()));
 }
 
-void TDetailsForm::CopyButtonClick() { QGuiApplication::clipboard()->setText(ReportText()); }
+void DetailsWindow::CopyButtonClick() { QGuiApplication::clipboard()->setText(ReportText()); }
 
-void TDetailsForm::SaveButtonClick()
+void DetailsWindow::SaveButtonClick()
 {
     QString fileName = fileName_;
     QString filter = filter_;
@@ -279,7 +279,7 @@ void TDetailsForm::SaveButtonClick()
     SaveReport(fileName, format);
 }
 
-bool TDetailsForm::SaveReport(const QString& fileName, ReportFormat format)
+bool DetailsWindow::SaveReport(const QString& fileName, ReportFormat format)
 {
     // A file for the user's spreadsheet takes the system's decimal mark, whatever the language shown.
     const std::string bytes = WriteReport(Record(), format, QString(QLocale::system().decimalPoint()).toStdString());

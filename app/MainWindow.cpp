@@ -1,17 +1,17 @@
-#include "FormMain.h"
+#include "MainWindow.h"
 
 #include "engine/Camera.h"
 #include "platform/qt/DataFolder.h"
 #include "AccessKeys.h"
-#include "DetailsForm.h"
+#include "DetailsWindow.h"
 #include "DrawPanel.h"
 #include "LanguageMenu.h"
 #include "MainMenus.h"
-#include "SensitivityForm.h"
+#include "SensitivityWindow.h"
 #include "engine/OverlayText.h"
 #include "engine/ScenePicture.h"
-#include "editors/PipeUnit.h"
-#include "editors/SceneUnit.h"
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
 #include "materials/MaterialLibrary.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
@@ -54,7 +54,7 @@ QIcon MagnifierIcon()
 
 }  // namespace
 
-TMainForm::TMainForm(FrameLoop::DeviceFactory createDevice, QWidget* parent)
+MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
     : QMainWindow(parent),
       loop_(std::move(createDevice)),
       exporter_(QtPictureExportDialogs(this)),
@@ -97,7 +97,7 @@ TMainForm::TMainForm(FrameLoop::DeviceFactory createDevice, QWidget* parent)
             },
             Qt::QueuedConnection);
     };
-    connect(drawPanel_, &DrawPanel::mouseMoved, this, &TMainForm::DrawPanelMouseMove);
+    connect(drawPanel_, &DrawPanel::mouseMoved, this, &MainWindow::DrawPanelMouseMove);
     connect(drawPanel_, &DrawPanel::wheelTurned, this, [this](int delta) {
         ApplyWheel(delta);
         RequestFrame();
@@ -107,8 +107,8 @@ TMainForm::TMainForm(FrameLoop::DeviceFactory createDevice, QWidget* parent)
                 handled = ApplyViewKey(key, modifiers.testFlag(Qt::ControlModifier));
                 if (handled) RequestFrame();
             });
-    connect(drawPanel_, &DrawPanel::resized, this, &TMainForm::RequestFrame);
-    connect(drawPanel_->SaveToFileMenu(), &QAction::triggered, this, &TMainForm::SaveToFileMenuClick);
+    connect(drawPanel_, &DrawPanel::resized, this, &MainWindow::RequestFrame);
+    connect(drawPanel_->SaveToFileMenu(), &QAction::triggered, this, &MainWindow::SaveToFileMenuClick);
     connect(drawPanel_->InitialViewMenu(), &QAction::triggered, this, [this] {
         ResetView();
         RequestFrame();
@@ -123,20 +123,20 @@ TMainForm::TMainForm(FrameLoop::DeviceFactory createDevice, QWidget* parent)
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     retryTimer_->setInterval(100);
-    connect(retryTimer_, &QTimer::timeout, this, &TMainForm::RequestFrame);
+    connect(retryTimer_, &QTimer::timeout, this, &MainWindow::RequestFrame);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) applicationEventsMainActivate();
+        if (state == Qt::ApplicationActive) OnApplicationActive();
     });
 }
 
-TMainForm::~TMainForm()
+MainWindow::~MainWindow()
 {
     drawPanel_->Detach();
     loop_.ReleaseDevice();
 }
 
-void TMainForm::BuildToolbar()
+void MainWindow::BuildToolbar()
 {
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName("Panel1");
@@ -160,12 +160,12 @@ void TMainForm::BuildToolbar()
         return button;
     };
     connect(addButton("SpeedButton3", tr("Сцена"), tr("Система координат")), &QToolButton::clicked, this,
-            &TMainForm::GeometryMenuClick);
-    connect(addButton("SpeedButton2", tr("Проект"), tr("Труба")), &QToolButton::clicked, this, &TMainForm::ProjectViewClick);
+            &MainWindow::ShowSceneEditor);
+    connect(addButton("SpeedButton2", tr("Проект"), tr("Труба")), &QToolButton::clicked, this, &MainWindow::ShowProjectEditor);
     connect(addButton("DetailsButton", tr("Детали"), tr("Углы, точки и направления пути звука")), &QToolButton::clicked, this,
-            &TMainForm::DetailsClick);
+            &MainWindow::ShowDetails);
     connect(addButton("SensitivityButton", tr("Чувствительность"), tr("Промах луча при других скоростях звука")),
-            &QToolButton::clicked, this, &TMainForm::SensitivityClick);
+            &QToolButton::clicked, this, &MainWindow::ShowSensitivity);
     toolbar->addSeparator();
 
     QToolButton* scale = addButton("ScaleSpeedButton", QString(), tr("Масштаб картинки"));
@@ -182,7 +182,7 @@ void TMainForm::BuildToolbar()
     }
 }
 
-void TMainForm::BuildMenus()
+void MainWindow::BuildMenus()
 {
     using Kind = MenuEntry::Kind;
     const QString file = tr("Файл");
@@ -201,10 +201,10 @@ void TMainForm::BuildMenus()
         {Kind::Command, file, tr("Отчёт в PDF..."), {}, "ReportPdfAction", false, false, [this] { ReportPdfClick(); }},
         {Kind::Command, file, tr("Выход"), "Ctrl+Q", nullptr, false, false, [this] { close(); }},
         {Kind::Submenu, {}, tr("Правка"), {}, "EditMenu", false, false, {}},
-        {Kind::Command, {}, tr("Проект"), {}, nullptr, false, false, [this] { ProjectViewClick(); }},
-        {Kind::Command, {}, tr("Сцена"), {}, nullptr, false, false, [this] { GeometryMenuClick(); }},
-        {Kind::Command, {}, tr("Детали"), {}, nullptr, false, false, [this] { DetailsClick(); }},
-        {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { SensitivityClick(); }},
+        {Kind::Command, {}, tr("Проект"), {}, nullptr, false, false, [this] { ShowProjectEditor(); }},
+        {Kind::Command, {}, tr("Сцена"), {}, nullptr, false, false, [this] { ShowSceneEditor(); }},
+        {Kind::Command, {}, tr("Детали"), {}, nullptr, false, false, [this] { ShowDetails(); }},
+        {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { ShowSensitivity(); }},
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
@@ -213,7 +213,7 @@ void TMainForm::BuildMenus()
     FillLanguageMenu(built.submenus.value("LanguageMenu"));
 }
 
-void TMainForm::BuildStatusBar()
+void MainWindow::BuildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName("FooterStatusBar");
@@ -232,10 +232,10 @@ void TMainForm::BuildStatusBar()
     notePolicy.setRetainSizeWhenHidden(true);
     pathStateNote_->setSizePolicy(notePolicy);
     bar->addPermanentWidget(pathStateNote_);
-    connect(pathStateNote_, &PathStateNote::clicked, this, &TMainForm::DetailsClick);
+    connect(pathStateNote_, &PathStateNote::clicked, this, &MainWindow::ShowDetails);
 }
 
-bool TMainForm::FormCreate()
+bool MainWindow::Start()
 {
     if (!loop_.Start()) return false;
     CreateFont();
@@ -244,13 +244,13 @@ bool TMainForm::FormCreate()
     return true;
 }
 
-void TMainForm::AttachDevice()
+void MainWindow::AttachDevice()
 {
     // The panel shows whatever device the loop has now (a lost device is re-created).
     drawPanel_->Follow(loop_);
 }
 
-void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
+void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEditor)
 {
     // The main window owns the editors it is given: they stay above it, share its taskbar
     // entry and go away with it. Editors it is given no longer are handed back unowned.
@@ -258,41 +258,41 @@ void TMainForm::SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm)
         if (old && old != given && old->parent() == this) old->setParent(nullptr, old->windowFlags());
         if (given) given->setParent(this, given->windowFlags());
     };
-    adopt(pipeForm_, pipeForm);
-    adopt(sceneForm_, sceneForm);
-    pipeForm_ = pipeForm;
-    sceneForm_ = sceneForm;
-    project_->SetEditors(pipeForm, sceneForm, DataFolder());
+    adopt(projectEditor_, projectEditor);
+    adopt(sceneEditor_, sceneEditor);
+    projectEditor_ = projectEditor;
+    sceneEditor_ = sceneEditor;
+    project_->SetEditors(projectEditor, sceneEditor, DataFolder());
     // Without continuous redrawing, a change in an editor is what asks for a frame.
-    if (pipeForm) connect(pipeForm, &TPipeForm::paramsChanged, this, &TMainForm::RequestFrame, Qt::UniqueConnection);
-    if (sceneForm) connect(sceneForm, &TSceneForm::paramsChanged, this, &TMainForm::RequestFrame, Qt::UniqueConnection);
+    if (projectEditor) connect(projectEditor, &ProjectEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
+    if (sceneEditor) connect(sceneEditor, &SceneEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
 }
 
-QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
+QString MainWindow::StatusText(int panel) const { return statusPanels_[panel]->text(); }
 
-void TMainForm::FormActivate()
+void MainWindow::OnActivated()
 {
     loop_.RenderActive = true;
     meter_.Restart();
     RequestFrame();
 }
 
-void TMainForm::applicationEventsMainActivate()
+void MainWindow::OnApplicationActive()
 {
     Params.ParamsActive = 1;
-    if (pipeForm_) pipeForm_->UpDateParams(this);
-    if (sceneForm_) sceneForm_->UpDateParams(this);
+    if (projectEditor_) projectEditor_->UpdateStore(this);
+    if (sceneEditor_) sceneEditor_->UpdateStore(this);
 }
 
-void TMainForm::applicationEventsMainMinimize()
+void MainWindow::OnMinimized()
 {
     loop_.RenderActive = false;
     Params.ParamsActive = 0;
     // The open editors and the details and sensitivity windows go down with the main window, whatever the
     // window manager does with owned windows, and come back with it.
     editorsToRestore_.clear();
-    for (QWidget* editor : {static_cast<QWidget*>(pipeForm_), static_cast<QWidget*>(sceneForm_),
-                            static_cast<QWidget*>(detailsForm_), static_cast<QWidget*>(sensitivityForm_)}) {
+    for (QWidget* editor : {static_cast<QWidget*>(projectEditor_), static_cast<QWidget*>(sceneEditor_),
+                            static_cast<QWidget*>(detailsWindow_), static_cast<QWidget*>(sensitivityWindow_)}) {
         if (editor && editor->isVisible()) {
             editorsToRestore_ << editor;
             editor->hide();
@@ -300,7 +300,7 @@ void TMainForm::applicationEventsMainMinimize()
     }
 }
 
-void TMainForm::applicationEventsMainRestore()
+void MainWindow::OnRestored()
 {
     loop_.RenderActive = true;
     for (const QPointer<QWidget>& editor : std::as_const(editorsToRestore_))
@@ -308,38 +308,38 @@ void TMainForm::applicationEventsMainRestore()
     editorsToRestore_.clear();
     // The editors may have been changed while their changes were ignored: the store follows
     // them again.
-    applicationEventsMainActivate();
+    OnApplicationActive();
     RequestFrame();
 }
 
-void TMainForm::GeometryMenuClick() { ShowEditor(sceneForm_, false); }
+void MainWindow::ShowSceneEditor() { ShowEditor(sceneEditor_, false); }
 
-void TMainForm::ProjectViewClick() { ShowEditor(pipeForm_, true); }
+void MainWindow::ShowProjectEditor() { ShowEditor(projectEditor_, true); }
 
-void TMainForm::DetailsClick()
+void MainWindow::ShowDetails()
 {
-    if (!detailsForm_) {
-        detailsForm_ = new TDetailsForm(this);
-        detailsForm_->ProjectFile = [this] { return project_->FileName(); };
+    if (!detailsWindow_) {
+        detailsWindow_ = new DetailsWindow(this);
+        detailsWindow_->ProjectFile = [this] { return project_->FileName(); };
     }
-    detailsForm_->ShowReport(MakePathReport(Params));
-    ShowEditor(detailsForm_, false);
+    detailsWindow_->ShowReport(MakePathReport(Params));
+    ShowEditor(detailsWindow_, false);
 }
 
-void TMainForm::SensitivityClick()
+void MainWindow::ShowSensitivity()
 {
-    if (!sensitivityForm_) sensitivityForm_ = new TSensitivityForm(this);
-    sensitivityForm_->ShowDesign(MakeSensitivityDesign(Params));
-    ShowEditor(sensitivityForm_, true);
+    if (!sensitivityWindow_) sensitivityWindow_ = new SensitivityWindow(this);
+    sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
+    ShowEditor(sensitivityWindow_, true);
 }
 
-void TMainForm::ReportPdfClick()
+void MainWindow::ReportPdfClick()
 {
     const QImage picture = drawPanel_->GrabFramebuffer();
     pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
 }
 
-void TMainForm::ShowEditor(QWidget* editor, bool preferRight)
+void MainWindow::ShowEditor(QWidget* editor, bool preferRight)
 {
     if (!editor) return;
     // The first time, an editor opens beside the main window instead of over the picture:
@@ -363,14 +363,14 @@ void TMainForm::ShowEditor(QWidget* editor, bool preferRight)
     editor->activateWindow();
 }
 
-void TMainForm::CreateFont()
+void MainWindow::CreateFont()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
     CreateOverlayFont(loop_, dpiY);
 }
 
-void TMainForm::EndOfFrame()
+void MainWindow::EndOfFrame()
 {
     if (Params.SavePending) {
         // The file gets a frame of its own, at its own size, of what the panel shows.
@@ -388,27 +388,27 @@ void TMainForm::EndOfFrame()
     ShowPathReport();
 }
 
-void TMainForm::ShowPathReport()
+void MainWindow::ShowPathReport()
 {
     const PathReport report = MakePathReport(Params);
     pathStateNote_->ShowReport(report);
-    if (detailsForm_) detailsForm_->ShowReport(report);
-    if (sensitivityForm_) sensitivityForm_->ShowDesign(MakeSensitivityDesign(Params));
+    if (detailsWindow_) detailsWindow_->ShowReport(report);
+    if (sensitivityWindow_) sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
 }
 
-void TMainForm::ChooseViewOperation(ViewOperation sender)
+void MainWindow::ChooseViewOperation(ViewOperation sender)
 {
     viewOperations_.ChooseViewOperation(sender);
     for (int i = 0; i < 4; ++i) modeButtons_[i]->setChecked(viewOperations_.IsDown(static_cast<ViewOperation>(i)));
 }
 
-void TMainForm::DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y)
+void MainWindow::DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y)
 {
     ApplyMouseMove(viewOperations_, buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), x, y);
     if (buttons & (Qt::LeftButton | Qt::RightButton)) RequestFrame();
 }
 
-void TMainForm::SaveToFileMenuClick()
+void MainWindow::SaveToFileMenuClick()
 {
     const int maxSide = std::max(1, loop_.MaxPictureSize());
     const QSize size = DefaultPictureSize(drawPanel_->size(), loop_.ScreenBackBufferHeight(), maxSide);
@@ -416,14 +416,14 @@ void TMainForm::SaveToFileMenuClick()
     RequestFrame();
 }
 
-void TMainForm::RequestFrame()
+void MainWindow::RequestFrame()
 {
     if (!idleTimer_->isActive()) idleTimer_->start();
 }
 
-bool TMainForm::FramePending() const { return idleTimer_->isActive() || retryTimer_->isActive(); }
+bool MainWindow::FramePending() const { return idleTimer_->isActive() || retryTimer_->isActive(); }
 
-bool TMainForm::IdlePass()
+bool MainWindow::IdlePass()
 {
     idleTimer_->stop();  // this pass serves any frame asked for so far
     const bool done = loop_.Idle();
@@ -436,23 +436,23 @@ bool TMainForm::IdlePass()
     return done;
 }
 
-void TMainForm::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
         if (isMinimized() && !minimized_) {
             minimized_ = true;
-            applicationEventsMainMinimize();
+            OnMinimized();
         } else if (!isMinimized() && minimized_) {
             minimized_ = false;
-            applicationEventsMainRestore();
+            OnRestored();
         }
     }
     QMainWindow::changeEvent(event);
 }
 
-bool TMainForm::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowActivate) OnActivated();
     if (event->type() == QEvent::Close) {
         if (!project_->MaybeSave()) {
             event->ignore();

@@ -21,10 +21,10 @@ class QLineSeries;
 class QPushButton;
 class QValueAxis;
 
-class TSensitivityForm : public QWidget {
+class SensitivityWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TSensitivityForm(QWidget* parent = nullptr);
+    explicit SensitivityWindow(QWidget* parent = nullptr);
 
     // Shows `design`; nothing is recomputed when it equals the one shown.
     void ShowDesign(const SensitivityDesign& design);

@@ -1,4 +1,4 @@
-#include "SceneUnit.h"
+#include "SceneEditor.h"
 
 #include "ColorGrid.h"
 #include "EditorPage.h"
@@ -16,13 +16,13 @@
 
 namespace {
 
-QString Mm() { return TSceneForm::tr("мм"); }
+QString Mm() { return SceneEditor::tr("мм"); }
 
 QString ViewCaption(const PresetView& view) { return QString::fromStdString(translate("PresetViews", view.caption)); }
 
 } // namespace
 
-TSceneForm::TSceneForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
+SceneEditor::SceneEditor(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setWindowTitle(tr("Состояние сцены"));
     PageControl = new QTabWidget(this);
@@ -38,7 +38,7 @@ TSceneForm::TSceneForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     BuildBackgroundPage(addPage(tr("Фон"), "BackgroundTabSheet"));
     BuildGridsPage(addPage(tr("Сетки"), "GridsTabSheet"));
     BuildViewsPage(addPage(tr("Виды"), "ViewsTabSheet"));
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] { UpDateParams(PageControl); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { UpdateStore(PageControl); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -46,7 +46,7 @@ TSceneForm::TSceneForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TSceneForm::BuildAxesPage(QWidget* page)
+void SceneEditor::BuildAxesPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -60,10 +60,10 @@ void TSceneForm::BuildAxesPage(QWidget* page)
         Check{&CheckBox1, Input::ArrowsView, tr("Показать стрелки на осях координат")},
         Spin{&ArrowD_PBSuperSpin, Input::ArrowD, {tr("Диаметр")}, Mm()},
         Spin{&ArrowL_PBSuperSpin, Input::ArrowL, {tr("Длина")}, Mm()},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TSceneForm::BuildBackgroundPage(QWidget* page)
+void SceneEditor::BuildBackgroundPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -71,10 +71,10 @@ void TSceneForm::BuildBackgroundPage(QWidget* page)
         Colour{&FonColorGrid, Input::BackColour, &FonTrackBar, Input::BackBrightness},
         // There is no background texture; the button is there and does nothing.
         Button{&LoadWTextureBitBtn, "LoadWTextureBitBtn", tr("Загрузить текстуру"), false},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TSceneForm::BuildGridsPage(QWidget* page)
+void SceneEditor::BuildGridsPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -88,10 +88,10 @@ void TSceneForm::BuildGridsPage(QWidget* page)
         Check{&NetYZ_CheckBox, Input::NetYZView, tr("Показать сетку в плоскости Y,Z")},
         Heading{tr("Цвет линий сетки и яркость")},
         Colour{&NetColorGrid, Input::NetColour, &NetTrackBar, Input::NetBrightness},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TSceneForm::BuildViewsPage(QWidget* page)
+void SceneEditor::BuildViewsPage(QWidget* page)
 {
     using namespace rows;
     const std::span<const PresetView> views = PresetViews();
@@ -105,13 +105,13 @@ void TSceneForm::BuildViewsPage(QWidget* page)
         Button{&BitBtn7, views[6].button, ViewCaption(views[6])},
         Setting{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", tr("Перерисовывать непрерывно"),
                 AppSettings::ContinuousRedraw()},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
     // A preference of the program kept from run to run, not part of a project.
     ContinuousRedrawCheckBox->setProperty("programSetting", true);
     connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, &AppSettings::SetContinuousRedraw);
 }
 
-void TSceneForm::UpDateParams(QObject* sender)
+void SceneEditor::UpdateStore(QObject* sender)
 {
     Parameters& p = Params;
     if (!p.ParamsActive) return;
@@ -125,15 +125,15 @@ void TSceneForm::UpDateParams(QObject* sender)
     emit paramsChanged();
 }
 
-ProjectInputs TSceneForm::Inputs() const
+ProjectInputs SceneEditor::Inputs() const
 {
     ProjectInputs values;
     inputs_.Read(values);
     return values;
 }
 
-void TSceneForm::ShowInputs(const ProjectInputs& values)
+void SceneEditor::ShowInputs(const ProjectInputs& values)
 {
     inputs_.Show(values);
-    UpDateParams(nullptr);
+    UpdateStore(nullptr);
 }

@@ -19,34 +19,34 @@ class QToolButton;
 class DrawPanel;
 class StatusPanel;
 class PathStateNote;
-class TDetailsForm;
-class TSensitivityForm;
-class TPipeForm;
-class TSceneForm;
+class DetailsWindow;
+class SensitivityWindow;
+class ProjectEditor;
+class SceneEditor;
 
-class TMainForm : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(FrameLoop::DeviceFactory createDevice, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    explicit MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up of the window: device, overlay font, default textures. False when the
     // device could not be set up (the caller shows the message and ends the program).
-    bool FormCreate();
+    bool Start();
     // Takes ownership of the two editors; the ones given before are handed back unowned.
-    void SetEditors(TPipeForm* pipeForm, TSceneForm* sceneForm);
+    void SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEditor);
 
     // Application and window events.
-    void FormActivate();
-    void applicationEventsMainActivate();
-    void applicationEventsMainMinimize();
-    void applicationEventsMainRestore();
-    void GeometryMenuClick();
-    void ProjectViewClick();
-    void DetailsClick();
-    TDetailsForm* DetailsForm() const { return detailsForm_; }
-    void SensitivityClick();
-    TSensitivityForm* SensitivityForm() const { return sensitivityForm_; }
+    void OnActivated();
+    void OnApplicationActive();
+    void OnMinimized();
+    void OnRestored();
+    void ShowSceneEditor();
+    void ShowProjectEditor();
+    void ShowDetails();
+    DetailsWindow* Details() const { return detailsWindow_; }
+    void ShowSensitivity();
+    SensitivityWindow* Sensitivity() const { return sensitivityWindow_; }
 
     FrameLoop& Loop() { return loop_; }
     ProjectSession& Project() { return *project_; }
@@ -91,11 +91,11 @@ private:
     ProjectSession* project_ = nullptr;
     ModelExporter modelExporter_;
     ReportPdfExport pdfExport_;
-    QPointer<TPipeForm> pipeForm_;
-    QPointer<TSceneForm> sceneForm_;
+    QPointer<ProjectEditor> projectEditor_;
+    QPointer<SceneEditor> sceneEditor_;
     QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised
-    TDetailsForm* detailsForm_ = nullptr;
-    TSensitivityForm* sensitivityForm_ = nullptr;
+    DetailsWindow* detailsWindow_ = nullptr;
+    SensitivityWindow* sensitivityWindow_ = nullptr;
     PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
     QTimer* retryTimer_ = nullptr;     // a lost device is asked again later

@@ -15,10 +15,10 @@
 class QPushButton;
 class QScrollArea;
 
-class TDetailsForm : public QWidget {
+class DetailsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TDetailsForm(QWidget* parent = nullptr);
+    explicit DetailsWindow(QWidget* parent = nullptr);
 
     // Shows `report`; nothing is redrawn when it equals the one shown.
     void ShowReport(const PathReport& report);

@@ -1,4 +1,4 @@
-#include "PipeUnit.h"
+#include "ProjectEditor.h"
 
 #include "ColorGrid.h"
 #include "EditorPage.h"
@@ -29,9 +29,9 @@
 
 namespace {
 
-QString Mm() { return TPipeForm::tr("мм"); }
-QString MetresPerSecond() { return TPipeForm::tr("м/c"); }
-QString OpacityLabel() { return TPipeForm::tr("Прозрачность"); }
+QString Mm() { return ProjectEditor::tr("мм"); }
+QString MetresPerSecond() { return ProjectEditor::tr("м/c"); }
+QString OpacityLabel() { return ProjectEditor::tr("Прозрачность"); }
 
 // A value meant for `field`, rounded to the decimals the field takes: what the label shows
 // and "Применить" sets are one number.
@@ -45,13 +45,13 @@ QString Millimetres(double value, const SpinEdit* field)
 {
     const int decimals = field->decimals();
     return FormatNumber(QStringLiteral("#0") + (decimals > 0 ? QStringLiteral(".") + QString(decimals, '0') : QString()) +
-                            TPipeForm::tr(" мм"),
+                            ProjectEditor::tr(" мм"),
                         value);
 }
 
 } // namespace
 
-TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
+ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     : QWidget(parent, Qt::Dialog), textures_(textures)
 {
     setWindowTitle(tr("Редактирование проекта"));
@@ -94,23 +94,23 @@ TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
     inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox(), tr("Материал трубы"));
     inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox(), tr("Материал волновода"));
     for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
-        connect(choice, &MaterialChoice::MaterialsRequested, this, &TPipeForm::MaterialsButtonClick);
+        connect(choice, &MaterialChoice::MaterialsRequested, this, &ProjectEditor::MaterialsButtonClick);
         // A speed typed after choosing a material turns the choice into "Свой материал" only
         // after the store has followed the speed: the store follows the name as well.
-        connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this, [this] { UpDateParams(nullptr); });
+        connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this, [this] { UpdateStore(nullptr); });
     }
 
     // Nothing is recommended until the store is first filled.
     ApplyChordButton->setEnabled(false);
     ApplyShiftButton->setEnabled(false);
-    connect(ApplyChordButton, &QPushButton::clicked, this, &TPipeForm::ApplyRecommendedChord);
-    connect(ApplyShiftButton, &QPushButton::clicked, this, &TPipeForm::ApplyRecommendedShift);
-    connect(LoadPipeTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadPipeTextureBitBtnClick);
-    connect(LoadWTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadWTextureBitBtnClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TPipeForm::BitBtn1Click);
-    connect(LoadReflTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadReflTextureBitBtnClick);
-    connect(ScobaLoadTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::ScobaLoadTextureBitBtnClick);
-    connect(LoadUnitTextureBitBtn, &QPushButton::clicked, this, &TPipeForm::LoadUnitTextureBitBtnClick);
+    connect(ApplyChordButton, &QPushButton::clicked, this, &ProjectEditor::ApplyRecommendedChord);
+    connect(ApplyShiftButton, &QPushButton::clicked, this, &ProjectEditor::ApplyRecommendedShift);
+    connect(LoadPipeTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::LoadPipeTextureBitBtnClick);
+    connect(LoadWTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::LoadWTextureBitBtnClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &ProjectEditor::BitBtn1Click);
+    connect(LoadReflTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::LoadReflTextureBitBtnClick);
+    connect(ScobaLoadTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::ScobaLoadTextureBitBtnClick);
+    connect(LoadUnitTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::LoadUnitTextureBitBtnClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -118,7 +118,7 @@ TPipeForm::TPipeForm(TextureBank* textures, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog frame that fits every page
 }
 
-void TPipeForm::BuildPipeTab(QWidget* page)
+void ProjectEditor::BuildPipeTab(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -143,10 +143,10 @@ void TPipeForm::BuildPipeTab(QWidget* page)
         Opacity{&TrackBar1, Input::PipeOutOpacity, OpacityLabel()},
         Heading{tr("Внутренняя поверхность")},
         Opacity{&TrackBar2, Input::PipeInOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TPipeForm::BuildMainPage(QWidget* page)
+void ProjectEditor::BuildMainPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -159,10 +159,10 @@ void TPipeForm::BuildMainPage(QWidget* page)
         Check{&ViewAcoustLineCheckBox, Input::AcoustLineView, tr("Показать линии прозвучивания")},
         Heading{tr("Цвет и яркость линий")},
         Colour{&AcoustLineColorGrid, Input::AcoustLineColour, &AcoustLineTrackBar, Input::AcoustLineBrightness},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TPipeForm::BuildWaveguidePage(QWidget* page)
+void ProjectEditor::BuildWaveguidePage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -184,10 +184,10 @@ void TPipeForm::BuildWaveguidePage(QWidget* page)
         Check{&WTextureCheckBox, Input::WTextureView, tr("Текстура волновода (использовать)")},
         TextureButton{&LoadWTextureBitBtn, "LoadWTextureBitBtn", &WtextureFileNameStaticText, "WtextureFileNameStaticText", RowOf(SceneTexture::W).defaultFile},
         Opacity{&WAlfaTrackBar, Input::WOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TPipeForm::BuildPiezoPage(QWidget* page)
+void ProjectEditor::BuildPiezoPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -199,10 +199,10 @@ void TPipeForm::BuildPiezoPage(QWidget* page)
         Check{&PEPTextureViewCheckBox, Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
         TextureButton{&BitBtn1, "BitBtn1", &PEPTextureStaticText, "PEPTextureStaticText", RowOf(SceneTexture::PEP).defaultFile},
         Opacity{&PEPAlfaTrackBar, Input::PEPOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TPipeForm::BuildBracketPage(QWidget* page)
+void ProjectEditor::BuildBracketPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -216,10 +216,10 @@ void TPipeForm::BuildBracketPage(QWidget* page)
         Check{&ScViewTextureCheckBox, Input::ScTextureView, tr("Текстура скобы (использовать)")},
         TextureButton{&ScobaLoadTextureBitBtn, "ScobaLoadTextureBitBtn", &ScobaFileNameStaticText, "ScobaFileNameStaticText", RowOf(SceneTexture::Scoba).defaultFile},
         Opacity{&ScAlfaTrackBar, Input::ScOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TPipeForm::BuildHousingPage(QWidget* page)
+void ProjectEditor::BuildHousingPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -238,10 +238,10 @@ void TPipeForm::BuildHousingPage(QWidget* page)
         Check{&LEMOViewCheckBox, Input::LemoView, tr("Показать разъемы LEMO")},
         Spin{&LEMOHPBSuperSpin, Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
         Spin{&LEMO_2X_PBSuperSpin, Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TPipeForm::BuildReflectorTab(QWidget* page)
+void ProjectEditor::BuildReflectorTab(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
@@ -254,10 +254,10 @@ void TPipeForm::BuildReflectorTab(QWidget* page)
         Check{&ReflTextureViewCheckBox, Input::ReflTextureView, tr("Текстура отражателя (использовать)")},
         TextureButton{&LoadReflTextureBitBtn, "LoadReflTextureBitBtn", &ReflTextureFileNameStaticText, "ReflTextureFileNameStaticText", RowOf(SceneTexture::Refl).defaultFile},
         Opacity{&ReflAlfaTrackBar, Input::ReflOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpDateParams(sender); });
+    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
 }
 
-void TPipeForm::UpDateParams(QObject*)
+void ProjectEditor::UpdateStore(QObject*)
 {
     Parameters& p = Params;
     if (!p.ParamsActive) return;
@@ -274,20 +274,20 @@ void TPipeForm::UpDateParams(QObject*)
     emit paramsChanged();
 }
 
-ProjectInputs TPipeForm::Inputs() const
+ProjectInputs ProjectEditor::Inputs() const
 {
     ProjectInputs values;
     inputs_.Read(values);
     return values;
 }
 
-void TPipeForm::ShowInputs(const ProjectInputs& values)
+void ProjectEditor::ShowInputs(const ProjectInputs& values)
 {
     inputs_.Show(values);
-    UpDateParams(nullptr);
+    UpdateStore(nullptr);
 }
 
-void TPipeForm::ShowRecommendations()
+void ProjectEditor::ShowRecommendations()
 {
     const RecommendedGeometry recommended = RecommendedChordAndShift(Params.RPipe, Params.RPipeIn);
     // A wall thicker than twice the diameter leaves no real chord through its middle.
@@ -300,17 +300,17 @@ void TPipeForm::ShowRecommendations()
     ApplyShiftButton->setEnabled(recommendedShift_.has_value());
 }
 
-void TPipeForm::ApplyRecommendedChord()
+void ProjectEditor::ApplyRecommendedChord()
 {
     if (recommendedChord_) ChordLengthPBSuperSpin->setValue(*recommendedChord_);
 }
 
-void TPipeForm::ApplyRecommendedShift()
+void ProjectEditor::ApplyRecommendedShift()
 {
     if (recommendedShift_) ShiftFocusPBSuperSpin->setValue(*recommendedShift_);
 }
 
-void TPipeForm::SetMaterialLibrary(MaterialLibrary* library)
+void ProjectEditor::SetMaterialLibrary(MaterialLibrary* library)
 {
     materials_ = library;
     const std::vector<SoundMaterial> materials = library ? library->Materials() : std::vector<SoundMaterial>{};
@@ -318,14 +318,14 @@ void TPipeForm::SetMaterialLibrary(MaterialLibrary* library)
     WMaterialChoice->SetMaterials(materials);
 }
 
-void TPipeForm::MaterialsButtonClick()
+void ProjectEditor::MaterialsButtonClick()
 {
     if (!materials_) return;
     OpenMaterialsDialog(this, *materials_);
     SetMaterialLibrary(materials_);
 }
 
-void TPipeForm::LoadTexture(SceneTexture texture)
+void ProjectEditor::LoadTexture(SceneTexture texture)
 {
     const QString path = OpenPictureDialog(this, OpenPictureFilter());
     if (path.isEmpty()) return;
@@ -340,7 +340,7 @@ void TPipeForm::LoadTexture(SceneTexture texture)
     }
 }
 
-bool TPipeForm::LoadTextureFile(SceneTexture texture, const QString& path, std::string* notice)
+bool ProjectEditor::LoadTextureFile(SceneTexture texture, const QString& path, std::string* notice)
 {
     if (!textures_ || !textures_->Load(texture, path.toStdString(), notice)) return false;
     TextureFileLabel(texture)->SetFileName(path);
@@ -349,7 +349,7 @@ bool TPipeForm::LoadTextureFile(SceneTexture texture, const QString& path, std::
     return true;
 }
 
-void TPipeForm::LoadDefaultTexture(SceneTexture texture, const QString& folder)
+void ProjectEditor::LoadDefaultTexture(SceneTexture texture, const QString& folder)
 {
     if (textures_) textures_->LoadDefault(texture, folder.toStdString());
     TextureFileLabel(texture)->SetFileName(RowOf(texture).defaultFile);
@@ -357,7 +357,7 @@ void TPipeForm::LoadDefaultTexture(SceneTexture texture, const QString& folder)
     emit paramsChanged();
 }
 
-QPushButton* TPipeForm::TextureLoadButton(SceneTexture texture) const
+QPushButton* ProjectEditor::TextureLoadButton(SceneTexture texture) const
 {
     QPushButton* const buttons[] = {LoadPipeTextureBitBtn, LoadWTextureBitBtn,     BitBtn1,
                                     LoadReflTextureBitBtn, ScobaLoadTextureBitBtn, LoadUnitTextureBitBtn};
@@ -365,7 +365,7 @@ QPushButton* TPipeForm::TextureLoadButton(SceneTexture texture) const
     return buttons[IndexOf(texture)];
 }
 
-FileNameLabel* TPipeForm::TextureFileLabel(SceneTexture texture) const
+FileNameLabel* ProjectEditor::TextureFileLabel(SceneTexture texture) const
 {
     FileNameLabel* const labels[] = {PipeTxtuFileNameStaticText,    WtextureFileNameStaticText,
                                      PEPTextureStaticText,          ReflTextureFileNameStaticText,
@@ -374,9 +374,9 @@ FileNameLabel* TPipeForm::TextureFileLabel(SceneTexture texture) const
     return labels[IndexOf(texture)];
 }
 
-void TPipeForm::LoadPipeTextureBitBtnClick() { LoadTexture(SceneTexture::Pipe); }
-void TPipeForm::LoadWTextureBitBtnClick() { LoadTexture(SceneTexture::W); }
-void TPipeForm::BitBtn1Click() { LoadTexture(SceneTexture::PEP); }
-void TPipeForm::LoadReflTextureBitBtnClick() { LoadTexture(SceneTexture::Refl); }
-void TPipeForm::ScobaLoadTextureBitBtnClick() { LoadTexture(SceneTexture::Scoba); }
-void TPipeForm::LoadUnitTextureBitBtnClick() { LoadTexture(SceneTexture::Unit); }
+void ProjectEditor::LoadPipeTextureBitBtnClick() { LoadTexture(SceneTexture::Pipe); }
+void ProjectEditor::LoadWTextureBitBtnClick() { LoadTexture(SceneTexture::W); }
+void ProjectEditor::BitBtn1Click() { LoadTexture(SceneTexture::PEP); }
+void ProjectEditor::LoadReflTextureBitBtnClick() { LoadTexture(SceneTexture::Refl); }
+void ProjectEditor::ScobaLoadTextureBitBtnClick() { LoadTexture(SceneTexture::Scoba); }
+void ProjectEditor::LoadUnitTextureBitBtnClick() { LoadTexture(SceneTexture::Unit); }

@@ -1,3 +1,0 @@
-#include "Params.h"
-
-Parameters Params;
