@@ -263,6 +263,7 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
     projectEditor_ = projectEditor;
     sceneEditor_ = sceneEditor;
     project_->SetEditors(projectEditor, sceneEditor, DataFolder());
+    SetEditorsDriveStore();
     // Without continuous redrawing, a change in an editor is what asks for a frame.
     if (projectEditor) connect(projectEditor, &ProjectEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
     if (sceneEditor) connect(sceneEditor, &SceneEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
@@ -279,15 +280,21 @@ void MainWindow::OnActivated()
 
 void MainWindow::OnApplicationActive()
 {
-    Params.ParamsActive = 1;
-    if (projectEditor_) projectEditor_->UpdateStore(this);
-    if (sceneEditor_) sceneEditor_->UpdateStore(this);
+    editorsDriveStore_ = true;
+    SetEditorsDriveStore();
+}
+
+void MainWindow::SetEditorsDriveStore()
+{
+    if (projectEditor_) projectEditor_->SetDrivesStore(editorsDriveStore_);
+    if (sceneEditor_) sceneEditor_->SetDrivesStore(editorsDriveStore_);
 }
 
 void MainWindow::OnMinimized()
 {
     loop_.RenderActive = false;
-    Params.ParamsActive = 0;
+    editorsDriveStore_ = false;
+    SetEditorsDriveStore();
     // The open editors and the details and sensitivity windows go down with the main window, whatever the
     // window manager does with owned windows, and come back with it.
     editorsToRestore_.clear();
@@ -372,7 +379,7 @@ void MainWindow::CreateFont()
 
 void MainWindow::EndOfFrame()
 {
-    if (Params.SavePending) {
+    if (exporter_.SavePending()) {
         // The file gets a frame of its own, at its own size, of what the panel shows.
         exporter_.PerformPendingSave([this](QSize size, QImage& picture) {
             QString error;
@@ -404,7 +411,7 @@ void MainWindow::ChooseViewOperation(ViewOperation sender)
 
 void MainWindow::DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y)
 {
-    ApplyMouseMove(viewOperations_, buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), x, y);
+    ApplyMouseMove(viewOperations_, pointer_, buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), x, y);
     if (buttons & (Qt::LeftButton | Qt::RightButton)) RequestFrame();
 }
 
@@ -430,7 +437,7 @@ bool MainWindow::IdlePass()
     AttachDevice();
     if (done) {
         retryTimer_->start();
-    } else if (loop_.RenderActive && Params.ContinuousRedraw) {
+    } else if (loop_.RenderActive && (!sceneEditor_ || sceneEditor_->ContinuousRedraw())) {
         RequestFrame();
     }
     return done;

@@ -7,7 +7,7 @@
 #include "PictureExport.h"
 #include "ProjectSession.h"
 #include "ReportPdfExport.h"
-#include "ViewNavigation.h"
+#include "engine/ViewNavigation.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -37,6 +37,7 @@ public:
     void SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEditor);
 
     // Application and window events.
+    bool EditorsDriveStore() const { return editorsDriveStore_; }
     void OnActivated();
     void OnApplicationActive();
     void OnMinimized();
@@ -80,12 +81,15 @@ private:
     void CreateFont();
     void EndOfFrame();
     void ShowPathReport();
+    // The editors follow editorsDriveStore_: off while minimised, on once the program is active.
+    void SetEditorsDriveStore();
 
     FrameLoop loop_;
     DrawPanel* drawPanel_ = nullptr;
     StatusPanel* statusPanels_[4] = {};
     QToolButton* modeButtons_[4] = {};
     ViewOperationButtons viewOperations_;
+    PointerPosition pointer_;
     FrameRateMeter meter_;
     PictureExporter exporter_;
     ProjectSession* project_ = nullptr;
@@ -100,5 +104,6 @@ private:
     QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
     QTimer* retryTimer_ = nullptr;     // a lost device is asked again later
     bool minimized_ = false;
+    bool editorsDriveStore_ = false;  // until the program is first active
     bool errorShown_ = false;
 };

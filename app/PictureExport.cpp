@@ -3,7 +3,6 @@
 #include "PictureSizeBox.h"
 #include "engine/ScenePicture.h"
 #include "files/SafeWrite.h"
-#include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
 
@@ -73,25 +72,31 @@ QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
         if (!declined) {
             dialogFileName_ = answer.fileName;
             filterIndex_ = answer.filterIndex;
-            Params.SaveFileName = finalName.toStdString();
+            pendingFileName_ = finalName;
             const QSize chosen = answer.pictureSize.isEmpty() ? request.pictureSize : answer.pictureSize;
             if (type) {
                 if (chosen != request.pictureSize) chosenHeight_ = chosen.height();
-                pendingSize_ = chosen;
-                Params.SaveFormat = static_cast<int32_t>(type->format);
-                Params.SavePending = 1;
+                SetPending(finalName, static_cast<int>(type->format), chosen);
             }
         }
     }
-    return QString::fromStdString(Params.SaveFileName) + QStringLiteral("  ") + QString::number(filterIndex_);
+    return pendingFileName_ + QStringLiteral("  ") + QString::number(filterIndex_);
+}
+
+void PictureExporter::SetPending(const QString& fileName, int format, QSize size)
+{
+    pending_ = true;
+    pendingFileName_ = fileName;
+    pendingFormat_ = format;
+    pendingSize_ = size;
 }
 
 void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
 {
-    if (!Params.SavePending) return;
-    Params.SavePending = 0;
+    if (!pending_) return;
+    pending_ = false;
 
-    const QString fileName = QString::fromStdString(Params.SaveFileName);
+    const QString fileName = pendingFileName_;
     auto report = [](const std::function<void(const QString&)>& show, const QString& text) {
         if (show) show(text);
     };
@@ -99,7 +104,7 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     QString error;
     if (!takePicture || !takePicture(pendingSize_, picture)) {
         report(dialogs_.showError, CannotWriteFile(fileName, QCoreApplication::translate("PictureExport", "нет изображения")));
-    } else if (!WritePicture(picture, fileName, Params.SaveFormat, error)) {
+    } else if (!WritePicture(picture, fileName, pendingFormat_, error)) {
         report(dialogs_.showError, CannotWriteFile(fileName, error));
     } else {
         report(dialogs_.showInfo, QCoreApplication::translate("PictureExport", "Создан/обновлен файл ") + fileName);

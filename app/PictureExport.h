@@ -2,8 +2,7 @@
 // Saving the picture of the 3D view to an image file.
 //
 // The drawing panel's context menu calls SaveToFileMenuClick: the user picks a file, a type
-// and the picture's size; that only marks a save as pending in the parameter store
-// (SavePending, SaveFormat, SaveFileName). The next frame, right after Present, calls
+// and the picture's size; that only marks a save as pending (the file, its format, the size). The next frame, right after Present, calls
 // PerformPendingSave, which has a picture of that size rendered and writes it in the chosen
 // format, then confirms or reports why the file could not be written.
 //
@@ -64,16 +63,23 @@ public:
 
     // Context-menu entry "Сохранить в файл". Runs the save dialog, proposing defaultSize (or
     // the last chosen height in the panel's proportions) up to maxSide; when a file is chosen,
-    // sets SaveFileName (its extension made that of the chosen type), SaveFormat and
-    // SavePending, and keeps the chosen size for the save. An existing file is replaced only
+    // marks a save of that file (its extension made that of the chosen type) in the chosen
+    // format as pending, and keeps the chosen size for the save. An existing file is replaced only
     // when the user agrees; declining acts as a cancel. Returns the window caption in every
-    // case: SaveFileName, two spaces and the dialog's filter index.
+    // case: the pending file's name, two spaces and the dialog's filter index.
     QString SaveToFileMenuClick(QSize defaultSize, int maxSide);
+
+    // A save of a picture of size to fileName in format (a PictureFormat's value) is due at
+    // the next frame.
+    void SetPending(const QString& fileName, int format, QSize size);
+    bool SavePending() const { return pending_; }
+    int PendingFormat() const { return pendingFormat_; }
+    const QString& PendingFileName() const { return pendingFileName_; }
 
     // Renders a picture of the given size; false when it cannot.
     using PictureSource = std::function<bool(QSize size, QImage& picture)>;
     // After Present: when a save is pending, clears it (a save is attempted once), writes the
-    // picture of the chosen size to SaveFileName in SaveFormat and shows "Создан/обновлен файл "
+    // picture of the chosen size to the pending file in its format and shows "Создан/обновлен файл "
     // with the name, or an error naming the file and the reason.
     void PerformPendingSave(const PictureSource& takePicture);
     QSize PendingSize() const { return pendingSize_; }
@@ -87,6 +93,9 @@ private:
     QString dialogFileName_ = QStringLiteral("NoName");
     int filterIndex_ = 1;
     int chosenHeight_ = 0;  // 0: the default height
+    bool pending_ = false;
+    QString pendingFileName_ = QStringLiteral("NoName.bmp");
+    int pendingFormat_ = 0;
     QSize pendingSize_;
 };
 

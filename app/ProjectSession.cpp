@@ -1,7 +1,7 @@
 #include "ProjectSession.h"
 
 #include "InputHistory.h"
-#include "ViewNavigation.h"
+#include "engine/ViewNavigation.h"
 #include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
 #include "editors/SceneEditor.h"

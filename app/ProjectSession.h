@@ -43,7 +43,7 @@ ProjectDialogs QtProjectDialogs(QWidget* parent);
 // The whole project: the editors' values and textures, and the view.
 ProjectData CollectProject(const ProjectControls& controls);
 // All or nothing, as ProjectControls::Apply, then the view (bounded as a loaded view is).
-// The editors may be hidden; with Params.ParamsActive set the store follows at once, else at
+// The editors may be hidden; while they drive the store it follows at once, else at
 // the next activation.
 bool ApplyProject(ProjectControls& controls, const ProjectData& data, QStringList& notes, QString& reason);
 

@@ -25,7 +25,6 @@ bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextur
         error = ProjectLoadError(fileName, reason);
         return false;
     }
-    Params.ParamsActive = 1;
     DeriveStore(inputs, Params);
     if (loadTextures) loadTextures(data.textures, notes);
     ApplyView(data.view, inputs, Params, notes);

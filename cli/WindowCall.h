@@ -5,13 +5,14 @@
 // are built from one source tree; the numbers let the program refuse a module built for
 // another layout of the request.
 #include "CommandLine.h"
+#include "model/Params.h"
 
 #include <cstddef>
 
 inline constexpr const char* kWindowModuleFile = "chord-window.so";
 inline constexpr const char* kWindowModuleEntry = "chord_window_module";
 // Raised whenever WindowModule, WindowWork or the runner's arguments change their meaning.
-inline constexpr int kWindowModuleAbi = 1;
+inline constexpr int kWindowModuleAbi = 2;
 
 // What the module is asked to do.
 enum class WindowWork : int {
@@ -25,7 +26,9 @@ struct WindowModule {
     int abi;
     std::size_t requestSize;  // sizeof(CommandRequest) in the module
     // Does the work, making its own application object from argc/argv; returns an ExitStatus.
-    int (*run)(WindowWork work, const CommandRequest& request, int& argc, char** argv);
+    // programStore is the program's parameter store, which the module must share (it finds
+    // it when it is loaded; a module that has a store of its own refuses the work).
+    int (*run)(WindowWork work, const CommandRequest& request, int& argc, char** argv, const Parameters& programStore);
 };
 
 using WindowModuleEntry = const WindowModule* (*)();

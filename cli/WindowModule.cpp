@@ -2,6 +2,7 @@
 
 #include "RunLanguage.h"
 
+#include "model/Params.h"
 #include "platform/qt/ProgramModule.h"
 
 #include <QCoreApplication>
@@ -36,5 +37,5 @@ int RunInWindowModule(WindowWork work, const CommandRequest& request, int& argc,
                                  QT_TRANSLATE_NOOP("WindowModule", "Модуль окна %1 собран для другой версии программы"),
                                  module.file);
     StopApplyingLanguage();
-    return window->run(work, request, argc, argv);
+    return window->run(work, request, argc, argv, Params);
 }

@@ -67,8 +67,7 @@ public:
     void operator()(const rows::Check& r)
     {
         const InputEntry& entry = EntryOf(r.input);
-        *r.control = AddCheck(entry.key, r.caption, entry.start != 0);
-        inputs_.Add(r.input, *r.control, r.caption);
+        inputs_.Add(r.input, AddCheck(entry.key, r.caption, entry.start != 0), r.caption);
     }
 
     void operator()(const rows::Setting& r) { *r.control = AddCheck(r.name, r.caption, r.checked); }
@@ -76,15 +75,15 @@ public:
     void operator()(const rows::Spin& r)
     {
         grid_->addWidget(new QLabel(r.caption.join('\n'), page_), row_, CaptionColumn);
-        *r.control = AddSpin(r.input, FirstSpinColumn, r.caption.join(' ').simplified());
+        AddSpin(r.input, FirstSpinColumn, r.caption.join(' ').simplified());
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 1);
     }
 
     void operator()(const rows::SpinPair& r)
     {
         grid_->addWidget(new QLabel(r.caption, page_), row_, CaptionColumn);
-        *r.first = AddSpin(r.firstInput, FirstSpinColumn, (r.caption + ' ' + heads_.value(0)).simplified());
-        *r.second = AddSpin(r.secondInput, FirstSpinColumn + 1, (r.caption + ' ' + heads_.value(1)).simplified());
+        AddSpin(r.firstInput, FirstSpinColumn, (r.caption + ' ' + heads_.value(0)).simplified());
+        AddSpin(r.secondInput, FirstSpinColumn + 1, (r.caption + ' ' + heads_.value(1)).simplified());
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 2);
     }
 
@@ -108,10 +107,8 @@ public:
         auto* grid = new ColorGrid(static_cast<int>(EntryOf(r.colour).start), page_);
         grid->setObjectName(EntryOf(r.colour).key);
         QObject::connect(grid, &ColorGrid::ForegroundIndexChanged, page_, [onChange = onChange_, grid] { onChange(grid); });
-        *r.grid = grid;
         inputs_.Add(r.colour, grid, QCoreApplication::translate("EditorPage", "Цвет (%1)").arg(title_));
         auto* brightness = InputTrackBar(r.brightnessInput, QSlider::TicksAbove, 1, QCoreApplication::translate("EditorPage", "Яркость (%1)").arg(title_));
-        *r.brightness = brightness;
         auto* line = new QHBoxLayout;
         line->setSpacing(12);
         line->addWidget(grid);
@@ -124,7 +121,6 @@ public:
         // The pipe's two surfaces are told apart by their headings.
         const QString where = heading_.startsWith(QCoreApplication::translate("EditorPage", "Цвет")) ? title_ : heading_;
         auto* slider = InputTrackBar(r.input, QSlider::TicksBelow, 4, QStringLiteral("%1 (%2)").arg(r.label, where));
-        *r.control = slider;
         grid_->addWidget(new QLabel(r.label, page_), row_, CaptionColumn);
         grid_->addWidget(slider, row_++, FirstSpinColumn, 1, ColumnCount - FirstSpinColumn);
     }
@@ -135,7 +131,6 @@ public:
         auto* group = new RadioGroup(r.caption, r.items, static_cast<int>(entry.start), page_);
         group->setObjectName(entry.key);
         QObject::connect(group, &RadioGroup::ItemIndexChanged, page_, [onChange = onChange_, group] { onChange(group); });
-        *r.control = group;
         inputs_.Add(r.input, group, r.caption);
         grid_->addWidget(group, row_++, 0, 1, ColumnCount);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Builds an editor page from a table of rows, top to bottom: each row creates its controls,
-// names them, stores them in the form's members and connects their change to the form's
-// update. A control of a project input takes its name, limits and start value from the
-// inputs' table and is listed in the editor's InputWidgets. Captions sit in the first column,
+// names them and connects their change to the editor's handler. A control of a project input
+// takes its name, limits and start value from the inputs' table and is listed in the editor's
+// InputWidgets, through which the editor reaches it by its Input; other controls are stored
+// where the row says. Captions sit in the first column,
 // spin edits in the next ones, units last.
 #include "SpinEdit.h"
 #include "model/ProjectInputs.h"
@@ -28,7 +29,6 @@ namespace rows {
 
 // Bold check box across the page.
 struct Check {
-    QCheckBox** control;
     Input input;
     QString caption;
 };
@@ -43,7 +43,6 @@ struct Setting {
 
 // Caption (one line per entry), spin edit, unit.
 struct Spin {
-    SpinEdit** control;
     Input input;
     QStringList caption;
     QString unit;
@@ -51,9 +50,7 @@ struct Spin {
 
 // Caption, two spin edits side by side, unit.
 struct SpinPair {
-    SpinEdit** first;
     Input firstInput;
-    SpinEdit** second;
     Input secondInput;
     QString caption;
     QString unit;
@@ -71,21 +68,17 @@ struct Heading {
 
 // Colour grid with its brightness track bar (1..16, ticks above).
 struct Colour {
-    ColorGrid** grid;
     Input colour;
-    QSlider** brightness;
     Input brightnessInput;
 };
 
 // Opacity track bar (1..64, ticks below) after its label.
 struct Opacity {
-    QSlider** control;
     Input input;
     QString label;
 };
 
 struct Radio {
-    RadioGroup** control;
     Input input;
     QString caption;
     QStringList items;

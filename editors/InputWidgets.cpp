@@ -75,11 +75,13 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
     return QString::number(inputs.Number(input), 'g', 12);
 }
 
-void InputWidgets::Read(ProjectInputs& inputs) const
+void InputWidgets::ReadOne(const QWidget* widget, ProjectInputs& inputs) const
 {
-    for (const auto& [input, widget] : widgets_) {
+    for (const auto& [input, shown] : widgets_) {
+        if (shown != widget) continue;
         if (EntryOf(input).kind == InputKind::Material) inputs.SetText(input, ChoiceOf(widget)->MaterialName().toStdString());
         else inputs.SetNumber(input, NumberOf(widget));
+        return;
     }
 }
 

@@ -25,8 +25,8 @@ public:
     QString ValueText(Input input, const ProjectInputs& inputs) const;
     const std::vector<std::pair<Input, QWidget*>>& All() const { return widgets_; }
 
-    // The controls' values into inputs; the inputs of other editors are left alone.
-    void Read(ProjectInputs& inputs) const;
+    // The value the control widget shows into inputs, when it is one of these controls.
+    void ReadOne(const QWidget* widget, ProjectInputs& inputs) const;
     // Sets the controls quietly, so the editor's update runs once afterwards. A material is
     // shown after the speeds, and only where they are its own.
     void Show(const ProjectInputs& inputs) const;

@@ -89,15 +89,15 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     PageControl->setCurrentWidget(PEPPageControl);
     PEPPageControl->setCurrentIndex(1);
 
-    PipeMaterialChoice->Attach(CLPipe_PBSuperSpin, CTPipe_PBSuperSpin);
-    WMaterialChoice->Attach(CLWSpeed_PBSuperSpin, nullptr);
+    PipeMaterialChoice->Attach(SpinOf(Input::CLPipe), SpinOf(Input::CTPipe));
+    WMaterialChoice->Attach(SpinOf(Input::CLWSpeed), nullptr);
     inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox(), tr("Материал трубы"));
     inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox(), tr("Материал волновода"));
     for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
         connect(choice, &MaterialChoice::MaterialsRequested, this, &ProjectEditor::MaterialsButtonClick);
         // A speed typed after choosing a material turns the choice into "Свой материал" only
         // after the store has followed the speed: the store follows the name as well.
-        connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this, [this] { UpdateStore(nullptr); });
+        connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this, [this, choice] { Edited(choice->ComboBox()); });
     }
 
     // Nothing is recommended until the store is first filled.
@@ -105,12 +105,8 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     ApplyShiftButton->setEnabled(false);
     connect(ApplyChordButton, &QPushButton::clicked, this, &ProjectEditor::ApplyRecommendedChord);
     connect(ApplyShiftButton, &QPushButton::clicked, this, &ProjectEditor::ApplyRecommendedShift);
-    connect(LoadPipeTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::LoadPipeTextureBitBtnClick);
-    connect(LoadWTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::LoadWTextureBitBtnClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &ProjectEditor::BitBtn1Click);
-    connect(LoadReflTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::LoadReflTextureBitBtnClick);
-    connect(ScobaLoadTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::ScobaLoadTextureBitBtnClick);
-    connect(LoadUnitTextureBitBtn, &QPushButton::clicked, this, &ProjectEditor::LoadUnitTextureBitBtnClick);
+    for (const SceneTextureRow& row : SceneTextureRows)
+        connect(TextureLoadButton(row.id), &QPushButton::clicked, this, [this, texture = row.id] { LoadTexture(texture); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -122,44 +118,44 @@ void ProjectEditor::BuildPipeTab(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Check{&ViewPipeCheckBox, Input::ViewPipe, tr("Показать трубу")},
+        Check{Input::ViewPipe, tr("Показать трубу")},
         Widget{PipeMaterialChoice = new MaterialChoice(MaterialChoice::Use::Pipe, "Pipe")},
-        Spin{&CLPipe_PBSuperSpin, Input::CLPipe, {tr("Скорость продольных"), tr("волн")}, MetresPerSecond()},
-        Spin{&CTPipe_PBSuperSpin, Input::CTPipe, {tr("Скорость поперечных"), tr("волн")}, MetresPerSecond()},
+        Spin{Input::CLPipe, {tr("Скорость продольных"), tr("волн")}, MetresPerSecond()},
+        Spin{Input::CTPipe, {tr("Скорость поперечных"), tr("волн")}, MetresPerSecond()},
         Heading{tr("Типоразмер")},
-        Spin{&DPipePBSuperSpin, Input::DPipe, {tr("Диаметр трубы")}, Mm()},
-        Spin{&HPipePBSuperSpin, Input::HPipe, {tr("Толщина стенки")}, Mm()},
+        Spin{Input::DPipe, {tr("Диаметр трубы")}, Mm()},
+        Spin{Input::HPipe, {tr("Толщина стенки")}, Mm()},
         Heading{tr("Изображение")},
-        Spin{&FiSectorPBSuperSpin, Input::FiSector, {tr("Сектор трубы")}, tr("град")},
-        Spin{&StartPipeHiPBSuperSpin, Input::StartPipeHi, {tr("Отступ сверху")}, Mm()},
-        Spin{&StartPipeLoPBSuperSpin, Input::StartPipeLo, {tr("Отступ снизу")}, Mm()},
-        Spin{&EndPipePBSuperSpin, Input::EndPipe, {tr("Конец")}, Mm()},
+        Spin{Input::FiSector, {tr("Сектор трубы")}, tr("град")},
+        Spin{Input::StartPipeHi, {tr("Отступ сверху")}, Mm()},
+        Spin{Input::StartPipeLo, {tr("Отступ снизу")}, Mm()},
+        Spin{Input::EndPipe, {tr("Конец")}, Mm()},
         Heading{tr("Цвет и яркость материала")},
-        Colour{&PipeColorGrid, Input::PipeColour, &PipeColorTrackBar, Input::PipeBrightness},
-        Check{&PipeTextureViewCheckBox, Input::PipeTextureView, tr("Текстура трубы (использовать)")},
-        TextureButton{&LoadPipeTextureBitBtn, "LoadPipeTextureBitBtn", &PipeTxtuFileNameStaticText, "PipeTxtuFileNameStaticText", RowOf(SceneTexture::Pipe).defaultFile},
-        Check{&ViewPipeBorderCheckBox, Input::ViewPipeBorder, tr("Показать переднюю кромку")},
+        Colour{Input::PipeColour, Input::PipeBrightness},
+        Check{Input::PipeTextureView, tr("Текстура трубы (использовать)")},
+        TextureButton{&textureButtons_[IndexOf(SceneTexture::Pipe)], "LoadPipeTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Pipe)], "PipeTxtuFileNameStaticText", RowOf(SceneTexture::Pipe).defaultFile},
+        Check{Input::ViewPipeBorder, tr("Показать переднюю кромку")},
         Heading{tr("Наружняя поверхность")},
-        Opacity{&TrackBar1, Input::PipeOutOpacity, OpacityLabel()},
+        Opacity{Input::PipeOutOpacity, OpacityLabel()},
         Heading{tr("Внутренняя поверхность")},
-        Opacity{&TrackBar2, Input::PipeInOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Opacity{Input::PipeInOpacity, OpacityLabel()},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void ProjectEditor::BuildMainPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Spin{&M_PBSuperSpin, Input::MDistance, {tr("Расстояние  M между"), tr("отражателем и хордой")}, Mm()},
-        Spin{&ChordLengthPBSuperSpin, Input::ChordLength, {tr("Длина хорды")}, Mm()},
+        Spin{Input::MDistance, {tr("Расстояние  M между"), tr("отражателем и хордой")}, Mm()},
+        Spin{Input::ChordLength, {tr("Длина хорды")}, Mm()},
         ValueLabel{&RecomendLabel, "RecomendLabel", tr("Рекомендованное значение"), tr("XXXXX мм"), &ApplyChordButton, "ApplyChordButton"},
-        Spin{&ShiftFocusPBSuperSpin, Input::ShiftFocus, {tr("Смещение фокуса"), tr("вверх-вниз"), tr("от нуля координат")}, Mm()},
+        Spin{Input::ShiftFocus, {tr("Смещение фокуса"), tr("вверх-вниз"), tr("от нуля координат")}, Mm()},
         ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", tr("Рекомендованное значение"), tr("XXXXX мм"), &ApplyShiftButton, "ApplyShiftButton"},
-        Check{&HView_CheckBox, Input::ChordView, tr("Показать хорду")},
-        Check{&ViewAcoustLineCheckBox, Input::AcoustLineView, tr("Показать линии прозвучивания")},
+        Check{Input::ChordView, tr("Показать хорду")},
+        Check{Input::AcoustLineView, tr("Показать линии прозвучивания")},
         Heading{tr("Цвет и яркость линий")},
-        Colour{&AcoustLineColorGrid, Input::AcoustLineColour, &AcoustLineTrackBar, Input::AcoustLineBrightness},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Colour{Input::AcoustLineColour, Input::AcoustLineBrightness},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void ProjectEditor::BuildWaveguidePage(QWidget* page)
@@ -167,124 +163,135 @@ void ProjectEditor::BuildWaveguidePage(QWidget* page)
     using namespace rows;
     BuildPage(page, {
         Widget{WMaterialChoice = new MaterialChoice(MaterialChoice::Use::Waveguide, "W")},
-        Spin{&CLWSpeed_PBSuperSpin, Input::CLWSpeed, {tr("Скорость продольных"), tr("волн в волноводе")}, MetresPerSecond()},
-        Radio{&CaseRadioGroup, Input::SoundingCase, tr("Вариант прозвучивания"),
+        Spin{Input::CLWSpeed, {tr("Скорость продольных"), tr("волн в волноводе")}, MetresPerSecond()},
+        Radio{Input::SoundingCase, tr("Вариант прозвучивания"),
               {tr("T- Поперечные волны в трубе"), tr("L- Продольные волны в трубе")}},
-        Spin{&WLengthPBSuperSpin, Input::WLength, {tr("Длина волновода"), tr("по оси")}, Mm()},
-        Spin{&WDiametrPBSuperSpin, Input::WDiameter, {tr("Диаметр волновода")}, Mm()},
-        Spin{&WDDiametrPBSuperSpin, Input::WDDiameter, {tr("Диаметр основания")}, Mm()},
-        Spin{&WDLengthPBSuperSpin, Input::WDLength, {tr("Толщина основания")}, Mm()},
-        Spin{&WNormalLengthPBSuperSpin, Input::WNormalLength, {tr("Длина нормали к трубе")}, Mm()},
-        Check{&WNormalView_CheckBox, Input::WNormalView, tr("Показать нормаль к трубе")},
-        Check{&WTauCheckBox, Input::WTauView, tr("Показать касательную к трубе")},
-        Check{&WAxeView_CheckBox, Input::WAxeView, tr("Показать ось волновода")},
-        Check{&WView_CheckBox, Input::WView, tr("Показать волновод")},
+        Spin{Input::WLength, {tr("Длина волновода"), tr("по оси")}, Mm()},
+        Spin{Input::WDiameter, {tr("Диаметр волновода")}, Mm()},
+        Spin{Input::WDDiameter, {tr("Диаметр основания")}, Mm()},
+        Spin{Input::WDLength, {tr("Толщина основания")}, Mm()},
+        Spin{Input::WNormalLength, {tr("Длина нормали к трубе")}, Mm()},
+        Check{Input::WNormalView, tr("Показать нормаль к трубе")},
+        Check{Input::WTauView, tr("Показать касательную к трубе")},
+        Check{Input::WAxeView, tr("Показать ось волновода")},
+        Check{Input::WView, tr("Показать волновод")},
         Heading{tr("Цвет и яркость материала волновода")},
-        Colour{&WColorGrid, Input::WColour, &WTrackBar, Input::WBrightness},
-        Check{&WTextureCheckBox, Input::WTextureView, tr("Текстура волновода (использовать)")},
-        TextureButton{&LoadWTextureBitBtn, "LoadWTextureBitBtn", &WtextureFileNameStaticText, "WtextureFileNameStaticText", RowOf(SceneTexture::W).defaultFile},
-        Opacity{&WAlfaTrackBar, Input::WOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Colour{Input::WColour, Input::WBrightness},
+        Check{Input::WTextureView, tr("Текстура волновода (использовать)")},
+        TextureButton{&textureButtons_[IndexOf(SceneTexture::W)], "LoadWTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::W)], "WtextureFileNameStaticText", RowOf(SceneTexture::W).defaultFile},
+        Opacity{Input::WOpacity, OpacityLabel()},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void ProjectEditor::BuildPiezoPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Spin{&PEPDiametrPBSuperSpin, Input::PEPDiameter, {tr("Диаметор пъзоэлемента")}, Mm()},
-        Spin{&PEPLengthPBSuperSpin, Input::PEPLength, {tr("Толщина пъзопластины")}, Mm()},
-        Check{&PEPViewCheckBox, Input::PEPView, tr("Показать пъезоэлемент")},
+        Spin{Input::PEPDiameter, {tr("Диаметор пъзоэлемента")}, Mm()},
+        Spin{Input::PEPLength, {tr("Толщина пъзопластины")}, Mm()},
+        Check{Input::PEPView, tr("Показать пъезоэлемент")},
         Heading{tr("Цвет и яркость материала")},
-        Colour{&PEPColorGrid, Input::PEPColour, &PEPTrackBar, Input::PEPBrightness},
-        Check{&PEPTextureViewCheckBox, Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
-        TextureButton{&BitBtn1, "BitBtn1", &PEPTextureStaticText, "PEPTextureStaticText", RowOf(SceneTexture::PEP).defaultFile},
-        Opacity{&PEPAlfaTrackBar, Input::PEPOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Colour{Input::PEPColour, Input::PEPBrightness},
+        Check{Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
+        TextureButton{&textureButtons_[IndexOf(SceneTexture::PEP)], "BitBtn1", &textureLabels_[IndexOf(SceneTexture::PEP)], "PEPTextureStaticText", RowOf(SceneTexture::PEP).defaultFile},
+        Opacity{Input::PEPOpacity, OpacityLabel()},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void ProjectEditor::BuildBracketPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&ScobaRadioGroup, Input::ScobaKind, tr("Вариант скобы"), {tr("Сзади (Z)"), tr("Сверху (Y)")}},
-        Spin{&ScLengthPBSuperSpin, Input::ScLength, {tr("Длина ушка")}, Mm()},
-        Spin{&ScWidthPBSuperSpin, Input::ScWidth, {tr("Ширина ушка")}, Mm()},
-        Check{&ScAxesViewCheckBox, Input::ScAxesView, tr("Показать оси скобы")},
-        Check{&ScViewCheckBox, Input::ScView, tr("Показать СКОБУ")},
+        Radio{Input::ScobaKind, tr("Вариант скобы"), {tr("Сзади (Z)"), tr("Сверху (Y)")}},
+        Spin{Input::ScLength, {tr("Длина ушка")}, Mm()},
+        Spin{Input::ScWidth, {tr("Ширина ушка")}, Mm()},
+        Check{Input::ScAxesView, tr("Показать оси скобы")},
+        Check{Input::ScView, tr("Показать СКОБУ")},
         Heading{tr("Цвет и яркость материала скобы")},
-        Colour{&ScColorGrid, Input::ScColour, &ScTrackBar, Input::ScBrightness},
-        Check{&ScViewTextureCheckBox, Input::ScTextureView, tr("Текстура скобы (использовать)")},
-        TextureButton{&ScobaLoadTextureBitBtn, "ScobaLoadTextureBitBtn", &ScobaFileNameStaticText, "ScobaFileNameStaticText", RowOf(SceneTexture::Scoba).defaultFile},
-        Opacity{&ScAlfaTrackBar, Input::ScOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Colour{Input::ScColour, Input::ScBrightness},
+        Check{Input::ScTextureView, tr("Текстура скобы (использовать)")},
+        TextureButton{&textureButtons_[IndexOf(SceneTexture::Scoba)], "ScobaLoadTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Scoba)], "ScobaFileNameStaticText", RowOf(SceneTexture::Scoba).defaultFile},
+        Opacity{Input::ScOpacity, OpacityLabel()},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void ProjectEditor::BuildHousingPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&UnitKindRadioGroup, Input::UnitKind, tr("Вариант корпуса"), {tr("Полукруглый"), tr("пока нет")}},
-        Spin{&UWidthPBSuperSpin, Input::UWidth, {tr("Ширина")}, Mm()},
-        Spin{&ULengthPBSuperSpin, Input::ULength, {tr("Толщина")}, Mm()},
-        Spin{&UHeightPBSuperSpin, Input::UHeight, {tr("Высота")}, Mm()},
-        Spin{&UZShiftPBSuperSpin, Input::UZShift, {tr("Сдвиг по оси Z")}, Mm()},
-        Check{&UContureViewCheckBox, Input::UContureView, tr("Показать контур корпуса")},
-        Check{&UViewCheckBox, Input::UView, tr("Показать КОРПУС")},
+        Radio{Input::UnitKind, tr("Вариант корпуса"), {tr("Полукруглый"), tr("пока нет")}},
+        Spin{Input::UWidth, {tr("Ширина")}, Mm()},
+        Spin{Input::ULength, {tr("Толщина")}, Mm()},
+        Spin{Input::UHeight, {tr("Высота")}, Mm()},
+        Spin{Input::UZShift, {tr("Сдвиг по оси Z")}, Mm()},
+        Check{Input::UContureView, tr("Показать контур корпуса")},
+        Check{Input::UView, tr("Показать КОРПУС")},
         Heading{tr("Цвет и яркость материала корпуса")},
-        Colour{&UColorGrid, Input::UColour, &UTrackBar, Input::UBrightness},
-        Check{&UTextureViewCheckBox, Input::UTextureView, tr("Текстура корпуса (использовать)")},
-        TextureButton{&LoadUnitTextureBitBtn, "LoadUnitTextureBitBtn", &UnitTextureFileNameStaticText, "UnitTextureFileNameStaticText", RowOf(SceneTexture::Unit).defaultFile},
-        Opacity{&UAlfaTrackBar, Input::UOpacity, OpacityLabel()},
-        Check{&LEMOViewCheckBox, Input::LemoView, tr("Показать разъемы LEMO")},
-        Spin{&LEMOHPBSuperSpin, Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
-        Spin{&LEMO_2X_PBSuperSpin, Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Colour{Input::UColour, Input::UBrightness},
+        Check{Input::UTextureView, tr("Текстура корпуса (использовать)")},
+        TextureButton{&textureButtons_[IndexOf(SceneTexture::Unit)], "LoadUnitTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Unit)], "UnitTextureFileNameStaticText", RowOf(SceneTexture::Unit).defaultFile},
+        Opacity{Input::UOpacity, OpacityLabel()},
+        Check{Input::LemoView, tr("Показать разъемы LEMO")},
+        Spin{Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
+        Spin{Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void ProjectEditor::BuildReflectorTab(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Radio{&ReflectorRadioGroup, Input::ReflectorKind, tr("Вариант отражателя"),
+        Radio{Input::ReflectorKind, tr("Вариант отражателя"),
               {tr("НЕТ"), tr("Плоскодонное отверстие горизонтально"), tr("Плоскодонное отверстие по лучу"), tr("Цилиндр вертикально")}},
-        Spin{&ReflDiameterPBSuperSpin, Input::ReflDiameter, {tr("Диаметр отражателя")}, Mm()},
-        Spin{&ReflLengthPBSuperSpin, Input::ReflLength, {tr("Длина отражателя"), tr("по оси")}, Mm()},
+        Spin{Input::ReflDiameter, {tr("Диаметр отражателя")}, Mm()},
+        Spin{Input::ReflLength, {tr("Длина отражателя"), tr("по оси")}, Mm()},
         Heading{tr("Цвет и яркость материала отражателя")},
-        Colour{&ReflColorGrid, Input::ReflColour, &ReflTrackBar, Input::ReflBrightness},
-        Check{&ReflTextureViewCheckBox, Input::ReflTextureView, tr("Текстура отражателя (использовать)")},
-        TextureButton{&LoadReflTextureBitBtn, "LoadReflTextureBitBtn", &ReflTextureFileNameStaticText, "ReflTextureFileNameStaticText", RowOf(SceneTexture::Refl).defaultFile},
-        Opacity{&ReflAlfaTrackBar, Input::ReflOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Colour{Input::ReflColour, Input::ReflBrightness},
+        Check{Input::ReflTextureView, tr("Текстура отражателя (использовать)")},
+        TextureButton{&textureButtons_[IndexOf(SceneTexture::Refl)], "LoadReflTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Refl)], "ReflTextureFileNameStaticText", RowOf(SceneTexture::Refl).defaultFile},
+        Opacity{Input::ReflOpacity, OpacityLabel()},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
-void ProjectEditor::UpdateStore(QObject*)
+void ProjectEditor::Edited(QObject* sender)
 {
-    Parameters& p = Params;
-    if (!p.ParamsActive) return;
-
-    inputs_.Read(values_);
-    // The chord cannot be longer than the pipe is wide; the control shows the clamped length.
-    // Setting it runs this update once more, nested; both runs leave the same result.
+    if (auto* widget = qobject_cast<QWidget*>(sender)) inputs_.ReadOne(widget, values_);
+    // The chord cannot be longer than the pipe is wide; the field shows the clamped length.
+    // Showing it is an edit of its own (the history sees it), which runs this once more,
+    // nested; both runs leave the same result.
     if (values_.Number(Input::ChordLength) > LongestChord(values_)) {
-        ChordLengthPBSuperSpin->setValue(LongestChord(values_));
-        values_.SetNumber(Input::ChordLength, ChordLengthPBSuperSpin->value());
+        values_.SetNumber(Input::ChordLength, Bounded(EntryOf(Input::ChordLength), LongestChord(values_)));
+        SpinOf(Input::ChordLength)->setValue(values_.Number(Input::ChordLength));
     }
-    DeriveProjectStore(values_, p);
+    UpdateStore();
+}
+
+void ProjectEditor::UpdateStore()
+{
+    if (!drivesStore_) return;
+    DeriveProjectStore(values_, Params);
     ShowRecommendations();
     emit paramsChanged();
 }
 
-ProjectInputs ProjectEditor::Inputs() const
+void ProjectEditor::SetDrivesStore(bool on)
 {
-    ProjectInputs values;
-    inputs_.Read(values);
-    return values;
+    drivesStore_ = on;
+    UpdateStore();
 }
 
 void ProjectEditor::ShowInputs(const ProjectInputs& values)
 {
-    inputs_.Show(values);
-    UpdateStore(nullptr);
+    values_.TakeSection(InputSection::Project, values);
+    inputs_.Show(values_);
+    Edited(nullptr);
+}
+
+SpinEdit* ProjectEditor::SpinOf(Input input) const { return Control<SpinEdit>(input); }
+
+MaterialChoice* ProjectEditor::Choice(Input material) const
+{
+    return material == Input::PipeMaterial ? PipeMaterialChoice : material == Input::WMaterial ? WMaterialChoice : nullptr;
 }
 
 void ProjectEditor::ShowRecommendations()
@@ -292,22 +299,22 @@ void ProjectEditor::ShowRecommendations()
     const RecommendedGeometry recommended = RecommendedChordAndShift(Params.RPipe, Params.RPipeIn);
     // A wall thicker than twice the diameter leaves no real chord through its middle.
     recommendedChord_.reset();
-    if (recommended.ChordLength) recommendedChord_ = ForField(*recommended.ChordLength, ChordLengthPBSuperSpin);
-    recommendedShift_ = ForField(recommended.ShiftFocus, ShiftFocusPBSuperSpin);
-    RecomendLabel->setText(recommendedChord_ ? Millimetres(*recommendedChord_, ChordLengthPBSuperSpin) : tr("— мм"));
-    RecommendShiftLabel->setText(Millimetres(*recommendedShift_, ShiftFocusPBSuperSpin));
+    if (recommended.ChordLength) recommendedChord_ = ForField(*recommended.ChordLength, SpinOf(Input::ChordLength));
+    recommendedShift_ = ForField(recommended.ShiftFocus, SpinOf(Input::ShiftFocus));
+    RecomendLabel->setText(recommendedChord_ ? Millimetres(*recommendedChord_, SpinOf(Input::ChordLength)) : tr("— мм"));
+    RecommendShiftLabel->setText(Millimetres(*recommendedShift_, SpinOf(Input::ShiftFocus)));
     ApplyChordButton->setEnabled(recommendedChord_.has_value());
     ApplyShiftButton->setEnabled(recommendedShift_.has_value());
 }
 
 void ProjectEditor::ApplyRecommendedChord()
 {
-    if (recommendedChord_) ChordLengthPBSuperSpin->setValue(*recommendedChord_);
+    if (recommendedChord_) SpinOf(Input::ChordLength)->setValue(*recommendedChord_);
 }
 
 void ProjectEditor::ApplyRecommendedShift()
 {
-    if (recommendedShift_) ShiftFocusPBSuperSpin->setValue(*recommendedShift_);
+    if (recommendedShift_) SpinOf(Input::ShiftFocus)->setValue(*recommendedShift_);
 }
 
 void ProjectEditor::SetMaterialLibrary(MaterialLibrary* library)
@@ -357,26 +364,6 @@ void ProjectEditor::LoadDefaultTexture(SceneTexture texture, const QString& fold
     emit paramsChanged();
 }
 
-QPushButton* ProjectEditor::TextureLoadButton(SceneTexture texture) const
-{
-    QPushButton* const buttons[] = {LoadPipeTextureBitBtn, LoadWTextureBitBtn,     BitBtn1,
-                                    LoadReflTextureBitBtn, ScobaLoadTextureBitBtn, LoadUnitTextureBitBtn};
-    static_assert(std::size(buttons) == SceneTextureCount);
-    return buttons[IndexOf(texture)];
-}
+QPushButton* ProjectEditor::TextureLoadButton(SceneTexture texture) const { return textureButtons_[IndexOf(texture)]; }
 
-FileNameLabel* ProjectEditor::TextureFileLabel(SceneTexture texture) const
-{
-    FileNameLabel* const labels[] = {PipeTxtuFileNameStaticText,    WtextureFileNameStaticText,
-                                     PEPTextureStaticText,          ReflTextureFileNameStaticText,
-                                     ScobaFileNameStaticText,       UnitTextureFileNameStaticText};
-    static_assert(std::size(labels) == SceneTextureCount);
-    return labels[IndexOf(texture)];
-}
-
-void ProjectEditor::LoadPipeTextureBitBtnClick() { LoadTexture(SceneTexture::Pipe); }
-void ProjectEditor::LoadWTextureBitBtnClick() { LoadTexture(SceneTexture::W); }
-void ProjectEditor::BitBtn1Click() { LoadTexture(SceneTexture::PEP); }
-void ProjectEditor::LoadReflTextureBitBtnClick() { LoadTexture(SceneTexture::Refl); }
-void ProjectEditor::ScobaLoadTextureBitBtnClick() { LoadTexture(SceneTexture::Scoba); }
-void ProjectEditor::LoadUnitTextureBitBtnClick() { LoadTexture(SceneTexture::Unit); }
+FileNameLabel* ProjectEditor::TextureFileLabel(SceneTexture texture) const { return textureLabels_[IndexOf(texture)]; }

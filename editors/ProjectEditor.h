@@ -1,14 +1,16 @@
 #pragma once
 // The project editor "Редактирование проекта": every project parameter of the pipe, the
-// sounding geometry and the transducer's parts. Any change copies all controls into the
-// parameter store, shows the recommended chord and focus shift, keeps the chord within the
-// pipe and recomputes the sounding path. "Применить" puts a recommendation into its field.
+// sounding geometry and the transducer's parts. A change puts the edited value into the
+// inputs the editor holds, keeps the chord within the pipe, derives the parameter store
+// (which recomputes the sounding path) and shows the recommended chord and focus shift.
+// "Применить" puts a recommendation into its field.
 #include "InputWidgets.h"
 #include "model/SceneTexture.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -31,13 +33,27 @@ public:
     // `textures` are the engine's, which the texture buttons load into; without them nothing loads.
     explicit ProjectEditor(TextureBank* textures, QWidget* parent = nullptr);
 
-    void UpdateStore(QObject* sender);
-
-    // The controls' values; the scene editor's inputs hold their start values.
-    ProjectInputs Inputs() const;
-    // Shows the project editor's inputs of values on its controls, then updates the store.
+    // The editor holds its inputs; the controls only show them. An edit of a control puts
+    // that control's value into the inputs, then the store is derived from the inputs.
+    ProjectInputs Inputs() const { return values_; }
+    // Takes the project editor's inputs of values, shows them and derives the store.
     void ShowInputs(const ProjectInputs& values);
+    // The store from the held inputs (the recommendations follow), when the editor drives it.
+    void UpdateStore();
+    // Whether edits reach the store at once; the main window stops them while it is
+    // minimised and derives the store again when it comes back. Off until it is first asked.
+    void SetDrivesStore(bool on);
+    bool DrivesStore() const { return drivesStore_; }
+
     const InputWidgets& Widgets() const { return inputs_; }
+    // The drop-down of a material input (PipeMaterial, WMaterial) with its speeds.
+    MaterialChoice* Choice(Input material) const;
+    // The control that shows input, as W; null when it is not this editor's or not a W.
+    template <class W = QWidget>
+    W* Control(Input input) const
+    {
+        return qobject_cast<W*>(inputs_.Widget(input));
+    }
 
     // "Применить": the field takes the recommended value as its label shows it.
     void ApplyRecommendedChord();
@@ -48,14 +64,9 @@ signals:
     void paramsChanged();
 
 public:
-
-    // Texture buttons.
-    void LoadPipeTextureBitBtnClick();
-    void LoadWTextureBitBtnClick();
-    void BitBtn1Click();
-    void LoadReflTextureBitBtnClick();
-    void ScobaLoadTextureBitBtnClick();
-    void LoadUnitTextureBitBtnClick();
+    // A texture button: loads a picture the user picks; only a texture that loads replaces
+    // the old one.
+    void LoadTexture(SceneTexture texture);
 
     // Loads the picture `path` into the texture, shows it beside the texture's button and keeps
     // it in the store; false, with nothing changed, when it cannot be loaded. notice, when
@@ -83,112 +94,6 @@ public:
     QTabWidget* PageControl = nullptr;
     QTabWidget* PEPPageControl = nullptr;
 
-    // Tab "Труба"
-    QCheckBox* ViewPipeCheckBox = nullptr;
-    MaterialChoice* PipeMaterialChoice = nullptr;
-    SpinEdit* CLPipe_PBSuperSpin = nullptr;
-    SpinEdit* CTPipe_PBSuperSpin = nullptr;
-    SpinEdit* DPipePBSuperSpin = nullptr;
-    SpinEdit* HPipePBSuperSpin = nullptr;
-    SpinEdit* FiSectorPBSuperSpin = nullptr;
-    SpinEdit* StartPipeHiPBSuperSpin = nullptr;
-    SpinEdit* StartPipeLoPBSuperSpin = nullptr;
-    SpinEdit* EndPipePBSuperSpin = nullptr;
-    ColorGrid* PipeColorGrid = nullptr;
-    QSlider* PipeColorTrackBar = nullptr;
-    QCheckBox* PipeTextureViewCheckBox = nullptr;
-    QPushButton* LoadPipeTextureBitBtn = nullptr;
-    FileNameLabel* PipeTxtuFileNameStaticText = nullptr;
-    QCheckBox* ViewPipeBorderCheckBox = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QSlider* TrackBar2 = nullptr;
-
-    // Tab "ПЭП", page "Основные"
-    SpinEdit* M_PBSuperSpin = nullptr;
-    SpinEdit* ChordLengthPBSuperSpin = nullptr;
-    QLabel* RecomendLabel = nullptr;
-    QPushButton* ApplyChordButton = nullptr;
-    SpinEdit* ShiftFocusPBSuperSpin = nullptr;
-    QLabel* RecommendShiftLabel = nullptr;
-    QPushButton* ApplyShiftButton = nullptr;
-    QCheckBox* HView_CheckBox = nullptr;
-    QCheckBox* ViewAcoustLineCheckBox = nullptr;
-    ColorGrid* AcoustLineColorGrid = nullptr;
-    QSlider* AcoustLineTrackBar = nullptr;
-
-    // Page "Волновод"
-    MaterialChoice* WMaterialChoice = nullptr;
-    SpinEdit* CLWSpeed_PBSuperSpin = nullptr;
-    RadioGroup* CaseRadioGroup = nullptr;
-    SpinEdit* WLengthPBSuperSpin = nullptr;
-    SpinEdit* WDiametrPBSuperSpin = nullptr;
-    SpinEdit* WDDiametrPBSuperSpin = nullptr;
-    SpinEdit* WDLengthPBSuperSpin = nullptr;
-    SpinEdit* WNormalLengthPBSuperSpin = nullptr;
-    QCheckBox* WNormalView_CheckBox = nullptr;
-    QCheckBox* WTauCheckBox = nullptr;
-    QCheckBox* WAxeView_CheckBox = nullptr;
-    QCheckBox* WView_CheckBox = nullptr;
-    ColorGrid* WColorGrid = nullptr;
-    QSlider* WTrackBar = nullptr;
-    QCheckBox* WTextureCheckBox = nullptr;
-    QPushButton* LoadWTextureBitBtn = nullptr;
-    FileNameLabel* WtextureFileNameStaticText = nullptr;
-    QSlider* WAlfaTrackBar = nullptr;
-
-    // Page "ПЭП"
-    SpinEdit* PEPDiametrPBSuperSpin = nullptr;
-    SpinEdit* PEPLengthPBSuperSpin = nullptr;
-    QCheckBox* PEPViewCheckBox = nullptr;
-    ColorGrid* PEPColorGrid = nullptr;
-    QSlider* PEPTrackBar = nullptr;
-    QCheckBox* PEPTextureViewCheckBox = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    FileNameLabel* PEPTextureStaticText = nullptr;
-    QSlider* PEPAlfaTrackBar = nullptr;
-
-    // Page "Скоба"
-    RadioGroup* ScobaRadioGroup = nullptr;
-    SpinEdit* ScLengthPBSuperSpin = nullptr;
-    SpinEdit* ScWidthPBSuperSpin = nullptr;
-    QCheckBox* ScAxesViewCheckBox = nullptr;
-    QCheckBox* ScViewCheckBox = nullptr;
-    ColorGrid* ScColorGrid = nullptr;
-    QSlider* ScTrackBar = nullptr;
-    QCheckBox* ScViewTextureCheckBox = nullptr;
-    QPushButton* ScobaLoadTextureBitBtn = nullptr;
-    FileNameLabel* ScobaFileNameStaticText = nullptr;
-    QSlider* ScAlfaTrackBar = nullptr;
-
-    // Page "Корпус"
-    RadioGroup* UnitKindRadioGroup = nullptr;
-    SpinEdit* UWidthPBSuperSpin = nullptr;
-    SpinEdit* ULengthPBSuperSpin = nullptr;
-    SpinEdit* UHeightPBSuperSpin = nullptr;
-    SpinEdit* UZShiftPBSuperSpin = nullptr;
-    QCheckBox* UContureViewCheckBox = nullptr;
-    QCheckBox* UViewCheckBox = nullptr;
-    ColorGrid* UColorGrid = nullptr;
-    QSlider* UTrackBar = nullptr;
-    QCheckBox* UTextureViewCheckBox = nullptr;
-    QPushButton* LoadUnitTextureBitBtn = nullptr;
-    FileNameLabel* UnitTextureFileNameStaticText = nullptr;
-    QSlider* UAlfaTrackBar = nullptr;
-    QCheckBox* LEMOViewCheckBox = nullptr;
-    SpinEdit* LEMOHPBSuperSpin = nullptr;
-    SpinEdit* LEMO_2X_PBSuperSpin = nullptr;
-
-    // Tab "Отражатель"
-    RadioGroup* ReflectorRadioGroup = nullptr;
-    SpinEdit* ReflDiameterPBSuperSpin = nullptr;
-    SpinEdit* ReflLengthPBSuperSpin = nullptr;
-    ColorGrid* ReflColorGrid = nullptr;
-    QSlider* ReflTrackBar = nullptr;
-    QCheckBox* ReflTextureViewCheckBox = nullptr;
-    QPushButton* LoadReflTextureBitBtn = nullptr;
-    FileNameLabel* ReflTextureFileNameStaticText = nullptr;
-    QSlider* ReflAlfaTrackBar = nullptr;
-
 private:
     void BuildPipeTab(QWidget* page);
     void BuildMainPage(QWidget* page);
@@ -198,10 +103,22 @@ private:
     void BuildHousingPage(QWidget* page);
     void BuildReflectorTab(QWidget* page);
     void ShowRecommendations();
-    // Loads a picture the user picks; only a texture that loads replaces the old one.
-    void LoadTexture(SceneTexture texture);
+    // A control was edited (sender; null: none in particular).
+    void Edited(QObject* sender);
+    SpinEdit* SpinOf(Input input) const;
+
+    QLabel* RecomendLabel = nullptr;
+    QPushButton* ApplyChordButton = nullptr;
+    QLabel* RecommendShiftLabel = nullptr;
+    QPushButton* ApplyShiftButton = nullptr;
+    MaterialChoice* PipeMaterialChoice = nullptr;
+    MaterialChoice* WMaterialChoice = nullptr;
+    // The texture buttons and the labels that show their files, by SceneTexture.
+    std::array<QPushButton*, SceneTextureCount> textureButtons_{};
+    std::array<FileNameLabel*, SceneTextureCount> textureLabels_{};
 
     TextureBank* textures_;
+    bool drivesStore_ = false;
     MaterialLibrary* materials_ = nullptr;
     InputWidgets inputs_;
     ProjectInputs values_;

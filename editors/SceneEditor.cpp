@@ -38,7 +38,7 @@ SceneEditor::SceneEditor(QWidget* parent) : QWidget(parent, Qt::Dialog)
     BuildBackgroundPage(addPage(tr("Фон"), "BackgroundTabSheet"));
     BuildGridsPage(addPage(tr("Сетки"), "GridsTabSheet"));
     BuildViewsPage(addPage(tr("Виды"), "ViewsTabSheet"));
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] { UpdateStore(PageControl); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { UpdateStore(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -50,17 +50,17 @@ void SceneEditor::BuildAxesPage(QWidget* page)
 {
     using namespace rows;
     BuildPage(page, {
-        Check{&ViewCoordinatesCheckBox, Input::CoordinatesView, tr("Показать систему координат")},
+        Check{Input::CoordinatesView, tr("Показать систему координат")},
         ColumnHeads{{tr("длина +"), tr("длина -")}},
-        SpinPair{&XP_PBSuperSpin, Input::XP, &XM_PBSuperSpin, Input::XM, tr("ОСЬ X"), Mm()},
-        SpinPair{&YP_PBSuperSpin, Input::YP, &YM_PBSuperSpin, Input::YM, tr("ОСЬ Y"), Mm()},
-        SpinPair{&ZP_PBSuperSpin, Input::ZP, &ZM_PBSuperSpin, Input::ZM, tr("ОСЬ Z"), Mm()},
+        SpinPair{Input::XP, Input::XM, tr("ОСЬ X"), Mm()},
+        SpinPair{Input::YP, Input::YM, tr("ОСЬ Y"), Mm()},
+        SpinPair{Input::ZP, Input::ZM, tr("ОСЬ Z"), Mm()},
         Heading{tr("Цвет осей координат и яркость")},
-        Colour{&AxesColorGrid, Input::AxesColour, &AxesTrackBar, Input::AxesBrightness},
-        Check{&CheckBox1, Input::ArrowsView, tr("Показать стрелки на осях координат")},
-        Spin{&ArrowD_PBSuperSpin, Input::ArrowD, {tr("Диаметр")}, Mm()},
-        Spin{&ArrowL_PBSuperSpin, Input::ArrowL, {tr("Длина")}, Mm()},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Colour{Input::AxesColour, Input::AxesBrightness},
+        Check{Input::ArrowsView, tr("Показать стрелки на осях координат")},
+        Spin{Input::ArrowD, {tr("Диаметр")}, Mm()},
+        Spin{Input::ArrowL, {tr("Длина")}, Mm()},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void SceneEditor::BuildBackgroundPage(QWidget* page)
@@ -68,10 +68,10 @@ void SceneEditor::BuildBackgroundPage(QWidget* page)
     using namespace rows;
     BuildPage(page, {
         Heading{tr("Цвет фона и яркость")},
-        Colour{&FonColorGrid, Input::BackColour, &FonTrackBar, Input::BackBrightness},
+        Colour{Input::BackColour, Input::BackBrightness},
         // There is no background texture; the button is there and does nothing.
         Button{&LoadWTextureBitBtn, "LoadWTextureBitBtn", tr("Загрузить текстуру"), false},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void SceneEditor::BuildGridsPage(QWidget* page)
@@ -79,16 +79,16 @@ void SceneEditor::BuildGridsPage(QWidget* page)
     using namespace rows;
     BuildPage(page, {
         Heading{tr("Размеры")},
-        Spin{&NetStepPBSuperSpin, Input::NetStep, {tr("Шаг сетки")}, Mm()},
-        Spin{&NetWidthPBSuperSpin, Input::NetWidth, {tr("Ширина по X")}, Mm()},
-        Spin{&NetHeightPBSuperSpin, Input::NetHeight, {tr("Высота по Y")}, Mm()},
-        Spin{&NetLengthPBSuperSpin, Input::NetLength, {tr("Дальность по Z")}, Mm()},
-        Check{&NetXY_CheckBox, Input::NetXYView, tr("Показать сетку в плоскости X,Y")},
-        Check{&NetXZ_CheckBox, Input::NetXZView, tr("Показать сетку в плоскости X,Z")},
-        Check{&NetYZ_CheckBox, Input::NetYZView, tr("Показать сетку в плоскости Y,Z")},
+        Spin{Input::NetStep, {tr("Шаг сетки")}, Mm()},
+        Spin{Input::NetWidth, {tr("Ширина по X")}, Mm()},
+        Spin{Input::NetHeight, {tr("Высота по Y")}, Mm()},
+        Spin{Input::NetLength, {tr("Дальность по Z")}, Mm()},
+        Check{Input::NetXYView, tr("Показать сетку в плоскости X,Y")},
+        Check{Input::NetXZView, tr("Показать сетку в плоскости X,Z")},
+        Check{Input::NetYZView, tr("Показать сетку в плоскости Y,Z")},
         Heading{tr("Цвет линий сетки и яркость")},
-        Colour{&NetColorGrid, Input::NetColour, &NetTrackBar, Input::NetBrightness},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+        Colour{Input::NetColour, Input::NetBrightness},
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
 }
 
 void SceneEditor::BuildViewsPage(QWidget* page)
@@ -105,35 +105,41 @@ void SceneEditor::BuildViewsPage(QWidget* page)
         Button{&BitBtn7, views[6].button, ViewCaption(views[6])},
         Setting{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", tr("Перерисовывать непрерывно"),
                 AppSettings::ContinuousRedraw()},
-    }, inputs_, [this](QObject* sender) { UpdateStore(sender); });
+    }, inputs_, [this](QObject* sender) { Edited(sender); });
     // A preference of the program kept from run to run, not part of a project.
     ContinuousRedrawCheckBox->setProperty("programSetting", true);
     connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, &AppSettings::SetContinuousRedraw);
+    connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, &SceneEditor::paramsChanged);
 }
 
-void SceneEditor::UpdateStore(QObject* sender)
+void SceneEditor::Edited(QObject* sender)
 {
-    Parameters& p = Params;
-    if (!p.ParamsActive) return;
-
-    inputs_.Read(values_);
-    DeriveSceneStore(values_, p);
-    p.ContinuousRedraw = ContinuousRedrawCheckBox->isChecked() ? 1 : 0;
+    if (auto* widget = qobject_cast<QWidget*>(sender)) inputs_.ReadOne(widget, values_);
+    if (!drivesStore_) return;
     // Angles only; scale and shifts stay as they are.
     for (const PresetView& view : PresetViews())
-        if (sender && sender->objectName() == QLatin1String(view.button)) ApplyPresetView(view, p);
+        if (sender && sender->objectName() == QLatin1String(view.button)) ApplyPresetView(view, Params);
+    UpdateStore();
+}
+
+void SceneEditor::UpdateStore()
+{
+    if (!drivesStore_) return;
+    DeriveSceneStore(values_, Params);
     emit paramsChanged();
 }
 
-ProjectInputs SceneEditor::Inputs() const
+void SceneEditor::SetDrivesStore(bool on)
 {
-    ProjectInputs values;
-    inputs_.Read(values);
-    return values;
+    drivesStore_ = on;
+    UpdateStore();
 }
+
+bool SceneEditor::ContinuousRedraw() const { return ContinuousRedrawCheckBox->isChecked(); }
 
 void SceneEditor::ShowInputs(const ProjectInputs& values)
 {
-    inputs_.Show(values);
-    UpdateStore(nullptr);
+    values_.TakeSection(InputSection::Scene, values);
+    inputs_.Show(values_);
+    UpdateStore();
 }

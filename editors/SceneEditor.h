@@ -1,7 +1,7 @@
 #pragma once
 // The scene editor "Состояние сцены": coordinate axes, background colour, grids and preset
-// views. Any change, and a change of page, copies all controls into the parameter store;
-// a preset button also sets the three view angles.
+// views. A change puts the edited value into the inputs the editor holds and derives the
+// parameter store from them; a preset button also sets the three view angles.
 #include "InputWidgets.h"
 
 #include <QWidget>
@@ -18,53 +18,43 @@ class SceneEditor : public QWidget {
 public:
     explicit SceneEditor(QWidget* parent = nullptr);
 
-    void UpdateStore(QObject* sender);
-
-    // The controls' values; the project editor's inputs hold their start values.
-    ProjectInputs Inputs() const;
-    // Shows the scene editor's inputs of values on its controls, then updates the store.
+    // The editor holds its inputs; the controls only show them (as the project editor).
+    ProjectInputs Inputs() const { return values_; }
+    // Takes the scene editor's inputs of values, shows them and derives the store.
     void ShowInputs(const ProjectInputs& values);
+    // The store from the held inputs, when the editor drives it.
+    void UpdateStore();
+    // As ProjectEditor::SetDrivesStore.
+    void SetDrivesStore(bool on);
+    bool DrivesStore() const { return drivesStore_; }
+    // "Перерисовывать непрерывно": a program preference, not part of the project.
+    bool ContinuousRedraw() const;
+
     const InputWidgets& Widgets() const { return inputs_; }
+    template <class W = QWidget>
+    W* Control(Input input) const
+    {
+        return qobject_cast<W*>(inputs_.Widget(input));
+    }
 
 signals:
     // The store took the controls' values (a frame is due).
     void paramsChanged();
 
 public:
-
     QTabWidget* PageControl = nullptr;
 
-    // Page "Система координат"
-    QCheckBox* ViewCoordinatesCheckBox = nullptr;
-    SpinEdit* XP_PBSuperSpin = nullptr;
-    SpinEdit* XM_PBSuperSpin = nullptr;
-    SpinEdit* YP_PBSuperSpin = nullptr;
-    SpinEdit* YM_PBSuperSpin = nullptr;
-    SpinEdit* ZP_PBSuperSpin = nullptr;
-    SpinEdit* ZM_PBSuperSpin = nullptr;
-    ColorGrid* AxesColorGrid = nullptr;
-    QSlider* AxesTrackBar = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    SpinEdit* ArrowD_PBSuperSpin = nullptr;
-    SpinEdit* ArrowL_PBSuperSpin = nullptr;
+private:
+    void BuildAxesPage(QWidget* page);
+    void BuildBackgroundPage(QWidget* page);
+    void BuildGridsPage(QWidget* page);
+    void BuildViewsPage(QWidget* page);
+    // A control was edited (sender; null: none in particular); a preset button sets the view.
+    void Edited(QObject* sender);
 
-    // Page "Фон"
-    ColorGrid* FonColorGrid = nullptr;
-    QSlider* FonTrackBar = nullptr;
+    // Page "Фон": there is no background texture yet; the button is there and does nothing.
     QPushButton* LoadWTextureBitBtn = nullptr;
-
-    // Page "Сетки"
-    SpinEdit* NetStepPBSuperSpin = nullptr;
-    SpinEdit* NetWidthPBSuperSpin = nullptr;
-    SpinEdit* NetHeightPBSuperSpin = nullptr;
-    SpinEdit* NetLengthPBSuperSpin = nullptr;
-    QCheckBox* NetXY_CheckBox = nullptr;
-    QCheckBox* NetXZ_CheckBox = nullptr;
-    QCheckBox* NetYZ_CheckBox = nullptr;
-    ColorGrid* NetColorGrid = nullptr;
-    QSlider* NetTrackBar = nullptr;
-
-    // Page "Виды"
+    // Page "Виды": the preset views' buttons.
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn3 = nullptr;
@@ -74,12 +64,7 @@ public:
     QPushButton* BitBtn7 = nullptr;
     QCheckBox* ContinuousRedrawCheckBox = nullptr;  // remembered across runs
 
-private:
-    void BuildAxesPage(QWidget* page);
-    void BuildBackgroundPage(QWidget* page);
-    void BuildGridsPage(QWidget* page);
-    void BuildViewsPage(QWidget* page);
-
     InputWidgets inputs_;
     ProjectInputs values_;
+    bool drivesStore_ = false;
 };

@@ -5,13 +5,17 @@
 #include "app/RunProgram.h"
 #include "cli/RunLanguage.h"
 #include "cli/WindowCall.h"
+#include "model/Params.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-int Run(WindowWork work, const CommandRequest& request, int& argc, char** argv)
+int Run(WindowWork work, const CommandRequest& request, int& argc, char** argv, const Parameters& programStore)
 {
+    // The drawing reads the program's store; a second one would be drawn from nothing.
+    if (&programStore != &Params)
+        return Fail(QCoreApplication::translate("WindowModule", "модуль окна не видит хранилище параметров программы"));
     // The module's own copy of the language's state, for the application objects it makes.
     ApplyLanguageToApplications(request.language);
     switch (work) {

@@ -1,9 +1,8 @@
 #pragma once
-// Every value a user sets for a project, in one table: the key it has in a project file (the
-// name the editors give its control, so every saved project keeps reading), what it holds,
-// its limits and start value, and the store members it fills. The editors build their
-// controls from the table, the project file and the command line read it, and DeriveStore
-// turns the values into the parameter store with no window.
+// Every value a user sets for a project, in one table (InputList.h): the key it has in a
+// project file, what it holds, its limits and start value, and the store members it fills.
+// The editors build their controls from the table, the project file and the command line read
+// it, and DeriveStore turns the values into the parameter store with no window.
 #include "Params.h"
 
 #include <array>
@@ -27,32 +26,12 @@ enum class InputKind {
     Material,    // a material's name from the library; "" for "Свой материал"
 };
 
-// clang-format off
 enum class Input : int {
-    // Project editor, "Труба"
-    ViewPipe, PipeMaterial, CLPipe, CTPipe, DPipe, HPipe, FiSector, StartPipeHi, StartPipeLo, EndPipe,
-    PipeColour, PipeBrightness, PipeTextureView, ViewPipeBorder, PipeOutOpacity, PipeInOpacity,
-    // "ПЭП" › "Основные"
-    MDistance, ChordLength, ShiftFocus, ChordView, AcoustLineView, AcoustLineColour, AcoustLineBrightness,
-    // "Волновод"
-    WMaterial, CLWSpeed, SoundingCase, WLength, WDiameter, WDDiameter, WDLength, WNormalLength,
-    WNormalView, WTauView, WAxeView, WView, WColour, WBrightness, WTextureView, WOpacity,
-    // "ПЭП"
-    PEPDiameter, PEPLength, PEPView, PEPColour, PEPBrightness, PEPTextureView, PEPOpacity,
-    // "Скоба"
-    ScobaKind, ScLength, ScWidth, ScAxesView, ScView, ScColour, ScBrightness, ScTextureView, ScOpacity,
-    // "Корпус"
-    UnitKind, UWidth, ULength, UHeight, UZShift, UContureView, UView, UColour, UBrightness,
-    UTextureView, UOpacity, LemoView, LemoHeight, LemoGap,
-    // "Отражатель"
-    ReflectorKind, ReflDiameter, ReflLength, ReflColour, ReflBrightness, ReflTextureView, ReflOpacity,
-    // Scene editor
-    CoordinatesView, XP, XM, YP, YM, ZP, ZM, AxesColour, AxesBrightness, ArrowsView, ArrowD, ArrowL,
-    BackColour, BackBrightness,
-    NetStep, NetWidth, NetHeight, NetLength, NetXYView, NetXZView, NetYZView, NetColour, NetBrightness,
+#define INPUT(id, row) id,
+#include "InputList.h"
+#undef INPUT
     Count
 };
-// clang-format on
 inline constexpr std::size_t InputCount = static_cast<std::size_t>(Input::Count);
 
 struct InputEntry {
@@ -65,6 +44,8 @@ struct InputEntry {
     int decimals = 0;  // Number only
     double start = 0;  // a check's start is 0 or 1; a material's is always ""
     const char* fills; // the store members DeriveStore sets from it; "" for none
+    // Copied one to one into the single member `fills` names; else DeriveStore computes it.
+    bool direct = true;
 };
 
 // The table, in the editors' order; ProjectInputEntries()[i].id == Input(i).
@@ -104,6 +85,9 @@ double Bounded(const InputEntry& entry, double value);
 
 // The longest chord the pipe allows: its outer diameter.
 double LongestChord(const ProjectInputs& inputs);
+
+// Whether the input is copied one to one into the store member it names.
+bool CopiesDirectly(Input input);
 
 // The store from the inputs. The project editor's part also keeps the chord within the pipe
 // and calculates the sounding path; the scene editor's part is the axes, grids and background.

@@ -1,28 +1,8 @@
 #include "DesignRecord.h"
 
-ReportInputs ReportInputsOf(const Parameters& p)
-{
-    ReportInputs in;
-    in.PipeOuterDiameter = 2.0 * p.RPipe;
-    in.PipeWall = p.RPipe - p.RPipeIn;
-    in.CLPipe = p.CLPipe;
-    in.CTPipe = p.CTPipe;
-    in.PipeMaterial = p.PipeMaterialName;
-    in.CLWSpeed = p.CLWSpeed;
-    in.WaveguideMaterial = p.WMaterialName;
-    in.ChordLength = p.ChordLength;
-    in.MDistance = p.MDistance;
-    in.ShiftFocus = p.ShiftFocus;
-    in.TransverseCase = p.SoundingCase == 0;
-    in.WLength = p.WLength;
-    in.WDLength = p.WDLength;
-    in.PEPLength = p.PEPLength;
-    return in;
-}
-
 DesignRecord MakeDesignRecord(const Parameters& store, std::string projectFile, std::time_t when)
 {
-    return {ReportInputsOf(store), {ProgramVersion(), std::move(projectFile), ReportDate(when)}, MakePathReport(store)};
+    return {store, {ProgramVersion(), std::move(projectFile), ReportDate(when)}, MakePathReport(store)};
 }
 
 std::string ReportDate(std::time_t when)

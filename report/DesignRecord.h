@@ -2,30 +2,11 @@
 // A design record: the inputs that decide the sounding path, where the record comes from
 // (program version, project file, date) and the path report computed from those inputs.
 // Every report, on screen, in a file or on the command line, is written from one of these.
+#include "model/Params.h"
 #include "model/PathReport.h"
 
 #include <ctime>
 #include <string>
-
-// The inputs as the project editor takes them, read from the store; lengths in millimetres,
-// speeds in metres per second.
-struct ReportInputs {
-    double PipeOuterDiameter = 0;
-    double PipeWall = 0;
-    double CLPipe = 0, CTPipe = 0;
-    std::string PipeMaterial; // the library material chosen; empty for speeds of the user's own
-    double CLWSpeed = 0;
-    std::string WaveguideMaterial;
-    double ChordLength = 0;
-    double MDistance = 0;
-    double ShiftFocus = 0;
-    bool TransverseCase = true; // sounding case T, else L
-    double WLength = 0, WDLength = 0, PEPLength = 0;
-
-    bool operator==(const ReportInputs&) const = default;
-};
-
-ReportInputs ReportInputsOf(const Parameters& store);
 
 struct ReportOrigin {
     std::string ProgramVersion;
@@ -34,7 +15,8 @@ struct ReportOrigin {
 };
 
 struct DesignRecord {
-    ReportInputs Inputs;
+    // The store the record was made from: its inputs are read from it as the report lists them.
+    Parameters Store;
     ReportOrigin Origin;
     PathReport Path;
 };

@@ -200,23 +200,23 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
 
 std::vector<ReportSection> DesignTable(const DesignRecord& record)
 {
-    const ReportInputs& in = record.Inputs;
+    const Parameters& in = record.Store;
     const ReportOrigin& origin = record.Origin;
     std::vector<ReportSection> table = {
         {"inputs",
          translate("ReportTable", "Исходные данные"),
          {
-             Number("PipeOuterDiameter", translate("ReportTable", "Наружный диаметр трубы"), Millimetre(), FieldDecimals(Input::DPipe), in.PipeOuterDiameter),
-             Number("PipeWall", translate("ReportTable", "Толщина стенки трубы"), Millimetre(), FieldDecimals(Input::HPipe), in.PipeWall),
+             Number("PipeOuterDiameter", translate("ReportTable", "Наружный диаметр трубы"), Millimetre(), FieldDecimals(Input::DPipe), 2.0 * in.RPipe),
+             Number("PipeWall", translate("ReportTable", "Толщина стенки трубы"), Millimetre(), FieldDecimals(Input::HPipe), in.RPipe - in.RPipeIn),
              Number("CLPipe", translate("ReportTable", "Скорость продольных волн в трубе"), MetrePerSecond(), SpeedDecimals, in.CLPipe),
              Number("CTPipe", translate("ReportTable", "Скорость поперечных волн в трубе"), MetrePerSecond(), SpeedDecimals, in.CTPipe),
-             Material("PipeMaterial", translate("ReportTable", "Материал трубы"), in.PipeMaterial),
+             Material("PipeMaterial", translate("ReportTable", "Материал трубы"), in.PipeMaterialName),
              Number("CLWSpeed", translate("ReportTable", "Скорость продольных волн в волноводе"), MetrePerSecond(), SpeedDecimals, in.CLWSpeed),
-             Material("WaveguideMaterial", translate("ReportTable", "Материал волновода"), in.WaveguideMaterial),
+             Material("WaveguideMaterial", translate("ReportTable", "Материал волновода"), in.WMaterialName),
              Number("ChordLength", translate("ReportTable", "Длина хорды"), Millimetre(), FieldDecimals(Input::ChordLength), in.ChordLength),
              Number("MDistance", translate("ReportTable", "Расстояние M между отражателем и хордой"), Millimetre(), FieldDecimals(Input::MDistance), in.MDistance),
              Number("ShiftFocus", translate("ReportTable", "Смещение фокуса"), Millimetre(), FieldDecimals(Input::ShiftFocus), in.ShiftFocus),
-             SoundingCase(in.TransverseCase),
+             SoundingCase(in.SoundingCase == 0),
              Number("WLength", translate("ReportTable", "Длина волновода по оси"), Millimetre(), FieldDecimals(Input::WLength), in.WLength),
              Number("WDLength", translate("ReportTable", "Толщина основания волновода"), Millimetre(), FieldDecimals(Input::WDLength), in.WDLength),
              Number("PEPLength", translate("ReportTable", "Толщина пьезопластины"), Millimetre(), FieldDecimals(Input::PEPLength), in.PEPLength),

@@ -40,7 +40,6 @@ int main(int argc, char** argv)
     loop.panelSize = [panel](int& w, int& h) { w = panel.width(), h = panel.height(); };
 
     // The store as the editors leave it at start.
-    Params.ParamsActive = 1;
     DeriveStore(ProjectInputs{}, Params);
 
     int written = 0;

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DetailsWindow</name>
+    <message>
+        <source>скорость звука в трубе не задана</source>
+        <translation>the sound speed in the pipe is not set</translation>
+    </message>
+    <message>
+        <source>скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): преломлённая волна есть при любом угле падения, критического угла нет</source>
+        <translation>the sound speed in the pipe (%1 m/s) is not below the speed in the waveguide (%2 m/s): there is a refracted wave at any angle of incidence, no critical angle</translation>
+    </message>
+    <message>
+        <source>для этой геометрии величины нет</source>
+        <translation>this geometry has no such value</translation>
+    </message>
+    <message>
+        <source>CSV для электронных таблиц (*.csv)</source>
+        <translation>CSV for spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Скопировать все значения в буфер обмена (столбцы через табуляцию)</source>
+        <translation>Copy all values to the clipboard (tab-separated columns)</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Сохранить все значения в файл CSV или JSON</source>
+        <translation>Save all values to a CSV or JSON file</translation>
+    </message>
+    <message>
+        <source>Сохранить детали</source>
+        <translation>Save details</translation>
+    </message>
+    <message>
+        <source>Детали.csv</source>
+        <translation>Details.csv</translation>
+    </message>
+</context>
+<context>
     <name>DisplayLoss</name>
     <message>
         <source>связь с дисплеем «%1» потеряна</source>
@@ -88,6 +135,109 @@
     <message>
         <source>Как в системе</source>
         <translation>As in the system</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Сцена</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Система координат</source>
+        <translation>Coordinate system</translation>
+    </message>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Труба</source>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>Детали</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Углы, точки и направления пути звука</source>
+        <translation>Angles, points and directions of the sound path</translation>
+    </message>
+    <message>
+        <source>Чувствительность</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Промах луча при других скоростях звука</source>
+        <translation>How far the ray misses at other sound speeds</translation>
+    </message>
+    <message>
+        <source>Масштаб картинки</source>
+        <translation>Zoom the picture</translation>
+    </message>
+    <message>
+        <source>Сдвиг Z</source>
+        <translation>Shift Z</translation>
+    </message>
+    <message>
+        <source>Тяни картинку мышкой</source>
+        <translation>Drag the picture with the mouse</translation>
+    </message>
+    <message>
+        <source>Поворот X</source>
+        <translation>Rotate X</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Новый проект</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Загрузить проект...</source>
+        <translation>Load project...</translation>
+    </message>
+    <message>
+        <source>Сохранить проект</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Сохранить проект как...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Последние проекты</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>Экспорт в STEP...</source>
+        <translation>Export to STEP...</translation>
+    </message>
+    <message>
+        <source>Экспорт сцены в glTF...</source>
+        <translation>Export the scene to glTF...</translation>
+    </message>
+    <message>
+        <source>Отчёт в PDF...</source>
+        <translation>Report to PDF...</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Масштаб 1.000</source>
+        <translation>Scale 1.000</translation>
+    </message>
+    <message>
+        <source>RoX=200 RotY=200 RotZ=200 (град)</source>
+        <translation>RoX=200 RotY=200 RotZ=200 (grad)</translation>
     </message>
 </context>
 <context>
@@ -715,6 +865,409 @@
     </message>
 </context>
 <context>
+    <name>ProjectEditor</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>м/c</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Прозрачность</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Редактирование проекта</source>
+        <translation>Project editor</translation>
+    </message>
+    <message>
+        <source>Труба</source>
+        <translation>Pipe</translation>
+    </message>
+    <message>
+        <source>ПЭП</source>
+        <translation>Piezo</translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Основные</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Волновод</source>
+        <translation>Waveguide</translation>
+    </message>
+    <message>
+        <source>Скоба</source>
+        <translation>Bracket</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Housing</translation>
+    </message>
+    <message>
+        <source>Материал трубы</source>
+        <translation>Pipe material</translation>
+    </message>
+    <message>
+        <source>Материал волновода</source>
+        <translation>Waveguide material</translation>
+    </message>
+    <message>
+        <source>Показать трубу</source>
+        <translation>Show the pipe</translation>
+    </message>
+    <message>
+        <source>Скорость продольных</source>
+        <translation>Longitudinal wave</translation>
+    </message>
+    <message>
+        <source>волн</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>Скорость поперечных</source>
+        <translation>Shear wave</translation>
+    </message>
+    <message>
+        <source>Типоразмер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Диаметр трубы</source>
+        <translation>Pipe diameter</translation>
+    </message>
+    <message>
+        <source>Толщина стенки</source>
+        <translation>Wall thickness</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Сектор трубы</source>
+        <translation>Pipe sector</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Отступ сверху</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <source>Отступ снизу</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала</source>
+        <translation>Color and brightness of the material</translation>
+    </message>
+    <message>
+        <source>Текстура трубы (использовать)</source>
+        <translation>Pipe texture (use)</translation>
+    </message>
+    <message>
+        <source>Показать переднюю кромку</source>
+        <translation>Show the front edge</translation>
+    </message>
+    <message>
+        <source>Наружняя поверхность</source>
+        <translation>Outer surface</translation>
+    </message>
+    <message>
+        <source>Внутренняя поверхность</source>
+        <translation>Inner surface</translation>
+    </message>
+    <message>
+        <source>Расстояние  M между</source>
+        <translation>Distance M between</translation>
+    </message>
+    <message>
+        <source>отражателем и хордой</source>
+        <translation>reflector and chord</translation>
+    </message>
+    <message>
+        <source>Длина хорды</source>
+        <translation>Chord length</translation>
+    </message>
+    <message>
+        <source>Рекомендованное значение</source>
+        <translation>Recommended value</translation>
+    </message>
+    <message>
+        <source>XXXXX мм</source>
+        <translation>XXXXX mm</translation>
+    </message>
+    <message>
+        <source>Смещение фокуса</source>
+        <translation>Focus shift</translation>
+    </message>
+    <message>
+        <source>вверх-вниз</source>
+        <translation>up or down</translation>
+    </message>
+    <message>
+        <source>от нуля координат</source>
+        <translation>from the origin</translation>
+    </message>
+    <message>
+        <source>Показать хорду</source>
+        <translation>Show the chord</translation>
+    </message>
+    <message>
+        <source>Показать линии прозвучивания</source>
+        <translation>Show the sounding lines</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость линий</source>
+        <translation>Color and brightness of the lines</translation>
+    </message>
+    <message>
+        <source>волн в волноводе</source>
+        <translation>speed in the waveguide</translation>
+    </message>
+    <message>
+        <source>Вариант прозвучивания</source>
+        <translation>Sounding case</translation>
+    </message>
+    <message>
+        <source>T- Поперечные волны в трубе</source>
+        <translation>T- Shear waves in the pipe</translation>
+    </message>
+    <message>
+        <source>L- Продольные волны в трубе</source>
+        <translation>L- Longitudinal waves in the pipe</translation>
+    </message>
+    <message>
+        <source>Длина волновода</source>
+        <translation>Waveguide length</translation>
+    </message>
+    <message>
+        <source>по оси</source>
+        <translation>along the axis</translation>
+    </message>
+    <message>
+        <source>Диаметр волновода</source>
+        <translation>Waveguide diameter</translation>
+    </message>
+    <message>
+        <source>Диаметр основания</source>
+        <translation>Base diameter</translation>
+    </message>
+    <message>
+        <source>Толщина основания</source>
+        <translation>Base thickness</translation>
+    </message>
+    <message>
+        <source>Длина нормали к трубе</source>
+        <translation>Length of the pipe normal</translation>
+    </message>
+    <message>
+        <source>Показать нормаль к трубе</source>
+        <translation>Show the pipe normal</translation>
+    </message>
+    <message>
+        <source>Показать касательную к трубе</source>
+        <translation>Show the pipe tangent</translation>
+    </message>
+    <message>
+        <source>Показать ось волновода</source>
+        <translation>Show the waveguide axis</translation>
+    </message>
+    <message>
+        <source>Показать волновод</source>
+        <translation>Show the waveguide</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала волновода</source>
+        <translation>Color and brightness of the waveguide material</translation>
+    </message>
+    <message>
+        <source>Текстура волновода (использовать)</source>
+        <translation>Waveguide texture (use)</translation>
+    </message>
+    <message>
+        <source>Диаметор пъзоэлемента</source>
+        <translation>Piezo element diameter</translation>
+    </message>
+    <message>
+        <source>Толщина пъзопластины</source>
+        <translation>Piezo plate thickness</translation>
+    </message>
+    <message>
+        <source>Показать пъезоэлемент</source>
+        <translation>Show the piezo element</translation>
+    </message>
+    <message>
+        <source>Текстура покрытия (использовать)</source>
+        <translation>Coating texture (use)</translation>
+    </message>
+    <message>
+        <source>Вариант скобы</source>
+        <translation>Bracket type</translation>
+    </message>
+    <message>
+        <source>Сзади (Z)</source>
+        <translation>Behind (Z)</translation>
+    </message>
+    <message>
+        <source>Сверху (Y)</source>
+        <translation>On top (Y)</translation>
+    </message>
+    <message>
+        <source>Длина ушка</source>
+        <translation>Lug length</translation>
+    </message>
+    <message>
+        <source>Ширина ушка</source>
+        <translation>Lug width</translation>
+    </message>
+    <message>
+        <source>Показать оси скобы</source>
+        <translation>Show the bracket axes</translation>
+    </message>
+    <message>
+        <source>Показать СКОБУ</source>
+        <translation>Show the BRACKET</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала скобы</source>
+        <translation>Color and brightness of the bracket material</translation>
+    </message>
+    <message>
+        <source>Текстура скобы (использовать)</source>
+        <translation>Bracket texture (use)</translation>
+    </message>
+    <message>
+        <source>Вариант корпуса</source>
+        <translation>Housing type</translation>
+    </message>
+    <message>
+        <source>Полукруглый</source>
+        <translation>Semicircular</translation>
+    </message>
+    <message>
+        <source>пока нет</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Толщина</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Сдвиг по оси Z</source>
+        <translation>Shift along Z</translation>
+    </message>
+    <message>
+        <source>Показать контур корпуса</source>
+        <translation>Show the housing outline</translation>
+    </message>
+    <message>
+        <source>Показать КОРПУС</source>
+        <translation>Show the HOUSING</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала корпуса</source>
+        <translation>Color and brightness of the housing material</translation>
+    </message>
+    <message>
+        <source>Текстура корпуса (использовать)</source>
+        <translation>Housing texture (use)</translation>
+    </message>
+    <message>
+        <source>Показать разъемы LEMO</source>
+        <translation>Show the LEMO connectors</translation>
+    </message>
+    <message>
+        <source>Положение от наружней</source>
+        <translation>Height above the outer</translation>
+    </message>
+    <message>
+        <source>стенки трубы</source>
+        <translation>pipe wall</translation>
+    </message>
+    <message>
+        <source>Расстояние между</source>
+        <translation>Distance between</translation>
+    </message>
+    <message>
+        <source>разъемами</source>
+        <translation>the connectors</translation>
+    </message>
+    <message>
+        <source>Вариант отражателя</source>
+        <translation>Reflector type</translation>
+    </message>
+    <message>
+        <source>НЕТ</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>Плоскодонное отверстие горизонтально</source>
+        <translation>Flat-bottomed hole, horizontal</translation>
+    </message>
+    <message>
+        <source>Плоскодонное отверстие по лучу</source>
+        <translation>Flat-bottomed hole along the ray</translation>
+    </message>
+    <message>
+        <source>Цилиндр вертикально</source>
+        <translation>Cylinder, vertical</translation>
+    </message>
+    <message>
+        <source>Диаметр отражателя</source>
+        <translation>Reflector diameter</translation>
+    </message>
+    <message>
+        <source>Длина отражателя</source>
+        <translation>Reflector length</translation>
+    </message>
+    <message>
+        <source>Цвет и яркость материала отражателя</source>
+        <translation>Color and brightness of the reflector material</translation>
+    </message>
+    <message>
+        <source>Текстура отражателя (использовать)</source>
+        <translation>Reflector texture (use)</translation>
+    </message>
+    <message>
+        <source>— мм</source>
+        <translation>— mm</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить текстуру из файла «%1»%2</source>
+        <translation>Could not load a texture from the file “%1”%2</translation>
+    </message>
+    <message>
+        <source>Текстура из файла «%1» загружена, но %2</source>
+        <translation>The texture from the file “%1” is loaded, but %2</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>пропущена запятая или объект не закрыт</source>
@@ -1286,6 +1839,121 @@ The previous file, if there was one, is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SceneEditor</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Состояние сцены</source>
+        <translation>Scene settings</translation>
+    </message>
+    <message>
+        <source>Система координат</source>
+        <translation>Coordinate system</translation>
+    </message>
+    <message>
+        <source>Фон</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Сетки</source>
+        <translation>Grids</translation>
+    </message>
+    <message>
+        <source>Виды</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>Показать систему координат</source>
+        <translation>Show the coordinate system</translation>
+    </message>
+    <message>
+        <source>длина +</source>
+        <translation>length +</translation>
+    </message>
+    <message>
+        <source>длина -</source>
+        <translation>length -</translation>
+    </message>
+    <message>
+        <source>ОСЬ X</source>
+        <translation>X AXIS</translation>
+    </message>
+    <message>
+        <source>ОСЬ Y</source>
+        <translation>Y AXIS</translation>
+    </message>
+    <message>
+        <source>ОСЬ Z</source>
+        <translation>Z AXIS</translation>
+    </message>
+    <message>
+        <source>Цвет осей координат и яркость</source>
+        <translation>Color and brightness of the axes</translation>
+    </message>
+    <message>
+        <source>Показать стрелки на осях координат</source>
+        <translation>Show arrows on the axes</translation>
+    </message>
+    <message>
+        <source>Диаметр</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Цвет фона и яркость</source>
+        <translation>Color and brightness of the background</translation>
+    </message>
+    <message>
+        <source>Загрузить текстуру</source>
+        <translation>Load texture</translation>
+    </message>
+    <message>
+        <source>Размеры</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Шаг сетки</source>
+        <translation>Grid step</translation>
+    </message>
+    <message>
+        <source>Ширина по X</source>
+        <translation>Width along X</translation>
+    </message>
+    <message>
+        <source>Высота по Y</source>
+        <translation>Height along Y</translation>
+    </message>
+    <message>
+        <source>Дальность по Z</source>
+        <translation>Depth along Z</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости X,Y</source>
+        <translation>Show the grid in the X,Y plane</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости X,Z</source>
+        <translation>Show the grid in the X,Z plane</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости Y,Z</source>
+        <translation>Show the grid in the Y,Z plane</translation>
+    </message>
+    <message>
+        <source>Цвет линий сетки и яркость</source>
+        <translation>Color and brightness of the grid lines</translation>
+    </message>
+    <message>
+        <source>Перерисовывать непрерывно</source>
+        <translation>Redraw continuously</translation>
+    </message>
+</context>
+<context>
     <name>ScenePicture</name>
     <message>
         <source>нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)</source>
@@ -1372,6 +2040,127 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>Текстура корпуса</source>
         <translation>Housing texture</translation>
+    </message>
+</context>
+<context>
+    <name>SensitivityWindow</name>
+    <message>
+        <source>от %1 до %2 %</source>
+        <translation>from %1 to %2 %</translation>
+    </message>
+    <message>
+        <source>до %1 %</source>
+        <translation>up to %1 %</translation>
+    </message>
+    <message>
+        <source>от %1 %</source>
+        <translation>from %1 %</translation>
+    </message>
+    <message>
+        <source>при любом изменении</source>
+        <translation>at any change</translation>
+    </message>
+    <message>
+        <source>Чувствительность</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Промах, который ещё принимает отражатель; сначала половина его диаметра</source>
+        <translation>The miss the reflector still takes; at first half its diameter</translation>
+    </message>
+    <message>
+        <source>Скорость в трубе:</source>
+        <translation>Speed in the pipe:</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Скорость в волноводе:</source>
+        <translation>Speed in the waveguide:</translation>
+    </message>
+    <message>
+        <source>Допуск:</source>
+        <translation>Tolerance:</translation>
+    </message>
+    <message>
+        <source>Изменение скорости в трубе, %</source>
+        <translation>Change of the speed in the pipe, %</translation>
+    </message>
+    <message>
+        <source>Изменение скорости в волноводе, %</source>
+        <translation>Change of the speed in the waveguide, %</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу...</source>
+        <translation>Save table...</translation>
+    </message>
+    <message>
+        <source>Сохранить точки графиков в файл CSV</source>
+        <translation>Save the plotted points to a CSV file</translation>
+    </message>
+    <message>
+        <source>Сохранить график...</source>
+        <translation>Save plot...</translation>
+    </message>
+    <message>
+        <source>Сохранить графики в файл PNG или SVG</source>
+        <translation>Save the plots to a PNG or SVG file</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Чувствительность.csv</source>
+        <translation>Sensitivity.csv</translation>
+    </message>
+    <message>
+        <source>Чувствительность.png</source>
+        <translation>Sensitivity.png</translation>
+    </message>
+    <message>
+        <source>Допуск</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Промах, мм</source>
+        <translation>Miss, mm</translation>
+    </message>
+    <message>
+        <source>Нет пути звука при расчётных скоростях</source>
+        <translation>No sound path at the design speeds</translation>
+    </message>
+    <message>
+        <source>Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.</source>
+        <translation>Design speeds: %1 m/s in the pipe, %2 m/s in the waveguide; I = %3°, the waveguide at W = %4° to the normal; ray %5 mm.</translation>
+    </message>
+    <message>
+        <source>Нет пути звука при расчётных скоростях: волновод не рассчитан.</source>
+        <translation>No sound path at the design speeds: the waveguide is not designed.</translation>
+    </message>
+    <message>
+        <source>Промах не больше %1 мм: скорость в трубе %2, скорость в волноводе %3 (каждая при расчётной другой).</source>
+        <translation>Miss at most %1 mm: speed in the pipe %2, speed in the waveguide %3 (each with the other at its design value).</translation>
+    </message>
+    <message>
+        <source>
+Преломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % или в волноводе ниже %2 %.</source>
+        <translation>
+No refracted wave (beyond the critical angle) with the pipe speed above %1 % or the waveguide speed below %2 %.</translation>
+    </message>
+    <message>
+        <source>не удалось нарисовать график</source>
+        <translation>could not draw the plot</translation>
     </message>
 </context>
 <context>
@@ -1582,795 +2371,6 @@ The previous file, if there was one, is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>DetailsWindow</name>
-    <message>
-        <source>скорость звука в трубе не задана</source>
-        <translation>the sound speed in the pipe is not set</translation>
-    </message>
-    <message>
-        <source>скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): преломлённая волна есть при любом угле падения, критического угла нет</source>
-        <translation>the sound speed in the pipe (%1 m/s) is not below the speed in the waveguide (%2 m/s): there is a refracted wave at any angle of incidence, no critical angle</translation>
-    </message>
-    <message>
-        <source>для этой геометрии величины нет</source>
-        <translation>this geometry has no such value</translation>
-    </message>
-    <message>
-        <source>CSV для электронных таблиц (*.csv)</source>
-        <translation>CSV for spreadsheets (*.csv)</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Копировать</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Скопировать все значения в буфер обмена (столбцы через табуляцию)</source>
-        <translation>Copy all values to the clipboard (tab-separated columns)</translation>
-    </message>
-    <message>
-        <source>Сохранить...</source>
-        <translation>Save...</translation>
-    </message>
-    <message>
-        <source>Сохранить все значения в файл CSV или JSON</source>
-        <translation>Save all values to a CSV or JSON file</translation>
-    </message>
-    <message>
-        <source>Сохранить детали</source>
-        <translation>Save details</translation>
-    </message>
-    <message>
-        <source>Детали.csv</source>
-        <translation>Details.csv</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Сцена</source>
-        <translation>Scene</translation>
-    </message>
-    <message>
-        <source>Система координат</source>
-        <translation>Coordinate system</translation>
-    </message>
-    <message>
-        <source>Проект</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>Труба</source>
-        <translation>Pipe</translation>
-    </message>
-    <message>
-        <source>Детали</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Углы, точки и направления пути звука</source>
-        <translation>Angles, points and directions of the sound path</translation>
-    </message>
-    <message>
-        <source>Чувствительность</source>
-        <translation>Sensitivity</translation>
-    </message>
-    <message>
-        <source>Промах луча при других скоростях звука</source>
-        <translation>How far the ray misses at other sound speeds</translation>
-    </message>
-    <message>
-        <source>Масштаб картинки</source>
-        <translation>Zoom the picture</translation>
-    </message>
-    <message>
-        <source>Сдвиг Z</source>
-        <translation>Shift Z</translation>
-    </message>
-    <message>
-        <source>Тяни картинку мышкой</source>
-        <translation>Drag the picture with the mouse</translation>
-    </message>
-    <message>
-        <source>Поворот X</source>
-        <translation>Rotate X</translation>
-    </message>
-    <message>
-        <source>Файл</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Новый проект</source>
-        <translation>New project</translation>
-    </message>
-    <message>
-        <source>Загрузить проект...</source>
-        <translation>Load project...</translation>
-    </message>
-    <message>
-        <source>Сохранить проект</source>
-        <translation>Save project</translation>
-    </message>
-    <message>
-        <source>Сохранить проект как...</source>
-        <translation>Save project as...</translation>
-    </message>
-    <message>
-        <source>Последние проекты</source>
-        <translation>Recent projects</translation>
-    </message>
-    <message>
-        <source>Экспорт в STEP...</source>
-        <translation>Export to STEP...</translation>
-    </message>
-    <message>
-        <source>Экспорт сцены в glTF...</source>
-        <translation>Export the scene to glTF...</translation>
-    </message>
-    <message>
-        <source>Отчёт в PDF...</source>
-        <translation>Report to PDF...</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Правка</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Масштаб 1.000</source>
-        <translation>Scale 1.000</translation>
-    </message>
-    <message>
-        <source>RoX=200 RotY=200 RotZ=200 (град)</source>
-        <translation>RoX=200 RotY=200 RotZ=200 (grad)</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectEditor</name>
-    <message>
-        <source>мм</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>м/c</source>
-        <translation>m/s</translation>
-    </message>
-    <message>
-        <source>Прозрачность</source>
-        <translation>Transparency</translation>
-    </message>
-    <message>
-        <source> мм</source>
-        <translation> mm</translation>
-    </message>
-    <message>
-        <source>Редактирование проекта</source>
-        <translation>Project editor</translation>
-    </message>
-    <message>
-        <source>Труба</source>
-        <translation>Pipe</translation>
-    </message>
-    <message>
-        <source>ПЭП</source>
-        <translation>Piezo</translation>
-    </message>
-    <message>
-        <source>Отражатель</source>
-        <translation>Reflector</translation>
-    </message>
-    <message>
-        <source>Основные</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <source>Волновод</source>
-        <translation>Waveguide</translation>
-    </message>
-    <message>
-        <source>Скоба</source>
-        <translation>Bracket</translation>
-    </message>
-    <message>
-        <source>Корпус</source>
-        <translation>Housing</translation>
-    </message>
-    <message>
-        <source>Материал трубы</source>
-        <translation>Pipe material</translation>
-    </message>
-    <message>
-        <source>Материал волновода</source>
-        <translation>Waveguide material</translation>
-    </message>
-    <message>
-        <source>Показать трубу</source>
-        <translation>Show the pipe</translation>
-    </message>
-    <message>
-        <source>Скорость продольных</source>
-        <translation>Longitudinal wave</translation>
-    </message>
-    <message>
-        <source>волн</source>
-        <translation>speed</translation>
-    </message>
-    <message>
-        <source>Скорость поперечных</source>
-        <translation>Shear wave</translation>
-    </message>
-    <message>
-        <source>Типоразмер</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Диаметр трубы</source>
-        <translation>Pipe diameter</translation>
-    </message>
-    <message>
-        <source>Толщина стенки</source>
-        <translation>Wall thickness</translation>
-    </message>
-    <message>
-        <source>Изображение</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>Сектор трубы</source>
-        <translation>Pipe sector</translation>
-    </message>
-    <message>
-        <source>град</source>
-        <translation>deg</translation>
-    </message>
-    <message>
-        <source>Отступ сверху</source>
-        <translation>Top margin</translation>
-    </message>
-    <message>
-        <source>Отступ снизу</source>
-        <translation>Bottom margin</translation>
-    </message>
-    <message>
-        <source>Конец</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Цвет и яркость материала</source>
-        <translation>Color and brightness of the material</translation>
-    </message>
-    <message>
-        <source>Текстура трубы (использовать)</source>
-        <translation>Pipe texture (use)</translation>
-    </message>
-    <message>
-        <source>Показать переднюю кромку</source>
-        <translation>Show the front edge</translation>
-    </message>
-    <message>
-        <source>Наружняя поверхность</source>
-        <translation>Outer surface</translation>
-    </message>
-    <message>
-        <source>Внутренняя поверхность</source>
-        <translation>Inner surface</translation>
-    </message>
-    <message>
-        <source>Расстояние  M между</source>
-        <translation>Distance M between</translation>
-    </message>
-    <message>
-        <source>отражателем и хордой</source>
-        <translation>reflector and chord</translation>
-    </message>
-    <message>
-        <source>Длина хорды</source>
-        <translation>Chord length</translation>
-    </message>
-    <message>
-        <source>Рекомендованное значение</source>
-        <translation>Recommended value</translation>
-    </message>
-    <message>
-        <source>XXXXX мм</source>
-        <translation>XXXXX mm</translation>
-    </message>
-    <message>
-        <source>Смещение фокуса</source>
-        <translation>Focus shift</translation>
-    </message>
-    <message>
-        <source>вверх-вниз</source>
-        <translation>up or down</translation>
-    </message>
-    <message>
-        <source>от нуля координат</source>
-        <translation>from the origin</translation>
-    </message>
-    <message>
-        <source>Показать хорду</source>
-        <translation>Show the chord</translation>
-    </message>
-    <message>
-        <source>Показать линии прозвучивания</source>
-        <translation>Show the sounding lines</translation>
-    </message>
-    <message>
-        <source>Цвет и яркость линий</source>
-        <translation>Color and brightness of the lines</translation>
-    </message>
-    <message>
-        <source>волн в волноводе</source>
-        <translation>speed in the waveguide</translation>
-    </message>
-    <message>
-        <source>Вариант прозвучивания</source>
-        <translation>Sounding case</translation>
-    </message>
-    <message>
-        <source>T- Поперечные волны в трубе</source>
-        <translation>T- Shear waves in the pipe</translation>
-    </message>
-    <message>
-        <source>L- Продольные волны в трубе</source>
-        <translation>L- Longitudinal waves in the pipe</translation>
-    </message>
-    <message>
-        <source>Длина волновода</source>
-        <translation>Waveguide length</translation>
-    </message>
-    <message>
-        <source>по оси</source>
-        <translation>along the axis</translation>
-    </message>
-    <message>
-        <source>Диаметр волновода</source>
-        <translation>Waveguide diameter</translation>
-    </message>
-    <message>
-        <source>Диаметр основания</source>
-        <translation>Base diameter</translation>
-    </message>
-    <message>
-        <source>Толщина основания</source>
-        <translation>Base thickness</translation>
-    </message>
-    <message>
-        <source>Длина нормали к трубе</source>
-        <translation>Length of the pipe normal</translation>
-    </message>
-    <message>
-        <source>Показать нормаль к трубе</source>
-        <translation>Show the pipe normal</translation>
-    </message>
-    <message>
-        <source>Показать касательную к трубе</source>
-        <translation>Show the pipe tangent</translation>
-    </message>
-    <message>
-        <source>Показать ось волновода</source>
-        <translation>Show the waveguide axis</translation>
-    </message>
-    <message>
-        <source>Показать волновод</source>
-        <translation>Show the waveguide</translation>
-    </message>
-    <message>
-        <source>Цвет и яркость материала волновода</source>
-        <translation>Color and brightness of the waveguide material</translation>
-    </message>
-    <message>
-        <source>Текстура волновода (использовать)</source>
-        <translation>Waveguide texture (use)</translation>
-    </message>
-    <message>
-        <source>Диаметор пъзоэлемента</source>
-        <translation>Piezo element diameter</translation>
-    </message>
-    <message>
-        <source>Толщина пъзопластины</source>
-        <translation>Piezo plate thickness</translation>
-    </message>
-    <message>
-        <source>Показать пъезоэлемент</source>
-        <translation>Show the piezo element</translation>
-    </message>
-    <message>
-        <source>Текстура покрытия (использовать)</source>
-        <translation>Coating texture (use)</translation>
-    </message>
-    <message>
-        <source>Вариант скобы</source>
-        <translation>Bracket type</translation>
-    </message>
-    <message>
-        <source>Сзади (Z)</source>
-        <translation>Behind (Z)</translation>
-    </message>
-    <message>
-        <source>Сверху (Y)</source>
-        <translation>On top (Y)</translation>
-    </message>
-    <message>
-        <source>Длина ушка</source>
-        <translation>Lug length</translation>
-    </message>
-    <message>
-        <source>Ширина ушка</source>
-        <translation>Lug width</translation>
-    </message>
-    <message>
-        <source>Показать оси скобы</source>
-        <translation>Show the bracket axes</translation>
-    </message>
-    <message>
-        <source>Показать СКОБУ</source>
-        <translation>Show the BRACKET</translation>
-    </message>
-    <message>
-        <source>Цвет и яркость материала скобы</source>
-        <translation>Color and brightness of the bracket material</translation>
-    </message>
-    <message>
-        <source>Текстура скобы (использовать)</source>
-        <translation>Bracket texture (use)</translation>
-    </message>
-    <message>
-        <source>Вариант корпуса</source>
-        <translation>Housing type</translation>
-    </message>
-    <message>
-        <source>Полукруглый</source>
-        <translation>Semicircular</translation>
-    </message>
-    <message>
-        <source>пока нет</source>
-        <translation>not yet</translation>
-    </message>
-    <message>
-        <source>Ширина</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Толщина</source>
-        <translation>Thickness</translation>
-    </message>
-    <message>
-        <source>Высота</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Сдвиг по оси Z</source>
-        <translation>Shift along Z</translation>
-    </message>
-    <message>
-        <source>Показать контур корпуса</source>
-        <translation>Show the housing outline</translation>
-    </message>
-    <message>
-        <source>Показать КОРПУС</source>
-        <translation>Show the HOUSING</translation>
-    </message>
-    <message>
-        <source>Цвет и яркость материала корпуса</source>
-        <translation>Color and brightness of the housing material</translation>
-    </message>
-    <message>
-        <source>Текстура корпуса (использовать)</source>
-        <translation>Housing texture (use)</translation>
-    </message>
-    <message>
-        <source>Показать разъемы LEMO</source>
-        <translation>Show the LEMO connectors</translation>
-    </message>
-    <message>
-        <source>Положение от наружней</source>
-        <translation>Height above the outer</translation>
-    </message>
-    <message>
-        <source>стенки трубы</source>
-        <translation>pipe wall</translation>
-    </message>
-    <message>
-        <source>Расстояние между</source>
-        <translation>Distance between</translation>
-    </message>
-    <message>
-        <source>разъемами</source>
-        <translation>the connectors</translation>
-    </message>
-    <message>
-        <source>Вариант отражателя</source>
-        <translation>Reflector type</translation>
-    </message>
-    <message>
-        <source>НЕТ</source>
-        <translation>NONE</translation>
-    </message>
-    <message>
-        <source>Плоскодонное отверстие горизонтально</source>
-        <translation>Flat-bottomed hole, horizontal</translation>
-    </message>
-    <message>
-        <source>Плоскодонное отверстие по лучу</source>
-        <translation>Flat-bottomed hole along the ray</translation>
-    </message>
-    <message>
-        <source>Цилиндр вертикально</source>
-        <translation>Cylinder, vertical</translation>
-    </message>
-    <message>
-        <source>Диаметр отражателя</source>
-        <translation>Reflector diameter</translation>
-    </message>
-    <message>
-        <source>Длина отражателя</source>
-        <translation>Reflector length</translation>
-    </message>
-    <message>
-        <source>Цвет и яркость материала отражателя</source>
-        <translation>Color and brightness of the reflector material</translation>
-    </message>
-    <message>
-        <source>Текстура отражателя (использовать)</source>
-        <translation>Reflector texture (use)</translation>
-    </message>
-    <message>
-        <source>— мм</source>
-        <translation>— mm</translation>
-    </message>
-    <message>
-        <source>Не удалось загрузить текстуру из файла «%1»%2</source>
-        <translation>Could not load a texture from the file “%1”%2</translation>
-    </message>
-    <message>
-        <source>Текстура из файла «%1» загружена, но %2</source>
-        <translation>The texture from the file “%1” is loaded, but %2</translation>
-    </message>
-</context>
-<context>
-    <name>SceneEditor</name>
-    <message>
-        <source>мм</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>Состояние сцены</source>
-        <translation>Scene settings</translation>
-    </message>
-    <message>
-        <source>Система координат</source>
-        <translation>Coordinate system</translation>
-    </message>
-    <message>
-        <source>Фон</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Сетки</source>
-        <translation>Grids</translation>
-    </message>
-    <message>
-        <source>Виды</source>
-        <translation>Views</translation>
-    </message>
-    <message>
-        <source>Показать систему координат</source>
-        <translation>Show the coordinate system</translation>
-    </message>
-    <message>
-        <source>длина +</source>
-        <translation>length +</translation>
-    </message>
-    <message>
-        <source>длина -</source>
-        <translation>length -</translation>
-    </message>
-    <message>
-        <source>ОСЬ X</source>
-        <translation>X AXIS</translation>
-    </message>
-    <message>
-        <source>ОСЬ Y</source>
-        <translation>Y AXIS</translation>
-    </message>
-    <message>
-        <source>ОСЬ Z</source>
-        <translation>Z AXIS</translation>
-    </message>
-    <message>
-        <source>Цвет осей координат и яркость</source>
-        <translation>Color and brightness of the axes</translation>
-    </message>
-    <message>
-        <source>Показать стрелки на осях координат</source>
-        <translation>Show arrows on the axes</translation>
-    </message>
-    <message>
-        <source>Диаметр</source>
-        <translation>Diameter</translation>
-    </message>
-    <message>
-        <source>Длина</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Цвет фона и яркость</source>
-        <translation>Color and brightness of the background</translation>
-    </message>
-    <message>
-        <source>Загрузить текстуру</source>
-        <translation>Load texture</translation>
-    </message>
-    <message>
-        <source>Размеры</source>
-        <translation>Dimensions</translation>
-    </message>
-    <message>
-        <source>Шаг сетки</source>
-        <translation>Grid step</translation>
-    </message>
-    <message>
-        <source>Ширина по X</source>
-        <translation>Width along X</translation>
-    </message>
-    <message>
-        <source>Высота по Y</source>
-        <translation>Height along Y</translation>
-    </message>
-    <message>
-        <source>Дальность по Z</source>
-        <translation>Depth along Z</translation>
-    </message>
-    <message>
-        <source>Показать сетку в плоскости X,Y</source>
-        <translation>Show the grid in the X,Y plane</translation>
-    </message>
-    <message>
-        <source>Показать сетку в плоскости X,Z</source>
-        <translation>Show the grid in the X,Z plane</translation>
-    </message>
-    <message>
-        <source>Показать сетку в плоскости Y,Z</source>
-        <translation>Show the grid in the Y,Z plane</translation>
-    </message>
-    <message>
-        <source>Цвет линий сетки и яркость</source>
-        <translation>Color and brightness of the grid lines</translation>
-    </message>
-    <message>
-        <source>Перерисовывать непрерывно</source>
-        <translation>Redraw continuously</translation>
-    </message>
-</context>
-<context>
-    <name>SensitivityWindow</name>
-    <message>
-        <source>от %1 до %2 %</source>
-        <translation>from %1 to %2 %</translation>
-    </message>
-    <message>
-        <source>до %1 %</source>
-        <translation>up to %1 %</translation>
-    </message>
-    <message>
-        <source>от %1 %</source>
-        <translation>from %1 %</translation>
-    </message>
-    <message>
-        <source>при любом изменении</source>
-        <translation>at any change</translation>
-    </message>
-    <message>
-        <source>Чувствительность</source>
-        <translation>Sensitivity</translation>
-    </message>
-    <message>
-        <source> мм</source>
-        <translation> mm</translation>
-    </message>
-    <message>
-        <source>Промах, который ещё принимает отражатель; сначала половина его диаметра</source>
-        <translation>The miss the reflector still takes; at first half its diameter</translation>
-    </message>
-    <message>
-        <source>Скорость в трубе:</source>
-        <translation>Speed in the pipe:</translation>
-    </message>
-    <message>
-        <source>от</source>
-        <translation>from</translation>
-    </message>
-    <message>
-        <source>до</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>Скорость в волноводе:</source>
-        <translation>Speed in the waveguide:</translation>
-    </message>
-    <message>
-        <source>Допуск:</source>
-        <translation>Tolerance:</translation>
-    </message>
-    <message>
-        <source>Изменение скорости в трубе, %</source>
-        <translation>Change of the speed in the pipe, %</translation>
-    </message>
-    <message>
-        <source>Изменение скорости в волноводе, %</source>
-        <translation>Change of the speed in the waveguide, %</translation>
-    </message>
-    <message>
-        <source>Сохранить таблицу...</source>
-        <translation>Save table...</translation>
-    </message>
-    <message>
-        <source>Сохранить точки графиков в файл CSV</source>
-        <translation>Save the plotted points to a CSV file</translation>
-    </message>
-    <message>
-        <source>Сохранить график...</source>
-        <translation>Save plot...</translation>
-    </message>
-    <message>
-        <source>Сохранить графики в файл PNG или SVG</source>
-        <translation>Save the plots to a PNG or SVG file</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Чувствительность.csv</source>
-        <translation>Sensitivity.csv</translation>
-    </message>
-    <message>
-        <source>Чувствительность.png</source>
-        <translation>Sensitivity.png</translation>
-    </message>
-    <message>
-        <source>Допуск</source>
-        <translation>Tolerance</translation>
-    </message>
-    <message>
-        <source>Промах, мм</source>
-        <translation>Miss, mm</translation>
-    </message>
-    <message>
-        <source>Нет пути звука при расчётных скоростях</source>
-        <translation>No sound path at the design speeds</translation>
-    </message>
-    <message>
-        <source>Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.</source>
-        <translation>Design speeds: %1 m/s in the pipe, %2 m/s in the waveguide; I = %3°, the waveguide at W = %4° to the normal; ray %5 mm.</translation>
-    </message>
-    <message>
-        <source>Нет пути звука при расчётных скоростях: волновод не рассчитан.</source>
-        <translation>No sound path at the design speeds: the waveguide is not designed.</translation>
-    </message>
-    <message>
-        <source>Промах не больше %1 мм: скорость в трубе %2, скорость в волноводе %3 (каждая при расчётной другой).</source>
-        <translation>Miss at most %1 mm: speed in the pipe %2, speed in the waveguide %3 (each with the other at its design value).</translation>
-    </message>
-    <message>
-        <source>
-Преломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % или в волноводе ниже %2 %.</source>
-        <translation>
-No refracted wave (beyond the critical angle) with the pipe speed above %1 % or the waveguide speed below %2 %.</translation>
-    </message>
-    <message>
-        <source>не удалось нарисовать график</source>
-        <translation>could not draw the plot</translation>
-    </message>
-</context>
-<context>
     <name>TextureImage</name>
     <message>
         <source>формат файла не распознан или файл повреждён</source>
@@ -2406,6 +2406,10 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     <message>
         <source>неизвестная работа модуля окна: %1</source>
         <translation>unknown work for the window module: %1</translation>
+    </message>
+    <message>
+        <source>модуль окна не видит хранилище параметров программы</source>
+        <translation>the window module does not see the program&apos;s parameter store</translation>
     </message>
 </context>
 <context>

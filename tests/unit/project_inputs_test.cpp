@@ -22,11 +22,16 @@ std::map<std::string, std::string> Derived(const ProjectInputs& inputs)
 // The members the calculation of the sounding path writes, which many inputs move.
 bool Computed(const std::string& name)
 {
-    static const std::set<std::string> computed{
-        "FocusPoint", "ChordPoint", "PipeNormal", "RayDir", "IncidenceNormal", "PipeTangent", "WaveguideDir",
-        "WaveguideSide", "WaveguideEnd", "WaveguideBaseEnd", "PiezoEnd", "ReflectorPoint", "ReflectorDir",
-        "BracketOrigin", "BracketAxis", "BracketSide", "BracketUp", "BracketEarEnd", "PathValid"};
-    return computed.contains(name);
+    const StoreMember* member = StoreMemberNamed(name);
+    return member && member->group == StoreGroup::Path;
+}
+
+std::set<std::string> Named(const InputEntry& entry)
+{
+    std::set<std::string> named;
+    std::istringstream fills(entry.fills);
+    for (std::string member; fills >> member;) named.insert(member);
+    return named;
 }
 
 std::string MemberOf(const std::string& storeKey) { return storeKey.substr(0, storeKey.find('.')); }
@@ -35,20 +40,38 @@ TEST(ProjectInputs, EachInputFillsTheStoreMembersItNamesAndNoOthers)
 {
     const std::map<std::string, std::string> start = Derived(ProjectInputs{});
     for (const InputEntry& entry : ProjectInputEntries()) {
-        if (entry.kind == InputKind::Material) continue;  // a name only; the speeds are inputs of their own
         ProjectInputs changed;
+        if (entry.kind == InputKind::Material) changed.SetText(entry.id, "Сталь");  // a name only: the speeds are inputs of their own
         // Another value the control can hold: a check flips, a number moves one step.
         const double other = entry.kind == InputKind::Check ? 1 - entry.start
                              : entry.start + entry.step <= entry.maximum ? entry.start + entry.step
                                                                       : entry.start - entry.step;
-        changed.SetNumber(entry.id, other);
+        if (entry.kind != InputKind::Material) changed.SetNumber(entry.id, other);
         std::set<std::string> moved;
         for (const auto& [key, value] : Derived(changed))
             if (value != start.at(key) && !Computed(MemberOf(key))) moved.insert(MemberOf(key));
-        std::set<std::string> named;
-        std::istringstream fills(entry.fills);
-        for (std::string member; fills >> member;) named.insert(member);
-        EXPECT_EQ(moved, named) << entry.key;
+        EXPECT_EQ(moved, Named(entry)) << entry.key;
+    }
+}
+
+TEST(ProjectInputs, EveryStoreMemberOfTheProjectAndSceneIsFilledByAnInputNamedInTheStore)
+{
+    std::set<std::string> filled;
+    for (const InputEntry& entry : ProjectInputEntries()) {
+        for (const std::string& name : Named(entry)) {
+            const StoreMember* member = StoreMemberNamed(name);
+            ASSERT_NE(member, nullptr) << entry.key << " fills " << name << ", which the store has not";
+            filled.insert(name);
+        }
+        // A one-to-one row names exactly one member.
+        if (CopiesDirectly(entry.id)) {
+            EXPECT_EQ(Named(entry).size(), 1u) << entry.key;
+        }
+    }
+    for (const StoreMember& member : StoreMembers()) {
+        const bool fromInputs = member.group != StoreGroup::View && member.group != StoreGroup::Path;
+        // ShiftY is the view's, but follows the middle of the pipe wall.
+        EXPECT_EQ(filled.contains(member.name), fromInputs || std::string(member.name) == "ShiftY") << member.name;
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -51,6 +53,8 @@ TEST(ProjectLoad, AProjectSavedByVersion1_0LoadsToTheSameStore)
     QFile expected(Fixtures + "/project-1.0.store");
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly | QIODevice::Text));
     const std::map<std::string, std::string> values = StoreValues(p);
+    // Members the store gained after 1.0, which its dump cannot have.
+    const std::set<std::string> newer = {"PipeMaterialName", "WMaterialName"};
     int compared = 0;
     while (!expected.atEnd()) {
         const QString line = QString::fromUtf8(expected.readLine()).trimmed();
@@ -66,7 +70,8 @@ TEST(ProjectLoad, AProjectSavedByVersion1_0LoadsToTheSameStore)
         EXPECT_EQ(values.at(name), line.mid(space + 1).toStdString()) << name;
         ++compared;
     }
-    EXPECT_EQ(compared, int(values.size()));
+    for (const std::string& name : newer) EXPECT_TRUE(values.contains(name)) << name;
+    EXPECT_EQ(compared + int(newer.size()), int(values.size()));
 }
 
 TEST(ProjectLoad, ListsEveryValueItChanges)

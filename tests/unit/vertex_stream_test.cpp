@@ -74,8 +74,6 @@ TEST(ParameterStore, StartValuesBeforeAnyEditorRuns)
     EXPECT_EQ(p.PipeTextureView, 0);
     EXPECT_EQ(p.RotX, -30.0f);
     EXPECT_EQ(p.BackColor, 0x00909090u);
-    EXPECT_EQ(p.SaveFileName, "NoName.bmp");
-    EXPECT_EQ(p.ParamsActive, 0);
     EXPECT_EQ(p.PathValid, 1);
     EXPECT_EQ(p.PipeMaterial, D3DMATERIAL9{});
     for (const std::string& file : p.TextureFiles) EXPECT_EQ(file, "");  // the program's own pictures

@@ -52,15 +52,13 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale::c());
-        Params.ParamsActive = 1;
+        pipe.SetDrivesStore(true);
+        scene.SetDrivesStore(true);
         for (QWidget* form : {static_cast<QWidget*>(&pipe), static_cast<QWidget*>(&scene)}) {
             for (SpinEdit* spin : form->findChildren<SpinEdit*>()) spins.emplace_back(spin, spin->value());
             for (RadioGroup* group : form->findChildren<RadioGroup*>()) groups.push_back(group);
             // Everything shown: every element's vertices are checked.
-            for (QCheckBox* box : form->findChildren<QCheckBox*>()) {
-                QSignalBlocker quiet(box);
-                box->setChecked(true);
-            }
+            for (QCheckBox* box : form->findChildren<QCheckBox*>()) box->setChecked(true);
         }
         ASSERT_GT(spins.size(), 40u);
     }
@@ -70,12 +68,17 @@ protected:
         Params = Parameters{};
     }
 
-    // Copies the controls into the store as the editors do, draws a frame, and checks it.
+    // Derives the store from the editors' inputs as they do, draws a frame, and checks it.
     // Returns a description of the first fault, empty when there is none.
     std::string DrawAndCheck()
     {
-        pipe.UpdateStore(nullptr);
-        scene.UpdateStore(nullptr);
+        // The values the sweep set quietly reach the editors as a loaded project's do.
+        ProjectInputs inputs = pipe.Inputs();
+        inputs.TakeSection(InputSection::Scene, scene.Inputs());
+        for (const auto& [spin, initial] : spins) inputs.SetNumber(*InputByKey(spin->objectName().toStdString()), spin->value());
+        for (const RadioGroup* group : groups) inputs.SetNumber(*InputByKey(group->objectName().toStdString()), group->ItemIndex());
+        pipe.ShowInputs(inputs);
+        scene.ShowInputs(inputs);
         recorder.device.ClearRecord();
         DrawScene(recorder.dev(), recorder.buf(), recorder.textures);
 

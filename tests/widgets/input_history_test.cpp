@@ -125,19 +125,19 @@ TEST_F(InputHistoryTest, EveryKindOfEditIsUndoneAndRedoneExactly)
         std::function<void()> edit;
     };
     const Case cases[] = {
-        {"a spin edit", [&] { pipe->DPipePBSuperSpin->setValue(100); }},
-        {"a diameter that clamps the chord", [&] { pipe->DPipePBSuperSpin->setValue(20); }},
-        {"a check box", [&] { pipe->ViewPipeCheckBox->click(); }},
-        {"a radio group", [&] { pipe->CaseRadioGroup->SetItemIndex(1); }},
-        {"a colour grid", [&] { pipe->PipeColorGrid->SetForegroundIndex(5); }},
-        {"a track bar", [&] { pipe->TrackBar1->setValue(7); }},
-        {"a material and the speeds it sets", [&] { emit pipe->WMaterialChoice->ComboBox()->activated(1); }},
+        {"a spin edit", [&] { pipe->Control<SpinEdit>(Input::DPipe)->setValue(100); }},
+        {"a diameter that clamps the chord", [&] { pipe->Control<SpinEdit>(Input::DPipe)->setValue(20); }},
+        {"a check box", [&] { pipe->Control<QCheckBox>(Input::ViewPipe)->click(); }},
+        {"a radio group", [&] { pipe->Control<RadioGroup>(Input::SoundingCase)->SetItemIndex(1); }},
+        {"a colour grid", [&] { pipe->Control<ColorGrid>(Input::PipeColour)->SetForegroundIndex(5); }},
+        {"a track bar", [&] { pipe->Control<QSlider>(Input::PipeOutOpacity)->setValue(7); }},
+        {"a material and the speeds it sets", [&] { emit pipe->Choice(Input::WMaterial)->ComboBox()->activated(1); }},
         {"a texture", [&] {
              pipe->OpenPictureDialog = [file = Picture("труба.png")](QWidget*, const QString&) { return file; };
-             pipe->LoadPipeTextureBitBtn->click();
+             pipe->TextureLoadButton(SceneTexture::Pipe)->click();
          }},
-        {"the scene editor", [&] { scene->NetStepPBSuperSpin->setValue(25); }},
-        {"the scene's colour", [&] { scene->FonColorGrid->SetForegroundIndex(3); }},
+        {"the scene editor", [&] { scene->Control<SpinEdit>(Input::NetStep)->setValue(25); }},
+        {"the scene's colour", [&] { scene->Control<ColorGrid>(Input::BackColour)->SetForegroundIndex(3); }},
     };
     for (const Case& c : cases) {
         History().Clear();
@@ -157,16 +157,16 @@ TEST_F(InputHistoryTest, EveryKindOfEditIsUndoneAndRedoneExactly)
 
 TEST_F(InputHistoryTest, TheChordClampIsUndoneWithTheDiameter)
 {
-    ASSERT_EQ(pipe->DPipePBSuperSpin->value(), 48);
-    ASSERT_EQ(pipe->ChordLengthPBSuperSpin->value(), 23);
-    pipe->DPipePBSuperSpin->setValue(20);
+    ASSERT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 48);
+    ASSERT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 23);
+    pipe->Control<SpinEdit>(Input::DPipe)->setValue(20);
     EventOver();
-    EXPECT_EQ(pipe->ChordLengthPBSuperSpin->value(), 20);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 20);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(History().UndoAction()->text(), QStringLiteral("Отменить: Диаметр трубы 48 → 20"));
     History().Undo();
-    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 48);
-    EXPECT_EQ(pipe->ChordLengthPBSuperSpin->value(), 23);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 48);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 23);
     EXPECT_EQ(Params.ChordLength, 23.0f);
     EXPECT_EQ(History().RedoAction()->text(), QStringLiteral("Повторить: Диаметр трубы 48 → 20"));
     EXPECT_FALSE(form->isWindowModified());
@@ -174,7 +174,7 @@ TEST_F(InputHistoryTest, TheChordClampIsUndoneWithTheDiameter)
 
 TEST_F(InputHistoryTest, ARunOnOneFieldIsOneStep)
 {
-    SpinEdit* diameter = pipe->DPipePBSuperSpin;
+    SpinEdit* diameter = pipe->Control<SpinEdit>(Input::DPipe);
     QLineEdit* text = diameter->findChild<QLineEdit*>();
     const auto elapsePause = [diameter] {
         QTimerEvent event(diameter->TypingPause()->timerId());
@@ -204,9 +204,9 @@ TEST_F(InputHistoryTest, ARunOnOneFieldIsOneStep)
     EXPECT_EQ(History().UndoAction()->text(), QStringLiteral("Отменить: Диаметр трубы 49.5 → 100"));
 
     // Two clicks on a check box are two steps, and a run back to its start is none.
-    pipe->ViewPipeCheckBox->click();
+    pipe->Control<QCheckBox>(Input::ViewPipe)->click();
     EventOver();
-    pipe->ViewPipeCheckBox->click();
+    pipe->Control<QCheckBox>(Input::ViewPipe)->click();
     EventOver();
     EXPECT_EQ(Steps(), 4);
     QTest::keyClick(diameter, Qt::Key_Up);
@@ -229,18 +229,18 @@ TEST_F(InputHistoryTest, UndoKeysReachTheHistoryFromATextField)
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
         QKeyEvent override(QEvent::ShortcutOverride, keys.key(), keys.keyboardModifiers());
         override.setAccepted(false);
-        QCoreApplication::sendEvent(pipe->DPipePBSuperSpin->findChild<QLineEdit*>(), &override);
+        QCoreApplication::sendEvent(pipe->Control<SpinEdit>(Input::DPipe)->findChild<QLineEdit*>(), &override);
         EXPECT_FALSE(override.isAccepted()) << keys.toCombined();
     }
     QKeyEvent other(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
     other.setAccepted(false);
-    QCoreApplication::sendEvent(pipe->DPipePBSuperSpin->findChild<QLineEdit*>(), &other);
+    QCoreApplication::sendEvent(pipe->Control<SpinEdit>(Input::DPipe)->findChild<QLineEdit*>(), &other);
     EXPECT_TRUE(other.isAccepted());
 }
 
 TEST_F(InputHistoryTest, LoadingEmptiesTheHistoryAndSavingKeepsIt)
 {
-    pipe->DPipePBSuperSpin->setValue(100);
+    pipe->Control<SpinEdit>(Input::DPipe)->setValue(100);
     EventOver();
     saveFile = folder.filePath("проект");
     ASSERT_TRUE(form->Project().SaveProjectAsMenuClick());
@@ -254,15 +254,15 @@ TEST_F(InputHistoryTest, NewProjectIsAFreshStart)
 {
     const State fresh = Now();
     const QString title = form->windowTitle();
-    pipe->DPipePBSuperSpin->setValue(20);
-    scene->NetXY_CheckBox->click();
-    emit pipe->PipeMaterialChoice->ComboBox()->activated(1);
+    pipe->Control<SpinEdit>(Input::DPipe)->setValue(20);
+    scene->Control<QCheckBox>(Input::NetXYView)->click();
+    emit pipe->Choice(Input::PipeMaterial)->ComboBox()->activated(1);
     pipe->OpenPictureDialog = [file = Picture("pep.png")](QWidget*, const QString&) { return file; };
-    pipe->BitBtn1->click();
+    pipe->TextureLoadButton(SceneTexture::PEP)->click();
     Params.RotX = 12;
     saveFile = folder.filePath("проект");
     ASSERT_TRUE(form->Project().SaveProjectAsMenuClick());
-    pipe->WLengthPBSuperSpin->setValue(40);
+    pipe->Control<SpinEdit>(Input::WLength)->setValue(40);
     EventOver();
     ASSERT_TRUE(form->Project().IsModified());
 
@@ -284,7 +284,7 @@ TEST_F(InputHistoryTest, NewProjectIsAFreshStart)
 
 TEST_F(InputHistoryTest, ApplySetsTheRecommendationAsShown)
 {
-    pipe->DPipePBSuperSpin->setValue(100);
+    pipe->Control<SpinEdit>(Input::DPipe)->setValue(100);
     EventOver();
     History().Clear();
     const auto shown = [](const QLabel* label) {
@@ -292,8 +292,8 @@ TEST_F(InputHistoryTest, ApplySetsTheRecommendationAsShown)
         text.chop(QStringLiteral(" мм").size());
         return QLocale().toDouble(text);
     };
-    for (const auto& [button, label, field] : {std::tuple{pipe->ApplyChordButton, pipe->RecomendLabel, pipe->ChordLengthPBSuperSpin},
-                                               std::tuple{pipe->ApplyShiftButton, pipe->RecommendShiftLabel, pipe->ShiftFocusPBSuperSpin}}) {
+    for (const auto& [button, label, field] : {std::tuple{pipe->findChild<QPushButton*>("ApplyChordButton"), pipe->findChild<QLabel*>("RecomendLabel"), pipe->Control<SpinEdit>(Input::ChordLength)},
+                                               std::tuple{pipe->findChild<QPushButton*>("ApplyShiftButton"), pipe->findChild<QLabel*>("RecommendShiftLabel"), pipe->Control<SpinEdit>(Input::ShiftFocus)}}) {
         const double before = field->value();
         ASSERT_TRUE(button->isEnabled());
         button->click();
@@ -306,10 +306,10 @@ TEST_F(InputHistoryTest, ApplySetsTheRecommendationAsShown)
     }
 
     // A wall too thick for a chord through the middle: nothing to apply.
-    pipe->HPipePBSuperSpin->setValue(pipe->HPipePBSuperSpin->maximum());
-    pipe->DPipePBSuperSpin->setValue(pipe->DPipePBSuperSpin->minimum());
-    EXPECT_EQ(pipe->RecomendLabel->text(), QStringLiteral("— мм"));
-    EXPECT_FALSE(pipe->ApplyChordButton->isEnabled());
+    pipe->Control<SpinEdit>(Input::HPipe)->setValue(pipe->Control<SpinEdit>(Input::HPipe)->maximum());
+    pipe->Control<SpinEdit>(Input::DPipe)->setValue(pipe->Control<SpinEdit>(Input::DPipe)->minimum());
+    EXPECT_EQ(pipe->findChild<QLabel*>("RecomendLabel")->text(), QStringLiteral("— мм"));
+    EXPECT_FALSE(pipe->findChild<QPushButton*>("ApplyChordButton")->isEnabled());
 }
 
 }  // namespace

@@ -177,12 +177,12 @@ TEST_F(EnglishWindows, ShippedMaterialsShowTranslatedAndKeepTheirNames)
     library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
     pipe->SetMaterialLibrary(&library);
     const QString copper = QStringLiteral("Медь");
-    QComboBox* combo = pipe->PipeMaterialChoice->ComboBox();
+    QComboBox* combo = pipe->Choice(Input::PipeMaterial)->ComboBox();
     const int index = combo->findText("Copper");
     ASSERT_GT(index, 0);
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-    EXPECT_EQ(pipe->PipeMaterialChoice->MaterialName(), copper);
+    EXPECT_EQ(pipe->Choice(Input::PipeMaterial)->MaterialName(), copper);
 
     MaterialsDialog dialog(library);
     QStringList errors;

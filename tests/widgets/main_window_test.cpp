@@ -280,7 +280,7 @@ TEST_F(MainWindowTest, ActivationReadsTheEditorsAndMinimiseStopsEverything)
     EXPECT_EQ(Params.RPipe, 48.0f);  // start values until the first activation
 
     form->OnApplicationActive();
-    EXPECT_EQ(Params.ParamsActive, 1);
+    EXPECT_TRUE(form->EditorsDriveStore());
     EXPECT_EQ(Params.RPipe, 24.0f);  // the editors' values
     EXPECT_EQ(Params.NetXYView, 0);
     EXPECT_EQ(Params.BackColor, 0xFFD8D8D8u);
@@ -330,7 +330,7 @@ TEST_F(MainWindowTest, WithoutContinuousRedrawOnlyAChangeDrawsAFrame)
     CreateWithEditors();
     form->OnApplicationActive();
     form->OnActivated();
-    EXPECT_TRUE(Params.ContinuousRedraw);
+    EXPECT_TRUE(scene->ContinuousRedraw());
     form->IdlePass();
     EXPECT_TRUE(form->FramePending()) << "continuously: the next frame follows";
 
@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, WithoutContinuousRedrawOnlyAChangeDrawsAFrame)
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->text(), "Перерисовывать непрерывно");
     option->setChecked(false);
-    EXPECT_FALSE(Params.ContinuousRedraw);
+    EXPECT_FALSE(scene->ContinuousRedraw());
     form->IdlePass();
     const int drawn = Device()->presentCount;
     EXPECT_FALSE(form->FramePending());
@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, OpenEditorsAreMinimisedAndRestoredWithTheMainWindow)
 
     form->showMinimized();
     EXPECT_FALSE(form->Details()->isVisible());
-    EXPECT_EQ(Params.ParamsActive, 0);
+    EXPECT_FALSE(form->EditorsDriveStore());
     EXPECT_FALSE(pipe->isVisible());
     EXPECT_FALSE(scene->isVisible());
     pipe->findChild<QCheckBox*>("WView_CheckBox")->setChecked(false);

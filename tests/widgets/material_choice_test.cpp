@@ -48,8 +48,7 @@ protected:
         library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), userPath);
         pipe = std::make_unique<ProjectEditor>(nullptr);
         pipe->SetMaterialLibrary(&library);
-        Params.ParamsActive = 1;
-        pipe->UpdateStore(nullptr);
+        pipe->SetDrivesStore(true);
     }
     void TearDown() override
     {
@@ -80,19 +79,19 @@ TEST_F(MaterialChoiceTest, ShippedLibraryFitsTheEditorsAndOffersEveryListedMater
         return speed >= spin->minimum() && speed <= spin->maximum() && spin->valueFromText(spin->textFromValue(speed)) == speed;
     };
     for (const SoundMaterial& m : library.Shipped()) {
-        EXPECT_TRUE(fits(pipe->CLPipe_PBSuperSpin, m.longitudinal)) << m.name.toStdString();
-        EXPECT_TRUE(fits(pipe->CTPipe_PBSuperSpin, m.shear)) << m.name.toStdString();
-        EXPECT_TRUE(fits(pipe->CLWSpeed_PBSuperSpin, m.longitudinal)) << m.name.toStdString();
+        EXPECT_TRUE(fits(pipe->Control<SpinEdit>(Input::CLPipe), m.longitudinal)) << m.name.toStdString();
+        EXPECT_TRUE(fits(pipe->Control<SpinEdit>(Input::CTPipe), m.shear)) << m.name.toStdString();
+        EXPECT_TRUE(fits(pipe->Control<SpinEdit>(Input::CLWSpeed), m.longitudinal)) << m.name.toStdString();
     }
 
     const struct {
         MaterialChoice* choice;
         QStringList names;
     } offered[] = {
-        {pipe->PipeMaterialChoice,
+        {pipe->Choice(Input::PipeMaterial),
          {"Сталь углеродистая", "Сталь нержавеющая аустенитная", "Чугун серый", "Чугун высокопрочный", "Медь",
           "Алюминиевый сплав", "ПВХ", "Полиэтилен ПНД", "Полипропилен", "Стеклопластик"}},
-        {pipe->WMaterialChoice,
+        {pipe->Choice(Input::WMaterial),
          {"PEEK", "Полиэфиримид", "Полифениленсульфид", "Сшитый полистирол", "ПММА", "Полисульфон", "Алюминиевый сплав",
           "Сталь нержавеющая аустенитная"}},
     };
@@ -121,10 +120,10 @@ TEST_F(MaterialChoiceTest, ChoosingAMaterialSetsTheSpeedsAndTheWaveguideAngle)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pipeMaterial);
-        pipe->CaseRadioGroup->SetItemIndex(c.soundingCase);
+        pipe->Control<RadioGroup>(Input::SoundingCase)->SetItemIndex(c.soundingCase);
         const Vector3 before = Params.WaveguideDir;
-        Pick(pipe->PipeMaterialChoice, c.pipeMaterial);
-        Pick(pipe->WMaterialChoice, c.waveguideMaterial);
+        Pick(pipe->Choice(Input::PipeMaterial), c.pipeMaterial);
+        Pick(pipe->Choice(Input::WMaterial), c.waveguideMaterial);
 
         const auto find = [&](const char* name) {
             for (const SoundMaterial& m : library.Materials())
@@ -133,11 +132,11 @@ TEST_F(MaterialChoiceTest, ChoosingAMaterialSetsTheSpeedsAndTheWaveguideAngle)
             return SoundMaterial{};
         };
         const SoundMaterial pipeMaterial = find(c.pipeMaterial), waveguideMaterial = find(c.waveguideMaterial);
-        EXPECT_EQ(pipe->PipeMaterialChoice->MaterialName(), pipeMaterial.name);
-        EXPECT_EQ(pipe->WMaterialChoice->MaterialName(), waveguideMaterial.name);
-        EXPECT_EQ(pipe->CLPipe_PBSuperSpin->value(), pipeMaterial.longitudinal);
-        EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), pipeMaterial.shear);
-        EXPECT_EQ(pipe->CLWSpeed_PBSuperSpin->value(), waveguideMaterial.longitudinal);
+        EXPECT_EQ(pipe->Choice(Input::PipeMaterial)->MaterialName(), pipeMaterial.name);
+        EXPECT_EQ(pipe->Choice(Input::WMaterial)->MaterialName(), waveguideMaterial.name);
+        EXPECT_EQ(pipe->Control<SpinEdit>(Input::CLPipe)->value(), pipeMaterial.longitudinal);
+        EXPECT_EQ(pipe->Control<SpinEdit>(Input::CTPipe)->value(), pipeMaterial.shear);
+        EXPECT_EQ(pipe->Control<SpinEdit>(Input::CLWSpeed)->value(), waveguideMaterial.longitudinal);
         EXPECT_EQ(Params.CLPipe, static_cast<float>(pipeMaterial.longitudinal));
         EXPECT_EQ(Params.CTPipe, static_cast<float>(pipeMaterial.shear));
         EXPECT_EQ(Params.CLWSpeed, static_cast<float>(waveguideMaterial.longitudinal));
@@ -157,17 +156,17 @@ TEST_F(MaterialChoiceTest, ChoosingAMaterialSetsTheSpeedsAndTheWaveguideAngle)
 TEST_F(MaterialChoiceTest, HandEditShowsCustomMaterialAndKeepsTheTypedSpeed)
 {
     // The untouched editor's speeds are no shipped material's.
-    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
-    EXPECT_EQ(pipe->WMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
+    EXPECT_EQ(pipe->Choice(Input::PipeMaterial)->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
+    EXPECT_EQ(pipe->Choice(Input::WMaterial)->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
 
     const struct {
         MaterialChoice* choice;
         const char* material;
         SpinEdit* edited;
     } cases[] = {
-        {pipe->PipeMaterialChoice, "Медь", pipe->CLPipe_PBSuperSpin},
-        {pipe->PipeMaterialChoice, "Медь", pipe->CTPipe_PBSuperSpin},
-        {pipe->WMaterialChoice, "ПММА (оргстекло)", pipe->CLWSpeed_PBSuperSpin},
+        {pipe->Choice(Input::PipeMaterial), "Медь", pipe->Control<SpinEdit>(Input::CLPipe)},
+        {pipe->Choice(Input::PipeMaterial), "Медь", pipe->Control<SpinEdit>(Input::CTPipe)},
+        {pipe->Choice(Input::WMaterial), "ПММА (оргстекло)", pipe->Control<SpinEdit>(Input::CLWSpeed)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edited->objectName().toStdString());
@@ -180,14 +179,14 @@ TEST_F(MaterialChoiceTest, HandEditShowsCustomMaterialAndKeepsTheTypedSpeed)
     }
     EXPECT_EQ(Params.CLWSpeed, 2000.0f);
     // Choosing "Свой материал" itself leaves the speeds as they are.
-    emit pipe->PipeMaterialChoice->ComboBox()->activated(0);
-    EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), 2000);
+    emit pipe->Choice(Input::PipeMaterial)->ComboBox()->activated(0);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::CTPipe)->value(), 2000);
 }
 
 // A saved choice shown again: only with the speeds it stands for, and never changing them.
 TEST_F(MaterialChoiceTest, ShownMaterialNeedsItsSpeeds)
 {
-    MaterialChoice* choice = pipe->PipeMaterialChoice;
+    MaterialChoice* choice = pipe->Choice(Input::PipeMaterial);
     const struct {
         const char* name;
         double longitudinal, shear;
@@ -200,11 +199,11 @@ TEST_F(MaterialChoiceTest, ShownMaterialNeedsItsSpeeds)
         {"", 4760, 2325, true, "Свой материал"},
     };
     for (const auto& c : cases) {
-        pipe->CLPipe_PBSuperSpin->setValue(c.longitudinal);
-        pipe->CTPipe_PBSuperSpin->setValue(c.shear);
+        pipe->Control<SpinEdit>(Input::CLPipe)->setValue(c.longitudinal);
+        pipe->Control<SpinEdit>(Input::CTPipe)->setValue(c.shear);
         EXPECT_EQ(choice->ShowMaterial(QString::fromUtf8(c.name)), c.known) << c.name;
         EXPECT_EQ(choice->ComboBox()->currentText(), QString::fromUtf8(c.shown)) << c.name;
-        EXPECT_EQ(pipe->CTPipe_PBSuperSpin->value(), c.shear) << c.name;
+        EXPECT_EQ(pipe->Control<SpinEdit>(Input::CTPipe)->value(), c.shear) << c.name;
     }
 }
 
@@ -213,8 +212,8 @@ TEST_F(MaterialChoiceTest, ProjectFilesKeepTheChoiceByName)
 {
     SceneEditor scene;
     ProjectControls controls(*pipe, scene, QCoreApplication::applicationDirPath());
-    Pick(pipe->PipeMaterialChoice, "Медь");
-    Pick(pipe->WMaterialChoice, "ПММА (оргстекло)");
+    Pick(pipe->Choice(Input::PipeMaterial), "Медь");
+    Pick(pipe->Choice(Input::WMaterial), "ПММА (оргстекло)");
     const ProjectData saved = controls.Collect();
     EXPECT_EQ(saved.project.value("PipeMaterialComboBox"), ControlValue(QString("Медь")));
     EXPECT_EQ(saved.project.value("WMaterialComboBox"), ControlValue(QString("ПММА (оргстекло)")));
@@ -241,14 +240,14 @@ TEST_F(MaterialChoiceTest, ProjectFilesKeepTheChoiceByName)
         {"no key, other speeds", noChoice, "Свой материал", 2000, nullptr},
     };
     for (const auto& c : cases) {
-        Pick(pipe->PipeMaterialChoice, "Медь");
-        pipe->CTPipe_PBSuperSpin->setValue(3000);  // away from every case's speeds
+        Pick(pipe->Choice(Input::PipeMaterial), "Медь");
+        pipe->Control<SpinEdit>(Input::CTPipe)->setValue(3000);  // away from every case's speeds
         QStringList notes;
         QString reason;
         ASSERT_TRUE(controls.Apply(c.data, notes, reason)) << c.what << ": " << reason.toStdString();
-        EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), QString::fromUtf8(c.shown)) << c.what;
+        EXPECT_EQ(pipe->Choice(Input::PipeMaterial)->ComboBox()->currentText(), QString::fromUtf8(c.shown)) << c.what;
         EXPECT_EQ(Params.CTPipe, static_cast<float>(c.ctPipe)) << c.what;
-        EXPECT_EQ(pipe->WMaterialChoice->MaterialName(), "ПММА (оргстекло)") << c.what;
+        EXPECT_EQ(pipe->Choice(Input::WMaterial)->MaterialName(), "ПММА (оргстекло)") << c.what;
         if (c.note) {
             ASSERT_EQ(notes.size(), 1) << c.what;
             EXPECT_TRUE(notes.front().contains(QString::fromUtf8(c.note))) << c.what << ": " << notes.front().toStdString();
@@ -278,9 +277,9 @@ TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
     };
     pipe->MaterialsButtonClick();
     ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
-    EXPECT_GT(pipe->PipeMaterialChoice->ComboBox()->findText("Латунь ЛС59"), 0);
-    EXPECT_EQ(pipe->WMaterialChoice->ComboBox()->findText("Латунь ЛС59"), -1);
-    Pick(pipe->PipeMaterialChoice, "Латунь ЛС59");
+    EXPECT_GT(pipe->Choice(Input::PipeMaterial)->ComboBox()->findText("Латунь ЛС59"), 0);
+    EXPECT_EQ(pipe->Choice(Input::WMaterial)->ComboBox()->findText("Латунь ЛС59"), -1);
+    Pick(pipe->Choice(Input::PipeMaterial), "Латунь ЛС59");
     EXPECT_EQ(Params.CTPipe, 2120.0f);
 
     // Changing the chosen material's figures keeps the project's speeds: the choice turns custom.
@@ -296,7 +295,7 @@ TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
     dialog.ShearSpin->setValue(2100);
     dialog.ChangeButtonClick();
     pipe->SetMaterialLibrary(&library);
-    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
+    EXPECT_EQ(pipe->Choice(Input::PipeMaterial)->ComboBox()->currentText(), MaterialChoice::CustomMaterial());
     EXPECT_EQ(Params.CTPipe, 2120.0f);
 
     // A shipped material changed by the user, then deleted: the shipped figures come back.
@@ -355,10 +354,10 @@ TEST_F(MaterialChoiceTest, DialogRefusesBadEntriesWithAMessage)
         EXPECT_EQ(Read(userPath), saved) << c.what;
     }
     // Speeds outside the editors' limits cannot even be typed.
-    EXPECT_EQ(dialog.LongitudinalSpin->minimum(), pipe->CLPipe_PBSuperSpin->minimum());
-    EXPECT_EQ(dialog.LongitudinalSpin->maximum(), pipe->CLPipe_PBSuperSpin->maximum());
-    EXPECT_EQ(dialog.ShearSpin->minimum(), pipe->CTPipe_PBSuperSpin->minimum());
-    EXPECT_EQ(dialog.ShearSpin->maximum(), pipe->CTPipe_PBSuperSpin->maximum());
+    EXPECT_EQ(dialog.LongitudinalSpin->minimum(), pipe->Control<SpinEdit>(Input::CLPipe)->minimum());
+    EXPECT_EQ(dialog.LongitudinalSpin->maximum(), pipe->Control<SpinEdit>(Input::CLPipe)->maximum());
+    EXPECT_EQ(dialog.ShearSpin->minimum(), pipe->Control<SpinEdit>(Input::CTPipe)->minimum());
+    EXPECT_EQ(dialog.ShearSpin->maximum(), pipe->Control<SpinEdit>(Input::CTPipe)->maximum());
 }
 
 TEST_F(MaterialChoiceTest, BrokenUserFileKeepsTheShippedChoicesAndTheDialogWritesNothing)
@@ -372,7 +371,7 @@ TEST_F(MaterialChoiceTest, BrokenUserFileKeepsTheShippedChoicesAndTheDialogWrite
     library.Load(library.ShippedPath(), userPath);
     pipe->SetMaterialLibrary(&library);
     EXPECT_TRUE(library.Problems().contains(QDir::toNativeSeparators(userPath)));
-    EXPECT_EQ(pipe->PipeMaterialChoice->ComboBox()->count(), 11);
+    EXPECT_EQ(pipe->Choice(Input::PipeMaterial)->ComboBox()->count(), 11);
 
     MaterialsDialog dialog(library);
     EXPECT_FALSE(dialog.AddButton->isEnabled());
@@ -392,9 +391,9 @@ TEST_F(MaterialChoiceTest, MaterialsButtonOpensTheDialog)
             dialog->reject();
         }
     });
-    pipe->WMaterialChoice->MaterialsButton()->click();
+    pipe->Choice(Input::WMaterial)->MaterialsButton()->click();
     EXPECT_TRUE(seen);
-    EXPECT_EQ(pipe->WMaterialChoice->ComboBox()->count(), 9);
+    EXPECT_EQ(pipe->Choice(Input::WMaterial)->ComboBox()->count(), 9);
 }
 
 } // namespace

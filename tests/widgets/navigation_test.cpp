@@ -1,5 +1,5 @@
 // The four mode buttons and what mouse moves over the drawing panel do to the view.
-#include "app/ViewNavigation.h"
+#include "engine/ViewNavigation.h"
 #include "model/Params.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +60,11 @@ protected:
     {
         Params = Parameters{};  // ViewScale 8, ShiftZ 0, RotX -30, RotY 30, RotZ 0, EndPipe 42
         Params.ShiftZ = 10.0f;
-        Params.LastMouseX = 100;
-        Params.LastMouseY = 100;
+        pointer = {100, 100};
     }
     void TearDown() override { Params = Parameters{}; }
+
+    PointerPosition pointer;
 
     static void ExpectView(const View& expected, const char* label)
     {
@@ -105,10 +106,10 @@ TEST_F(MouseMove, EachModeAndTheRightButton)
         SetUp();
         ViewOperationButtons buttons;
         if (c.mode) buttons.ChooseViewOperation(*c.mode);
-        ApplyMouseMove(buttons, c.left, c.right, c.x, c.y);
+        ApplyMouseMove(buttons, pointer, c.left, c.right, c.x, c.y);
         ExpectView(c.expected, c.label);
-        EXPECT_EQ(Params.LastMouseX, c.x) << c.label;
-        EXPECT_EQ(Params.LastMouseY, c.y) << c.label;
+        EXPECT_EQ(pointer.x, c.x) << c.label;
+        EXPECT_EQ(pointer.y, c.y) << c.label;
     }
 }
 
@@ -130,7 +131,7 @@ TEST_F(MouseMove, StaysWithinBoundsHoweverFarThePointerGoes)
         SetUp();
         ViewOperationButtons buttons;
         if (c.mode) buttons.ChooseViewOperation(*c.mode);
-        ApplyMouseMove(buttons, c.left, c.right, c.x, c.y);
+        ApplyMouseMove(buttons, pointer, c.left, c.right, c.x, c.y);
         ExpectView(c.expected, c.label);
     }
 
@@ -138,7 +139,7 @@ TEST_F(MouseMove, StaysWithinBoundsHoweverFarThePointerGoes)
     SetUp();
     ViewOperationButtons buttons;
     buttons.ChooseViewOperation(V::RotateZ);
-    for (int y = 100; y > -3000; y -= 7) ApplyMouseMove(buttons, true, false, 100, y);
+    for (int y = 100; y > -3000; y -= 7) ApplyMouseMove(buttons, pointer, true, false, 100, y);
     EXPECT_FLOAT_EQ(Params.RotZ, 200);
 }
 
@@ -147,8 +148,8 @@ TEST_F(MouseMove, ScaleBoundIsAppliedBeforeTheNextMove)
     // From the upper bound, moving back down shrinks from 100, not from an unbounded value.
     ViewOperationButtons buttons;
     buttons.ChooseViewOperation(ViewOperation::Scale);
-    ApplyMouseMove(buttons, true, false, 100, -100000);
-    ApplyMouseMove(buttons, true, false, 100, -99990);
+    ApplyMouseMove(buttons, pointer, true, false, 100, -100000);
+    ApplyMouseMove(buttons, pointer, true, false, 100, -99990);
     EXPECT_FLOAT_EQ(Params.ViewScale, 90);
 }
 
@@ -158,14 +159,14 @@ TEST_F(MouseMove, PositionIsKeptWithoutButtonsSoReentryIsMeasuredFromTheLastMove
     buttons.ChooseViewOperation(ViewOperation::RotateXY);
 
     // The pointer wanders over the panel with no button held: the view stays.
-    ApplyMouseMove(buttons, false, false, 60, 70);
-    ApplyMouseMove(buttons, false, false, 50, 50);
-    EXPECT_EQ(Params.LastMouseX, 50);
-    EXPECT_EQ(Params.LastMouseY, 50);
+    ApplyMouseMove(buttons, pointer, false, false, 60, 70);
+    ApplyMouseMove(buttons, pointer, false, false, 50, 50);
+    EXPECT_EQ(pointer.x, 50);
+    EXPECT_EQ(pointer.y, 50);
     ExpectView({8, 10, -30, 30, 0}, "no button");
 
     // It leaves and comes back elsewhere with the left button held: the first move jumps.
-    ApplyMouseMove(buttons, true, false, 10, 200);
+    ApplyMouseMove(buttons, pointer, true, false, 10, 200);
     ExpectView({8, 10, -10, -45, 0}, "re-entry");
 }
 

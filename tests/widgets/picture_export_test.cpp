@@ -200,13 +200,13 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
         fake.answer = SaveDialogAnswer{stem, c.filterIndex};
 
         EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), expectedName + QStringLiteral("  ") + QString::number(c.filterIndex));
-        EXPECT_TRUE(Params.SavePending);
-        EXPECT_EQ(Params.SaveFormat, static_cast<int32_t>(c.saveFormat));
-        EXPECT_EQ(QString::fromStdString(Params.SaveFileName), expectedName);
+        EXPECT_TRUE(exporter.SavePending());
+        EXPECT_EQ(exporter.PendingFormat(), static_cast<int>(c.saveFormat));
+        EXPECT_EQ(exporter.PendingFileName(), expectedName);
         EXPECT_FALSE(QFile::exists(expectedName)) << "written only by the next frame";
 
         exporter.PerformPendingSave(Source(renderer));
-        EXPECT_FALSE(Params.SavePending);
+        EXPECT_FALSE(exporter.SavePending());
         EXPECT_TRUE(fake.overwriteQuestions.empty());
         EXPECT_TRUE(fake.errors.empty());
         ASSERT_EQ(fake.infos, std::vector<QString>{Confirmation(expectedName)});
@@ -332,27 +332,27 @@ TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
     ASSERT_EQ(first.filters.size(), 5);
     const char* patterns[] = {"*.bmp", "*.jpg", "*.png", "*.dib", "*.tga"};
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(first.filters[i].contains(QString::fromLatin1(patterns[i]))) << i;
-    EXPECT_FALSE(Params.SavePending);
+    EXPECT_FALSE(exporter.SavePending());
 
     // After a choice, a cancel keeps that choice pending and the dialog remembers it.
     fake.answer = SaveDialogAnswer{Path("x"), 3};
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
     fake.answer.reset();
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("x.png") + QStringLiteral("  3"));
-    EXPECT_TRUE(Params.SavePending);
-    EXPECT_EQ(Params.SaveFormat, static_cast<int32_t>(PictureFormat::Png));
+    EXPECT_TRUE(exporter.SavePending());
+    EXPECT_EQ(exporter.PendingFormat(), static_cast<int>(PictureFormat::Png));
     EXPECT_EQ(fake.requests.back().fileName, Path("x"));
     EXPECT_EQ(fake.requests.back().filterIndex, 3);
 
     exporter.PerformPendingSave(Source(renderer));
     EXPECT_TRUE(QFile::exists(Path("x.png")));
-    EXPECT_FALSE(Params.SavePending);
+    EXPECT_FALSE(exporter.SavePending());
 
     // An index outside the table takes the name as typed and leaves nothing pending.
     fake.answer = SaveDialogAnswer{Path("y.gif"), 6};
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("y.gif") + QStringLiteral("  6"));
-    EXPECT_FALSE(Params.SavePending);
-    EXPECT_EQ(Params.SaveFormat, static_cast<int32_t>(PictureFormat::Png));
+    EXPECT_FALSE(exporter.SavePending());
+    EXPECT_EQ(exporter.PendingFormat(), static_cast<int>(PictureFormat::Png));
     exporter.PerformPendingSave(Source(renderer));
     EXPECT_EQ(FilesInDir(dir.path()), QStringList{QStringLiteral("x.png")});
 }
@@ -372,7 +372,7 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     fake.allowOverwrite = false;
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
     EXPECT_EQ(fake.overwriteQuestions, std::vector<QString>{target});
-    EXPECT_FALSE(Params.SavePending);
+    EXPECT_FALSE(exporter.SavePending());
     exporter.PerformPendingSave(Source(renderer));
     EXPECT_EQ(renderer.taken, 0);
     QFile check(target);
@@ -412,7 +412,7 @@ TEST_F(PictureExportTest, UnwritableFolderReportsTheFileAndLeavesNothing)
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
     exporter.PerformPendingSave(Source(renderer));
 
-    EXPECT_FALSE(Params.SavePending) << "a failed save is not retried";
+    EXPECT_FALSE(exporter.SavePending()) << "a failed save is not retried";
     EXPECT_TRUE(fake.infos.empty());
     ASSERT_EQ(fake.errors.size(), 1u);
     EXPECT_TRUE(fake.errors[0].contains(target)) << fake.errors[0].toStdString();
@@ -443,9 +443,7 @@ TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
         old.write("old contents");
     }
     PictureExporter exporter(fake.Make());
-    Params.SavePending = 1;
-    Params.SaveFileName = target.toStdString();
-    Params.SaveFormat = 99;  // no encoder for it
+    exporter.SetPending(target, 99, QSize());  // no encoder for format 99
     exporter.PerformPendingSave(Source(renderer));
 
     ASSERT_EQ(fake.errors.size(), 1u);
@@ -463,7 +461,7 @@ TEST_F(PictureExportTest, MissingBackBufferReportsAndWritesNothing)
     renderer.works = false;
     exporter.PerformPendingSave(Source(renderer));
 
-    EXPECT_FALSE(Params.SavePending);
+    EXPECT_FALSE(exporter.SavePending());
     EXPECT_TRUE(fake.infos.empty());
     ASSERT_EQ(fake.errors.size(), 1u);
     EXPECT_TRUE(fake.errors[0].contains(Path("pic.jpg")));

@@ -65,11 +65,7 @@ protected:
         Params = Parameters{};
     }
 
-    void Activate()
-    {
-        Params.ParamsActive = 1;
-        pipe->UpdateStore(nullptr);
-    }
+    void Activate() { pipe->SetDrivesStore(true); }
 
     template <typename T> T* Find(const char* name)
     {
@@ -90,9 +86,8 @@ protected:
 TEST_F(PipeEditorTest, FirstUpdateOfBothEditorsFillsTheStoreFromUntouchedControls)
 {
     SceneEditor scene;
-    Params.ParamsActive = 1;
-    pipe->UpdateStore(nullptr);
-    scene.UpdateStore(nullptr);
+    pipe->SetDrivesStore(true);
+    scene.SetDrivesStore(true);
 
     const Parameters& p = Params;
     const Expected values[] = {
@@ -213,7 +208,7 @@ TEST_F(PipeEditorTest, ChordIsClampedToThePipeDiameterAndTheNestedRunAgrees)
 
     // Running once more from the same controls changes nothing.
     const Parameters after = Params;
-    pipe->UpdateStore(nullptr);
+    pipe->UpdateStore();
     EXPECT_EQ(Params.ChordLength, after.ChordLength);
     EXPECT_EQ(Params.ChordPoint, after.ChordPoint);
     EXPECT_EQ(Params.WaveguideDir, after.WaveguideDir);
@@ -248,7 +243,7 @@ TEST_F(PipeEditorTest, RecommendationsFollowThePipeInTheLocaleOfTheUser)
         QLocale::setDefault(c.locale);
         Spin("DPipePBSuperSpin")->setValue(c.diameter);
         Spin("HPipePBSuperSpin")->setValue(c.wall);
-        pipe->UpdateStore(nullptr);
+        pipe->UpdateStore();
         EXPECT_FLOAT_EQ(Params.RPipeIn, c.rPipeIn) << c.chord;
         EXPECT_EQ(LabelText("RecomendLabel"), QString::fromUtf8(c.chord));
         EXPECT_EQ(LabelText("RecommendShiftLabel"), QString::fromUtf8(c.shift));

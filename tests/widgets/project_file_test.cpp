@@ -181,14 +181,14 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     ChangeEveryControl(*pipe);
     ChangeEveryControl(*scene);
     // Materials last: a speed stepped after them would show "Свой материал" again.
-    for (MaterialChoice* choice : {pipe->PipeMaterialChoice, pipe->WMaterialChoice}) emit choice->ComboBox()->activated(1);
+    for (MaterialChoice* choice : {pipe->Choice(Input::PipeMaterial), pipe->Choice(Input::WMaterial)}) emit choice->ComboBox()->activated(1);
     // One picture beside the project (kept relative, with Cyrillic and spaces), one elsewhere.
     QTemporaryDir elsewhere;
     const QString inside = Path("Проект с пробелами/текстуры/труба 1.png");
     const QString outside = elsewhere.filePath("волновод.png");
     WriteFile(inside, "picture");
     WriteFile(outside, "picture");
-    for (const auto& [button, file] : {std::pair{pipe->LoadPipeTextureBitBtn, inside}, {pipe->LoadWTextureBitBtn, outside}}) {
+    for (const auto& [button, file] : {std::pair{pipe->TextureLoadButton(SceneTexture::Pipe), inside}, {pipe->TextureLoadButton(SceneTexture::W), outside}}) {
         pipe->OpenPictureDialog = [file = file](QWidget*, const QString&) { return file; };
         button->click();
     }
@@ -222,7 +222,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     EXPECT_EQ(json["textures"]["WTexture"].toString(), outside);
     EXPECT_TRUE(json["textures"]["UnitTexture"].isNull());
     EXPECT_EQ(json["project"]["DPipePBSuperSpin"].toDouble(), 48.5);
-    EXPECT_EQ(json["project"]["PipeMaterialComboBox"].toString(), pipe->PipeMaterialChoice->MaterialName());
+    EXPECT_EQ(json["project"]["PipeMaterialComboBox"].toString(), pipe->Choice(Input::PipeMaterial)->MaterialName());
     EXPECT_EQ(json["view"]["RotX"].toDouble(), 123.5);
 
     NewEditors();
@@ -234,7 +234,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     EXPECT_TRUE(dialogs.notes.empty());
     EXPECT_EQ(controls->Collect(), edited);
     EXPECT_EQ(StoreAndTextures(), store);
-    EXPECT_EQ(pipe->PipeTxtuFileNameStaticText->text(), inside);
+    EXPECT_EQ(pipe->TextureFileLabel(SceneTexture::Pipe)->text(), inside);
     EXPECT_FALSE(Session().IsModified());
     EXPECT_EQ(AppSettings::RecentProjects(), QStringList{saved});
 }
@@ -332,18 +332,18 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
         EXPECT_TRUE(dialogs.notes[0].contains(QString::fromUtf8(listed))) << listed << "\n" << dialogs.notes[0].toStdString();
     EXPECT_FALSE(dialogs.notes[0].contains("HPipePBSuperSpin"));
 
-    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 2000);
-    EXPECT_EQ(pipe->HPipePBSuperSpin->value(), 7);
-    EXPECT_EQ(pipe->TrackBar1->value(), 1);
-    EXPECT_EQ(pipe->CaseRadioGroup->ItemIndex(), 1);
-    EXPECT_EQ(scene->AxesColorGrid->ForegroundIndex(), 15);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 2000);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::HPipe)->value(), 7);
+    EXPECT_EQ(pipe->Control<QSlider>(Input::PipeOutOpacity)->value(), 1);
+    EXPECT_EQ(pipe->Control<RadioGroup>(Input::SoundingCase)->ItemIndex(), 1);
+    EXPECT_EQ(scene->Control<ColorGrid>(Input::AxesColour)->ForegroundIndex(), 15);
     EXPECT_EQ(Params.RPipe, 1000);
     EXPECT_EQ(Params.RPipeIn, 993);
     EXPECT_EQ(Params.PipeOutAlpha, 3);
     EXPECT_EQ(Params.RotX, 200);
     EXPECT_EQ(Params.ViewScale, 2);
     // The texture that could not be loaded: the program's own one instead.
-    EXPECT_EQ(pipe->PipeTxtuFileNameStaticText->text(), "PipeTexture.jpg");
+    EXPECT_EQ(pipe->TextureFileLabel(SceneTexture::Pipe)->text(), "PipeTexture.jpg");
     auto* texture = dynamic_cast<RecordedTexture*>(form->Loop().Textures().Textures()[SceneTexture::Pipe].get());
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(QString::fromStdString(texture->path), QDir(QCoreApplication::applicationDirPath()).filePath("PipeTexture.jpg"));
@@ -352,9 +352,9 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
 TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
 {
     EXPECT_FALSE(form->isWindowModified());
-    pipe->DPipePBSuperSpin->stepBy(1);
+    pipe->Control<SpinEdit>(Input::DPipe)->stepBy(1);
     EXPECT_TRUE(form->isWindowModified());
-    pipe->DPipePBSuperSpin->stepBy(-1);  // back by hand
+    pipe->Control<SpinEdit>(Input::DPipe)->stepBy(-1);  // back by hand
     EXPECT_FALSE(form->isWindowModified());
     Params.RotX = 77;  // turning the view is not an edit
     EXPECT_FALSE(form->isWindowModified());
@@ -381,7 +381,7 @@ TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
             NewEditors();
             form->show();
             QFile::remove(Path("сохранён.chordproj"));
-            pipe->UWidthPBSuperSpin->stepBy(2);
+            pipe->Control<SpinEdit>(Input::UWidth)->stepBy(2);
             ASSERT_TRUE(form->isWindowModified());
             dialogs = {};
             dialogs.choice = c.choice;
@@ -393,7 +393,7 @@ TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
             } else {
                 Session().LoadProjectMenuClick();
                 EXPECT_EQ(dialogs.openAsked, c.goesOn ? 1 : 0);
-                EXPECT_EQ(pipe->DPipePBSuperSpin->value(), c.goesOn ? 60 : 48);
+                EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), c.goesOn ? 60 : 48);
             }
             EXPECT_EQ(dialogs.questions, std::vector<QString>{"Без имени"});
             EXPECT_EQ(QFileInfo::exists(Path("сохранён.chordproj")), c.written);
@@ -426,11 +426,11 @@ TEST_F(ProjectFileTest, RecentProjectsKeepEightAndDropMissingFilesWithANote)
     EXPECT_FALSE(AppSettings::RecentProjects().contains(files[5]));
 
     // Choosing an entry opens it.
-    pipe->DPipePBSuperSpin->setValue(30);
+    pipe->Control<SpinEdit>(Input::DPipe)->setValue(30);
     dialogs.choice = SaveChoice::Discard;
     recent->actions()[3]->trigger();
     EXPECT_EQ(Session().FileName(), files[6]);
-    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 48);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 48);
 }
 
 }  // namespace
@@ -442,7 +442,7 @@ TEST_F(ProjectFileTest, AProjectOpenedAtStartSpeaksOnlyOnceTheWindowIsActive)
     const QString file = Path("старт.chordproj");
     WriteFile(file, R"({"format": "chord-transducer-project", "version": "1.0", "project": {"DPipePBSuperSpin": 5000}})");
     Session().OpenProjectAtStart(file);
-    EXPECT_EQ(pipe->DPipePBSuperSpin->value(), 2000);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 2000);
     EXPECT_EQ(Session().FileName(), file);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialogs.notes.empty());
@@ -473,7 +473,6 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
     };
     const Way ways[] = {
         {"the program's argument", [&] {
-             Params.ParamsActive = 0;
              Session().OpenProjectAtStart(file);
              QEvent activate(QEvent::WindowActivate);
              QCoreApplication::sendEvent(form.get(), &activate);
@@ -492,9 +491,8 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
         for (const char* listed : {"«HPipePBSuperSpin»: 6.123456 округлено до 6.1", "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48",
                                    "«ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50"})
             EXPECT_TRUE(dialogs.notes[0].contains(QString::fromUtf8(listed))) << way.name << ": " << listed;
-        EXPECT_EQ(pipe->ChordLengthPBSuperSpin->value(), 48) << way.name;
+        EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 48) << way.name;
         EXPECT_EQ(Params.ShiftZ, 50) << way.name;
-        Params.ParamsActive = 1;
     }
 }
 

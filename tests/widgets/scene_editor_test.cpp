@@ -22,11 +22,7 @@ protected:
     void SetUp() override { Params = Parameters{}; }
     void TearDown() override { Params = Parameters{}; }
 
-    void Activate()
-    {
-        Params.ParamsActive = 1;
-        scene.UpdateStore(nullptr);
-    }
+    void Activate() { scene.SetDrivesStore(true); }
 
     template <typename T> T* Find(const char* name)
     {
@@ -102,10 +98,10 @@ TEST_F(SceneEditorTest, PresetButtonsSetTheAnglesAndLeaveScaleAndShifts)
         EXPECT_EQ(Params.ShiftZ, 6.0f) << preset.caption;
     }
 
-    // Any other sender copies the controls but leaves the view where it is.
+    // Any other edit derives the store but leaves the view where it is.
     Params.RotX = 7;
-    scene.UpdateStore(nullptr);
-    scene.UpdateStore(Find<QSlider>("NetTrackBar"));
+    scene.UpdateStore();
+    Find<QSlider>("NetTrackBar")->setValue(Find<QSlider>("NetTrackBar")->value() == 1 ? 2 : 1);
     EXPECT_EQ(Params.RotX, 7.0f);
 }
 
@@ -152,7 +148,7 @@ TEST_F(SceneEditorTest, BackgroundColourFollowsItsGridAndBrightness)
     for (const Case& c : cases) {
         Find<QSlider>("FonTrackBar")->setValue(c.brightness);
         Find<ColorGrid>("FonColorGrid")->SetForegroundIndex(c.colorIndex);
-        scene.UpdateStore(nullptr);
+        scene.UpdateStore();
         EXPECT_EQ(Params.BackColor, c.expected) << c.colorIndex << " at " << c.brightness;
     }
 }

@@ -53,8 +53,7 @@ protected:
         Params = Parameters{};
         QLocale::setDefault(locale);
         pipe = std::make_unique<ProjectEditor>(nullptr);
-        Params.ParamsActive = 1;
-        pipe->UpdateStore(nullptr);
+        pipe->SetDrivesStore(true);
     }
     SpinEdit* Spin(const char* name)
     {

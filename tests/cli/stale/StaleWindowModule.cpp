@@ -3,7 +3,7 @@
 
 namespace {
 
-int Run(WindowWork, const CommandRequest&, int&, char**) { return 99; }
+int Run(WindowWork, const CommandRequest&, int&, char**, const Parameters&) { return 99; }
 
 }  // namespace
 

@@ -33,11 +33,11 @@ float BoundAngle(double angle)
 
 }  // namespace
 
-void ApplyMouseMove(const ViewOperationButtons& buttons, bool leftHeld, bool rightHeld, int x, int y)
+void ApplyMouseMove(const ViewOperationButtons& buttons, PointerPosition& last, bool leftHeld, bool rightHeld, int x, int y)
 {
     // Positive when the pointer moved left or up.
-    const double dX = Params.LastMouseX - x;
-    const double dY = Params.LastMouseY - y;
+    const double dX = last.x - x;
+    const double dY = last.y - y;
     auto applies = [&](ViewOperation operation) { return (leftHeld && buttons.IsDown(operation)) || rightHeld; };
 
     if (applies(ViewOperation::Scale)) {
@@ -55,8 +55,7 @@ void ApplyMouseMove(const ViewOperationButtons& buttons, bool leftHeld, bool rig
     if (applies(ViewOperation::RotateZ)) {
         Params.RotZ = BoundAngle(Params.RotZ + dY / 2 - dX / 2);
     }
-    Params.LastMouseX = x;
-    Params.LastMouseY = y;
+    last = {x, y};
 }
 
 void ApplyWheel(int angleDelta)

@@ -21,11 +21,17 @@ private:
     std::array<bool, 4> down_{};
 };
 
+// Where the pointer was at the last mouse move over the panel, in panel pixels: the window's,
+// not the store's.
+struct PointerPosition {
+    int x = 0, y = 0;
+};
+
 // One mouse-move event at panel pixel (x, y), y growing downwards. With the left button each
 // adjustment whose mode button is down applies; with the right button all of them apply,
 // whatever the buttons. Scale, ShiftZ and the angles are kept within their bounds after each
-// step. LastMouseX/Y always become (x, y), so the next move is measured from here.
-void ApplyMouseMove(const ViewOperationButtons& buttons, bool leftHeld, bool rightHeld, int x, int y);
+// step. `last` always becomes (x, y), so the next move is measured from here.
+void ApplyMouseMove(const ViewOperationButtons& buttons, PointerPosition& last, bool leftHeld, bool rightHeld, int x, int y);
 
 // Keyboard and wheel steps.
 constexpr float KeyRotationStep = 5.0f;  // gradians a press of an arrow key turns the view
