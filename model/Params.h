@@ -30,7 +30,7 @@ struct Parameters {
     Flag PipeTextureView = 0;
     Alpha PipeOutAlpha = 69;
     Alpha PipeInAlpha = 69;
-    D3DMATERIAL9 PipeMaterial{};
+    d3d::D3DMATERIAL9 PipeMaterial{};
 
     // Sounding geometry
     float MDistance = 12.0f;
@@ -38,7 +38,7 @@ struct Parameters {
     float ShiftFocus = 12.0f;
     Flag ChordView = 1;
     Flag AcoustLineView = 1;
-    D3DMATERIAL9 AcoustLineMaterial{};
+    d3d::D3DMATERIAL9 AcoustLineMaterial{};
 
     // Waveguide
     float CLWSpeed = 2740.0f;
@@ -55,7 +55,7 @@ struct Parameters {
     Flag WView = 1;
     Flag WTextureView = 1;
     Alpha WAlpha = 69;
-    D3DMATERIAL9 WMaterial{};
+    d3d::D3DMATERIAL9 WMaterial{};
 
     // Piezo element
     float PEPDiameter = 8.0f;
@@ -63,7 +63,7 @@ struct Parameters {
     Flag PEPView = 1;
     Flag PEPTextureView = 1;
     Alpha PEPAlpha = 69;
-    D3DMATERIAL9 PEPMaterial{};
+    d3d::D3DMATERIAL9 PEPMaterial{};
 
     // Bracket
     int32_t ScobaKind = 1;
@@ -73,7 +73,7 @@ struct Parameters {
     Flag ScView = 1;
     Flag ScTextureView = 1;
     Alpha ScAlpha = 69;
-    D3DMATERIAL9 ScMaterial{};
+    d3d::D3DMATERIAL9 ScMaterial{};
 
     // Housing and connectors
     int32_t UnitKind = 0;
@@ -85,7 +85,7 @@ struct Parameters {
     Flag UView = 1;
     Flag UTextureView = 1;
     Alpha UAlpha = 69;
-    D3DMATERIAL9 UMaterial{};
+    d3d::D3DMATERIAL9 UMaterial{};
     float LemoHalfGap = 5.5f;
     float LemoHeight = 20.0f;
     Flag LemoView = 1;
@@ -96,7 +96,7 @@ struct Parameters {
     float ReflDiameter = 8.0f;
     Flag ReflTextureView = 1;
     Alpha ReflAlpha = 69;
-    D3DMATERIAL9 ReflMaterial{};
+    d3d::D3DMATERIAL9 ReflMaterial{};
 
     // Coordinate axes, grids and background
     Flag CoordinatesView = 1;
@@ -110,9 +110,9 @@ struct Parameters {
     float NetWidth = 22.0f;
     float NetHeight = 22.0f;
     float NetLength = 22.0f;
-    D3DMATERIAL9 AxesMaterial{};
-    D3DMATERIAL9 NetMaterial{};
-    D3DCOLOR BackColor = 0x00909090;
+    d3d::D3DMATERIAL9 AxesMaterial{};
+    d3d::D3DMATERIAL9 NetMaterial{};
+    d3d::D3DCOLOR BackColor = 0x00909090;
 
     // The picture file of each texture (by SceneTexture), as the user chose it; empty for the
     // program's own picture. The textures themselves belong to the engine that draws them.

@@ -55,7 +55,7 @@ inline std::map<std::string, std::string> StoreValues(const Parameters& p)
     };
     for (const auto& [name, member] : integers) number(name, p.*member);
     number("BackColor", p.BackColor);
-    const std::pair<const char*, const D3DMATERIAL9 Parameters::*> materials[] = {
+    const std::pair<const char*, const d3d::D3DMATERIAL9 Parameters::*> materials[] = {
         {"PipeMaterial", &Parameters::PipeMaterial}, {"AcoustLineMaterial", &Parameters::AcoustLineMaterial},
         {"WMaterial", &Parameters::WMaterial}, {"PEPMaterial", &Parameters::PEPMaterial},
         {"ScMaterial", &Parameters::ScMaterial}, {"UMaterial", &Parameters::UMaterial},
@@ -63,7 +63,7 @@ inline std::map<std::string, std::string> StoreValues(const Parameters& p)
         {"NetMaterial", &Parameters::NetMaterial},
     };
     for (const auto& [name, member] : materials) {
-        const D3DMATERIAL9& m = p.*member;
+        const d3d::D3DMATERIAL9& m = p.*member;
         for (const auto& [part, c] : {std::pair{"D", m.Diffuse}, {"A", m.Ambient}, {"S", m.Specular}, {"E", m.Emissive}})
             values[std::string(name) + "." + part] = std::to_string(c.r) + " " + std::to_string(c.g) + " " +
                                                      std::to_string(c.b) + " " + std::to_string(c.a);
