@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-QImage ShownTextureImage(const Texture* texture)
+QImage ShownTextureImage(const d3d::Texture* texture)
 {
     const QImage shown = OpenGLTextureImage(texture);
     return shown.isNull() ? RecordedTextureImage(texture) : shown;

@@ -7,7 +7,7 @@
 
 // The picture a texture of the program shows: an OpenGL texture keeps it, a recorded one
 // names its file.
-QImage ShownTextureImage(const Texture* texture);
+QImage ShownTextureImage(const d3d::Texture* texture);
 
 class ModelExporter {
 public:

@@ -32,6 +32,8 @@
 #include <map>
 #include <string>
 
+using namespace d3d;
+
 namespace {
 
 constexpr int kScreenWidth = 1920, kScreenHeight = 1080;

@@ -22,7 +22,7 @@ struct DefaultProject {
         // Textures the size of the program's default ones.
         for (int i = 0; i < int(SceneTextureCount); ++i) {
             const SceneTextureRow& row = SceneTextureRows[i];
-            auto texture = std::make_shared<RecordedTexture>();
+            auto texture = std::make_shared<d3d::RecordedTexture>();
             texture->path = dir.filePath(QString(row.key) + ".png").toStdString();
             QImage image(256, 256, QImage::Format_RGB32);
             for (int y = 0; y < 256; ++y)

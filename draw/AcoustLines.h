@@ -2,11 +2,11 @@
 // The chord, the sounding rays and the guide lines at both chord ends.
 #include "platform/Device.h"
 
-void DrawAcoustLines(Device* device, VertexBuffer* buffer);
-void DrawChord(Device* device, VertexBuffer* buffer);
-void DrawSoundingRays(Device* device, VertexBuffer* buffer);
-void DrawGuides(Device* device, VertexBuffer* buffer);
-void DrawNormalGuide(Device* device, VertexBuffer* buffer, float length);
-void DrawTangentGuide(Device* device, VertexBuffer* buffer, float length);
-void DrawAxisGuide(Device* device, VertexBuffer* buffer, float length);
-void DrawContactOutline(Device* device, VertexBuffer* buffer, bool mirrored);
+void DrawAcoustLines(d3d::Device* device, d3d::VertexBuffer* buffer);
+void DrawChord(d3d::Device* device, d3d::VertexBuffer* buffer);
+void DrawSoundingRays(d3d::Device* device, d3d::VertexBuffer* buffer);
+void DrawGuides(d3d::Device* device, d3d::VertexBuffer* buffer);
+void DrawNormalGuide(d3d::Device* device, d3d::VertexBuffer* buffer, float length);
+void DrawTangentGuide(d3d::Device* device, d3d::VertexBuffer* buffer, float length);
+void DrawAxisGuide(d3d::Device* device, d3d::VertexBuffer* buffer, float length);
+void DrawContactOutline(d3d::Device* device, d3d::VertexBuffer* buffer, bool mirrored);

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace d3d;
+
 namespace {
 
 // One pass draws at most 200 segments: two vertices each fill NetVerts.

@@ -11,6 +11,8 @@
 #include "Waveguide.h"
 #include "model/Params.h"
 
+using namespace d3d;
+
 namespace {
 
 // A step that shows no texture.

@@ -10,9 +10,9 @@
 // with the context "SceneSteps"), and how.
 struct SceneStep {
     const char* name;
-    void (*draw)(Device* device, VertexBuffer* buffer, const SceneTextures& textures);
+    void (*draw)(d3d::Device* device, d3d::VertexBuffer* buffer, const SceneTextures& textures);
 };
 const std::vector<SceneStep>& SceneSteps();
 
 // Every step in order.
-void DrawScene(Device* device, VertexBuffer* buffer, const SceneTextures& textures);
+void DrawScene(d3d::Device* device, d3d::VertexBuffer* buffer, const SceneTextures& textures);

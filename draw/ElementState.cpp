@@ -1,5 +1,7 @@
 #include "ElementState.h"
 
+using namespace d3d;
+
 void SetElementAlpha(Device* device, Alpha alpha)
 {
     const auto a = static_cast<uint32_t>(alpha);

@@ -1,10 +1,10 @@
 #include "FixedMaterials.h"
 
-D3DMATERIAL9 MatBlack, MatWhite, MatBlue, MatGrey40, MatGrey70, MatSky;
+d3d::D3DMATERIAL9 MatBlack, MatWhite, MatBlue, MatGrey40, MatGrey70, MatSky;
 
-static D3DMATERIAL9 EmissiveOnly(float r, float g, float b)
+static d3d::D3DMATERIAL9 EmissiveOnly(float r, float g, float b)
 {
-    D3DMATERIAL9 m{};
+    d3d::D3DMATERIAL9 m{};
     m.Emissive = {r, g, b, 0.0f};
     m.Power = 1.0f;
     return m;

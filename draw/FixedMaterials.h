@@ -2,6 +2,6 @@
 // The six fixed materials: colour in the emissive part only, power 1.
 #include "platform/D3DTypes.h"
 
-extern D3DMATERIAL9 MatBlack, MatWhite, MatBlue, MatGrey40, MatGrey70, MatSky;
+extern d3d::D3DMATERIAL9 MatBlack, MatWhite, MatBlue, MatGrey40, MatGrey70, MatSky;
 
 void FillFixedMaterials();

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace d3d;
+
 namespace {
 
 constexpr int ArcSteps = 100;

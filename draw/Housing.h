@@ -2,9 +2,9 @@
 #include "SceneTextures.h"
 #include "platform/Device.h"
 
-void DrawHousing(Device* device, VertexBuffer* buffer, const SceneTextures& textures);
-void DrawHousingArc(Device* device, VertexBuffer* buffer, float z, float radius);
-void DrawHousingEdgeOutline(Device* device, VertexBuffer* buffer, int edge);
-void DrawHousingEndFace(Device* device, VertexBuffer* buffer, float z, float normalSign);
-void DrawHousingSideFace(Device* device, VertexBuffer* buffer, int edge);
-void DrawHousingOuterFace(Device* device, VertexBuffer* buffer);
+void DrawHousing(d3d::Device* device, d3d::VertexBuffer* buffer, const SceneTextures& textures);
+void DrawHousingArc(d3d::Device* device, d3d::VertexBuffer* buffer, float z, float radius);
+void DrawHousingEdgeOutline(d3d::Device* device, d3d::VertexBuffer* buffer, int edge);
+void DrawHousingEndFace(d3d::Device* device, d3d::VertexBuffer* buffer, float z, float normalSign);
+void DrawHousingSideFace(d3d::Device* device, d3d::VertexBuffer* buffer, int edge);
+void DrawHousingOuterFace(d3d::Device* device, d3d::VertexBuffer* buffer);

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace d3d;
+
 namespace {
 
 // A point and a direction along one connector's axis: `At(s)` is the point s millimetres from

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace d3d;
+
 namespace {
 
 constexpr float Pi = 3.14159f;

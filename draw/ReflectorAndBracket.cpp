@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace d3d;
+
 namespace {
 
 constexpr int EarSteps = 50;  // half a turn around the lug's rounded end

@@ -8,13 +8,13 @@
 
 class SceneTextures {
 public:
-    TextureRef& operator[](SceneTexture texture) { return slots_[IndexOf(texture)]; }
-    const TextureRef& operator[](SceneTexture texture) const { return slots_[IndexOf(texture)]; }
+    d3d::TextureRef& operator[](SceneTexture texture) { return slots_[IndexOf(texture)]; }
+    const d3d::TextureRef& operator[](SceneTexture texture) const { return slots_[IndexOf(texture)]; }
     void Clear()
     {
-        for (TextureRef& slot : slots_) slot.reset();
+        for (d3d::TextureRef& slot : slots_) slot.reset();
     }
 
 private:
-    std::array<TextureRef, SceneTextureCount> slots_;
+    std::array<d3d::TextureRef, SceneTextureCount> slots_;
 };

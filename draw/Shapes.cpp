@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace d3d;
+
 namespace {
 
 constexpr float Pi = 3.14159f;  // the tessellation's own pi, not the library value

@@ -3,15 +3,15 @@
 // once; plus the cut of a line at the pipe's outer surface.
 #include "platform/Device.h"
 
-void DrawCone(Device* device, VertexBuffer* buffer, float ax, float ay, float az, float dx, float dy, float dz,
+void DrawCone(d3d::Device* device, d3d::VertexBuffer* buffer, float ax, float ay, float az, float dx, float dy, float dz,
               float radius, float length);
-void DrawDisc(Device* device, VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
+void DrawDisc(d3d::Device* device, d3d::VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
               float radius);
-void DrawCylinder(Device* device, VertexBuffer* buffer, float bx, float by, float bz, float dx, float dy, float dz,
+void DrawCylinder(d3d::Device* device, d3d::VertexBuffer* buffer, float bx, float by, float bz, float dx, float dy, float dz,
                   float radius, float length);
-void DrawRing(Device* device, VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
+void DrawRing(d3d::Device* device, d3d::VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
               float radius1, float radius2);
-void DrawCircle(Device* device, VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
+void DrawCircle(d3d::Device* device, d3d::VertexBuffer* buffer, float cx, float cy, float cz, float nx, float ny, float nz,
                 float radius);
 
 // Where the line through P along D meets the cylinder of radius R about the Z axis (the

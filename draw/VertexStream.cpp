@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace d3d;
+
 std::array<SceneVertex, 211> Verts{};
 std::array<SceneVertex, 401> AcoustVerts{};
 std::array<SceneVertex, 401> NetVerts{};

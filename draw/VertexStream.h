@@ -14,7 +14,7 @@ struct SceneVertex {
 };
 static_assert(sizeof(SceneVertex) == 32, "vertex layout is 8 floats");
 
-constexpr uint32_t SceneVertexFVF = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;  // 0x112
+constexpr uint32_t SceneVertexFVF = d3d::D3DFVF_XYZ | d3d::D3DFVF_NORMAL | d3d::D3DFVF_TEX1;  // 0x112
 constexpr std::size_t VertexBufferVertices = 401;
 constexpr std::size_t VertexBufferBytes = VertexBufferVertices * sizeof(SceneVertex);  // 12832
 
@@ -28,17 +28,17 @@ extern std::array<SceneVertex, 401> PipeVerts;    // pipe
 
 // Locks the buffer for the array's byte size, copies the whole array and unlocks.
 // When the lock fails nothing is copied.
-void SubmitVertices(VertexBuffer* buffer, const SceneVertex* vertices, std::size_t count);
+void SubmitVertices(d3d::VertexBuffer* buffer, const SceneVertex* vertices, std::size_t count);
 template <std::size_t N>
-void SubmitVertices(VertexBuffer* buffer, const std::array<SceneVertex, N>& vertices)
+void SubmitVertices(d3d::VertexBuffer* buffer, const std::array<SceneVertex, N>& vertices)
 {
     SubmitVertices(buffer, vertices.data(), N);
 }
 
 // Draws the submitted primitive once per listed cull mode (both faces: CW, then CCW).
-void DrawBothFaces(Device* device, D3DPRIMITIVETYPE type, uint32_t start, uint32_t count);
+void DrawBothFaces(d3d::Device* device, d3d::D3DPRIMITIVETYPE type, uint32_t start, uint32_t count);
 // Draws lines or a line strip with culling off.
-void DrawLines(Device* device, D3DPRIMITIVETYPE type, uint32_t start, uint32_t count);
+void DrawLines(d3d::Device* device, d3d::D3DPRIMITIVETYPE type, uint32_t start, uint32_t count);
 
 // One segment with the material and texture in force.
-void DrawLine(Device* device, VertexBuffer* buffer, float x1, float y1, float z1, float x2, float y2, float z2);
+void DrawLine(d3d::Device* device, d3d::VertexBuffer* buffer, float x1, float y1, float z1, float x2, float y2, float z2);

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace d3d;
+
 namespace {
 
 constexpr int RodSteps = 100;

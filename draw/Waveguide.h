@@ -3,9 +3,9 @@
 #include "SceneTextures.h"
 #include "platform/Device.h"
 
-void DrawWaveguide(Device* device, VertexBuffer* buffer, const SceneTextures& textures);
-void DrawWaveguideRod(Device* device, VertexBuffer* buffer, bool mirrored);
-void DrawPiezo(Device* device, VertexBuffer* buffer, const SceneTextures& textures);
+void DrawWaveguide(d3d::Device* device, d3d::VertexBuffer* buffer, const SceneTextures& textures);
+void DrawWaveguideRod(d3d::Device* device, d3d::VertexBuffer* buffer, bool mirrored);
+void DrawPiezo(d3d::Device* device, d3d::VertexBuffer* buffer, const SceneTextures& textures);
 
 // Where the line through `point` along the waveguide direction `dir` meets the outer pipe wall
 // (IntersectZCylinder), kept within two pipe and two waveguide diameters of `point`: a waveguide

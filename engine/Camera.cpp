@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace d3d;
+
 namespace {
 constexpr float GradiansToRadians = 3.14159265358979f / 200.0f;
 }

@@ -5,8 +5,8 @@
 #include "platform/D3DXMath.h"
 
 // World = T · R · S from the view parameters (rotations in gradians).
-D3DXMATRIX BuildWorldMatrix(const Parameters& params);
+d3d::D3DXMATRIX BuildWorldMatrix(const Parameters& params);
 // Left-handed look-at from (0, 0, 5) to the origin, y up; fixed for the whole run.
-D3DXMATRIX BuildViewMatrix();
+d3d::D3DXMATRIX BuildViewMatrix();
 // Orthographic projection over the panel's own size in pixels, near 10000, far -10000.
-D3DXMATRIX BuildProjectionMatrix(float panelWidth, float panelHeight);
+d3d::D3DXMATRIX BuildProjectionMatrix(float panelWidth, float panelHeight);

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <exception>
 
+using namespace d3d;
+
 FrameLoop::FrameLoop(DeviceFactory createDirect3D) : createDirect3D_(std::move(createDirect3D)) {}
 
 FrameLoop::~FrameLoop() { ReleaseDevice(); }

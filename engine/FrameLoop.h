@@ -12,16 +12,16 @@
 
 class FrameLoop {
 public:
-    using DeviceFactory = std::function<std::unique_ptr<Direct3D>()>;
+    using DeviceFactory = std::function<std::unique_ptr<d3d::Direct3D>()>;
     explicit FrameLoop(DeviceFactory createDirect3D);
     // The loop of the program's OpenGL device (needs a QGuiApplication with OpenGL).
     static DeviceFactory OpenGL();
     ~FrameLoop();
 
     // --- resources ---
-    HRESULT InitDevice();
+    d3d::HRESULT InitDevice();
     void ReleaseDevice();  // a second release does nothing
-    HRESULT ClearView();
+    d3d::HRESULT ClearView();
     // The scene's textures, made on this loop's device; they outlive a device's re-creation
     // and go with the loop.
     TextureBank& Textures() { return textures_; }
@@ -40,17 +40,17 @@ public:
     bool Idle();
     // Draws a frame for the panel into a back buffer of the panel's device pixels x 1.5
     // (re-made when the panel's size changes), presents it and runs afterPresent.
-    HRESULT RenderFrame();
+    d3d::HRESULT RenderFrame();
     // Clear, scene and overlay into the back buffer as it is, with the projection of a view
     // of viewWidth x viewHeight pixels; nothing is presented. Fails when the clear fails or a
     // drawing step throws (the error is reported).
-    HRESULT DrawFrame(float viewWidth, float viewHeight);
+    d3d::HRESULT DrawFrame(float viewWidth, float viewHeight);
     // Inside a scene: the blend and line states, the transforms and the line width the drawing
     // steps start from, for a view of viewWidth x viewHeight pixels (DrawFrame's own start; a
     // benchmark draws the steps one by one after it).
-    HRESULT PrepareScene(float viewWidth, float viewHeight);
+    d3d::HRESULT PrepareScene(float viewWidth, float viewHeight);
     // Gives the back buffer this size, shrunk (proportions kept) to what the device can render.
-    HRESULT FitBackBuffer(int width, int height);
+    d3d::HRESULT FitBackBuffer(int width, int height);
     // The overlay is laid out for the back buffer of the screen's proportions (PresentParams);
     // in another back buffer it keeps its size relative to the picture's height.
     float OverlayScale() const;
@@ -65,22 +65,22 @@ public:
     std::function<void()> afterPresent;           // pending save, status bar, frame count
     std::function<void(const std::string&)> reportError;  // a drawing step failed
 
-    Direct3D* D3D() const { return d3d_.get(); }
-    Device* GetDevice() const { return device_.get(); }
-    VertexBuffer* GetVertexBuffer() const { return vertexBuffer_.get(); }
-    const PresentParameters& PresentParams() const { return presentParams_; }
-    const D3DXMATRIX& ViewMatrix() const { return viewMatrix_; }
+    d3d::Direct3D* D3D() const { return d3d_.get(); }
+    d3d::Device* GetDevice() const { return device_.get(); }
+    d3d::VertexBuffer* GetVertexBuffer() const { return vertexBuffer_.get(); }
+    const d3d::PresentParameters& PresentParams() const { return presentParams_; }
+    const d3d::D3DXMATRIX& ViewMatrix() const { return viewMatrix_; }
 
     // Released with the device, before it; the window creates it (see createOverlayFont).
-    std::unique_ptr<OverlayFont> Font;
+    std::unique_ptr<d3d::OverlayFont> Font;
 
 private:
     DeviceFactory createDirect3D_;
-    std::unique_ptr<Direct3D> d3d_;
-    std::unique_ptr<Device> device_;
-    std::unique_ptr<VertexBuffer> vertexBuffer_;
-    PresentParameters presentParams_;
-    D3DXMATRIX viewMatrix_{};
-    D3DXMATRIX projMatrix_{};
+    std::unique_ptr<d3d::Direct3D> d3d_;
+    std::unique_ptr<d3d::Device> device_;
+    std::unique_ptr<d3d::VertexBuffer> vertexBuffer_;
+    d3d::PresentParameters presentParams_;
+    d3d::D3DXMATRIX viewMatrix_{};
+    d3d::D3DXMATRIX projMatrix_{};
     TextureBank textures_{[this] { return device_.get(); }};
 };

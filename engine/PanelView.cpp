@@ -11,7 +11,7 @@ QWindow* PanelView::Window() const { return window_; }
 void PanelView::Follow(FrameLoop& loop)
 {
     if (!window_) return;
-    auto* device = dynamic_cast<GLDevice*>(loop.GetDevice());
+    auto* device = dynamic_cast<d3d::GLDevice*>(loop.GetDevice());
     if (device && !device->onPresent) {
         device->onPresent = [window = window_] {
             if (window) window->ShowBackBuffer();

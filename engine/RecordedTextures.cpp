@@ -7,7 +7,7 @@
 #include <QString>
 
 RecordedTextures::RecordedTextures()
-    : device_(std::make_unique<RecordingDevice>()), bank_([this] { return device_.get(); })
+    : device_(std::make_unique<d3d::RecordingDevice>()), bank_([this] { return device_.get(); })
 {
     device_->readImage = [](const std::string& path, int& width, int& height) {
         const QString name = QString::fromStdString(path);

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+namespace d3d {
 class RecordingDevice;
+}
 
 class RecordedTextures {
 public:
@@ -17,6 +19,6 @@ public:
     TextureBank& Bank() { return bank_; }
 
 private:
-    std::unique_ptr<RecordingDevice> device_;
+    std::unique_ptr<d3d::RecordingDevice> device_;
     TextureBank bank_;
 };

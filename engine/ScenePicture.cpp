@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+using namespace d3d;
+
 QSize DefaultPictureSize(QSize viewSize, int screenBackBufferHeight, int maxSide)
 {
     const double aspect = viewSize.height() > 0 ? double(std::max(viewSize.width(), 1)) / viewSize.height() : 1.0;

@@ -4,9 +4,9 @@
 
 bool TextureBank::Load(SceneTexture texture, const std::string& path, std::string* notice)
 {
-    Device* device = device_ ? device_() : nullptr;
-    TextureRef loaded;
-    if (device == nullptr || FAILED(device->CreateTextureFromFile(path, loaded, notice)) || !loaded) return false;
+    d3d::Device* device = device_ ? device_() : nullptr;
+    d3d::TextureRef loaded;
+    if (device == nullptr || d3d::FAILED(device->CreateTextureFromFile(path, loaded, notice)) || !loaded) return false;
     textures_[texture] = std::move(loaded);
     return true;
 }
@@ -23,8 +23,8 @@ void TextureBank::LoadDefaults(const std::string& folder)
     for (const SceneTextureRow& row : SceneTextureRows) LoadDefault(row.id, folder);
 }
 
-QImage OpenGLTextureImage(const Texture* texture)
+QImage OpenGLTextureImage(const d3d::Texture* texture)
 {
-    const auto* gl = dynamic_cast<const GLTexture*>(texture);
+    const auto* gl = dynamic_cast<const d3d::GLTexture*>(texture);
     return gl ? gl->Image() : QImage();
 }

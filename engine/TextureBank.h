@@ -12,7 +12,7 @@
 class TextureBank {
 public:
     // device gives the device that makes the textures; it may give nullptr (nothing loads).
-    explicit TextureBank(std::function<Device*()> device) : device_(std::move(device)) {}
+    explicit TextureBank(std::function<d3d::Device*()> device) : device_(std::move(device)) {}
 
     // Loads the picture file path into the texture's slot. False, with the slot as it was, when
     // there is no device or the file cannot be read. notice, when given, gets why it was
@@ -28,9 +28,9 @@ public:
     void Clear() { textures_.Clear(); }
 
 private:
-    std::function<Device*()> device_;
+    std::function<d3d::Device*()> device_;
     SceneTextures textures_;
 };
 
 // The picture a texture of the OpenGL device shows; a null image for any other texture.
-QImage OpenGLTextureImage(const Texture* texture);
+QImage OpenGLTextureImage(const d3d::Texture* texture);

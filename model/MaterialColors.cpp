@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+using namespace d3d;
+
 const std::array<RgbColor, 16> ColorGridPalette = {{
     {0, 0, 0},
     {128, 0, 0},

@@ -25,20 +25,20 @@ int ApplyBrightness(int c, int position);
 RgbColor BrightenedColor(RgbColor color, int brightnessPosition);
 
 // A project editor material: the brightened colour as emissive only, everything else zero.
-D3DMATERIAL9 MaterialFromGrid(RgbColor color, int brightnessPosition);
-D3DMATERIAL9 MaterialFromGrid(int colorIndex, int brightnessPosition); // index into ColorGridPalette
+d3d::D3DMATERIAL9 MaterialFromGrid(RgbColor color, int brightnessPosition);
+d3d::D3DMATERIAL9 MaterialFromGrid(int colorIndex, int brightnessPosition); // index into ColorGridPalette
 
 // A scene editor material, written in place: emissive from the colour, white specular, diffuse
 // and ambient copied from the emissive, power 1.
-void FillSceneMaterialFromGrid(D3DMATERIAL9& material, RgbColor color, int brightnessPosition);
-void FillSceneMaterialFromGrid(D3DMATERIAL9& material, int colorIndex, int brightnessPosition);
+void FillSceneMaterialFromGrid(d3d::D3DMATERIAL9& material, RgbColor color, int brightnessPosition);
+void FillSceneMaterialFromGrid(d3d::D3DMATERIAL9& material, int colorIndex, int brightnessPosition);
 
 // The opaque background colour, D3DCOLOR_XRGB of the brightened colour.
-D3DCOLOR BackColorFromGrid(RgbColor color, int brightnessPosition);
-D3DCOLOR BackColorFromGrid(int colorIndex, int brightnessPosition);
+d3d::D3DCOLOR BackColorFromGrid(RgbColor color, int brightnessPosition);
+d3d::D3DCOLOR BackColorFromGrid(int colorIndex, int brightnessPosition);
 
 // Opacity track bar (1..64) to alpha (3..255).
 Alpha AlphaFromTrackBar(int position);
 
 // The blend factor that makes an element cover alpha/255 of what lies behind it.
-D3DCOLOR BlendFactorFromAlpha(Alpha alpha);
+d3d::D3DCOLOR BlendFactorFromAlpha(Alpha alpha);

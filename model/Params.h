@@ -20,8 +20,8 @@
 using Flag = uint8_t;  // 1 true, 0 false
 using Alpha = int32_t; // opacity 3..255, the blend factor of an element
 // The device's types a member keeps, so the drawing can hand them on as they are.
-using StoreMaterial = D3DMATERIAL9;
-using StoreColour = D3DCOLOR;
+using StoreMaterial = d3d::D3DMATERIAL9;
+using StoreColour = d3d::D3DCOLOR;
 
 struct Parameters {
 #define STORE_MEMBER(type, name, start, group, unit) type name = start;

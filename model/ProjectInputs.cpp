@@ -92,7 +92,7 @@ static_assert(InIdOrder(), "the table lists every input once, in the order of en
 
 Flag FlagOf(const ProjectInputs& in, Input input) { return in.Checked(input) ? 1 : 0; }
 float FloatOf(const ProjectInputs& in, Input input) { return static_cast<float>(in.Number(input)); }
-D3DMATERIAL9 MaterialOf(const ProjectInputs& in, Input colour, Input brightness)
+d3d::D3DMATERIAL9 MaterialOf(const ProjectInputs& in, Input colour, Input brightness)
 {
     return MaterialFromGrid(in.Integer(colour), in.Integer(brightness));
 }

@@ -1,7 +1,11 @@
 #pragma once
 // Plain types of the rendering vocabulary used throughout the program:
-// result codes, render states, colours, materials and matrices.
+// result codes, render states, colours, materials and matrices. The whole vocabulary (these
+// types, the matrix helpers, the device interface, the recording and the OpenGL device) is in
+// namespace d3d.
 #include <cstdint>
+
+namespace d3d {
 
 using HRESULT = int32_t;
 using D3DCOLOR = uint32_t;
@@ -80,3 +84,5 @@ struct D3DXMATRIX {
 struct D3DXVECTOR3 {
     float x = 0, y = 0, z = 0;
 };
+
+}  // namespace d3d

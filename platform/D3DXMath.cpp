@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace d3d {
+
 D3DXMATRIX* D3DXMatrixIdentity(D3DXMATRIX* out)
 {
     *out = D3DXMATRIX{};
@@ -105,3 +107,5 @@ D3DXVECTOR4 TransformPoint(const D3DXMATRIX& m, float x, float y, float z)
     for (int j = 0; j < 4; ++j) r[j] = in[0] * m.m[0][j] + in[1] * m.m[1][j] + in[2] * m.m[2][j] + in[3] * m.m[3][j];
     return {r[0], r[1], r[2], r[3]};
 }
+
+}  // namespace d3d

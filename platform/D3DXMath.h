@@ -2,6 +2,8 @@
 // Matrix helpers with the row-vector, left-handed conventions the camera is written in.
 #include "D3DTypes.h"
 
+namespace d3d {
+
 D3DXMATRIX* D3DXMatrixIdentity(D3DXMATRIX* out);
 D3DXMATRIX* D3DXMatrixMultiply(D3DXMATRIX* out, const D3DXMATRIX* a, const D3DXMATRIX* b);
 D3DXMATRIX* D3DXMatrixTranslation(D3DXMATRIX* out, float x, float y, float z);
@@ -17,3 +19,5 @@ struct D3DXVECTOR4 {
     float x = 0, y = 0, z = 0, w = 0;
 };
 D3DXVECTOR4 TransformPoint(const D3DXMATRIX& m, float x, float y, float z);
+
+}  // namespace d3d

@@ -1,6 +1,8 @@
 #include "Device.h"
 #include <algorithm>
 
+namespace d3d {
+
 HRESULT VertexBuffer::Lock(std::size_t offset, std::size_t size, void** data, uint32_t /*flags*/)
 {
     if (size == 0) size = data_.size() - std::min(offset, data_.size());
@@ -27,3 +29,5 @@ uint32_t VerticesForPrimitives(D3DPRIMITIVETYPE type, uint32_t primitiveCount)
     }
     return 0;
 }
+
+}  // namespace d3d

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace d3d {
+
 // A texture made by a device. Shared references: a slot releases its texture by dropping it.
 class Texture {
 public:
@@ -125,3 +127,5 @@ public:
 
 // Number of primitives a draw of n vertices forms.
 uint32_t VerticesForPrimitives(D3DPRIMITIVETYPE type, uint32_t primitiveCount);
+
+}  // namespace d3d

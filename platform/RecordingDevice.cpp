@@ -3,6 +3,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+namespace d3d {
+
 HRESULT RecordingVertexBuffer::Lock(std::size_t offset, std::size_t size, void** data, uint32_t flags)
 {
     if (failLock) return D3DERR_INVALIDCALL;
@@ -205,3 +207,5 @@ HRESULT RecordingDirect3D::CreateDevice(const PresentParameters& params, std::un
     out = std::move(d);
     return S_OK;
 }
+
+}  // namespace d3d

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+namespace d3d {
+
 struct RecordedVertex {
     float x, y, z, nx, ny, nz, tu, tv;
 };
@@ -143,3 +145,5 @@ public:
     HRESULT GetScreenSize(int& width, int& height) override;
     HRESULT CreateDevice(const PresentParameters& params, std::unique_ptr<Device>& out) override;
 };
+
+}  // namespace d3d

@@ -19,6 +19,8 @@
 #include <map>
 #include <tuple>
 
+using namespace d3d;
+
 RecordedScene::RecordedScene() : buffer(VertexBufferBytes)
 {
     device.SetStreamSource(0, &buffer, 0, sizeof(SceneVertex));

@@ -17,8 +17,8 @@
 // recording device: every draw call with its vertices, material, texture and blending, and the
 // part of the scene each draw belongs to.
 struct RecordedScene {
-    RecordingDevice device;
-    RecordingVertexBuffer buffer;
+    d3d::RecordingDevice device;
+    d3d::RecordingVertexBuffer buffer;
     struct Part {
         std::size_t firstDraw;
         std::string name;
@@ -29,15 +29,15 @@ struct RecordedScene {
 std::unique_ptr<RecordedScene> RecordScene(const SceneTextures& textures);
 
 // The picture a texture shows; a null image leaves the texture out of the file.
-using TextureImageSource = std::function<QImage(const Texture* texture)>;
+using TextureImageSource = std::function<QImage(const d3d::Texture* texture)>;
 
 // The picture file a recording device's texture was read from.
-QImage RecordedTextureImage(const Texture* texture);
+QImage RecordedTextureImage(const d3d::Texture* texture);
 
 // The view a frame is drawn with: its world transform (translation, rotation, uniform scale)
 // and the drawing panel's size in pixels.
 struct SceneView {
-    D3DXMATRIX world;
+    d3d::D3DXMATRIX world;
     int panelWidth = 0, panelHeight = 0;
 };
 

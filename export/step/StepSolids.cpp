@@ -79,7 +79,7 @@ gp_Vec V(const Vector3& v) { return gp_Vec(v.x, v.y, v.z); }
 gp_Dir D(const Vector3& v) { return gp_Dir(v.x, v.y, v.z); }
 
 // The emissive colour a material shows, with the element's opacity (0..255).
-Quantity_ColorRGBA Color(const D3DMATERIAL9& m, Alpha alpha = 255)
+Quantity_ColorRGBA Color(const d3d::D3DMATERIAL9& m, Alpha alpha = 255)
 {
     return Quantity_ColorRGBA(Quantity_Color(m.Emissive.r, m.Emissive.g, m.Emissive.b, Quantity_TOC_sRGB),
                               static_cast<float>(alpha) / 255.0f);

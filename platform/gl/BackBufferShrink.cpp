@@ -12,7 +12,7 @@ constexpr int kBandRows = 48;
 
 }  // namespace
 
-bool ShrinkBackBuffer(GLDevice& device, QImage& image, std::vector<std::uint8_t>& band)
+bool ShrinkBackBuffer(d3d::GLDevice& device, QImage& image, std::vector<std::uint8_t>& band)
 {
     if (!device.MakeCurrent()) return false;
     const int width = device.BackBufferWidth(), height = device.BackBufferHeight();

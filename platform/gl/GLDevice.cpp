@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace d3d {
+
 namespace {
 
 constexpr std::size_t kVertexSize = 32;  // xyz, normal, uv: eight floats
@@ -574,3 +576,5 @@ HRESULT GLDevice::GetBackBuffer(Surface& out)
     }
     return S_OK;
 }
+
+}  // namespace d3d

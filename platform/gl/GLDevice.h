@@ -22,6 +22,8 @@ class QOpenGLFramebufferObject;
 class QOpenGLFunctions_3_3_Core;
 class QOpenGLPaintDevice;
 
+namespace d3d {
+
 class GLDevice : public QObject, public Device {
     Q_OBJECT
 
@@ -127,3 +129,5 @@ private:
     uint32_t fvf_ = 0;
     bool inScene_ = false;
 };
+
+}  // namespace d3d

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace d3d {
+
 HRESULT GLDirect3D::GetScreenSize(int& width, int& height)
 {
     const QScreen* screen = qGuiApp != nullptr ? QGuiApplication::primaryScreen() : nullptr;
@@ -27,3 +29,5 @@ HRESULT GLDirect3D::CreateDevice(const PresentParameters& params, std::unique_pt
     out = std::move(device);
     return S_OK;
 }
+
+}  // namespace d3d

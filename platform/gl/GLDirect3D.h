@@ -2,6 +2,8 @@
 // Creates OpenGL devices and tells the primary screen's size.
 #include "platform/Device.h"
 
+namespace d3d {
+
 class GLDirect3D : public Direct3D {
 public:
     // Size of the primary screen in device pixels.
@@ -10,3 +12,5 @@ public:
     // cannot be made.
     HRESULT CreateDevice(const PresentParameters& params, std::unique_ptr<Device>& out) override;
 };
+
+}  // namespace d3d

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPointer>
 
+namespace d3d {
+
 class GLDevice;
 
 class GLOverlayFont : public OverlayFont {
@@ -21,3 +23,5 @@ private:
     QPointer<GLDevice> device_;
     QFont font_;
 };
+
+}  // namespace d3d

@@ -2,6 +2,8 @@
 
 #include <QOpenGLFunctions_3_3_Core>
 
+namespace d3d {
+
 namespace {
 
 const char* const kVertexShader = R"(#version 330 core
@@ -97,3 +99,5 @@ void GLSceneProgram::Invalidate()
     emissive_ = {-1, -1, -1};
     alpha_ = -1;
 }
+
+}  // namespace d3d

@@ -11,6 +11,8 @@
 
 class QOpenGLFunctions_3_3_Core;
 
+namespace d3d {
+
 // Vertex attribute locations of the scene vertex (the normal is not read).
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kTexCoordAttribute = 2;
@@ -38,3 +40,5 @@ private:
     std::array<float, 3> emissive_{-1, -1, -1};
     float alpha_ = -1;
 };
+
+}  // namespace d3d

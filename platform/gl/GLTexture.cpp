@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace d3d {
+
 std::shared_ptr<GLTexture> GLTexture::Upload(const QImage& image)
 {
     QOpenGLContext* context = QOpenGLContext::currentContext();
@@ -74,3 +76,5 @@ GLTexture::~GLTexture()
     }
     if (current != nullptr && previousSurface != nullptr) current->makeCurrent(previousSurface);
 }
+
+}  // namespace d3d

@@ -10,6 +10,8 @@
 class QOpenGLContext;
 class QOpenGLContextGroup;
 
+namespace d3d {
+
 class GLTexture : public Texture {
 public:
     // Uploads the image into a new texture of the current context: point sampling, wrap
@@ -38,3 +40,5 @@ private:
     // A context of the same share group that can be made current to delete the texture.
     QPointer<QOpenGLContext> deleter_;
 };
+
+}  // namespace d3d

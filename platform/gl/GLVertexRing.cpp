@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace d3d {
+
 bool GLVertexRing::Create(QOpenGLFunctions_3_3_Core* gl, std::size_t capacity)
 {
     gl_ = gl;
@@ -52,3 +54,5 @@ std::ptrdiff_t GLVertexRing::Append(const void* data, std::size_t size, std::siz
     used_ = offset + size;
     return static_cast<std::ptrdiff_t>(offset);
 }
+
+}  // namespace d3d

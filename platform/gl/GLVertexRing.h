@@ -9,6 +9,8 @@
 
 class QOpenGLFunctions_3_3_Core;
 
+namespace d3d {
+
 class GLVertexRing {
 public:
     // Creates the buffer in the current context and leaves it bound to GL_ARRAY_BUFFER.
@@ -30,3 +32,5 @@ private:
     std::size_t capacity_ = 0;
     std::size_t used_ = 0;
 };
+
+}  // namespace d3d

@@ -40,13 +40,13 @@ PanelWindow::~PanelWindow()
     ReleaseGL();
 }
 
-void PanelWindow::SetSource(GLDevice* device)
+void PanelWindow::SetSource(d3d::GLDevice* device)
 {
     source_ = device;
     ShowBackBuffer();
 }
 
-GLDevice* PanelWindow::Source() const { return source_.data(); }
+d3d::GLDevice* PanelWindow::Source() const { return source_.data(); }
 
 void PanelWindow::exposeEvent(QExposeEvent*)
 {
@@ -98,7 +98,7 @@ void PanelWindow::ShowBackBuffer()
 
 void PanelWindow::ShrinkInto(QImage& image)
 {
-    if (GLDevice* device = source_.data(); device == nullptr || !ShrinkBackBuffer(*device, image, band_))
+    if (d3d::GLDevice* device = source_.data(); device == nullptr || !ShrinkBackBuffer(*device, image, band_))
         image.fill(Qt::black);
 }
 
@@ -198,7 +198,7 @@ bool PanelWindow::UseHalfAgainProgram(int texelsX, int texelsY)
 void PanelWindow::DrawShrunk(int width, int height)
 {
     QOpenGLExtraFunctions* gl = context_->extraFunctions();
-    const GLDevice* device = source_.data();
+    const d3d::GLDevice* device = source_.data();
     const bool canShow = device != nullptr && device->Context() != nullptr && device->BackBufferTexture() != 0 &&
                          QOpenGLContext::areSharing(context_.get(), device->Context());
     const int texelsX = canShow ? device->BackBufferWidth() : 1, texelsY = canShow ? device->BackBufferHeight() : 1;

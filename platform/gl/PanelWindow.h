@@ -22,7 +22,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace d3d {
 class GLDevice;
+}
 class QBackingStore;
 class QOpenGLContext;
 class QOpenGLShaderProgram;
@@ -39,8 +41,8 @@ public:
     ~PanelWindow() override;
 
     // The device whose back buffer is shown; nullptr shows black.
-    void SetSource(GLDevice* device);
-    GLDevice* Source() const;
+    void SetSource(d3d::GLDevice* device);
+    d3d::GLDevice* Source() const;
 
     Presentation Shows() const { return presentation_; }
 
@@ -68,7 +70,7 @@ private:
     void ReleaseGL();
 
     const Presentation presentation_;
-    QPointer<GLDevice> source_;
+    QPointer<d3d::GLDevice> source_;
     std::unique_ptr<QBackingStore> backingStore_;
     std::vector<std::uint8_t> band_;  // back-buffer rows at hand while shrinking
     std::unique_ptr<QOpenGLContext> context_;

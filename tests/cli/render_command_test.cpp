@@ -65,7 +65,7 @@ protected:
         file.close();
 
         Params = Parameters{};
-        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<d3d::Direct3D>(new d3d::GLDirect3D); });
         ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);  // the window owns its editors
         form->show();
@@ -135,7 +135,7 @@ TEST_F(RenderCommand, DrawsWhatTheWindowDrawsFromTheProjectViewAndAPreset)
 
 TEST_F(RenderCommand, DefaultSizeIsTheWindowsSaveAndEveryFormatIsWritten)
 {
-    const Device* device = form->Loop().GetDevice();
+    const d3d::Device* device = form->Loop().GetDevice();
     const QSize expected = DefaultPictureSize(kPanel, form->Loop().PresentParams().BackBufferHeight,
                                               device->MaxBackBufferSize());
     for (const char* extension : {"bmp", "jpg", "png", "dib", "tga"}) {

@@ -20,6 +20,8 @@
 #include <set>
 #include <tuple>
 
+using namespace d3d;
+
 namespace {
 
 struct GltfExport : ::testing::Test {

@@ -132,7 +132,7 @@ gp_Vec V(const Vector3& v) { return gp_Vec(v.x, v.y, v.z); }
 // Distance of q from the line through a along unit d.
 double FromLine(const gp_Pnt& q, const Vector3& a, const Vector3& d) { return gp_Vec(P(a), q).Crossed(V(d)).Magnitude(); }
 
-void ExpectColor(const ReadPart& part, const D3DMATERIAL9& material)
+void ExpectColor(const ReadPart& part, const d3d::D3DMATERIAL9& material)
 {
     ASSERT_TRUE(part.hasColor);
     double r, g, b;

@@ -21,8 +21,8 @@ namespace {
 // not work out before that.
 [[noreturn]] void ExitFromTheEventLoopWithTexturesLoaded()
 {
-    auto loop = std::make_unique<FrameLoop>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
-    if (FAILED(loop->InitDevice()) || loop->GetDevice() == nullptr) std::_Exit(3);
+    auto loop = std::make_unique<FrameLoop>([] { return std::unique_ptr<d3d::Direct3D>(new d3d::GLDirect3D); });
+    if (d3d::FAILED(loop->InitDevice()) || loop->GetDevice() == nullptr) std::_Exit(3);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("texture.png");

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 constexpr int kWidth = 160;

@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         Params = Parameters{};
-        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new GLDirect3D); });
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<d3d::Direct3D>(new d3d::GLDirect3D); });
         ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);
         form->show();

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 
+using namespace d3d;
+
 namespace {
 
 constexpr int Size = 200;

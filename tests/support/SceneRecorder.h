@@ -12,8 +12,8 @@
 #include <memory>
 
 struct SceneRecorder {
-    RecordingDevice device;
-    RecordingVertexBuffer buffer{VertexBufferBytes};
+    d3d::RecordingDevice device;
+    d3d::RecordingVertexBuffer buffer{VertexBufferBytes};
     SceneTextures textures;
 
     SceneRecorder()
@@ -23,20 +23,20 @@ struct SceneRecorder {
         device.SetStreamSource(0, &buffer, 0, sizeof(SceneVertex));
     }
 
-    Device* dev() { return &device; }
-    VertexBuffer* buf() { return &buffer; }
+    d3d::Device* dev() { return &device; }
+    d3d::VertexBuffer* buf() { return &buffer; }
 };
 
 // One distinct texture object per element, so a draw tells which texture was bound.
-inline TextureRef MakeTestTexture(const char* name)
+inline d3d::TextureRef MakeTestTexture(const char* name)
 {
-    auto t = std::make_shared<RecordedTexture>();
+    auto t = std::make_shared<d3d::RecordedTexture>();
     t->path = name;
     return t;
 }
 
-inline Vector3 Pos(const RecordedVertex& v) { return Vector3{v.x, v.y, v.z}; }
-inline Vector3 Normal(const RecordedVertex& v) { return Vector3{v.nx, v.ny, v.nz}; }
+inline Vector3 Pos(const d3d::RecordedVertex& v) { return Vector3{v.x, v.y, v.z}; }
+inline Vector3 Normal(const d3d::RecordedVertex& v) { return Vector3{v.nx, v.ny, v.nz}; }
 inline Vector3 Sub(const Vector3& a, const Vector3& b) { return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline Vector3 Add(const Vector3& a, const Vector3& b) { return Vector3{a.x + b.x, a.y + b.y, a.z + b.z}; }
 inline Vector3 Scale(const Vector3& a, float s) { return Vector3{a.x * s, a.y * s, a.z * s}; }

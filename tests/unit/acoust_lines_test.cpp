@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 struct P3 {

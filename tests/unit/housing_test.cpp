@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 float AngleOf(const RecordedVertex& v) { return std::atan2(v.y, v.x); }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 constexpr float Degrees = 180.0f / 3.14159265f;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 constexpr float Tolerance = 1e-4f;

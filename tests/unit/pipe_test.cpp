@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+using namespace d3d;
+
 namespace {
 
 constexpr double TruePi = 3.14159265358979323846;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 struct ReflectorBracketFixture : ::testing::Test, SceneRecorder {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 D3DMATERIAL9 ProjectMaterial(float r, float g, float b)

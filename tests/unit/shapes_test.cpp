@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 constexpr double TruePi = 3.14159265358979323846;

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+using namespace d3d;
+
 namespace {
 
 struct Stream {

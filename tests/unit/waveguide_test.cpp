@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 Vector3 Cross(const Vector3& a, const Vector3& b)

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         Params = Parameters{};
-        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<d3d::Direct3D>(new d3d::RecordingDirect3D); });
         ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);
         form->OnApplicationActive();

@@ -40,7 +40,7 @@ float SceneSize(const Parameters& p)
     return size;
 }
 
-bool Finite(const RecordedVertex& v)
+bool Finite(const d3d::RecordedVertex& v)
 {
     for (float f : {v.x, v.y, v.z, v.nx, v.ny, v.nz, v.tu, v.tv})
         if (!std::isfinite(f)) return false;
@@ -83,8 +83,8 @@ protected:
         DrawScene(recorder.dev(), recorder.buf(), recorder.textures);
 
         const float limit = 4 * SceneSize(Params);
-        for (const RecordedDraw& draw : recorder.device.draws) {
-            for (const RecordedVertex& v : draw.vertices) {
+        for (const d3d::RecordedDraw& draw : recorder.device.draws) {
+            for (const d3d::RecordedVertex& v : draw.vertices) {
                 if (!Finite(v)) return "a vertex that is not finite";
                 const float distance = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
                 if (distance > limit)

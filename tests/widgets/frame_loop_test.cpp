@@ -15,6 +15,8 @@
 
 #include <stdexcept>
 
+using namespace d3d;
+
 namespace {
 
 struct Harness {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 
+using namespace d3d;
+
 // Readable failure messages for Qt strings.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 

@@ -52,14 +52,14 @@ protected:
         QLocale::setDefault(QLocale::c());
         Params = Parameters{};
         form = std::make_unique<MainWindow>([] {
-            auto direct3D = std::make_unique<RecordingDirect3D>();
-            direct3D->configure = [](RecordingDevice& device) {
+            auto direct3D = std::make_unique<d3d::RecordingDirect3D>();
+            direct3D->configure = [](d3d::RecordingDevice& device) {
                 device.readImage = [](const std::string& path, int& w, int& h) {
                     w = h = 4;
                     return QFileInfo(QString::fromStdString(path)).size() > 0;
                 };
             };
-            return std::unique_ptr<Direct3D>(std::move(direct3D));
+            return std::unique_ptr<d3d::Direct3D>(std::move(direct3D));
         });
         ASSERT_TRUE(form->Start());
         ProjectDialogs dialogs;

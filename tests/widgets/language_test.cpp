@@ -76,7 +76,7 @@ protected:
     {
         ApplyLanguage(Language::English);
         Params = Parameters{};
-        form = std::make_unique<MainWindow>([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+        form = std::make_unique<MainWindow>([] { return std::unique_ptr<d3d::Direct3D>(new d3d::RecordingDirect3D); });
         ASSERT_TRUE(form->Start());
         GiveEditors(*form, pipe, scene);
     }
@@ -241,7 +241,7 @@ TEST_F(EnglishWindows, LanguageChosenInTheMenuIsRemembered)
     }
     // A window made later shows the choice that is kept.
     SetChosenLanguage(Language::English);
-    MainWindow later([] { return std::unique_ptr<Direct3D>(new RecordingDirect3D); });
+    MainWindow later([] { return std::unique_ptr<d3d::Direct3D>(new d3d::RecordingDirect3D); });
     EXPECT_TRUE(later.findChild<QAction*>("EnglishLanguageAction")->isChecked());
     SetChosenLanguage(std::nullopt);
 }

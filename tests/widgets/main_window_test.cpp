@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace d3d;
+
 namespace {
 
 class MainWindowTest : public ::testing::Test {

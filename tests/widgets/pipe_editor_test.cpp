@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+using namespace d3d;
+
 namespace {
 
 constexpr double Tolerance = 1e-4;

@@ -92,15 +92,15 @@ protected:
         QLocale::setDefault(QLocale::c());
         Params = Parameters{};
         form = std::make_unique<MainWindow>([] {
-            auto direct3D = std::make_unique<RecordingDirect3D>();
+            auto direct3D = std::make_unique<d3d::RecordingDirect3D>();
             // Any non-empty file is a picture.
-            direct3D->configure = [](RecordingDevice& device) {
+            direct3D->configure = [](d3d::RecordingDevice& device) {
                 device.readImage = [](const std::string& path, int& w, int& h) {
                     w = h = 4;
                     return QFileInfo(QString::fromStdString(path)).size() > 0;
                 };
             };
-            return std::unique_ptr<Direct3D>(std::move(direct3D));
+            return std::unique_ptr<d3d::Direct3D>(std::move(direct3D));
         });
         ASSERT_TRUE(form->Start());
         form->Project().SetDialogs(dialogs.Make());
@@ -143,7 +143,7 @@ protected:
     {
         std::map<std::string, std::string> values = StoreValues(Params);
         for (const SceneTextureRow& row : SceneTextureRows) {
-            const auto* texture = dynamic_cast<const RecordedTexture*>(form->Loop().Textures().Textures()[row.id].get());
+            const auto* texture = dynamic_cast<const d3d::RecordedTexture*>(form->Loop().Textures().Textures()[row.id].get());
             values[std::string(row.key) + ".Loaded"] = texture ? texture->path : "(none)";
         }
         return values;
@@ -344,7 +344,7 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
     EXPECT_EQ(Params.ViewScale, 2);
     // The texture that could not be loaded: the program's own one instead.
     EXPECT_EQ(pipe->TextureFileLabel(SceneTexture::Pipe)->text(), "PipeTexture.jpg");
-    auto* texture = dynamic_cast<RecordedTexture*>(form->Loop().Textures().Textures()[SceneTexture::Pipe].get());
+    auto* texture = dynamic_cast<d3d::RecordedTexture*>(form->Loop().Textures().Textures()[SceneTexture::Pipe].get());
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(QString::fromStdString(texture->path), QDir(QCoreApplication::applicationDirPath()).filePath("PipeTexture.jpg"));
 }

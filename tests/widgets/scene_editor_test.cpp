@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using namespace d3d;
+
 namespace {
 
 class SceneEditorTest : public ::testing::Test {
