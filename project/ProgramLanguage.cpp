@@ -57,7 +57,19 @@ Language StartLanguage(const QString& commandLine)
 {
     if (const std::optional<Language> given = LanguageNamed(commandLine)) return *given;
     if (const std::optional<Language> chosen = ChosenLanguage()) return *chosen;
-    // The user's languages in their order (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG): the first decides.
+    return SystemLanguage();
+}
+
+Language SystemLanguage()
+{
+    // Read now, not from QLocale::system(), which keeps what the environment said when the
+    // first application object was made.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        const QString first = value.section(u':', 0, 0);
+        if (!first.isEmpty()) return LanguageOfLocale(QLocale(first));
+    }
+    // No variable says (not a Unix-like system): what the system reports.
     return LanguageOfLocale(QLocale(QLocale::system().uiLanguages().value(0)));
 }
 

@@ -21,6 +21,10 @@ Language LanguageOfLocale(const QLocale& locale);
 // the first of the user's languages (LANGUAGE, else the message locale).
 Language StartLanguage(const QString& commandLine);
 
+// The first of the user's languages, as the environment says it at the call: the first
+// entry of LANGUAGE, else LC_ALL, else LC_MESSAGES, else LANG; the system's when none is set.
+Language SystemLanguage();
+
 // The user's choice in the settings; nothing: follow the locale.
 std::optional<Language> ChosenLanguage();
 void SetChosenLanguage(std::optional<Language> language);

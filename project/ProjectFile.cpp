@@ -1,5 +1,7 @@
 #include "ProjectFile.h"
 
+#include "ProjectMigrations.h"
+
 #include "files/PlainFileRead.h"
 #include "files/SafeWrite.h"
 #include "files/StrictJson.h"
@@ -113,7 +115,8 @@ bool ReadView(const QJsonObject& root, QMap<QString, double>& view, QString& rea
     return true;
 }
 
-bool CheckFormat(const QJsonObject& root, QString& reason)
+// The format's name and the version's form; fileMajor receives the major version.
+bool CheckFormat(const QJsonObject& root, int& fileMajor, QString& reason)
 {
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(ProjectFormat::Name)) {
         reason = QCoreApplication::translate("ProjectFile", "это не проект программы: нет строки \"format\": \"%1\"").arg(ProjectFormat::Name);
@@ -128,12 +131,7 @@ bool CheckFormat(const QJsonObject& root, QString& reason)
                      .arg(ProjectFormat::Minor);
         return false;
     }
-    if (match.captured(1).toInt() > ProjectFormat::Major) {
-        reason = QCoreApplication::translate("ProjectFile", "проект записан более новой версией программы (формат %1, эта версия читает %2.x)")
-                     .arg(version.toString())
-                     .arg(ProjectFormat::Major);
-        return false;
-    }
+    fileMajor = match.captured(1).toInt();
     return true;
 }
 
@@ -195,9 +193,13 @@ bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data,
         reason = QCoreApplication::translate("ProjectFile", "в файле нет объекта { ... } проекта");
         return false;
     }
-    const QJsonObject root = document.object();
+    // A file of an older major version is rewritten as this version writes it before its keys
+    // are read; a newer one is refused there.
+    QJsonObject root = document.object();
+    int fileMajor = 0;
+    if (!CheckFormat(root, fileMajor, reason) || !MigrateProject(root, fileMajor, reason)) return false;
     ProjectData read;
-    if (!CheckFormat(root, reason) || !ReadControls(root, ProjectSection, read.project, reason) ||
+    if (!ReadControls(root, ProjectSection, read.project, reason) ||
         !ReadControls(root, SceneSection, read.scene, reason) ||
         !ReadTextures(root, folder, read.textures, reason) || !ReadView(root, read.view, reason))
         return false;

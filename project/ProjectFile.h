@@ -19,6 +19,10 @@
 // of "textures" and "view" this version does not know are skipped; those of "project" and
 // "scene" are kept, whatever their type, and whoever applies the data ignores the ones no
 // control has.
+//
+// A file of an older major version is taken to this one by the table of
+// project/ProjectMigrations.h before its keys are read; that header holds the rule for when
+// the version changes.
 #include <QMap>
 #include <QString>
 

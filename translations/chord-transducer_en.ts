@@ -1387,6 +1387,10 @@
 %2
 The previous file, if there was one, is unchanged.</translation>
     </message>
+    <message>
+        <source>эта версия программы не умеет читать проекты формата %1</source>
+        <translation>this version of the program cannot read projects of format %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoad</name>

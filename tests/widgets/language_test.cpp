@@ -37,8 +37,69 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// Sets the variables the user's language is read from for the life of a scope, and puts back
+// what they were: unset when they were unset. nullptr unsets one.
+class LanguageEnvironment {
+public:
+    LanguageEnvironment(const char* language, const char* all, const char* messages, const char* lang)
+    {
+        const char* values[] = {language, all, messages, lang};
+        for (int i = 0; i < 4; ++i) {
+            saved[i] = {qEnvironmentVariableIsSet(Names[i]), qgetenv(Names[i])};
+            Set(Names[i], values[i]);
+        }
+    }
+    ~LanguageEnvironment()
+    {
+        for (int i = 0; i < 4; ++i) Set(Names[i], saved[i].first ? saved[i].second.constData() : nullptr);
+    }
+    LanguageEnvironment(const LanguageEnvironment&) = delete;
+    LanguageEnvironment& operator=(const LanguageEnvironment&) = delete;
+
+private:
+    static void Set(const char* name, const char* value)
+    {
+        if (value) qputenv(name, value);
+        else qunsetenv(name);
+    }
+    static constexpr const char* Names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::pair<bool, QByteArray> saved[4];
+};
+
+// The user's first language: LANGUAGE's first entry, else LC_ALL, LC_MESSAGES, LANG, as the
+// environment says it now.
+TEST(Language, TheSystemsLanguageIsTheUsersFirst)
+{
+    struct Case {
+        const char *language, *all, *messages, *lang;
+        Language expected;
+    } cases[] = {
+        {"ru", "C.UTF-8", nullptr, nullptr, Language::Russian},
+        {"en:ru", "ru_RU.UTF-8", nullptr, "ru_RU.UTF-8", Language::English},
+        {"ru_RU:en", nullptr, nullptr, "en_US.UTF-8", Language::Russian},
+        {"de", nullptr, nullptr, "ru_RU.UTF-8", Language::English},
+        {"", "ru_RU.UTF-8", "en_US.UTF-8", "en_US.UTF-8", Language::Russian},
+        {nullptr, "C.UTF-8", "ru_RU.UTF-8", nullptr, Language::English},
+        {nullptr, nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", Language::Russian},
+        {nullptr, "", "", "ru_RU.UTF-8", Language::Russian},
+        {nullptr, nullptr, nullptr, "C", Language::English},
+    };
+    SetChosenLanguage(std::nullopt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "LANGUAGE=" << (c.language ? c.language : "(unset)") << " LC_ALL="
+                                        << (c.all ? c.all : "(unset)") << " LC_MESSAGES=" << (c.messages ? c.messages : "(unset)")
+                                        << " LANG=" << (c.lang ? c.lang : "(unset)"));
+        const LanguageEnvironment environment(c.language, c.all, c.messages, c.lang);
+        EXPECT_EQ(SystemLanguage(), c.expected);
+        EXPECT_EQ(StartLanguage(QString()), c.expected);  // no choice in the settings
+        EXPECT_EQ(StartLanguage(c.expected == Language::Russian ? "en" : "ru"),
+                  c.expected == Language::Russian ? Language::English : Language::Russian);
+    }
+}
 
 // Qt's own texts follow the program's language: its Russian catalogue, or English as written.
 TEST(Language, QtsOwnDialogsSpeakTheProgramsLanguage)
@@ -206,7 +267,8 @@ TEST_F(EnglishWindows, ShippedMaterialsShowTranslatedAndKeepTheirNames)
 // the command line's --lang decides before both.
 TEST_F(EnglishWindows, LanguageChosenInTheMenuIsRemembered)
 {
-    qputenv("LANGUAGE", "en");  // the user's own language, whatever the machine's
+    // The user's own language English, whatever the machine's; put back at the end.
+    const LanguageEnvironment english("en", "en_US.UTF-8", "en_US.UTF-8", "en_US.UTF-8");
     auto* menu = form->findChild<QMenu*>("LanguageMenu");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title().remove(u'&'), "Язык / Language");  // with its access key
