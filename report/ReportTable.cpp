@@ -3,7 +3,9 @@
 #include "model/ProjectInputs.h"
 #include "model/Translate.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -93,6 +95,25 @@ ReportRow Material(std::string key, std::string label, const std::string& name)
     return TextRow(std::move(key), std::move(label), name.empty() ? translate("ReportTable", "свой (скорости заданы)") : translate("Materials", name.c_str()), name);
 }
 
+// The reflector's kind as the project editor offers it; its code is the kind's stable name.
+ReportRow ReflectorKind(int kind)
+{
+    static const char* const codes[] = {"None", "FlatBottomHorizontal", "FlatBottomAlongRay", "VerticalCylinder"};
+    const char* const texts[] = {TRANSLATE_LATER("ReportTable", "нет"), TRANSLATE_LATER("ReportTable", "плоскодонное отверстие горизонтально"),
+                                 TRANSLATE_LATER("ReportTable", "плоскодонное отверстие по лучу"), TRANSLATE_LATER("ReportTable", "цилиндр вертикально")};
+    const std::size_t index = kind >= 0 && kind < int(std::size(codes)) ? std::size_t(kind) : 0;
+    return TextRow("ReflectorKind", translate("ReportTable", "Отражатель"), translate("ReportTable", texts[index]), codes[index]);
+}
+
+// An input as its field holds it: the store keeps it in single precision, the field at its
+// decimals, and the record says what was entered.
+ReportRow Entered(std::string key, std::string label, std::string unit, Input input, double value)
+{
+    const int decimals = FieldDecimals(input);
+    const double scale = std::pow(10.0, decimals);
+    return Number(std::move(key), std::move(label), std::move(unit), decimals, std::round(value * scale) / scale);
+}
+
 ReportRow SoundingCase(bool transverse)
 {
     return TextRow("SoundingCase", translate("ReportTable", "Волны в трубе"), transverse ? translate("ReportTable", "поперечные (случай T)") : translate("ReportTable", "продольные (случай L)"),
@@ -113,6 +134,11 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
     for (PathFault fault : r.Faults) faults.Items.emplace_back(PathFaultKey(fault), PathFaultText(fault));
 
     const ReportRow waves = SoundingCase(r.TransverseCase);
+    // Without a refracted wave the waveguide has no angle (the drawing clamps it at 90°), and
+    // a path that does not exist takes no time.
+    const bool refracted = std::find(r.Faults.begin(), r.Faults.end(), PathFault::NoRefractedWave) == r.Faults.end();
+    const auto ifRefracted = [&](double value) { return refracted ? std::optional<double>(value) : std::nullopt; };
+    const auto ifValid = [&](std::optional<double> value) { return r.PathValid ? value : std::nullopt; };
 
     return {
         {"path", translate("ReportTable", "Путь звука"), {valid, faults}},
@@ -120,7 +146,7 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
          translate("ReportTable", "Преломление"),
          {
              Number("IncidenceAngle", translate("ReportTable", "Угол падения I"), Degree, AngleDecimals, r.IncidenceAngle),
-             Number("RefractionAngle", translate("ReportTable", "Угол преломления W"), Degree, AngleDecimals, r.RefractionAngle),
+             Optional("RefractionAngle", translate("ReportTable", "Угол преломления W"), Degree, AngleDecimals, ifRefracted(r.RefractionAngle)),
              waves,
              Number("PipeSpeed", translate("ReportTable", "Скорость в трубе"), MetrePerSecond(), SpeedDecimals, r.PipeSpeed),
              Number("WaveguideSpeed", translate("ReportTable", "Скорость в волноводе"), MetrePerSecond(), SpeedDecimals, r.WaveguideSpeed),
@@ -147,15 +173,15 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
         {"derived",
          translate("ReportTable", "Производные величины"),
          {
-             Number("WaveguideToPipeAxis", translate("ReportTable", "Угол оси волновода к оси трубы"), Degree, AngleDecimals,
-                    r.WaveguideToPipeAxis),
-             Number("WaveguideToPipeNormal", translate("ReportTable", "Угол оси волновода к нормали трубы"), Degree, AngleDecimals,
-                    r.WaveguideToPipeNormal),
+             Optional("WaveguideToPipeAxis", translate("ReportTable", "Угол оси волновода к оси трубы"), Degree, AngleDecimals,
+                      ifRefracted(r.WaveguideToPipeAxis)),
+             Optional("WaveguideToPipeNormal", translate("ReportTable", "Угол оси волновода к нормали трубы"), Degree, AngleDecimals,
+                      ifRefracted(r.WaveguideToPipeNormal)),
              Number("RayLength", translate("ReportTable", "Длина луча от фокуса до конца хорды"), Millimetre(), LengthDecimals, r.RayLength),
              Number("PiezoTwinDistance", translate("ReportTable", "Расстояние между ПЭП и его зеркальной копией"), Millimetre(), LengthDecimals,
                     r.PiezoTwinDistance),
-             Number("PiezoHeight", translate("ReportTable", "Высота центра ПЭП над поверхностью трубы"), Millimetre(), LengthDecimals,
-                    r.PiezoHeight),
+             Optional("PiezoHeight", translate("ReportTable", "Высота центра ПЭП над поверхностью трубы"), Millimetre(), LengthDecimals,
+                      ifRefracted(r.PiezoHeight)),
          }},
         {"wall",
          translate("ReportTable", "Стенка трубы"),
@@ -168,7 +194,7 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
              Length("RayClosestRadius", translate("ReportTable", "Наименьшее расстояние луча от оси трубы"), r.Wall.RayClosestRadius),
              Length("RayIntrusionDepth", translate("ReportTable", "Глубина выхода луча за внутреннюю поверхность"), r.RayIntrusionDepth),
              Length("RayIntrusionAt", translate("ReportTable", "Расстояние от фокуса до самой глубокой точки луча"), r.RayIntrusionAt),
-             Length("WallAlongRay", translate("ReportTable", "Толщина стенки у конца хорды вдоль луча"), r.Wall.WallAlongRay),
+             Length("WallAlongRay", translate("ReportTable", "Длина стенки вдоль линии луча от конца хорды"), r.Wall.WallAlongRay),
              Length("RayInWall", translate("ReportTable", "Длина луча в стенке"), r.Wall.RayInWall),
              Length("ReflectorInnerRadius", translate("ReportTable", "Ближайшая к оси точка отверстия отражателя"),
                     r.Wall.ReflectorInnerRadius),
@@ -178,10 +204,10 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
         {"times",
          translate("ReportTable", "Время распространения звука"),
          {
-             Time("WallTime", translate("ReportTable", "В стенке трубы по лучу"), r.WallTime),
+             Time("WallTime", translate("ReportTable", "В стенке трубы по лучу"), ifValid(r.WallTime)),
              Time("RodTime", translate("ReportTable", "В стержне волновода"), r.RodTime),
              Time("BaseTime", translate("ReportTable", "В основании волновода"), r.BaseTime),
-             Time("RoundTripTime", translate("ReportTable", "От ПЭП через отражатель до парного ПЭП"), r.RoundTripTime),
+             Time("RoundTripTime", translate("ReportTable", "От ПЭП через отражатель до парного ПЭП"), ifValid(r.RoundTripTime)),
          }},
         {"recommended",
          translate("ReportTable", "Рекомендованные значения"),
@@ -206,20 +232,23 @@ std::vector<ReportSection> DesignTable(const DesignRecord& record)
         {"inputs",
          translate("ReportTable", "Исходные данные"),
          {
-             Number("PipeOuterDiameter", translate("ReportTable", "Наружный диаметр трубы"), Millimetre(), FieldDecimals(Input::DPipe), 2.0 * in.RPipe),
-             Number("PipeWall", translate("ReportTable", "Толщина стенки трубы"), Millimetre(), FieldDecimals(Input::HPipe), in.RPipe - in.RPipeIn),
-             Number("CLPipe", translate("ReportTable", "Скорость продольных волн в трубе"), MetrePerSecond(), SpeedDecimals, in.CLPipe),
-             Number("CTPipe", translate("ReportTable", "Скорость поперечных волн в трубе"), MetrePerSecond(), SpeedDecimals, in.CTPipe),
+             Entered("PipeOuterDiameter", translate("ReportTable", "Наружный диаметр трубы"), Millimetre(), Input::DPipe, 2.0 * in.RPipe),
+             Entered("PipeWall", translate("ReportTable", "Толщина стенки трубы"), Millimetre(), Input::HPipe, in.RPipe - in.RPipeIn),
+             Entered("CLPipe", translate("ReportTable", "Скорость продольных волн в трубе"), MetrePerSecond(), Input::CLPipe, in.CLPipe),
+             Entered("CTPipe", translate("ReportTable", "Скорость поперечных волн в трубе"), MetrePerSecond(), Input::CTPipe, in.CTPipe),
              Material("PipeMaterial", translate("ReportTable", "Материал трубы"), in.PipeMaterialName),
-             Number("CLWSpeed", translate("ReportTable", "Скорость продольных волн в волноводе"), MetrePerSecond(), SpeedDecimals, in.CLWSpeed),
+             Entered("CLWSpeed", translate("ReportTable", "Скорость продольных волн в волноводе"), MetrePerSecond(), Input::CLWSpeed, in.CLWSpeed),
              Material("WaveguideMaterial", translate("ReportTable", "Материал волновода"), in.WMaterialName),
-             Number("ChordLength", translate("ReportTable", "Длина хорды"), Millimetre(), FieldDecimals(Input::ChordLength), in.ChordLength),
-             Number("MDistance", translate("ReportTable", "Расстояние M между отражателем и хордой"), Millimetre(), FieldDecimals(Input::MDistance), in.MDistance),
-             Number("ShiftFocus", translate("ReportTable", "Смещение фокуса"), Millimetre(), FieldDecimals(Input::ShiftFocus), in.ShiftFocus),
+             Entered("ChordLength", translate("ReportTable", "Длина хорды"), Millimetre(), Input::ChordLength, in.ChordLength),
+             Entered("MDistance", translate("ReportTable", "Расстояние M между отражателем и хордой"), Millimetre(), Input::MDistance, in.MDistance),
+             Entered("ShiftFocus", translate("ReportTable", "Смещение фокуса"), Millimetre(), Input::ShiftFocus, in.ShiftFocus),
              SoundingCase(in.SoundingCase == 0),
-             Number("WLength", translate("ReportTable", "Длина волновода по оси"), Millimetre(), FieldDecimals(Input::WLength), in.WLength),
-             Number("WDLength", translate("ReportTable", "Толщина основания волновода"), Millimetre(), FieldDecimals(Input::WDLength), in.WDLength),
-             Number("PEPLength", translate("ReportTable", "Толщина пьезопластины"), Millimetre(), FieldDecimals(Input::PEPLength), in.PEPLength),
+             Entered("WLength", translate("ReportTable", "Длина волновода по оси"), Millimetre(), Input::WLength, in.WLength),
+             Entered("WDLength", translate("ReportTable", "Толщина основания волновода"), Millimetre(), Input::WDLength, in.WDLength),
+             Entered("PEPLength", translate("ReportTable", "Толщина пьезопластины"), Millimetre(), Input::PEPLength, in.PEPLength),
+             ReflectorKind(in.ReflectorKind),
+             Entered("ReflDiameter", translate("ReportTable", "Диаметр отражателя"), Millimetre(), Input::ReflDiameter, in.ReflDiameter),
+             Entered("ReflLength", translate("ReportTable", "Длина отражателя по оси"), Millimetre(), Input::ReflLength, in.ReflLength),
          },
          true},
         {"document",

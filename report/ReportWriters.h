@@ -21,6 +21,10 @@
 //   directions as [x, y, z], "PathValid" true/false, "Faults" as [{"key": ..., "text": ...}],
 //   "SoundingCase" "T" or "L", null for a figure that does not exist; "units" maps each key
 //   that has a unit, inputs included, to it. Version 1 had no "inputs" and no "document".
+// The inputs are the values as entered, at their fields' decimals; "ReflectorKind" is "None",
+// "FlatBottomHorizontal", "FlatBottomAlongRay" or "VerticalCylinder". The waveguide's angles
+// (RefractionAngle, WaveguideToPipeAxis, WaveguideToPipeNormal) and PiezoHeight do not exist
+// without a refracted wave; WallTime and RoundTripTime do not exist while the path is invalid.
 #include "DesignRecord.h"
 #include "ReportTable.h"
 

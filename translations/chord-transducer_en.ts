@@ -1696,10 +1696,6 @@ The previous file, if there was one, is unchanged.</translation>
         <translation>Distance from the focus to the ray&apos;s deepest point</translation>
     </message>
     <message>
-        <source>Толщина стенки у конца хорды вдоль луча</source>
-        <translation>Wall thickness at the chord end along the ray</translation>
-    </message>
-    <message>
         <source>Длина луча в стенке</source>
         <translation>Ray length in the wall</translation>
     </message>
@@ -1826,6 +1822,34 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>Дата</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>плоскодонное отверстие горизонтально</source>
+        <translation>flat-bottomed hole, horizontal</translation>
+    </message>
+    <message>
+        <source>плоскодонное отверстие по лучу</source>
+        <translation>flat-bottomed hole along the ray</translation>
+    </message>
+    <message>
+        <source>цилиндр вертикально</source>
+        <translation>vertical cylinder</translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Длина стенки вдоль линии луча от конца хорды</source>
+        <translation>Length of wall along the ray&apos;s line from the chord end</translation>
+    </message>
+    <message>
+        <source>Диаметр отражателя</source>
+        <translation>Reflector diameter</translation>
+    </message>
+    <message>
+        <source>Длина отражателя по оси</source>
+        <translation>Reflector length along its axis</translation>
     </message>
 </context>
 <context>

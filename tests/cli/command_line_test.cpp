@@ -199,6 +199,7 @@ TEST(CommandLine, ReportOfASavedProjectHoldsEachInput)
         {"PipeMaterial", "Сталь углеродистая (Ст20, AISI 1020)"}, {"CLWSpeed", 2670}, {"WaveguideMaterial", ""},
         {"ChordLength", 30.5}, {"MDistance", 17.5}, {"ShiftFocus", -4.5}, {"SoundingCase", "L"},
         {"WLength", 14.5}, {"WDLength", 3.5}, {"PEPLength", 0.65},
+        {"ReflectorKind", "FlatBottomHorizontal"}, {"ReflDiameter", 2}, {"ReflLength", 1},
     };
     EXPECT_EQ(inputs.size(), qsizetype(std::size(expected)));
     for (const auto& [key, value] : expected) {

@@ -89,7 +89,7 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     SetSpin("CTPipe_PBSuperSpin", 2000);
     EXPECT_EQ(Cell("RefractionAngle"), "54.83"); // the next frame shows it
     EXPECT_FALSE(form->IdlePass());
-    EXPECT_EQ(Cell("RefractionAngle"), "90.00");
+    EXPECT_EQ(Cell("RefractionAngle"), "—");  // no refracted wave: no angle
     EXPECT_EQ(Cell("CriticalAngle"), "46.88");
     EXPECT_EQ(Cell("CriticalMargin"), "-29.67");
     EXPECT_EQ(Cell("PathValid"), "нет");

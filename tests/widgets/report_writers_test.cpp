@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -121,7 +123,13 @@ TEST(ReportWriters, JsonReadsBackToTheSameFigures)
         EXPECT_EQ(json["SoundingCase"].toString(), r.TransverseCase ? "T" : "L");
         // Single precision survives the trip exactly.
         EXPECT_EQ(float(json["IncidenceAngle"].toDouble()), float(r.IncidenceAngle));
-        EXPECT_EQ(float(json["PiezoHeight"].toDouble()), float(r.PiezoHeight));
+        const bool refracted = std::find(r.Faults.begin(), r.Faults.end(), PathFault::NoRefractedWave) == r.Faults.end();
+        // Without a refracted wave the waveguide has no angle and the piezo element no height.
+        EXPECT_EQ(json["PiezoHeight"].isNull(), !refracted);
+        EXPECT_EQ(json["RefractionAngle"].isNull(), !refracted);
+        if (refracted) {
+            EXPECT_EQ(float(json["PiezoHeight"].toDouble()), float(r.PiezoHeight));
+        }
         EXPECT_EQ(json["CriticalAngle"].isNull(), !r.CriticalAngle);
         if (r.CriticalAngle) {
             EXPECT_EQ(float(json["CriticalMargin"].toDouble()), float(*r.CriticalMargin));
@@ -138,7 +146,12 @@ TEST(ReportWriters, JsonReadsBackToTheSameFigures)
         if (r.RayIntrusionDepth) {
             EXPECT_EQ(float(json["RayIntrusionDepth"].toDouble()), float(*r.RayIntrusionDepth));
         }
-        EXPECT_EQ(float(json["RoundTripTime"].toDouble()), float(*r.RoundTripTime));
+        // A path that does not exist takes no time.
+        EXPECT_EQ(json["RoundTripTime"].isNull(), !r.PathValid);
+        EXPECT_EQ(json["WallTime"].isNull(), !r.PathValid);
+        if (r.PathValid) {
+            EXPECT_EQ(float(json["RoundTripTime"].toDouble()), float(*r.RoundTripTime));
+        }
         EXPECT_EQ(json["units"]["ChordPoint"].toString(), "мм");
         EXPECT_EQ(json["units"]["IncidenceAngle"].toString(), "°");
         EXPECT_EQ(json["units"]["RoundTripTime"].toString(), "мкс");
@@ -166,7 +179,11 @@ TEST(ReportWriters, CsvReadsBackToTheSameFigures)
         EXPECT_EQ(byKey["ChordPoint.x"][2], "Конец хорды, x"); // a label with a comma, quoted
         EXPECT_EQ(Float(byKey["ChordPoint.y"][4]), r.ChordPoint.y);
         EXPECT_EQ(Float(byKey["WaveguideDir.z"][4]), r.WaveguideDir.z);
-        EXPECT_EQ(Float(byKey["RefractionAngle"][4]), float(r.RefractionAngle));
+        if (std::find(r.Faults.begin(), r.Faults.end(), PathFault::NoRefractedWave) == r.Faults.end())
+            EXPECT_EQ(Float(byKey["RefractionAngle"][4]), float(r.RefractionAngle));
+        else
+            EXPECT_EQ(byKey["RefractionAngle"][4], "");
+        EXPECT_EQ(byKey["RoundTripTime"][4].empty(), !r.PathValid);
         EXPECT_EQ(byKey["CriticalAngle"][4].empty(), !r.CriticalAngle);
         EXPECT_EQ(Float(byKey["RayInWall"][4]), float(r.Wall.RayInWall));
         EXPECT_EQ(byKey["WallTime"][3], "мкс");
@@ -181,7 +198,7 @@ TEST(ReportWriters, TextIsTabSeparatedWithTheCallersDecimalSeparator)
         const std::string text = WriteReportText(record, separator);
         const std::string s = separator;
         EXPECT_NE(text.find("\nУгол падения I\t°\t" + FormatFixed(r.IncidenceAngle, 2, s) + "\n"), std::string::npos);
-        EXPECT_NE(text.find("\nУгол преломления W\t°\t90" + s + "00\n"), std::string::npos);
+        EXPECT_NE(text.find("\nУгол преломления W\t°\t—\n"), std::string::npos);
         EXPECT_NE(text.find("\nФокус\tмм\t0" + s + "000\t30" + s + "000\t0" + s + "000\n"), std::string::npos);
         for (PathFault fault : r.Faults)
             EXPECT_NE(text.find(std::string("\nПричина\t\t") + PathFaultText(fault) + "\n"), std::string::npos);
@@ -196,37 +213,45 @@ TEST(ReportWriters, EveryFormOpensWithTheInputsAndTheOrigin)
 {
     Parameters p;
     ApplyEditorDefaults(p);
-    p.RPipe = 60.0f;
-    p.RPipeIn = 52.5f;
+    // The store keeps single precision: a wall of 8.2 comes out as 8.199997 and a focus shift of
+    // 80.6 as 80.600006; the record says what was entered.
+    p.RPipe = 57.15f;
+    p.RPipeIn = 57.15f - 8.2f;
     p.CLPipe = 5900.0f;
     p.CTPipe = 3230.0f;
     p.PipeMaterialName = "Сталь 20";
     p.CLWSpeed = 2670.0f;
     p.ChordLength = 30.5f;
     p.MDistance = 17.5f;
-    p.ShiftFocus = -4.5f;
+    p.ShiftFocus = 80.6f;
     p.SoundingCase = 1;
     p.WLength = 14.5f;
     p.WDLength = 3.5f;
     p.PEPLength = 0.65f;
+    p.ReflectorKind = 2;
+    p.ReflDiameter = 2.5f;
+    p.ReflLength = 3.0f;
     CalcSoundingPath(p);
     const DesignRecord record = MakeDesignRecord(p, "C:\\проекты\\узел.chordproj", 0);
     // key, JSON value, text row (label TAB unit TAB value)
     const std::vector<std::tuple<const char*, QJsonValue, std::string>> inputs = {
-        {"PipeOuterDiameter", 120.0, "Наружный диаметр трубы\tмм\t120.0"},
-        {"PipeWall", 7.5, "Толщина стенки трубы\tмм\t7.5"},
-        {"CLPipe", 5900.0, "Скорость продольных волн в трубе\tм/с\t5900.0"},
-        {"CTPipe", 3230.0, "Скорость поперечных волн в трубе\tм/с\t3230.0"},
+        {"PipeOuterDiameter", 114.3, "Наружный диаметр трубы\tмм\t114.3"},
+        {"PipeWall", 8.2, "Толщина стенки трубы\tмм\t8.2"},
+        {"CLPipe", 5900.0, "Скорость продольных волн в трубе\tм/с\t5900"},
+        {"CTPipe", 3230.0, "Скорость поперечных волн в трубе\tм/с\t3230"},
         {"PipeMaterial", "Сталь 20", "Материал трубы\t\tСталь 20"},
-        {"CLWSpeed", 2670.0, "Скорость продольных волн в волноводе\tм/с\t2670.0"},
+        {"CLWSpeed", 2670.0, "Скорость продольных волн в волноводе\tм/с\t2670"},
         {"WaveguideMaterial", "", "Материал волновода\t\tсвой (скорости заданы)"},
         {"ChordLength", 30.5, "Длина хорды\tмм\t30.5"},
         {"MDistance", 17.5, "Расстояние M между отражателем и хордой\tмм\t17.5"},
-        {"ShiftFocus", -4.5, "Смещение фокуса\tмм\t-4.5"},
+        {"ShiftFocus", 80.6, "Смещение фокуса\tмм\t80.6"},
         {"SoundingCase", "L", "Волны в трубе\t\tпродольные (случай L)"},
         {"WLength", 14.5, "Длина волновода по оси\tмм\t14.5"},
         {"WDLength", 3.5, "Толщина основания волновода\tмм\t3.5"},
         {"PEPLength", 0.65, "Толщина пьезопластины\tмм\t0.65"},
+        {"ReflectorKind", "FlatBottomAlongRay", "Отражатель\t\tплоскодонное отверстие по лучу"},
+        {"ReflDiameter", 2.5, "Диаметр отражателя\tмм\t2.5"},
+        {"ReflLength", 3.0, "Длина отражателя по оси\tмм\t3.0"},
     };
     const std::string text = WriteReportText(record);
     const std::size_t origin = text.find("\nДокумент\nВерсия программы\t\t" + std::string(ProgramVersion()) +
@@ -249,11 +274,11 @@ TEST(ReportWriters, EveryFormOpensWithTheInputsAndTheOrigin)
     for (const auto& [key, value, row] : inputs) {
         SCOPED_TRACE(key);
         EXPECT_NE(text.find(row + "\n"), std::string::npos);
-        if (value.isDouble()) EXPECT_EQ(float(in[key].toDouble()), float(value.toDouble()));
+        // Exactly the entered value, not its single-precision neighbour.
+        if (value.isDouble()) EXPECT_EQ(in[key].toDouble(), value.toDouble());
         else EXPECT_EQ(in[key].toString(), value.toString());
         const std::string cell = csv[std::string("inputs/") + key][4];
-        EXPECT_EQ(value.isDouble() ? QJsonValue(double(Float(cell))) : QJsonValue(QString::fromStdString(cell)),
-                  value.isDouble() ? QJsonValue(double(float(value.toDouble()))) : value);
+        EXPECT_EQ(value.isDouble() ? QJsonValue(std::stod(cell)) : QJsonValue(QString::fromStdString(cell)), value);
     }
     EXPECT_EQ(ReportDate(0).size(), std::string("1970-01-01T00:00:00+00:00").size());
 }
