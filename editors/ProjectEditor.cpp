@@ -49,6 +49,11 @@ QString Millimetres(double value, const SpinEdit* field)
                         value);
 }
 
+QString ExactMillimetres(double value)
+{
+    return ProjectEditor::tr("Точное значение: %1").arg(FormatNumber(QStringLiteral("#0.0000") + ProjectEditor::tr(" мм"), value));
+}
+
 } // namespace
 
 ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
@@ -303,6 +308,9 @@ void ProjectEditor::ShowRecommendations()
     recommendedShift_ = ForField(recommended.ShiftFocus, SpinOf(Input::ShiftFocus));
     RecomendLabel->setText(recommendedChord_ ? Millimetres(*recommendedChord_, SpinOf(Input::ChordLength)) : tr("— мм"));
     RecommendShiftLabel->setText(Millimetres(*recommendedShift_, SpinOf(Input::ShiftFocus)));
+    // The label shows what "Применить" sets; the tooltip the value itself.
+    RecomendLabel->setToolTip(recommended.ChordLength ? ExactMillimetres(*recommended.ChordLength) : QString());
+    RecommendShiftLabel->setToolTip(ExactMillimetres(recommended.ShiftFocus));
     ApplyChordButton->setEnabled(recommendedChord_.has_value());
     ApplyShiftButton->setEnabled(recommendedShift_.has_value());
 }

@@ -1266,6 +1266,10 @@
         <source>Текстура из файла «%1» загружена, но %2</source>
         <translation>The texture from the file “%1” is loaded, but %2</translation>
     </message>
+    <message>
+        <source>Точное значение: %1</source>
+        <translation>Exact value: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>

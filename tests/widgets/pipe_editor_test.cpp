@@ -271,6 +271,8 @@ TEST_F(PipeEditorTest, RecommendationsShowWhatTheirFieldsTake)
         SpinEdit* spin = Spin(f.field);
         spin->setValue(f.value);
         EXPECT_EQ(LabelText(f.label), spin->cleanText() + " мм") << f.field;
+        // The value itself, not the field's rounding of it, in the tooltip.
+        EXPECT_EQ(Find<QLabel>(f.label)->toolTip(), QStringLiteral("Точное значение: %1 мм").arg(f.value, 0, 'f', 4)) << f.field;
     }
 }
 
