@@ -37,8 +37,10 @@ const std::vector<SharedOption>& SharedOptions()
                                              "extension picks the picture format: bmp, jpg, png, dib or tga; the "
                                              "standard output gets png).", "FILE"),
          "-o"},
-        {QCommandLineOption("format", "Output format: for --report text (default), csv or json; for --sweep csv "
-                                      "(default) or json.", "FORMAT"),
+        {QCommandLineOption("format", "Output format: for --report text (default), csv, csv-excel (for a "
+                                      "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
+                                      "(default) or json. --render and --export-gltf take theirs from -o's "
+                                      "extension.", "FORMAT"),
          "--format"},
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",
                             "WxH"),

@@ -27,6 +27,10 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
     EXPECT_TRUE(help.errorLines.isEmpty()) << help.errorLines.join('\n').toStdString();
     for (const char* text : {"Usage: chord-transducer", "[PROJECT]", "--version", "Exit status"})
         EXPECT_TRUE(help.out.contains(text)) << text;
+    // Every format a form takes is named where --format is described.
+    const QString simplified = QString::fromUtf8(help.out).simplified();
+    const QString format = simplified.mid(simplified.indexOf("--format <FORMAT>"), 300);
+    for (const char* name : {"text", "csv,", "csv-excel", "json", "pdf"}) EXPECT_TRUE(format.contains(name)) << name;
 
     const ProgramRun version = RunProgram({"-v"});
     EXPECT_EQ(version.status, 0);
