@@ -2,7 +2,6 @@
 
 #include "files/SafeWrite.h"
 #include "model/Params.h"
-#include "platform/qt/ProgramCaption.h"
 #include "report/ReportTable.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -124,7 +122,7 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         fileName = chosen;
         return true;
     };
-    ShowError = [this](const QString& text) { QMessageBox::warning(this, ProgramCaption(), text); };
+    Messages = std::make_shared<MessageBoxes>(this);
 
     fileName_ = tr("Детали.csv");
     filter_ = CsvFilter;
@@ -285,7 +283,7 @@ bool DetailsWindow::SaveReport(const QString& fileName, ReportFormat format)
     const std::string bytes = WriteReport(Record(), format, QString(QLocale::system().decimalPoint()).toStdString());
     QString reason;
     if (WriteFileWhole(fileName, QByteArray::fromStdString(bytes), reason)) return true;
-    ShowError(CannotWriteFile(fileName, reason));
+    Messages->Error(CannotWriteFile(fileName, reason));
     return false;
 }
 

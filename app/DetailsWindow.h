@@ -2,6 +2,7 @@
 // "Детали": the sounding path as numbers in a modeless window, labelled rows under headings,
 // kept up to date while the editors change the project; and the short note the main window's
 // status bar shows while the path is invalid.
+#include "editors/UserMessages.h"
 #include "model/PathReport.h"
 #include "report/ReportWriters.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPushButton;
@@ -42,7 +44,8 @@ public:
     // The save dialog: gets the proposed name and the filter to select, returns false on cancel,
     // else the chosen name and the filter selected.
     std::function<bool(QString& fileName, QString& selectedFilter)> ChooseFile;
-    std::function<void(const QString& text)> ShowError;
+    // Tells the user why a file could not be written.
+    std::shared_ptr<UserMessages> Messages;
     // The project's file, empty while it has none.
     std::function<QString()> ProjectFile;
 

@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -57,14 +56,16 @@ QIcon MagnifierIcon()
 MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
     : QMainWindow(parent),
       loop_(std::move(createDevice)),
-      exporter_(QtPictureExportDialogs(this)),
-      modelExporter_(QtPictureExportDialogs(this), ShownTextureImage, &loop_.Textures().Textures(),
+      exporter_(QtPictureExportDialogs(this), std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame)),
+      modelExporter_(QtPictureExportDialogs(this), std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame),
+                     ShownTextureImage, &loop_.Textures().Textures(),
                      [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; },
                      [this] { return project_->FileName(); }),
-      pdfExport_(this)
+      pdfExport_(this),
+      messages_(std::make_shared<MessageBoxes>(this))
 {
     setObjectName("MainForm");
-    project_ = new ProjectSession(*this, QtProjectDialogs(this));
+    project_ = new ProjectSession(*this, QtProjectDialogs(this), std::make_shared<MessageBoxes>(this));
     project_->SetCaption(ProgramCaption());
     resize(757, 750);
 
@@ -92,7 +93,7 @@ MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
         QMetaObject::invokeMethod(
             this,
             [this, text = QString::fromStdString(message)] {
-                QMessageBox::warning(this, ProgramCaption(), text);
+                messages_->Error(text);
                 errorShown_ = false;
             },
             Qt::QueuedConnection);

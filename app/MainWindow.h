@@ -66,6 +66,8 @@ public:
     // "Отчёт в PDF...": the record of the project with the picture as shown.
     void ReportPdfClick();
     ReportPdfExport& PdfExport() { return pdfExport_; }
+    // The window's own messages: a failed frame's error, shown once the frame has returned.
+    void SetMessages(std::shared_ptr<UserMessages> messages) { messages_ = std::move(messages); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -95,6 +97,7 @@ private:
     ProjectSession* project_ = nullptr;
     ModelExporter modelExporter_;
     ReportPdfExport pdfExport_;
+    std::shared_ptr<UserMessages> messages_;  // the window's own: a frame that failed
     QPointer<ProjectEditor> projectEditor_;
     QPointer<SceneEditor> sceneEditor_;
     QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised

@@ -31,16 +31,17 @@ std::optional<QString> ModelExporter::ChooseFile(const Kind& kind)
     const QString suffix = QStringLiteral(".") + QFileInfo(answer.fileName).suffix().toLower();
     const QString fileName =
         kind.extensions.contains(suffix) ? answer.fileName : ReplaceExtension(answer.fileName, kind.extensions.first());
-    if (QFileInfo::exists(fileName) && dialogs_.confirmOverwrite && !dialogs_.confirmOverwrite(fileName))
-        return std::nullopt;
+    if (QFileInfo::exists(fileName) && !messages_->Confirm(ReplaceFileQuestion(fileName))) return std::nullopt;
     *kind.last = {project, answer.fileName};
     return fileName;
 }
 
 void ModelExporter::Report(const QString& fileName, const QString& failure)
 {
-    const auto& show = failure.isEmpty() ? dialogs_.showInfo : dialogs_.showError;
-    if (show) show(failure.isEmpty() ? QCoreApplication::translate("ModelExport", "Создан/обновлен файл ") + fileName : failure);
+    if (failure.isEmpty())
+        messages_->Information(QCoreApplication::translate("ModelExport", "Создан/обновлен файл ") + fileName);
+    else
+        messages_->Error(failure);
 }
 
 void ModelExporter::ExportStepMenuClick()

@@ -1,7 +1,7 @@
 #pragma once
 // "Экспорт в STEP..." and "Экспорт сцены в glTF...": the user picks a file, the export writes
-// it at once and confirms it or says why it could not. The dialogs are those of the picture
-// export, injected so the flow runs without modal loops in tests.
+// it at once and confirms it or says why it could not. The file dialog is that of the picture
+// export; it and the messages are injected so the flow runs without modal loops in tests.
 #include "PictureExport.h"
 #include "export/gltf/GltfExport.h"
 
@@ -14,10 +14,11 @@ public:
     // `textures` are those the scene shows (none: untextured); `view` gives the view the panel
     // shows now, for the glTF file's camera; `project` the project's file name ("" while it has
     // none), whose name the dialogs propose. Both may be empty.
-    ModelExporter(PictureExportDialogs dialogs, TextureImageSource images, const SceneTextures* textures = nullptr,
-                  std::function<SceneView()> view = {}, std::function<QString()> project = {})
-        : dialogs_(std::move(dialogs)), images_(std::move(images)), textures_(textures), view_(std::move(view)),
-          project_(std::move(project))
+    ModelExporter(PictureExportDialogs dialogs, std::shared_ptr<UserMessages> messages, TextureImageSource images,
+                  const SceneTextures* textures = nullptr, std::function<SceneView()> view = {},
+                  std::function<QString()> project = {})
+        : dialogs_(std::move(dialogs)), messages_(std::move(messages)), images_(std::move(images)), textures_(textures),
+          view_(std::move(view)), project_(std::move(project))
     {
     }
 
@@ -43,6 +44,7 @@ private:
     void Report(const QString& fileName, const QString& failure);
 
     PictureExportDialogs dialogs_;
+    std::shared_ptr<UserMessages> messages_;
     TextureImageSource images_;
     const SceneTextures* textures_;
     std::function<SceneView()> view_;

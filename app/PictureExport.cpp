@@ -3,17 +3,14 @@
 #include "PictureSizeBox.h"
 #include "engine/ScenePicture.h"
 #include "files/SafeWrite.h"
-#include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 
 #include <algorithm>
@@ -46,6 +43,11 @@ QString ReplaceExtension(const QString& fileName, const QString& extension)
     return stem + extension;
 }
 
+QString ReplaceFileQuestion(const QString& fileName)
+{
+    return QCoreApplication::translate("PictureExport", "Файл «%1» уже существует. Заменить его?").arg(fileName);
+}
+
 QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
 {
     SaveDialogRequest request;
@@ -67,8 +69,7 @@ QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
         const auto type = PictureFileTypeForFilter(answer.filterIndex);
         const QString finalName = type ? ReplaceExtension(answer.fileName, type->extension) : answer.fileName;
         // Replacing a file needs the user's word; "no" leaves everything as a cancel does.
-        const bool declined = type && QFileInfo::exists(finalName) && dialogs_.confirmOverwrite &&
-                              !dialogs_.confirmOverwrite(finalName);
+        const bool declined = type && QFileInfo::exists(finalName) && !messages_->Confirm(ReplaceFileQuestion(finalName));
         if (!declined) {
             dialogFileName_ = answer.fileName;
             filterIndex_ = answer.filterIndex;
@@ -97,17 +98,14 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     pending_ = false;
 
     const QString fileName = pendingFileName_;
-    auto report = [](const std::function<void(const QString&)>& show, const QString& text) {
-        if (show) show(text);
-    };
     QImage picture;
     QString error;
     if (!takePicture || !takePicture(pendingSize_, picture)) {
-        report(dialogs_.showError, CannotWriteFile(fileName, QCoreApplication::translate("PictureExport", "нет изображения")));
+        messages_->Error(CannotWriteFile(fileName, QCoreApplication::translate("PictureExport", "нет изображения")));
     } else if (!WritePicture(picture, fileName, pendingFormat_, error)) {
-        report(dialogs_.showError, CannotWriteFile(fileName, error));
+        messages_->Error(CannotWriteFile(fileName, error));
     } else {
-        report(dialogs_.showInfo, QCoreApplication::translate("PictureExport", "Создан/обновлен файл ") + fileName);
+        messages_->Information(QCoreApplication::translate("PictureExport", "Создан/обновлен файл ") + fileName);
     }
 }
 
@@ -157,25 +155,5 @@ PictureExportDialogs QtPictureExportDialogs(QWidget* parent)
         answer.pictureSize = sizeBox ? sizeBox->Size() : QSize();
         return true;
     };
-    dialogs.confirmOverwrite = [owner](const QString& fileName) {
-        const auto button = QMessageBox::question(
-            owner, ProgramCaption(),
-            QCoreApplication::translate("PictureExport", "Файл «%1» уже существует. Заменить его?").arg(fileName),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        return button == QMessageBox::Yes;
-    };
-    auto postBox = [owner](QMessageBox::Icon icon) {
-        return [owner, icon](const QString& text) {
-            QMetaObject::invokeMethod(
-                qApp,
-                [owner, icon, text] {
-                    QMessageBox box(icon, ProgramCaption(), text, QMessageBox::Ok, owner);
-                    box.exec();
-                },
-                Qt::QueuedConnection);
-        };
-    };
-    dialogs.showInfo = postBox(QMessageBox::Information);
-    dialogs.showError = postBox(QMessageBox::Critical);
     return dialogs;
 }

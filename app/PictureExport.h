@@ -6,8 +6,9 @@
 // PerformPendingSave, which has a picture of that size rendered and writes it in the chosen
 // format, then confirms or reports why the file could not be written.
 //
-// The dialogs are injected, so the flow runs without modal loops in tests; QtPictureExportDialogs
-// gives the real ones.
+// The file dialog and the messages are injected, so the flow runs without modal loops in tests;
+// QtPictureExportDialogs gives the real file dialog.
+#include "editors/UserMessages.h"
 #include "engine/PictureFile.h"
 
 #include <QImage>
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -32,6 +34,9 @@ int FilterIndexForName(const QString& fileName);
 // fileName with the extension of its last path component replaced by extension (which
 // includes the dot), or with extension added when it has none.
 QString ReplaceExtension(const QString& fileName, const QString& extension);
+
+// The question before an existing file is replaced.
+QString ReplaceFileQuestion(const QString& fileName);
 
 // What the save dialog shows, and the state it keeps from one run to the next.
 struct SaveDialogRequest {
@@ -51,15 +56,15 @@ struct SaveDialogAnswer {
 struct PictureExportDialogs {
     // Runs the save dialog; false when the user cancels.
     std::function<bool(const SaveDialogRequest& request, SaveDialogAnswer& answer)> chooseFile;
-    // fileName exists: may it be replaced?
-    std::function<bool(const QString& fileName)> confirmOverwrite;
-    std::function<void(const QString& text)> showInfo;
-    std::function<void(const QString& text)> showError;
 };
 
 class PictureExporter {
 public:
-    explicit PictureExporter(PictureExportDialogs dialogs) : dialogs_(std::move(dialogs)) {}
+    // The confirmation and the errors come after a frame: messages should post them.
+    PictureExporter(PictureExportDialogs dialogs, std::shared_ptr<UserMessages> messages)
+        : dialogs_(std::move(dialogs)), messages_(std::move(messages))
+    {
+    }
 
     // Context-menu entry "Сохранить в файл". Runs the save dialog, proposing defaultSize (or
     // the last chosen height in the panel's proportions) up to maxSide; when a file is chosen,
@@ -90,6 +95,7 @@ public:
 
 private:
     PictureExportDialogs dialogs_;
+    std::shared_ptr<UserMessages> messages_;
     QString dialogFileName_ = QStringLiteral("NoName");
     int filterIndex_ = 1;
     int chosenHeight_ = 0;  // 0: the default height
@@ -99,7 +105,5 @@ private:
     QSize pendingSize_;
 };
 
-// The real dialogs: QFileDialog for the file, QMessageBox for the question. The information
-// and error boxes are posted to run once the current frame has returned, since a modal box
-// runs its own event loop and frames must not start inside a frame.
+// The real file dialog, with the picture's size below the file.
 PictureExportDialogs QtPictureExportDialogs(QWidget* parent);

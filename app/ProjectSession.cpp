@@ -6,7 +6,6 @@
 #include "editors/ProjectControls.h"
 #include "editors/SceneEditor.h"
 #include "model/Params.h"
-#include "platform/qt/ProgramCaption.h"
 #include "project/AppSettings.h"
 #include "project/ProjectLoad.h"
 #include "model/SceneTexture.h"
@@ -17,8 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QEvent>
 
 #include <utility>
@@ -29,6 +26,34 @@ const QString ProjectDialog = QStringLiteral("project");
 QString Untitled() { return ProjectSession::tr("Без имени"); }
 
 }  // namespace
+
+// The errors and notes of a project opened at start, held until the window can show them.
+class HeldMessages final : public UserMessages {
+public:
+    explicit HeldMessages(std::shared_ptr<UserMessages> target) : target_(std::move(target)) {}
+
+    bool Holds() const { return !held_.empty(); }
+    // Hands what it holds to the messages it was made for, in order.
+    void Pass()
+    {
+        for (const auto& show : std::exchange(held_, {})) show(*target_);
+    }
+
+    void Error(const QString& text) override { Hold(&UserMessages::Error, text); }
+    void Notes(const QString& text) override { Hold(&UserMessages::Notes, text); }
+    void Information(const QString& text) override { Hold(&UserMessages::Information, text); }
+    bool Confirm(const QString& question) override { return target_->Confirm(question); }
+    SaveChoice AskSaveChanges(const QString& question) override { return target_->AskSaveChanges(question); }
+
+private:
+    void Hold(void (UserMessages::*show)(const QString&), const QString& text)
+    {
+        held_.push_back([show, text](UserMessages& target) { (target.*show)(text); });
+    }
+
+    std::shared_ptr<UserMessages> target_;
+    std::vector<std::function<void(UserMessages&)>> held_;
+};
 
 ProjectData CollectProject(const ProjectControls& controls)
 {
@@ -63,31 +88,17 @@ ProjectDialogs QtProjectDialogs(QWidget* parent)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().constFirst();
     };
-    dialogs.askSaveChanges = [owner](const QString& projectName) {
-        QMessageBox box(QMessageBox::Question, ProgramCaption(),
-                        ProjectSession::tr("Проект «%1» изменён. Сохранить изменения?").arg(projectName),
-                        QMessageBox::NoButton, owner);
-        QPushButton* save = box.addButton(ProjectSession::tr("Сохранить"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(ProjectSession::tr("Не сохранять"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(ProjectSession::tr("Отмена"), QMessageBox::RejectRole);
-        box.setDefaultButton(save);
-        box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() == save) return SaveChoice::Save;
-        if (box.clickedButton() == discard) return SaveChoice::Discard;
-        return SaveChoice::Cancel;
-    };
-    dialogs.showError = [owner](const QString& text) {
-        QMessageBox::warning(owner, ProgramCaption(), text);
-    };
-    dialogs.showNotes = [owner](const QString& text) {
-        QMessageBox::information(owner, ProgramCaption(), text);
-    };
     return dialogs;
 }
 
-ProjectSession::ProjectSession(QWidget& window, ProjectDialogs dialogs)
-    : QObject(&window), window_(window), dialogs_(std::move(dialogs)), history_(new InputHistory(this))
+QString SaveChangesQuestion(const QString& projectName)
+{
+    return ProjectSession::tr("Проект «%1» изменён. Сохранить изменения?").arg(projectName);
+}
+
+ProjectSession::ProjectSession(QWidget& window, ProjectDialogs dialogs, std::shared_ptr<UserMessages> messages)
+    : QObject(&window), window_(window), dialogs_(std::move(dialogs)), messages_(std::move(messages)),
+      history_(new InputHistory(this))
 {
 }
 
@@ -177,32 +188,34 @@ bool ProjectSession::OpenProject(const QString& fileName)
     ProjectData data;
     QString error;
     if (!ReadProjectFile(fileName, data, error)) {
-        dialogs_.showError(error);
+        messages_->Error(error);
         return false;
     }
     QStringList notes;
     QString reason;
     if (!ApplyProject(*controls_, data, notes, reason)) {
-        dialogs_.showError(ProjectLoadError(fileName, reason));
+        messages_->Error(ProjectLoadError(fileName, reason));
         return false;
     }
     Opened(fileName);
     history_->Clear();
     if (!notes.isEmpty()) {
-        dialogs_.showNotes(tr("Проект «%1» загружен. Изменено при загрузке:\n").arg(QDir::toNativeSeparators(fileName)) +
-                           notes.join(QLatin1Char('\n')));
+        messages_->Notes(tr("Проект «%1» загружен. Изменено при загрузке:\n").arg(QDir::toNativeSeparators(fileName)) +
+                         notes.join(QLatin1Char('\n')));
     }
     return true;
 }
 
 void ProjectSession::OpenProjectAtStart(const QString& fileName)
 {
-    const ProjectDialogs dialogs = dialogs_;
-    dialogs_.showError = [this, show = dialogs.showError](const QString& text) { startMessages_.push_back([show, text] { show(text); }); };
-    dialogs_.showNotes = [this, show = dialogs.showNotes](const QString& text) { startMessages_.push_back([show, text] { show(text); }); };
+    auto held = std::make_shared<HeldMessages>(messages_);
+    const std::shared_ptr<UserMessages> messages = std::exchange(messages_, held);
     OpenProject(fileName);
-    dialogs_ = dialogs;
-    if (!startMessages_.empty()) window_.installEventFilter(this);
+    messages_ = messages;
+    if (held->Holds()) {
+        startMessages_ = held;
+        window_.installEventFilter(this);
+    }
 }
 
 bool ProjectSession::eventFilter(QObject* watched, QEvent* event)
@@ -212,8 +225,7 @@ bool ProjectSession::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                const auto messages = std::exchange(startMessages_, {});
-                for (const auto& show : messages) show();
+                if (const auto held = std::exchange(startMessages_, {})) held->Pass();
             },
             Qt::QueuedConnection);
     }
@@ -240,7 +252,7 @@ void ProjectSession::NewProjectMenuClick()
     QString reason;
     // The start values are within every limit: nothing here can refuse them.
     if (!controls_->Apply(fresh, notes, reason)) {
-        dialogs_.showError(reason);
+        messages_->Error(reason);
         return;
     }
     ResetView();
@@ -264,7 +276,7 @@ void ProjectSession::RecentProjectClick(const QString& fileName)
     if (!controls_ || !MaybeSave()) return;
     if (!QFileInfo::exists(fileName)) {
         AppSettings::RemoveRecentProjects({fileName});
-        dialogs_.showError(ProjectLoadError(fileName, tr("файл не найден; он убран из списка последних проектов")));
+        messages_->Error(ProjectLoadError(fileName, tr("файл не найден; он убран из списка последних проектов")));
         return;
     }
     OpenProject(fileName);
@@ -292,7 +304,7 @@ bool ProjectSession::SaveTo(const QString& fileName)
     if (!controls_) return false;
     QString error;
     if (!WriteProjectFile(fileName, CollectProject(*controls_), error)) {
-        dialogs_.showError(error);
+        messages_->Error(error);
         return false;
     }
     Opened(fileName);
@@ -302,7 +314,7 @@ bool ProjectSession::SaveTo(const QString& fileName)
 bool ProjectSession::MaybeSave()
 {
     if (!modified_) return true;
-    switch (dialogs_.askSaveChanges(ProjectName())) {
+    switch (messages_->AskSaveChanges(SaveChangesQuestion(ProjectName()))) {
     case SaveChoice::Save: return SaveProjectMenuClick();
     case SaveChoice::Discard: return true;
     case SaveChoice::Cancel: break;

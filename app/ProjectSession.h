@@ -3,8 +3,9 @@
 // last opened from or saved to, the unsaved-changes mark in the caption, the question before
 // changes would be lost, the recent projects and the windows' geometry between runs.
 //
-// The dialogs are injected, so tests run the flows without modal loops; QtProjectDialogs
-// gives the real ones.
+// The file dialogs and the messages are injected, so tests run the flows without modal loops;
+// QtProjectDialogs gives the real file dialogs.
+#include "editors/UserMessages.h"
 #include "project/ProjectFile.h"
 
 #include <QObject>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class HeldMessages;
 class InputHistory;
 class ProjectControls;
 class QAction;
@@ -24,21 +26,17 @@ class QWidget;
 class ProjectEditor;
 class SceneEditor;
 
-enum class SaveChoice { Save, Discard, Cancel };
-
 struct ProjectDialogs {
     // The file to open, starting in folder; empty when the user cancels.
     std::function<QString(const QString& folder)> chooseOpenFile;
     // The file to save to, proposing proposedFile; empty when the user cancels.
     std::function<QString(const QString& proposedFile)> chooseSaveFile;
-    // The project projectName has unsaved changes: save, discard them, or stay?
-    std::function<SaveChoice(const QString& projectName)> askSaveChanges;
-    std::function<void(const QString& text)> showError;
-    // What loading had to change (clamped values, textures that could not be loaded).
-    std::function<void(const QString& text)> showNotes;
 };
 
 ProjectDialogs QtProjectDialogs(QWidget* parent);
+
+// The question before the unsaved changes of the project projectName would be lost.
+QString SaveChangesQuestion(const QString& projectName);
 
 // The whole project: the editors' values and textures, and the view.
 ProjectData CollectProject(const ProjectControls& controls);
@@ -50,11 +48,12 @@ bool ApplyProject(ProjectControls& controls, const ProjectData& data, QStringLis
 class ProjectSession : public QObject {
     Q_OBJECT
 public:
-    ProjectSession(QWidget& window, ProjectDialogs dialogs);
+    ProjectSession(QWidget& window, ProjectDialogs dialogs, std::shared_ptr<UserMessages> messages);
     ~ProjectSession() override;
 
     void SetEditors(ProjectEditor* pipe, SceneEditor* scene, const QString& defaultTextureFolder);
     void SetDialogs(ProjectDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    void SetMessages(std::shared_ptr<UserMessages> messages) { messages_ = std::move(messages); }
 
     // The menu entries that work on the project (enabled only while there are editors), and
     // the recent projects' menu, which the session fills each time it opens.
@@ -105,6 +104,7 @@ private:
 
     QWidget& window_;
     ProjectDialogs dialogs_;
+    std::shared_ptr<UserMessages> messages_;
     QPointer<ProjectEditor> pipe_;
     QPointer<SceneEditor> scene_;
     std::unique_ptr<ProjectControls> controls_;
@@ -115,5 +115,5 @@ private:
     QString fileName_;
     ProjectData saved_;  // the editors' part as last loaded or saved
     bool modified_ = false;
-    std::vector<std::function<void()>> startMessages_;
+    std::shared_ptr<HeldMessages> startMessages_;  // held until the window is first active
 };

@@ -1,13 +1,11 @@
 #include "ReportPdfExport.h"
 
 #include "files/SafeWrite.h"
-#include "platform/qt/ProgramCaption.h"
 #include "report/pdf/ReportPdf.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 
 ReportPdfExport::ReportPdfExport(QWidget* parent)
 {
@@ -17,7 +15,7 @@ ReportPdfExport::ReportPdfExport(QWidget* parent)
         fileName = chosen;
         return true;
     };
-    ShowError = [parent](const QString& text) { QMessageBox::warning(parent, ProgramCaption(), text); };
+    Messages = std::make_shared<MessageBoxes>(parent);
 }
 
 bool ReportPdfExport::Save(const DesignRecord& record, const QImage& picture)
@@ -33,6 +31,6 @@ bool ReportPdfExport::Write(const QString& fileName, const DesignRecord& record,
 {
     QString reason;
     if (WriteFileWhole(fileName, WriteReportPdf(record, picture, QLocale().decimalPoint()), reason)) return true;
-    ShowError(CannotWriteFile(fileName, reason));
+    Messages->Error(CannotWriteFile(fileName, reason));
     return false;
 }

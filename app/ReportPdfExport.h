@@ -1,6 +1,7 @@
 #pragma once
 // "Отчёт в PDF..." of the File menu: the design record with the picture as the panel shows it,
 // written to a PDF file the user names.
+#include "editors/UserMessages.h"
 #include "report/DesignRecord.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -23,7 +25,8 @@ public:
 
     // The save dialog: gets the proposed name, returns false on cancel, else the chosen name.
     std::function<bool(QString& fileName)> ChooseFile;
-    std::function<void(const QString& text)> ShowError;
+    // Tells the user why a file could not be written.
+    std::shared_ptr<UserMessages> Messages;
 
 private:
     QString fileName_ = QCoreApplication::translate("ReportPdfExport", "Отчёт.pdf");

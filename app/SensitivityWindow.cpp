@@ -1,7 +1,6 @@
 #include "SensitivityWindow.h"
 
 #include "files/SafeWrite.h"
-#include "platform/qt/ProgramCaption.h"
 #include "report/ReportTable.h"
 #include "report/SweepWriters.h"
 
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgGenerator>
@@ -161,7 +159,7 @@ SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Wind
         fileName = chosen;
         return true;
     };
-    ShowError = [this](const QString& text) { QMessageBox::warning(this, ProgramCaption(), text); };
+    Messages = std::make_shared<MessageBoxes>(this);
 
     tableName_ = tr("Чувствительность.csv");
     plotName_ = tr("Чувствительность.png");
@@ -348,7 +346,7 @@ bool SensitivityWindow::SaveTable(const QString& fileName)
 {
     QString reason;
     if (WriteFileWhole(fileName, QByteArray::fromStdString(WriteSweepCsv(PlottedPoints())), reason)) return true;
-    ShowError(CannotWriteFile(fileName, reason));
+    Messages->Error(CannotWriteFile(fileName, reason));
     return false;
 }
 
@@ -380,6 +378,6 @@ bool SensitivityWindow::SavePlot(const QString& fileName)
     }
     QString reason = tr("не удалось нарисовать график");
     if (drawn && WriteFileWhole(fileName, bytes, reason)) return true;
-    ShowError(CannotWriteFile(fileName, reason));
+    Messages->Error(CannotWriteFile(fileName, reason));
     return false;
 }

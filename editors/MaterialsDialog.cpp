@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -59,7 +58,7 @@ std::vector<SoundMaterial>::iterator FindByName(std::vector<SoundMaterial>& list
 MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QDialog(parent), library_(library)
 {
     setWindowTitle(tr("Материалы"));
-    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, owner->windowTitle(), text); };
+    Messages = std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::Now, windowTitle());
     library_.Load(library_.ShippedPath(), library_.UserPath());
 
     MaterialsTable = new QTableWidget(0, ColumnCount, this);
@@ -209,7 +208,7 @@ void MaterialsDialog::DeleteButtonClick()
 void MaterialsDialog::Save(std::vector<SoundMaterial> user, const QString& select)
 {
     const QString error = library_.SaveUser(user);
-    if (!error.isEmpty()) return ShowError(this, error);
+    if (!error.isEmpty()) return Messages->Error(error);
     Fill(select);
 }
 
@@ -217,7 +216,7 @@ void MaterialsDialog::Refuse(const QString& why)
 {
     QString text = tr("Материал не сохранён: ") + why;
     if (!text.endsWith('.')) text += '.';
-    ShowError(this, text);
+    Messages->Error(text);
 }
 
 void MaterialsDialog::Fill(const QString& select)

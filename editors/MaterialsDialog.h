@@ -3,11 +3,12 @@
 // write the user's file at once, whole; a bad entry is refused with a message and nothing
 // is written. Shipped materials can be changed (the user's figures then take their place)
 // but not renamed or deleted; deleting a changed one brings the shipped figures back.
+#include "UserMessages.h"
 #include "materials/MaterialLibrary.h"
 
 #include <QDialog>
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -28,7 +29,7 @@ public:
     void DeleteButtonClick();
 
     // Tells the user why an entry was refused.
-    std::function<void(QWidget* parent, const QString& text)> ShowError;
+    std::shared_ptr<UserMessages> Messages;
 
     QTableWidget* MaterialsTable = nullptr;
     QLineEdit* NameEdit = nullptr;

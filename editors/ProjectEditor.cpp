@@ -10,7 +10,6 @@
 #include "SpinEdit.h"
 #include "engine/TextureBank.h"
 #include "platform/qt/NumberFormat.h"
-#include "platform/qt/ProgramCaption.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
 #include "project/AppSettings.h"
@@ -19,7 +18,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -66,7 +64,7 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
         if (!file.isEmpty()) AppSettings::RememberFolderOf(folderKey, file);
         return file;
     };
-    ShowError = [](QWidget* owner, const QString& text) { QMessageBox::warning(owner, ProgramCaption(), text); };
+    Messages = std::make_shared<MessageBoxes>(this);
     OpenMaterialsDialog = [](QWidget* owner, MaterialLibrary& library) { MaterialsDialog(library, owner).exec(); };
 
     PageControl = new QTabWidget(this);
@@ -348,10 +346,10 @@ void ProjectEditor::LoadTexture(SceneTexture texture)
     const bool loaded = LoadTextureFile(texture, path, &notice);
     const QString why = QString::fromStdString(notice);
     if (!loaded) {
-        ShowError(this, tr("Не удалось загрузить текстуру из файла «%1»%2")
+        Messages->Error(tr("Не удалось загрузить текстуру из файла «%1»%2")
                             .arg(path, why.isEmpty() ? QString() : QStringLiteral(": ") + why));
     } else if (!why.isEmpty()) {
-        ShowError(this, tr("Текстура из файла «%1» загружена, но %2").arg(path, why));
+        Messages->Error(tr("Текстура из файла «%1» загружена, но %2").arg(path, why));
     }
 }
 

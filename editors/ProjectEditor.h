@@ -5,6 +5,7 @@
 // (which recomputes the sounding path) and shows the recommended chord and focus shift.
 // "Применить" puts a recommendation into its field.
 #include "InputWidgets.h"
+#include "UserMessages.h"
 #include "model/SceneTexture.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ColorGrid;
@@ -82,7 +84,7 @@ public:
     // The open-picture dialog: returns the chosen file, or an empty string on cancel.
     std::function<QString(QWidget* parent, const QString& filter)> OpenPictureDialog;
     // Tells the user something went wrong.
-    std::function<void(QWidget* parent, const QString& text)> ShowError;
+    std::shared_ptr<UserMessages> Messages;
 
     // The materials the pipe and waveguide choices offer; the library outlives the editor.
     void SetMaterialLibrary(MaterialLibrary* library);

@@ -1458,18 +1458,6 @@ The previous file, if there was one, is unchanged.</translation>
         <translation>The project “%1” has changed. Save the changes?</translation>
     </message>
     <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Не сохранять</source>
-        <translation>Don&apos;t save</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Файл не найден и убран из списка: %1</source>
         <translation>File not found and removed from the list: %1</translation>
     </message>
@@ -2419,6 +2407,21 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     <message>
         <source>файл повреждён или обрезан (%1): недостающая часть изображения заполнена декодером</source>
         <translation>the file is damaged or cut short (%1): the decoder filled in the missing part of the picture</translation>
+    </message>
+</context>
+<context>
+    <name>UserMessages</name>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

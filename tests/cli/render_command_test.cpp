@@ -2,6 +2,7 @@
 // the window opens the project through its own file path and renders a save-sized frame on its
 // own device; the command line renders the same size off screen. Needs an X display.
 #include "RunProgram.h"
+#include "tests/support/FakeMessages.h"
 #include "tests/support/MainWindowEditors.h"
 
 #include "app/DrawPanel.h"
@@ -27,6 +28,7 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -177,10 +179,12 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
         fileName = fromWindow;
         return true;
     };
-    form->PdfExport().ShowError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    const auto messages = std::make_shared<FakeMessages>();
+    form->PdfExport().Messages = messages;
     QAction* action = form->findChild<QAction*>("ReportPdfAction");
     ASSERT_NE(action, nullptr);
     action->trigger();
+    EXPECT_TRUE(messages->errors.empty()) << messages->errors.front().toStdString();
 
     for (const QString& pdf : {fromCommand, fromWindow}) {
         SCOPED_TRACE(pdf.toStdString());

@@ -10,9 +10,12 @@
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "tests/support/FakeMessages.h"
 #include "tests/support/MainWindowEditors.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <QApplication>
 #include <QClipboard>
@@ -183,8 +186,9 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
 {
     DetailsWindow* details = OpenDetails();
     QTemporaryDir dir;
-    QStringList errors;
-    details->ShowError = [&](const QString& text) { errors << text; };
+    const auto messages = std::make_shared<FakeMessages>();
+    details->Messages = messages;
+    const std::vector<QString>& errors = messages->errors;
     auto saveAs = [&](const QString& name, const QString& filter) {
         details->ChooseFile = [&](QString& fileName, QString& selected) {
             fileName = dir.filePath(name);
@@ -225,7 +229,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
 
     // A folder that does not exist: the user is told, nothing is written.
     saveAs("missing/report.json", DetailsWindow::JsonFilter);
-    ASSERT_EQ(errors.size(), 1);
+    ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains("report.json")) << errors[0].toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/report.json")));
 

@@ -13,6 +13,7 @@
 #include "files/WriteFailure.h"
 #include "materials/MaterialLibrary.h"
 #include "project/ProjectFile.h"
+#include "tests/support/FakeMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -28,6 +30,9 @@
 #include <unistd.h>
 
 namespace {
+
+// What a window told the user last, as a writer's message.
+QString LastError(const FakeMessages& messages) { return messages.errors.empty() ? QString() : messages.errors.back(); }
 
 QByteArray Contents(const QString& path)
 {
@@ -98,21 +103,30 @@ std::vector<Writer> Writers()
         {"report",
          [](const QString& f, QString& m) {
              DetailsWindow details;
-             details.ShowError = [&m](const QString& text) { m = text; };
-             return details.SaveReport(f, ReportFormat::Json);
+             const auto messages = std::make_shared<FakeMessages>();
+             details.Messages = messages;
+             const bool written = details.SaveReport(f, ReportFormat::Json);
+             m = LastError(*messages);
+             return written;
          }},
         {"glTF", [](const QString& f, QString& m) { return ExportScene(RecordedScene{}, nullptr, f, m); }},
         {"sensitivity table",
          [](const QString& f, QString& m) {
              SensitivityWindow sensitivity;
-             sensitivity.ShowError = [&m](const QString& text) { m = text; };
-             return sensitivity.SaveTable(f);
+             const auto messages = std::make_shared<FakeMessages>();
+             sensitivity.Messages = messages;
+             const bool written = sensitivity.SaveTable(f);
+             m = LastError(*messages);
+             return written;
          }},
         {"sensitivity plot",
          [](const QString& f, QString& m) {
              SensitivityWindow sensitivity;
-             sensitivity.ShowError = [&m](const QString& text) { m = text; };
-             return sensitivity.SavePlot(f);
+             const auto messages = std::make_shared<FakeMessages>();
+             sensitivity.Messages = messages;
+             const bool written = sensitivity.SavePlot(f);
+             m = LastError(*messages);
+             return written;
          }},
     };
 }

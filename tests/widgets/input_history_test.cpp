@@ -13,6 +13,7 @@
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "tests/support/FakeMessages.h"
 #include "tests/support/StoreValues.h"
 
 #include <QAction>
@@ -64,13 +65,8 @@ protected:
         ASSERT_TRUE(form->Start());
         ProjectDialogs dialogs;
         dialogs.chooseSaveFile = [this](const QString&) { return saveFile; };
-        dialogs.askSaveChanges = [this](const QString&) {
-            ++questions;
-            return choice;
-        };
-        dialogs.showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
-        dialogs.showNotes = [](const QString&) {};
         form->Project().SetDialogs(dialogs);
+        form->Project().SetMessages(messages);
         library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
         pipe = new ProjectEditor(&form->Loop().Textures());
         pipe->SetMaterialLibrary(&library);
@@ -81,6 +77,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_TRUE(messages->errors.empty()) << messages->errors.front().toStdString();
         controls.reset();
         form.reset();
         Params = Parameters{};
@@ -110,8 +107,7 @@ protected:
     QTemporaryDir folder;
     MaterialLibrary library;
     QString saveFile;
-    SaveChoice choice = SaveChoice::Cancel;
-    int questions = 0;
+    std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
     std::unique_ptr<MainWindow> form;
     ProjectEditor* pipe = nullptr;  // owned by the main window
     SceneEditor* scene = nullptr;
@@ -266,15 +262,15 @@ TEST_F(InputHistoryTest, NewProjectIsAFreshStart)
     EventOver();
     ASSERT_TRUE(form->Project().IsModified());
 
-    choice = SaveChoice::Cancel;
+    messages->saveChoice = SaveChoice::Cancel;
     const State edited = Now();
     form->Project().NewProjectMenuClick();
-    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(messages->saveQuestions.size(), 1u);
     EXPECT_EQ(Now(), edited);
 
-    choice = SaveChoice::Discard;
+    messages->saveChoice = SaveChoice::Discard;
     form->Project().NewProjectMenuClick();
-    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(messages->saveQuestions.size(), 2u);
     EXPECT_EQ(Now(), fresh);
     EXPECT_EQ(form->windowTitle(), title);
     EXPECT_TRUE(form->Project().FileName().isEmpty());

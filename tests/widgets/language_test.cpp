@@ -12,7 +12,9 @@
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "platform/qt/ProgramCaption.h"
 #include "project/ProgramLanguage.h"
+#include "tests/support/FakeMessages.h"
 #include "tests/support/MainWindowEditors.h"
 
 #include <QAction>
@@ -31,12 +33,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -209,22 +211,11 @@ TEST_F(EnglishWindows, NoShownTextIsRussian)
 
 TEST_F(EnglishWindows, MessageBoxOfTheProgramInEnglish)
 {
-    const ProjectDialogs dialogs = QtProjectDialogs(form.get());
-    QString text;
+    const auto box = MessageBoxes(form.get()).Box(MessageBoxes::Kind::SaveChanges, SaveChangesQuestion("pump.chordproj"));
+    EXPECT_EQ(box->text(), "The project “pump.chordproj” has changed. Save the changes?");
+    EXPECT_EQ(box->windowTitle(), ProgramCaption());
     QStringList buttons;
-    // A timer, not a posted call: it fires only inside the box's own event loop.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        text = box->text();
-        for (QAbstractButton* button : box->buttons()) buttons << button->text();
-        box->reject();
-    });
-    closer.start(0);
-    EXPECT_EQ(dialogs.askSaveChanges("pump.chordproj"), SaveChoice::Cancel);
-    closer.stop();
-    EXPECT_EQ(text, "The project “pump.chordproj” has changed. Save the changes?");
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Cancel", "Don't save", "Save"}));
 }
@@ -246,15 +237,15 @@ TEST_F(EnglishWindows, ShippedMaterialsShowTranslatedAndKeepTheirNames)
     EXPECT_EQ(pipe->Choice(Input::PipeMaterial)->MaterialName(), copper);
 
     MaterialsDialog dialog(library);
-    QStringList errors;
-    dialog.ShowError = [&](QWidget*, const QString& text) { errors << text; };
+    const auto messages = std::make_shared<FakeMessages>();
+    dialog.Messages = messages;
     const QList<QTableWidgetItem*> found = dialog.MaterialsTable->findItems("Copper", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     dialog.MaterialsTable->selectRow(found.front()->row());
     EXPECT_EQ(dialog.NameEdit->text(), "Copper");
     dialog.LongitudinalSpin->setValue(4700);
     dialog.ChangeButtonClick();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(messages->errors.empty()) << messages->errors.front().toStdString();
     ASSERT_EQ(library.User().size(), 1u);
     EXPECT_EQ(library.User().front().name, copper);
     const auto shipped = std::find_if(library.Shipped().begin(), library.Shipped().end(),

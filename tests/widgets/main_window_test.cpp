@@ -11,6 +11,7 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "platform/qt/ProgramCaption.h"
+#include "tests/support/FakeMessages.h"
 #include "tests/support/MainWindowEditors.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <memory>
+#include <vector>
 
 using namespace d3d;
 
@@ -410,7 +414,7 @@ TEST_F(MainWindowTest, MessageBoxesCarryTheProgramsCaption)
             form->Loop().reportError("a drawing step failed");
             QCoreApplication::sendPostedEvents();  // the box opens once the frame has returned
         },
-        [&] { pipe->ShowError(pipe, "Не удалось загрузить текстуру"); },
+        [&] { pipe->Messages->Error("Не удалось загрузить текстуру"); },
     };
     for (const auto& report : reports) {
         // A timer, not a posted call: it fires only inside the box's own event loop.
@@ -427,6 +431,23 @@ TEST_F(MainWindowTest, MessageBoxesCarryTheProgramsCaption)
         closer.stop();
         EXPECT_EQ(title, ProgramCaption());
     }
+}
+
+// A failed frame is told once the frame has returned; failures while that message waits are
+// not stacked on it.
+TEST_F(MainWindowTest, AFailedFrameIsToldAfterTheFrameAndNotStacked)
+{
+    CreateWithEditors();
+    const auto messages = std::make_shared<FakeMessages>();
+    form->SetMessages(messages);
+    form->Loop().reportError("first");
+    form->Loop().reportError("second");
+    EXPECT_TRUE(messages->errors.empty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(messages->errors, std::vector<QString>{"first"});
+    form->Loop().reportError("third");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(messages->errors, (std::vector<QString>{"first", "third"}));
 }
 
 TEST_F(MainWindowTest, LostDeviceIsRecreatedAndFramesResume)

@@ -8,6 +8,7 @@
 #include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
+#include "tests/support/FakeMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,10 +265,11 @@ TEST_F(MaterialChoiceTest, ProjectFilesKeepTheChoiceByName)
 
 TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
 {
-    std::vector<QString> errors;
+    const auto messages = std::make_shared<FakeMessages>();
+    const std::vector<QString>& errors = messages->errors;
     pipe->OpenMaterialsDialog = [&](QWidget*, MaterialLibrary& materials) {
         MaterialsDialog dialog(materials);
-        dialog.ShowError = [&](QWidget*, const QString& text) { errors.push_back(text); };
+        dialog.Messages = messages;
         dialog.NameEdit->setText("Латунь ЛС59");
         dialog.LongitudinalSpin->setValue(4430);
         dialog.ShearSpin->setValue(2120);
@@ -284,7 +286,7 @@ TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
 
     // Changing the chosen material's figures keeps the project's speeds: the choice turns custom.
     MaterialsDialog dialog(library);
-    dialog.ShowError = [&](QWidget*, const QString& text) { errors.push_back(text); };
+    dialog.Messages = messages;
     QTableWidget* table = dialog.MaterialsTable;
     const auto select = [&](const QString& name) {
         const QList<QTableWidgetItem*> found = table->findItems(name, Qt::MatchExactly);
@@ -317,13 +319,14 @@ TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
 TEST_F(MaterialChoiceTest, DialogRefusesBadEntriesWithAMessage)
 {
     MaterialsDialog dialog(library);
-    QStringList errors;
-    dialog.ShowError = [&](QWidget*, const QString& text) { errors << text; };
+    const auto messages = std::make_shared<FakeMessages>();
+    dialog.Messages = messages;
+    std::vector<QString>& errors = messages->errors;
     dialog.NameEdit->setText("Латунь");
     dialog.LongitudinalSpin->setValue(4430);
     dialog.ShearSpin->setValue(2120);
     dialog.AddButtonClick();
-    ASSERT_TRUE(errors.isEmpty());
+    ASSERT_TRUE(errors.empty());
     const QByteArray saved = Read(userPath);
     QTableWidget* table = dialog.MaterialsTable;
     const auto select = [&](const char* name) { table->selectRow(table->findItems(name, Qt::MatchExactly).front()->row()); };
@@ -349,7 +352,7 @@ TEST_F(MaterialChoiceTest, DialogRefusesBadEntriesWithAMessage)
     for (const auto& c : cases) {
         errors.clear();
         c.act();
-        ASSERT_EQ(errors.size(), 1) << c.what;
+        ASSERT_EQ(errors.size(), 1u) << c.what;
         EXPECT_TRUE(errors.front().contains(QString::fromUtf8(c.message))) << c.what << ": " << errors.front().toStdString();
         EXPECT_EQ(Read(userPath), saved) << c.what;
     }

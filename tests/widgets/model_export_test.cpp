@@ -5,6 +5,7 @@
 
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"
+#include "tests/support/FakeMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
 namespace {
+
+QString ReplaceQuestion(const QString& name) { return "Файл «" + name + "» уже существует. Заменить его?"; }
 
 struct ModelExportTest : ::testing::Test {
     QTemporaryDir dir;
     QString chosen;  // what the user types in the save dialog; empty: cancel
-    bool replace = true;
-    QStringList asked, infos, errors;
+    std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
     SaveDialogRequest lastRequest;
     QString project;  // the project's file name, "" while it has none
-    ModelExporter exporter{Dialogs(), ShownTextureImage, nullptr, {}, [this] { return project; }};
+    ModelExporter exporter{Dialogs(), messages, ShownTextureImage, nullptr, {}, [this] { return project; }};
 
     ModelExportTest()
     {
@@ -39,12 +44,6 @@ struct ModelExportTest : ::testing::Test {
             answer.filterIndex = 1;
             return !chosen.isEmpty();
         };
-        d.confirmOverwrite = [this](const QString& name) {
-            asked << name;
-            return replace;
-        };
-        d.showInfo = [this](const QString& text) { infos << text; };
-        d.showError = [this](const QString& text) { errors << text; };
         return d;
     }
 };
@@ -56,17 +55,17 @@ TEST_F(ModelExportTest, StepFileGetsItsExtensionAndIsConfirmed)
         const char* written;
     } cases[] = {{"part", "part.step"}, {"part.stp", "part.stp"}, {"part.STEP", "part.STEP"}, {"part.txt", "part.step"}};
     for (const Case& c : cases) {
-        infos.clear();
+        messages->infos.clear();
         chosen = dir.filePath(c.typed);
         exporter.ExportStepMenuClick();
         const QString written = dir.filePath(c.written);
         EXPECT_TRUE(QFile::exists(written)) << c.typed;
-        EXPECT_EQ(infos, QStringList{"Создан/обновлен файл " + written}) << c.typed;
+        EXPECT_EQ(messages->infos, std::vector<QString>{"Создан/обновлен файл " + written}) << c.typed;
     }
     EXPECT_EQ(lastRequest.title, "Экспорт в STEP");
     EXPECT_EQ(lastRequest.fileName, dir.filePath("part.STEP"));  // the name chosen the time before is proposed
-    EXPECT_EQ(asked, QStringList{dir.filePath("part.step")});     // "part.txt" would replace it
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(messages->confirmations, std::vector<QString>{ReplaceQuestion(dir.filePath("part.step"))});  // "part.txt" would replace it
+    EXPECT_TRUE(messages->errors.empty());
 }
 
 TEST_F(ModelExportTest, GltfSceneIsBinaryOrTextByItsExtension)
@@ -77,10 +76,10 @@ TEST_F(ModelExportTest, GltfSceneIsBinaryOrTextByItsExtension)
         QByteArray start;
     } cases[] = {{"scene", "scene.glb", "glTF"}, {"scene.gltf", "scene.gltf", "{"}, {"other.GLTF", "other.GLTF", "{"}};
     for (const auto& c : cases) {
-        infos.clear();
+        messages->infos.clear();
         chosen = dir.filePath(c.typed);
         exporter.ExportGltfMenuClick();
-        EXPECT_EQ(infos, QStringList{"Создан/обновлен файл " + dir.filePath(c.written)}) << c.typed;
+        EXPECT_EQ(messages->infos, std::vector<QString>{"Создан/обновлен файл " + dir.filePath(c.written)}) << c.typed;
         QFile file(dir.filePath(c.written));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.typed;
         EXPECT_EQ(file.read(c.start.size()), c.start) << c.typed;
@@ -121,17 +120,17 @@ TEST_F(ModelExportTest, ReplacingNeedsTheUsersWordAndCancelWritesNothing)
         old.write("old");
     }
     chosen = name;
-    replace = false;
+    messages->confirm = false;
     exporter.ExportGltfMenuClick();
-    EXPECT_EQ(asked, QStringList{name});
+    EXPECT_EQ(messages->confirmations, std::vector<QString>{ReplaceQuestion(name)});
     QFile old(name);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));
 
     chosen.clear();
     exporter.ExportStepMenuClick();
-    EXPECT_TRUE(infos.isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(messages->infos.empty());
+    EXPECT_TRUE(messages->errors.empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.glb"});
 }
 
@@ -139,9 +138,9 @@ TEST_F(ModelExportTest, FailureNamesTheFileAndTheReason)
 {
     chosen = dir.filePath("missing/part.step");
     exporter.ExportStepMenuClick();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("Не удалось записать файл «" + chosen + "»: папка «")) << errors[0].toStdString();
-    EXPECT_TRUE(infos.isEmpty());
+    ASSERT_EQ(messages->errors.size(), 1u);
+    EXPECT_TRUE(messages->errors[0].startsWith("Не удалось записать файл «" + chosen + "»: папка «")) << messages->errors[0].toStdString();
+    EXPECT_TRUE(messages->infos.empty());
 }
 
 }  // namespace

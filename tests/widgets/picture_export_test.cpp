@@ -4,6 +4,7 @@
 #include "app/PictureSizeBox.h"
 #include "model/Params.h"
 #include "platform/qt/ProgramCaption.h"
+#include "tests/support/FakeMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,9 +71,8 @@ PictureExporter::PictureSource Source(FakeRenderer& renderer, QSize* asked = nul
 
 struct FakeDialogs {
     std::optional<SaveDialogAnswer> answer;  // nothing: the user cancels
-    bool allowOverwrite = true;
     std::vector<SaveDialogRequest> requests;
-    std::vector<QString> overwriteQuestions, infos, errors;
+    std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
 
     PictureExportDialogs Make()
     {
@@ -81,12 +82,6 @@ struct FakeDialogs {
             if (answer) out = *answer;
             return answer.has_value();
         };
-        dialogs.confirmOverwrite = [this](const QString& name) {
-            overwriteQuestions.push_back(name);
-            return allowOverwrite;
-        };
-        dialogs.showInfo = [this](const QString& text) { infos.push_back(text); };
-        dialogs.showError = [this](const QString& text) { errors.push_back(text); };
         return dialogs;
     }
 };
@@ -194,7 +189,7 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
         Params = Parameters{};
         fake = FakeDialogs{};
         renderer.taken = 0;
-        PictureExporter exporter(fake.Make());
+        PictureExporter exporter(fake.Make(), fake.messages);
         const QString stem = Path(QStringLiteral("view%1").arg(c.filterIndex));
         const QString expectedName = stem + QString::fromLatin1(c.extension);
         fake.answer = SaveDialogAnswer{stem, c.filterIndex};
@@ -207,13 +202,13 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
 
         exporter.PerformPendingSave(Source(renderer));
         EXPECT_FALSE(exporter.SavePending());
-        EXPECT_TRUE(fake.overwriteQuestions.empty());
-        EXPECT_TRUE(fake.errors.empty());
-        ASSERT_EQ(fake.infos, std::vector<QString>{Confirmation(expectedName)});
+        EXPECT_TRUE(fake.messages->confirmations.empty());
+        EXPECT_TRUE(fake.messages->errors.empty());
+        ASSERT_EQ(fake.messages->infos, std::vector<QString>{Confirmation(expectedName)});
 
         exporter.PerformPendingSave(Source(renderer));  // nothing pending any more
         EXPECT_EQ(renderer.taken, 1);
-        EXPECT_EQ(fake.infos.size(), 1u);
+        EXPECT_EQ(fake.messages->infos.size(), 1u);
 
         if (c.decodedAs) {
             QImageReader reader(expectedName);
@@ -237,7 +232,7 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
 
 TEST_F(PictureExportTest, PictureHasTheChosenSizeAndTheNextDialogProposesItsHeight)
 {
-    PictureExporter exporter(fake.Make());
+    PictureExporter exporter(fake.Make(), fake.messages);
     fake.answer = SaveDialogAnswer{Path("sized"), 3, QSize(640, 300)};
     exporter.SaveToFileMenuClick(QSize(800, 400), kMaxSide);
     ASSERT_EQ(fake.requests.size(), 1u);
@@ -289,7 +284,7 @@ TEST_F(PictureExportTest, TypedExtensionOfAKnownFormatChoosesItElseTheFilterDoes
         {"pic", 3, "pic.png", "png", 3},
     };
     for (const auto& c : saves) {
-        PictureExporter exporter(fake.Make());
+        PictureExporter exporter(fake.Make(), fake.messages);
         fake.answer = SaveDialogAnswer{Path(c.typed), c.filterIndex};
         EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide),
                   Path(c.written) + QStringLiteral("  %1").arg(c.keptFilter))
@@ -320,7 +315,7 @@ TEST_F(PictureExportTest, TypedExtensionOfAKnownFormatChoosesItElseTheFilterDoes
 
 TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
 {
-    PictureExporter exporter(fake.Make());
+    PictureExporter exporter(fake.Make(), fake.messages);
 
     // Before any save.
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
@@ -365,13 +360,13 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    PictureExporter exporter(fake.Make());
+    PictureExporter exporter(fake.Make(), fake.messages);
 
     // Typed as pic.txt, but the question names the file that would really be replaced.
     fake.answer = SaveDialogAnswer{Path("pic.txt"), 1};
-    fake.allowOverwrite = false;
+    fake.messages->confirm = false;
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
-    EXPECT_EQ(fake.overwriteQuestions, std::vector<QString>{target});
+    EXPECT_EQ(fake.messages->confirmations, std::vector<QString>{"Файл «" + target + "» уже существует. Заменить его?"});
     EXPECT_FALSE(exporter.SavePending());
     exporter.PerformPendingSave(Source(renderer));
     EXPECT_EQ(renderer.taken, 0);
@@ -380,10 +375,10 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(check.readAll(), QByteArray("old contents"));
     check.close();
 
-    fake.allowOverwrite = true;
+    fake.messages->confirm = true;
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), target + QStringLiteral("  1"));
     exporter.PerformPendingSave(Source(renderer));
-    EXPECT_EQ(fake.infos, std::vector<QString>{Confirmation(target)});
+    EXPECT_EQ(fake.messages->infos, std::vector<QString>{Confirmation(target)});
     const QImage image(target, "bmp");
     EXPECT_EQ(image.size(), renderer.picture.size());
 }
@@ -406,30 +401,30 @@ TEST_F(PictureExportTest, UnwritableFolderReportsTheFileAndLeavesNothing)
         }
     }
 
-    PictureExporter exporter(fake.Make());
+    PictureExporter exporter(fake.Make(), fake.messages);
     const QString target = locked + QStringLiteral("/pic.png");
     fake.answer = SaveDialogAnswer{target, 3};
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
     exporter.PerformPendingSave(Source(renderer));
 
     EXPECT_FALSE(exporter.SavePending()) << "a failed save is not retried";
-    EXPECT_TRUE(fake.infos.empty());
-    ASSERT_EQ(fake.errors.size(), 1u);
-    EXPECT_TRUE(fake.errors[0].contains(target)) << fake.errors[0].toStdString();
+    EXPECT_TRUE(fake.messages->infos.empty());
+    ASSERT_EQ(fake.messages->errors.size(), 1u);
+    EXPECT_TRUE(fake.messages->errors[0].contains(target)) << fake.messages->errors[0].toStdString();
     EXPECT_TRUE(FilesInDir(locked).isEmpty());
 }
 
 TEST_F(PictureExportTest, MissingFolderReportsTheFile)
 {
-    PictureExporter exporter(fake.Make());
+    PictureExporter exporter(fake.Make(), fake.messages);
     const QString target = Path("no such folder/pic.tga");
     fake.answer = SaveDialogAnswer{target, 5};
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
     exporter.PerformPendingSave(Source(renderer));
 
-    EXPECT_TRUE(fake.infos.empty());
-    ASSERT_EQ(fake.errors.size(), 1u);
-    EXPECT_EQ(fake.errors[0], QStringLiteral("Не удалось записать файл «%1»: папка «%2» не существует")
+    EXPECT_TRUE(fake.messages->infos.empty());
+    ASSERT_EQ(fake.messages->errors.size(), 1u);
+    EXPECT_EQ(fake.messages->errors[0], QStringLiteral("Не удалось записать файл «%1»: папка «%2» не существует")
                                   .arg(target, QDir::toNativeSeparators(Path("no such folder"))));
     EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
 }
@@ -442,11 +437,11 @@ TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    PictureExporter exporter(fake.Make());
+    PictureExporter exporter(fake.Make(), fake.messages);
     exporter.SetPending(target, 99, QSize());  // no encoder for format 99
     exporter.PerformPendingSave(Source(renderer));
 
-    ASSERT_EQ(fake.errors.size(), 1u);
+    ASSERT_EQ(fake.messages->errors.size(), 1u);
     QFile check(target);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), QByteArray("old contents"));
@@ -455,16 +450,16 @@ TEST_F(PictureExportTest, FailedWriteKeepsTheFileThatWasThere)
 
 TEST_F(PictureExportTest, MissingBackBufferReportsAndWritesNothing)
 {
-    PictureExporter exporter(fake.Make());
+    PictureExporter exporter(fake.Make(), fake.messages);
     fake.answer = SaveDialogAnswer{Path("pic"), 2};
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
     renderer.works = false;
     exporter.PerformPendingSave(Source(renderer));
 
     EXPECT_FALSE(exporter.SavePending());
-    EXPECT_TRUE(fake.infos.empty());
-    ASSERT_EQ(fake.errors.size(), 1u);
-    EXPECT_TRUE(fake.errors[0].contains(Path("pic.jpg")));
+    EXPECT_TRUE(fake.messages->infos.empty());
+    ASSERT_EQ(fake.messages->errors.size(), 1u);
+    EXPECT_TRUE(fake.messages->errors[0].contains(Path("pic.jpg")));
     EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
 }
 
@@ -482,10 +477,11 @@ void WhenModal(QObject* owner, std::function<void(T*)> act)
     });
 }
 
-TEST(PictureExportDialogs, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
+// The messages the main window gives the exporters.
+TEST(PictureExportMessages, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
 {
-    const PictureExportDialogs dialogs = QtPictureExportDialogs(nullptr);
-    dialogs.showInfo(QStringLiteral("Создан/обновлен файл a.bmp"));
+    MessageBoxes messages(nullptr, MessageBoxes::Timing::AfterFrame);
+    messages.Information(QStringLiteral("Создан/обновлен файл a.bmp"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no modal loop inside the frame";
 
     QObject scope;

@@ -10,6 +10,7 @@
 #include "model/Params.h"
 #include "model/SoundingPath.h"
 #include "platform/RecordingDevice.h"
+#include "tests/support/FakeMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ protected:
         Params = Parameters{};
         QLocale::setDefault(QLocale::c());
         pipe = std::make_unique<ProjectEditor>(&textures);
-        pipe->ShowError = [this](QWidget*, const QString& text) { errors.push_back(text); };
+        pipe->Messages = messages;
     }
     void TearDown() override
     {
@@ -82,7 +83,8 @@ protected:
     bool devicePresent = true;
     TextureBank textures{[this] { return devicePresent ? &device : nullptr; }};
     std::unique_ptr<ProjectEditor> pipe;
-    std::vector<QString> errors;
+    std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
+    std::vector<QString>& errors = messages->errors;
 };
 
 TEST_F(PipeEditorTest, FirstUpdateOfBothEditorsFillsTheStoreFromUntouchedControls)

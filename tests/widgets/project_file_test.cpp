@@ -14,6 +14,7 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "project/AppSettings.h"
+#include "tests/support/FakeMessages.h"
 #include "tests/support/StoreValues.h"
 
 #include <QApplication>
@@ -48,8 +49,6 @@ namespace {
 struct FakeDialogs {
     QString openFile;                  // empty: the user cancels
     QString saveFile;                  // empty: the user cancels
-    SaveChoice choice = SaveChoice::Cancel;
-    std::vector<QString> questions, errors, notes;
     int openAsked = 0;
 
     ProjectDialogs Make()
@@ -60,12 +59,6 @@ struct FakeDialogs {
             return openFile;
         };
         dialogs.chooseSaveFile = [this](const QString&) { return saveFile; };
-        dialogs.askSaveChanges = [this](const QString& name) {
-            questions.push_back(name);
-            return choice;
-        };
-        dialogs.showError = [this](const QString& text) { errors.push_back(text); };
-        dialogs.showNotes = [this](const QString& text) { notes.push_back(text); };
         return dialogs;
     }
 };
@@ -104,6 +97,7 @@ protected:
         });
         ASSERT_TRUE(form->Start());
         form->Project().SetDialogs(dialogs.Make());
+        form->Project().SetMessages(messages);
         NewEditors();
         ASSERT_TRUE(folder.isValid());
     }
@@ -152,6 +146,7 @@ protected:
 
     QTemporaryDir folder;
     FakeDialogs dialogs;
+    std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
     MaterialLibrary materials = [this] {
         MaterialLibrary library;
         library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), Path("user/materials.json"));
@@ -209,7 +204,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     const QString file = Path("Проект с пробелами/мой проект");
     dialogs.saveFile = file;
     ASSERT_TRUE(Session().SaveProjectAsMenuClick());
-    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(messages->errors.empty());
     const QString saved = file + ".chordproj";
     EXPECT_EQ(Session().FileName(), saved);
     EXPECT_FALSE(Session().IsModified());
@@ -230,8 +225,8 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     ASSERT_NE(controls->Collect(), edited);
 
     ASSERT_TRUE(Session().OpenProject(saved));
-    EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_TRUE(dialogs.notes.empty());
+    EXPECT_TRUE(messages->errors.empty());
+    EXPECT_TRUE(messages->notes.empty());
     EXPECT_EQ(controls->Collect(), edited);
     EXPECT_EQ(StoreAndTextures(), store);
     EXPECT_EQ(pipe->TextureFileLabel(SceneTexture::Pipe)->text(), inside);
@@ -295,21 +290,21 @@ TEST_F(ProjectFileTest, BrokenAndHostileFilesChangeNothingAndSayWhy)
         SCOPED_TRACE(c.what);
         const QString file = Path(QStringLiteral("плохой проект %1.chordproj").arg(c.what));
         WriteFile(file, c.content);
-        dialogs.errors.clear();
+        messages->errors.clear();
         EXPECT_FALSE(Session().OpenProject(file));
-        ASSERT_EQ(dialogs.errors.size(), 1u);
-        EXPECT_TRUE(dialogs.errors[0].startsWith("Не удалось загрузить проект «" + file + "»")) << dialogs.errors[0].toStdString();
-        EXPECT_TRUE(dialogs.errors[0].contains(QString::fromUtf8(c.reason))) << dialogs.errors[0].toStdString();
+        ASSERT_EQ(messages->errors.size(), 1u);
+        EXPECT_TRUE(messages->errors[0].startsWith("Не удалось загрузить проект «" + file + "»")) << messages->errors[0].toStdString();
+        EXPECT_TRUE(messages->errors[0].contains(QString::fromUtf8(c.reason))) << messages->errors[0].toStdString();
         EXPECT_TRUE(Now() == before);
     }
-    EXPECT_TRUE(dialogs.notes.empty());
+    EXPECT_TRUE(messages->notes.empty());
     EXPECT_TRUE(AppSettings::RecentProjects().isEmpty());
 
     // A file that cannot be read at all.
-    dialogs.errors.clear();
+    messages->errors.clear();
     EXPECT_FALSE(Session().OpenProject(Path("нет такого.chordproj")));
-    ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(dialogs.errors[0].contains("нет такого.chordproj"));
+    ASSERT_EQ(messages->errors.size(), 1u);
+    EXPECT_TRUE(messages->errors[0].contains("нет такого.chordproj"));
     EXPECT_TRUE(Now() == before);
 }
 
@@ -324,13 +319,13 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
         "view": {"RotX": 1000, "ViewScale": 2, "Zoom": "x"},
         "materials": {"ignored": true}})");
     ASSERT_TRUE(Session().OpenProject(file));
-    EXPECT_TRUE(dialogs.errors.empty());
-    ASSERT_EQ(dialogs.notes.size(), 1u);
+    EXPECT_TRUE(messages->errors.empty());
+    ASSERT_EQ(messages->notes.size(), 1u);
     for (const char* listed : {"«DPipePBSuperSpin»: 1e+300 вне пределов от 0 до 2000, взято 2000",
                                "«TrackBar1»: -5 вне пределов от 1 до 64, взято 1", "«CaseRadioGroup»: 7",
                                "«AxesColorGrid»: 99", "«RotX»: 1000", "текстура PipeTexture"})
-        EXPECT_TRUE(dialogs.notes[0].contains(QString::fromUtf8(listed))) << listed << "\n" << dialogs.notes[0].toStdString();
-    EXPECT_FALSE(dialogs.notes[0].contains("HPipePBSuperSpin"));
+        EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << listed << "\n" << messages->notes[0].toStdString();
+    EXPECT_FALSE(messages->notes[0].contains("HPipePBSuperSpin"));
 
     EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 2000);
     EXPECT_EQ(pipe->Control<SpinEdit>(Input::HPipe)->value(), 7);
@@ -384,7 +379,8 @@ TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
             pipe->Control<SpinEdit>(Input::UWidth)->stepBy(2);
             ASSERT_TRUE(form->isWindowModified());
             dialogs = {};
-            dialogs.choice = c.choice;
+            *messages = {};
+            messages->saveChoice = c.choice;
             dialogs.saveFile = c.saveFile;
             dialogs.openFile = other;
             if (closing) {
@@ -395,9 +391,9 @@ TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
                 EXPECT_EQ(dialogs.openAsked, c.goesOn ? 1 : 0);
                 EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), c.goesOn ? 60 : 48);
             }
-            EXPECT_EQ(dialogs.questions, std::vector<QString>{"Без имени"});
+            EXPECT_EQ(messages->saveQuestions, std::vector<QString>{"Проект «Без имени» изменён. Сохранить изменения?"});
             EXPECT_EQ(QFileInfo::exists(Path("сохранён.chordproj")), c.written);
-            EXPECT_EQ(dialogs.errors.size(), c.saveFile.contains("нет папки") ? 1u : 0u);
+            EXPECT_EQ(messages->errors.size(), c.saveFile.contains("нет папки") ? 1u : 0u);
         }
     }
 }
@@ -427,7 +423,7 @@ TEST_F(ProjectFileTest, RecentProjectsKeepEightAndDropMissingFilesWithANote)
 
     // Choosing an entry opens it.
     pipe->Control<SpinEdit>(Input::DPipe)->setValue(30);
-    dialogs.choice = SaveChoice::Discard;
+    messages->saveChoice = SaveChoice::Discard;
     recent->actions()[3]->trigger();
     EXPECT_EQ(Session().FileName(), files[6]);
     EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 48);
@@ -445,14 +441,14 @@ TEST_F(ProjectFileTest, AProjectOpenedAtStartSpeaksOnlyOnceTheWindowIsActive)
     EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 2000);
     EXPECT_EQ(Session().FileName(), file);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(dialogs.notes.empty());
+    EXPECT_TRUE(messages->notes.empty());
 
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(form.get(), &activate);
     QCoreApplication::sendEvent(form.get(), &activate);
     QCoreApplication::processEvents();
-    ASSERT_EQ(dialogs.notes.size(), 1u);
-    EXPECT_TRUE(dialogs.notes[0].contains("«DPipePBSuperSpin»: 5000")) << dialogs.notes[0].toStdString();
+    ASSERT_EQ(messages->notes.size(), 1u);
+    EXPECT_TRUE(messages->notes[0].contains("«DPipePBSuperSpin»: 5000")) << messages->notes[0].toStdString();
 }
 
 }  // namespace
@@ -485,12 +481,12 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
         {"the recent projects", [&] { Session().RecentProjectClick(file); }},
     };
     for (const Way& way : ways) {
-        dialogs.notes.clear();
+        messages->notes.clear();
         way.open();
-        ASSERT_EQ(dialogs.notes.size(), 1u) << way.name;
+        ASSERT_EQ(messages->notes.size(), 1u) << way.name;
         for (const char* listed : {"«HPipePBSuperSpin»: 6.123456 округлено до 6.1", "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48",
                                    "«ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50"})
-            EXPECT_TRUE(dialogs.notes[0].contains(QString::fromUtf8(listed))) << way.name << ": " << listed;
+            EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << way.name << ": " << listed;
         EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 48) << way.name;
         EXPECT_EQ(Params.ShiftZ, 50) << way.name;
     }

@@ -9,8 +9,11 @@
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
+#include "tests/support/FakeMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <QAreaSeries>
 #include <QDoubleSpinBox>
@@ -145,8 +148,9 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
 {
     SensitivityWindow* window = Open();
     QTemporaryDir dir;
-    QStringList errors;
-    window->ShowError = [&](const QString& text) { errors << text; };
+    const auto messages = std::make_shared<FakeMessages>();
+    window->Messages = messages;
+    const std::vector<QString>& errors = messages->errors;
     auto saveAs = [&](QPushButton* button, const QString& name, const QString& filter) {
         window->ChooseFile = [&](QString& fileName, const QString&, QString& selected) {
             fileName = dir.filePath(name);
@@ -188,7 +192,7 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     EXPECT_EQ(png.size(), 2 * window->findChild<QWidget*>("Plots")->size());
 
     saveAs(window->SaveTableButton, "missing/table.csv", "CSV (*.csv)");
-    ASSERT_EQ(errors.size(), 1);
+    ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains("table.csv"));
 }
 
