@@ -263,6 +263,7 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
     projectEditor_ = projectEditor;
     sceneEditor_ = sceneEditor;
     project_->SetEditors(projectEditor, sceneEditor, DataFolder());
+    places_.SetEditors(projectEditor, sceneEditor);
     SetEditorsDriveStore();
     // Without continuous redrawing, a change in an editor is what asks for a frame.
     if (projectEditor) connect(projectEditor, &ProjectEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
@@ -344,6 +345,13 @@ void MainWindow::ReportPdfClick()
 {
     const QImage picture = drawPanel_->GrabFramebuffer();
     pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
+}
+
+void MainWindow::PlaceAtStart()
+{
+    if (places_.Restore()) return;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
 }
 
 void MainWindow::ShowEditor(QWidget* editor, bool preferRight)
@@ -465,7 +473,7 @@ bool MainWindow::event(QEvent* event)
             event->ignore();
             return true;
         }
-        project_->SaveGeometry();
+        places_.Save();
         QCoreApplication::quit();
     }
     return QMainWindow::event(event);

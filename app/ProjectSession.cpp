@@ -96,8 +96,6 @@ ProjectSession::~ProjectSession() = default;
 void ProjectSession::SetEditors(ProjectEditor* pipe, SceneEditor* scene, const QString& defaultTextureFolder)
 {
     // New editors hold a new, untitled project.
-    pipe_ = pipe;
-    scene_ = scene;
     fileName_.clear();
     controls_.reset();
     if (pipe && scene) {
@@ -308,29 +306,4 @@ bool ProjectSession::MaybeSave()
     case SaveChoice::Cancel: break;
     }
     return false;
-}
-
-std::vector<std::pair<QWidget*, QString>> ProjectSession::Editors() const
-{
-    std::vector<std::pair<QWidget*, QString>> editors;
-    if (pipe_) editors.emplace_back(pipe_.data(), QStringLiteral("PipeForm"));
-    if (scene_) editors.emplace_back(scene_.data(), QStringLiteral("SceneForm"));
-    return editors;
-}
-
-bool ProjectSession::RestoreGeometry()
-{
-    // An editor placed in the last run is not placed beside the main window again.
-    for (const auto& [editor, name] : Editors()) {
-        if (editor->restoreGeometry(AppSettings::WindowGeometry(name))) editor->setProperty("placed", true);
-    }
-    return window_.restoreGeometry(AppSettings::WindowGeometry(QStringLiteral("MainForm")));
-}
-
-void ProjectSession::SaveGeometry()
-{
-    AppSettings::SetWindowGeometry(QStringLiteral("MainForm"), window_.saveGeometry());
-    for (const auto& [editor, name] : Editors()) {
-        if (editor->property("placed").toBool()) AppSettings::SetWindowGeometry(name, editor->saveGeometry());
-    }
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The project file as the main window offers it: the "Файл" menu, the file the project was
 // last opened from or saved to, the unsaved-changes mark in the caption, the question before
-// changes would be lost, the recent projects and the windows' geometry between runs.
+// changes would be lost and the recent projects.
 //
 // The dialogs are injected, so tests run the flows without modal loops; QtProjectDialogs
 // gives the real ones.
 #include "project/ProjectFile.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -81,10 +80,6 @@ public:
     // Asks about unsaved changes; false when the user chose to stay (or saving failed).
     bool MaybeSave();
 
-    // Window geometry from the last run; false when the main window has none yet.
-    bool RestoreGeometry();
-    void SaveGeometry();
-
     const QString& FileName() const { return fileName_; }
     bool IsModified() const { return modified_; }
     QMenu* RecentMenu() const { return recentMenu_; }
@@ -101,12 +96,9 @@ private:
     void UpdateCaption();
     void FillRecentMenu();
     QString ProjectName() const;
-    std::vector<std::pair<QWidget*, QString>> Editors() const;  // with their names in the settings
 
     QWidget& window_;
     ProjectDialogs dialogs_;
-    QPointer<ProjectEditor> pipe_;
-    QPointer<SceneEditor> scene_;
     std::unique_ptr<ProjectControls> controls_;
     InputHistory* history_;
     QList<QAction*> projectActions_;  // need the editors
