@@ -192,7 +192,8 @@ void MainWindow::BuildMenus()
         {Kind::Command, file, tr("Сохранить проект"), "Ctrl+S", nullptr, false, true, [this] { project_->SaveProjectMenuClick(); }},
         {Kind::Command, file, tr("Сохранить проект как..."), "Ctrl+Shift+S", nullptr, false, true,
          [this] { project_->SaveProjectAsMenuClick(); }},
-        {Kind::Submenu, file, tr("Последние проекты"), {}, "RecentProjectsMenu", false, true, {}},
+        {Kind::Submenu, file, tr("Последние проекты"), {}, "RecentProjectsMenu", false, true, {},
+         [this](QMenu& menu) { project_->FillRecentMenu(menu); }},
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
         {Kind::Command, file, tr("Экспорт в STEP..."), {}, "ExportStepMenu", true, false, [this] { modelExporter_.ExportStepMenuClick(); }},
         {Kind::Command, file, tr("Экспорт сцены в glTF..."), {}, "ExportGltfMenu", true, false,
@@ -208,7 +209,7 @@ void MainWindow::BuildMenus()
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
-    project_->SetMenuEntries(built.needingProject, built.submenus.value("RecentProjectsMenu"));
+    project_->SetMenuEntries(built.needingProject);
     project_->BuildEditMenu(built.submenus.value("EditMenu"));
     FillLanguageMenu(built.submenus.value("LanguageMenu"));
 }

@@ -109,19 +109,17 @@ void ProjectSession::SetEditors(ProjectEditor* pipe, SceneEditor* scene, const Q
     UpdateCaption();
 }
 
-void ProjectSession::SetMenuEntries(const QList<QAction*>& needEditors, QMenu* recent)
+void ProjectSession::SetMenuEntries(const QList<QAction*>& needEditors)
 {
     projectActions_ = needEditors;
-    recentMenu_ = recent;
-    if (recentMenu_) connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectSession::FillRecentMenu);
     for (QAction* action : projectActions_) action->setEnabled(controls_ != nullptr);
 }
 
 void ProjectSession::BuildEditMenu(QMenu* edit) { history_->BuildMenu(edit); }
 
-void ProjectSession::FillRecentMenu()
+void ProjectSession::FillRecentMenu(QMenu& menu)
 {
-    recentMenu_->clear();
+    menu.clear();
     QStringList missing;
     int number = 0;
     for (const QString& fileName : AppSettings::RecentProjects()) {
@@ -129,17 +127,17 @@ void ProjectSession::FillRecentMenu()
             missing << fileName;
             continue;
         }
-        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(fileName)));
+        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(fileName)));
         connect(action, &QAction::triggered, this, [this, fileName] { RecentProjectClick(fileName); });
     }
     if (!missing.isEmpty()) {
         AppSettings::RemoveRecentProjects(missing);
-        recentMenu_->addSeparator();
+        menu.addSeparator();
         for (const QString& fileName : missing)
-            recentMenu_->addAction(tr("Файл не найден и убран из списка: %1").arg(QDir::toNativeSeparators(fileName)))
+            menu.addAction(tr("Файл не найден и убран из списка: %1").arg(QDir::toNativeSeparators(fileName)))
                 ->setEnabled(false);
     }
-    if (recentMenu_->isEmpty()) recentMenu_->addAction(tr("(список пуст)"))->setEnabled(false);
+    if (menu.isEmpty()) menu.addAction(tr("(список пуст)"))->setEnabled(false);
 }
 
 void ProjectSession::SetCaption(const QString& caption)

@@ -55,9 +55,11 @@ public:
     void SetEditors(ProjectEditor* pipe, SceneEditor* scene, const QString& defaultTextureFolder);
     void SetDialogs(ProjectDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
-    // The menu entries that work on the project (enabled only while there are editors), and
-    // the recent projects' menu, which the session fills each time it opens.
-    void SetMenuEntries(const QList<QAction*>& needEditors, QMenu* recent);
+    // The menu entries that work on the project: enabled only while there are editors.
+    void SetMenuEntries(const QList<QAction*>& needEditors);
+    // The recent projects' menu, filled anew each time it opens: the files that still exist,
+    // then those that do not, which leave the list.
+    void FillRecentMenu(QMenu& menu);
     // "Отменить" and "Повторить" of the project's inputs.
     void BuildEditMenu(QMenu* edit);
 
@@ -82,7 +84,6 @@ public:
 
     const QString& FileName() const { return fileName_; }
     bool IsModified() const { return modified_; }
-    QMenu* RecentMenu() const { return recentMenu_; }
     // Loading or starting a project empties it; saving does not.
     InputHistory& History() const { return *history_; }
 
@@ -94,7 +95,6 @@ private:
     void Opened(const QString& fileName);
     void UpdateModified();
     void UpdateCaption();
-    void FillRecentMenu();
     QString ProjectName() const;
 
     QWidget& window_;
@@ -102,7 +102,6 @@ private:
     std::unique_ptr<ProjectControls> controls_;
     InputHistory* history_;
     QList<QAction*> projectActions_;  // need the editors
-    QMenu* recentMenu_ = nullptr;
     QString caption_;
     QString fileName_;
     ProjectData saved_;  // the editors' part as last loaded or saved

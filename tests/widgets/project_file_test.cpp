@@ -416,7 +416,8 @@ TEST_F(ProjectFileTest, RecentProjectsKeepEightAndDropMissingFilesWithANote)
     EXPECT_EQ(AppSettings::RecentProjects(), expected);
 
     QFile::remove(files[5]);
-    QMenu* recent = Session().RecentMenu();
+    auto* recent = form->findChild<QMenu*>("RecentProjectsMenu");
+    ASSERT_NE(recent, nullptr);
     emit recent->aboutToShow();
     QStringList entries;
     for (QAction* a : recent->actions())
