@@ -22,11 +22,12 @@ struct MenuEntry {
     bool inPicture = false;       // also in the drawing panel's menu, after the panel's own entries
     bool needsProject = false;    // works on the project's editors
     std::function<void()> run;    // for a command
+    std::function<void(QMenu&)> fill = {};  // for a submenu whose entries change: fills it each time it opens
 };
 
 struct BuiltMenus {
     QList<QAction*> needingProject;  // the entries (and submenus) marked needsProject
-    QMap<QString, QMenu*> submenus;  // by object name, for their owners to fill
+    QMap<QString, QMenu*> submenus;  // by object name, for owners that fill them once
 };
 
 // Adds the table's entries to the menu bar and, those marked inPicture, to the picture's menu

@@ -193,7 +193,8 @@ void MainWindow::BuildMenus()
         {Kind::Command, file, tr("Сохранить проект"), "Ctrl+S", nullptr, false, true, [this] { project_->SaveProjectMenuClick(); }},
         {Kind::Command, file, tr("Сохранить проект как..."), "Ctrl+Shift+S", nullptr, false, true,
          [this] { project_->SaveProjectAsMenuClick(); }},
-        {Kind::Submenu, file, tr("Последние проекты"), {}, "RecentProjectsMenu", false, true, {}},
+        {Kind::Submenu, file, tr("Последние проекты"), {}, "RecentProjectsMenu", false, true, {},
+         [this](QMenu& menu) { project_->FillRecentMenu(menu); }},
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
         {Kind::Command, file, tr("Экспорт в STEP..."), {}, "ExportStepMenu", true, false, [this] { modelExporter_.ExportStepMenuClick(); }},
         {Kind::Command, file, tr("Экспорт сцены в glTF..."), {}, "ExportGltfMenu", true, false,
@@ -209,7 +210,7 @@ void MainWindow::BuildMenus()
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
-    project_->SetMenuEntries(built.needingProject, built.submenus.value("RecentProjectsMenu"));
+    project_->SetMenuEntries(built.needingProject);
     project_->BuildEditMenu(built.submenus.value("EditMenu"));
     FillLanguageMenu(built.submenus.value("LanguageMenu"));
 }
@@ -264,6 +265,7 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
     projectEditor_ = projectEditor;
     sceneEditor_ = sceneEditor;
     project_->SetEditors(projectEditor, sceneEditor, DataFolder());
+    places_.SetEditors(projectEditor, sceneEditor);
     SetEditorsDriveStore();
     // Without continuous redrawing, a change in an editor is what asks for a frame.
     if (projectEditor) connect(projectEditor, &ProjectEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
@@ -345,6 +347,13 @@ void MainWindow::ReportPdfClick()
 {
     const QImage picture = drawPanel_->GrabFramebuffer();
     pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
+}
+
+void MainWindow::PlaceAtStart()
+{
+    if (places_.Restore()) return;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
 }
 
 void MainWindow::ShowEditor(QWidget* editor, bool preferRight)
@@ -466,7 +475,7 @@ bool MainWindow::event(QEvent* event)
             event->ignore();
             return true;
         }
-        project_->SaveGeometry();
+        places_.Save();
         QCoreApplication::quit();
     }
     return QMainWindow::event(event);

@@ -7,6 +7,7 @@
 #include "PictureExport.h"
 #include "ProjectSession.h"
 #include "ReportPdfExport.h"
+#include "WindowPlaces.h"
 #include "engine/ViewNavigation.h"
 
 #include <QList>
@@ -35,6 +36,9 @@ public:
     bool Start();
     // Takes ownership of the two editors; the ones given before are handed back unowned.
     void SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEditor);
+    // Before the window is first shown: the windows where they were in the last run, else the
+    // main window in the middle of the primary screen. Closing keeps their places.
+    void PlaceAtStart();
 
     // Application and window events.
     bool EditorsDriveStore() const { return editorsDriveStore_; }
@@ -95,6 +99,7 @@ private:
     FrameRateMeter meter_;
     PictureExporter exporter_;
     ProjectSession* project_ = nullptr;
+    WindowPlaces places_{*this};
     ModelExporter modelExporter_;
     ReportPdfExport pdfExport_;
     std::shared_ptr<UserMessages> messages_;  // the window's own: a frame that failed

@@ -107,8 +107,6 @@ ProjectSession::~ProjectSession() = default;
 void ProjectSession::SetEditors(ProjectEditor* pipe, SceneEditor* scene, const QString& defaultTextureFolder)
 {
     // New editors hold a new, untitled project.
-    pipe_ = pipe;
-    scene_ = scene;
     fileName_.clear();
     controls_.reset();
     if (pipe && scene) {
@@ -122,19 +120,17 @@ void ProjectSession::SetEditors(ProjectEditor* pipe, SceneEditor* scene, const Q
     UpdateCaption();
 }
 
-void ProjectSession::SetMenuEntries(const QList<QAction*>& needEditors, QMenu* recent)
+void ProjectSession::SetMenuEntries(const QList<QAction*>& needEditors)
 {
     projectActions_ = needEditors;
-    recentMenu_ = recent;
-    if (recentMenu_) connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectSession::FillRecentMenu);
     for (QAction* action : projectActions_) action->setEnabled(controls_ != nullptr);
 }
 
 void ProjectSession::BuildEditMenu(QMenu* edit) { history_->BuildMenu(edit); }
 
-void ProjectSession::FillRecentMenu()
+void ProjectSession::FillRecentMenu(QMenu& menu)
 {
-    recentMenu_->clear();
+    menu.clear();
     QStringList missing;
     int number = 0;
     for (const QString& fileName : AppSettings::RecentProjects()) {
@@ -142,17 +138,17 @@ void ProjectSession::FillRecentMenu()
             missing << fileName;
             continue;
         }
-        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(fileName)));
+        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(fileName)));
         connect(action, &QAction::triggered, this, [this, fileName] { RecentProjectClick(fileName); });
     }
     if (!missing.isEmpty()) {
         AppSettings::RemoveRecentProjects(missing);
-        recentMenu_->addSeparator();
+        menu.addSeparator();
         for (const QString& fileName : missing)
-            recentMenu_->addAction(tr("Файл не найден и убран из списка: %1").arg(QDir::toNativeSeparators(fileName)))
+            menu.addAction(tr("Файл не найден и убран из списка: %1").arg(QDir::toNativeSeparators(fileName)))
                 ->setEnabled(false);
     }
-    if (recentMenu_->isEmpty()) recentMenu_->addAction(tr("(список пуст)"))->setEnabled(false);
+    if (menu.isEmpty()) menu.addAction(tr("(список пуст)"))->setEnabled(false);
 }
 
 void ProjectSession::SetCaption(const QString& caption)
@@ -320,29 +316,4 @@ bool ProjectSession::MaybeSave()
     case SaveChoice::Cancel: break;
     }
     return false;
-}
-
-std::vector<std::pair<QWidget*, QString>> ProjectSession::Editors() const
-{
-    std::vector<std::pair<QWidget*, QString>> editors;
-    if (pipe_) editors.emplace_back(pipe_.data(), QStringLiteral("PipeForm"));
-    if (scene_) editors.emplace_back(scene_.data(), QStringLiteral("SceneForm"));
-    return editors;
-}
-
-bool ProjectSession::RestoreGeometry()
-{
-    // An editor placed in the last run is not placed beside the main window again.
-    for (const auto& [editor, name] : Editors()) {
-        if (editor->restoreGeometry(AppSettings::WindowGeometry(name))) editor->setProperty("placed", true);
-    }
-    return window_.restoreGeometry(AppSettings::WindowGeometry(QStringLiteral("MainForm")));
-}
-
-void ProjectSession::SaveGeometry()
-{
-    AppSettings::SetWindowGeometry(QStringLiteral("MainForm"), window_.saveGeometry());
-    for (const auto& [editor, name] : Editors()) {
-        if (editor->property("placed").toBool()) AppSettings::SetWindowGeometry(name, editor->saveGeometry());
-    }
 }

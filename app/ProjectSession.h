@@ -1,7 +1,7 @@
 #pragma once
 // The project file as the main window offers it: the "Файл" menu, the file the project was
 // last opened from or saved to, the unsaved-changes mark in the caption, the question before
-// changes would be lost, the recent projects and the windows' geometry between runs.
+// changes would be lost and the recent projects.
 //
 // The file dialogs and the messages are injected, so tests run the flows without modal loops;
 // QtProjectDialogs gives the real file dialogs.
@@ -9,7 +9,6 @@
 #include "project/ProjectFile.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -55,9 +54,11 @@ public:
     void SetDialogs(ProjectDialogs dialogs) { dialogs_ = std::move(dialogs); }
     void SetMessages(std::shared_ptr<UserMessages> messages) { messages_ = std::move(messages); }
 
-    // The menu entries that work on the project (enabled only while there are editors), and
-    // the recent projects' menu, which the session fills each time it opens.
-    void SetMenuEntries(const QList<QAction*>& needEditors, QMenu* recent);
+    // The menu entries that work on the project: enabled only while there are editors.
+    void SetMenuEntries(const QList<QAction*>& needEditors);
+    // The recent projects' menu, filled anew each time it opens: the files that still exist,
+    // then those that do not, which leave the list.
+    void FillRecentMenu(QMenu& menu);
     // "Отменить" and "Повторить" of the project's inputs.
     void BuildEditMenu(QMenu* edit);
 
@@ -80,13 +81,8 @@ public:
     // Asks about unsaved changes; false when the user chose to stay (or saving failed).
     bool MaybeSave();
 
-    // Window geometry from the last run; false when the main window has none yet.
-    bool RestoreGeometry();
-    void SaveGeometry();
-
     const QString& FileName() const { return fileName_; }
     bool IsModified() const { return modified_; }
-    QMenu* RecentMenu() const { return recentMenu_; }
     // Loading or starting a project empties it; saving does not.
     InputHistory& History() const { return *history_; }
 
@@ -98,19 +94,14 @@ private:
     void Opened(const QString& fileName);
     void UpdateModified();
     void UpdateCaption();
-    void FillRecentMenu();
     QString ProjectName() const;
-    std::vector<std::pair<QWidget*, QString>> Editors() const;  // with their names in the settings
 
     QWidget& window_;
     ProjectDialogs dialogs_;
     std::shared_ptr<UserMessages> messages_;
-    QPointer<ProjectEditor> pipe_;
-    QPointer<SceneEditor> scene_;
     std::unique_ptr<ProjectControls> controls_;
     InputHistory* history_;
     QList<QAction*> projectActions_;  // need the editors
-    QMenu* recentMenu_ = nullptr;
     QString caption_;
     QString fileName_;
     ProjectData saved_;  // the editors' part as last loaded or saved

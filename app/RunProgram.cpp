@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <memory>
 
@@ -55,10 +54,7 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
 
     // A project named on the command line opens at start.
     if (!request.project.isEmpty()) mainForm->Project().OpenProjectAtStart(request.project);
-    if (!mainForm->Project().RestoreGeometry()) {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        mainForm->move(screen.center() - mainForm->rect().center());
-    }
+    mainForm->PlaceAtStart();
     mainForm->show();
     mainForm->activateWindow();
     // A library file that could not be read is told once, when the program first becomes

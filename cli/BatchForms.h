@@ -1,6 +1,7 @@
 #pragma once
-// The batch forms of the command line, one file each.
-#include "CommandLine.h"
+// The batch forms of the command line, one file each, and their list, which the program hands
+// to the parser (cli/CommandLine.h).
+#include "BatchForm.h"
 
 #include <vector>
 

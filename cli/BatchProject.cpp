@@ -1,6 +1,6 @@
 #include "BatchProject.h"
 
-#include "CommandLine.h"
+#include "ErrorLine.h"
 
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"

@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 
-#include "BatchForms.h"
-
+#include "ErrorLine.h"
 #include "ViewNames.h"
 
 #include <QCommandLineParser>
@@ -11,8 +10,6 @@
 #include <cstdio>
 
 namespace {
-
-const char* const kProgram = "chord-transducer";
 
 // Largest side --size accepts before the device is asked; the device may allow less.
 constexpr int kLargestSide = 32768;
@@ -72,12 +69,12 @@ void AddWindowSystemOptions(QCommandLineParser& parser)
     }
 }
 
-QString Description()
+QString Description(const std::vector<BatchForm>& forms)
 {
     QString text = "Lays out an ultrasonic flowmeter's chord transducer on a pipe wall and draws it in 3D.\n\nForms:\n";
-    text += QString("  %1 [PROJECT]\n      Start the program, opening PROJECT if given.\n").arg(kProgram);
-    for (const BatchForm& form : BatchForms())
-        text += QString("  %1 --%2 PROJECT %3\n      %4\n").arg(kProgram, form.option, form.synopsis, form.description);
+    text += QString("  %1 [PROJECT]\n      Start the program, opening PROJECT if given.\n").arg(kProgramName);
+    for (const BatchForm& form : forms)
+        text += QString("  %1 --%2 PROJECT %3\n      %4\n").arg(kProgramName, form.option, form.synopsis, form.description);
     text += "\nExit status: 0 on success, 1 when the work fails (project, output, rendering), 2 when the "
             "command line is wrong.";
     return text;
@@ -103,12 +100,12 @@ CommandLine Error(const QString& text)
 }
 
 // The forms that take a shared option, as "--report or --render".
-QString FormsTaking(const QString& name)
+QString FormsTaking(const std::vector<BatchForm>& forms, const QString& name)
 {
-    QStringList forms;
-    for (const BatchForm& form : BatchForms())
-        if (form.takes.contains(name)) forms << "--" + form.option;
-    return forms.join(" or ");
+    QStringList taking;
+    for (const BatchForm& form : forms)
+        if (form.takes.contains(name)) taking << "--" + form.option;
+    return taking.join(" or ");
 }
 
 }  // namespace
@@ -120,21 +117,21 @@ QStringList ArgumentsOf(int argc, char** argv)
     return arguments;
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<BatchForm>& forms)
 {
-    QCoreApplication::setApplicationName(kProgram);
+    QCoreApplication::setApplicationName(kProgramName);
     QCoreApplication::setApplicationVersion(CHORD_VERSION);
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Description());
+    parser.setApplicationDescription(Description(forms));
     // Not addHelpOption: its --help-all lists Qt's options, which need an application object.
     const QCommandLineOption help({"h", "help", "?"}, "Show this help.");
     const QCommandLineOption version({"v", "version"}, "Show the program's version.");
     const QCommandLineOption language("lang", "Language of the window and of the output: ru or en (default: the one "
                                               "chosen in the window's language menu, else the locale's).", "ru|en");
     parser.addOptions({help, version, language});
-    for (const BatchForm& form : BatchForms())
+    for (const BatchForm& form : forms)
         parser.addOption(QCommandLineOption(form.option, form.description, "PROJECT"));
     for (const SharedOption& shared : SharedOptions()) parser.addOption(shared.option);
     AddWindowSystemOptions(parser);
@@ -145,16 +142,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::Help;
         // Without an application object the parser does not know the program's name.
-        line.text = parser.helpText().replace("<executable_name>", kProgram);
+        line.text = parser.helpText().replace("<executable_name>", kProgramName);
         return line;
     }
     if (parser.isSet(version)) {
         line.action = CommandLine::Action::Version;
-        line.text = QString("%1 %2").arg(kProgram, CHORD_VERSION);
+        line.text = QString("%1 %2").arg(kProgramName, CHORD_VERSION);
         return line;
     }
 
-    for (const BatchForm& form : BatchForms()) {
+    for (const BatchForm& form : forms) {
         if (!parser.isSet(form.option)) continue;
         if (line.form) return Error(QString("--%1 and --%2 cannot be combined").arg(line.form->option, form.option));
         line.form = &form;
@@ -172,9 +169,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         const QString name = shared.option.names().constLast();
         const bool taken = line.form && line.form->takes.contains(name);
         if (parser.isSet(shared.option) && !taken) {
-            const QString forms = FormsTaking(name);
             return Error(line.form ? QString("%1 is not used with --%2").arg(shared.spelling, line.form->option)
-                                   : QString("%1 needs %2").arg(shared.spelling, forms));
+                                   : QString("%1 needs %2").arg(shared.spelling, FormsTaking(forms, name)));
         }
         if (line.form && line.form->needs.contains(name) && !parser.isSet(shared.option))
             return Error(QString("--%1 needs %2").arg(line.form->option, shared.spelling));
@@ -207,31 +203,6 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return line;
 }
 
-namespace {
-
-void ErrorLine(const QString& text)
-{
-    // A message that spans lines (a reader's reason) is still one line.
-    std::fprintf(stderr, "%s: %s\n", kProgram, text.simplified().toLocal8Bit().constData());
-}
-
-// A batch run's standard error carries its own lines only: Qt's warnings about the
-// environment (a missing runtime folder, font hints) would read as failures to a script.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) ErrorLine(message);
-}
-
-}  // namespace
-
-int Fail(const QString& message, int status)
-{
-    ErrorLine(message);
-    return status;
-}
-
-void Note(const QString& message) { ErrorLine("note: " + message); }
-
 std::optional<int> RunWithoutWindow(const CommandLine& line, int& argc, char** argv)
 {
     switch (line.action) {
@@ -241,7 +212,7 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, int& argc, char** a
         return ExitOk;
     case CommandLine::Action::Error: return Fail(line.text, ExitUsage);
     case CommandLine::Action::Batch:
-        qInstallMessageHandler(QuietMessages);
+        KeepStandardErrorForOwnLines();
         return line.form->run(line.request, argc, argv);
     case CommandLine::Action::Window: return std::nullopt;
     }

@@ -3,58 +3,27 @@
 // project named, if any); each batch form (--report, --render, ...) names a project as its
 // option's value and runs without the window. Every failure ends with one line on standard
 // error and a non-zero status.
-//
-// Adding a batch form: write cli/<Name>Command.cpp with a function returning its BatchForm,
-// declare it in cli/BatchForms.h and list it in BatchForms() (cli/BatchForms.cpp). An option
-// the form shares with others (-o, --format, --size, --view) is named in its `takes`; a new
-// shared option goes into SharedOptions() in cli/CommandLine.cpp and into CommandRequest.
-// The program links Qt Core only: a form whose work needs Qt Gui keeps its form here and runs
-// its work in the window module (a WindowWork, cli/WindowCall.h; the work in gui/).
-#include <QSize>
+#include "BatchForm.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-
-// Exit statuses: the work failed (project, output, rendering) or the command line is wrong.
-enum ExitStatus : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
-
-// The checked values of a command line.
-struct CommandRequest {
-    QString project;  // the window's optional argument, or the batch form's value
-    QString output;   // -o; empty when not given
-    QString format;   // --format, in lower case; empty when not given
-    QSize size;       // --size; invalid when not given
-    QString view;     // --view; empty when not given
-    QString pipeSpeed;       // --pipe-speed FROM:TO:COUNT, unchecked; empty when not given
-    QString waveguideSpeed;  // --waveguide-speed, the same
-    QString language;        // --lang, "ru" or "en"; empty when not given
-};
-
-struct BatchForm {
-    QString option;       // long option taking the project: "report"
-    QString synopsis;     // the rest of its usage line: "[--format text|csv|json] [-o FILE]"
-    QString description;  // one line for --help
-    QStringList takes;    // shared options it accepts, by long name ("output", "size", ...)
-    QStringList needs;    // of those, the ones it cannot run without
-    // Values only this form can judge (a format, a view name): the error line, or empty.
-    std::function<QString(const CommandRequest&)> check;
-    // Does the work, making its own application object from argc/argv; returns an ExitStatus.
-    std::function<int(const CommandRequest&, int& argc, char** argv)> run;
-};
+#include <vector>
 
 struct CommandLine {
     enum class Action { Window, Batch, Help, Version, Error };
     Action action = Action::Window;
-    const BatchForm* form = nullptr;  // for Batch
+    const BatchForm* form = nullptr;  // for Batch: one of the forms parsed with
     CommandRequest request;
     QString text;  // the help text, the version line or the error line
 };
 
-// Parses arguments (the first is the program) without an application object. Qt's own
-// window options (-platform, -style, ...) are accepted and left for the application.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// Parses arguments (the first is the program) without an application object, knowing the
+// batch forms (cli/BatchForms.h), which --help lists in their order and which must outlive the
+// result. Qt's own window options (-platform, -style, ...) are accepted and left for the
+// application.
+CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<BatchForm>& forms);
 
 // The arguments of main() as ParseCommandLine takes them.
 QStringList ArgumentsOf(int argc, char** argv);
@@ -62,8 +31,3 @@ QStringList ArgumentsOf(int argc, char** argv);
 // Carries out every action but Window: prints the help or the version, reports the error, or
 // runs the batch form, and returns the exit status; nothing for Window.
 std::optional<int> RunWithoutWindow(const CommandLine& line, int& argc, char** argv);
-
-// One line on standard error, prefixed with the program's name; returns status.
-int Fail(const QString& message, int status = ExitFailed);
-// A line on standard error about something the run had to change, which does not fail it.
-void Note(const QString& message);

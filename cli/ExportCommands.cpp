@@ -4,6 +4,7 @@
 // which holds the picture libraries its textures need.
 #include "BatchForms.h"
 #include "BatchProject.h"
+#include "ErrorLine.h"
 #include "OutputFile.h"
 #include "WindowModule.h"
 

@@ -1,6 +1,6 @@
 #include "OutputFile.h"
 
-#include "CommandLine.h"
+#include "ErrorLine.h"
 
 #include "files/SafeWrite.h"
 

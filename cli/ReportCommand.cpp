@@ -3,6 +3,7 @@
 // picture of the project's view, so the window module writes it (gui/PdfReportCommand.cpp).
 #include "BatchForms.h"
 #include "BatchProject.h"
+#include "ErrorLine.h"
 #include "OutputFile.h"
 #include "WindowModule.h"
 

@@ -3,6 +3,7 @@
 // no display.
 #include "BatchForms.h"
 #include "BatchProject.h"
+#include "ErrorLine.h"
 #include "OutputFile.h"
 
 #include "model/Params.h"

@@ -4,7 +4,7 @@
 // pictures. It exports one C function, kWindowModuleEntry, that hands out its runner. Both sides
 // are built from one source tree; the numbers let the program refuse a module built for
 // another layout of the request.
-#include "CommandLine.h"
+#include "BatchForm.h"
 #include "model/Params.h"
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "WindowModule.h"
 
+#include "ErrorLine.h"
 #include "RunLanguage.h"
 
 #include "model/Params.h"

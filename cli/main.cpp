@@ -1,5 +1,6 @@
 // Program start: the command line, then either a form that needs Qt Core only or the window
 // module, for the window and the forms that draw (cli/WindowModule.h).
+#include "BatchForms.h"
 #include "CommandLine.h"
 #include "RunLanguage.h"
 #include "WindowModule.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // Help, version, errors and the batch forms need no window system.
-    const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+    const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv), BatchForms());
     // Each application object a run makes (a batch form's or the window's) speaks the run's language.
     ApplyLanguageToApplications(line.request.language);
     if (const std::optional<int> status = RunWithoutWindow(line, argc, argv)) return *status;

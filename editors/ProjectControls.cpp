@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QPushButton>
@@ -59,25 +58,11 @@ ProjectData ProjectControls::Collect() const
     return data;
 }
 
-void ProjectControls::ApplyTextures(const QMap<QString, QString>& textures, QStringList& notes)
-{
-    for (const SceneTextureRow& row : SceneTextureRows) {
-        const auto found = textures.find(row.key);
-        if (found == textures.end()) continue;
-        if (!found->isEmpty()) {
-            if (pipe_.LoadTextureFile(row.id, *found)) continue;
-            notes << tr("текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
-                         .arg(row.key, QDir::toNativeSeparators(*found));
-        }
-        pipe_.LoadDefaultTexture(row.id, defaultTextureFolder_);
-    }
-}
-
 bool ProjectControls::Apply(const ProjectData& data, QStringList& notes, QString& reason)
 {
     ProjectInputs inputs = Inputs();
     if (!InputsFromProject(data, pipe_.Library(), inputs, notes, reason)) return false;
-    ApplyTextures(data.textures, notes);
+    pipe_.LoadProjectTextures(data.textures, defaultTextureFolder_, notes);
     pipe_.ShowInputs(inputs);
     scene_.ShowInputs(inputs);
     return true;
@@ -87,7 +72,7 @@ void ProjectControls::Restore(const ProjectInputs& inputs, const QMap<QString, Q
 {
     // A file gone since is replaced by the program's own picture, as on loading.
     QStringList notes;
-    ApplyTextures(textures, notes);
+    pipe_.LoadProjectTextures(textures, defaultTextureFolder_, notes);
     pipe_.ShowInputs(inputs);
     scene_.ShowInputs(inputs);
     emit Edited();

@@ -39,7 +39,6 @@ signals:
     void Edited();
 
 private:
-    void ApplyTextures(const QMap<QString, QString>& textures, QStringList& notes);
     void WatchEdits();
 
     ProjectEditor& pipe_;

@@ -8,6 +8,7 @@
 #include "PictureFilter.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
+#include "engine/ProjectTextures.h"
 #include "engine/TextureBank.h"
 #include "platform/qt/NumberFormat.h"
 #include "model/Params.h"
@@ -362,12 +363,19 @@ bool ProjectEditor::LoadTextureFile(SceneTexture texture, const QString& path, s
     return true;
 }
 
-void ProjectEditor::LoadDefaultTexture(SceneTexture texture, const QString& folder)
+void ProjectEditor::LoadProjectTextures(const QMap<QString, QString>& textures, const QString& defaultFolder, QStringList& notes)
 {
-    if (textures_) textures_->LoadDefault(texture, folder.toStdString());
-    TextureFileLabel(texture)->SetFileName(RowOf(texture).defaultFile);
-    Params.TextureFiles[IndexOf(texture)].clear();
-    emit paramsChanged();
+    // With no bank every file is refused, as by a device that cannot load it.
+    TextureBank none{nullptr};
+    ::LoadProjectTextures(textures_ ? *textures_ : none, textures, defaultFolder, Params, notes);
+    bool shown = false;
+    for (const SceneTextureRow& row : SceneTextureRows) {
+        if (!textures.contains(row.key)) continue;
+        const std::string& file = Params.TextureFiles[IndexOf(row.id)];
+        TextureFileLabel(row.id)->SetFileName(file.empty() ? QString(row.defaultFile) : QString::fromStdString(file));
+        shown = true;
+    }
+    if (shown) emit paramsChanged();
 }
 
 QPushButton* ProjectEditor::TextureLoadButton(SceneTexture texture) const { return textureButtons_[IndexOf(texture)]; }

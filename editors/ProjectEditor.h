@@ -8,7 +8,9 @@
 #include "UserMessages.h"
 #include "model/SceneTexture.h"
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -74,9 +76,10 @@ public:
     // it in the store; false, with nothing changed, when it cannot be loaded. notice, when
     // given, gets why it was refused or what is wrong with a picture loaded all the same.
     bool LoadTextureFile(SceneTexture texture, const QString& path, std::string* notice = nullptr);
-    // The program's own picture of the texture from folder, as at start; one that cannot be
-    // read leaves the element untextured.
-    void LoadDefaultTexture(SceneTexture texture, const QString& folder);
+    // The textures a project names, by the project file's keys (empty for the program's own),
+    // loaded by the engine's rule (engine/ProjectTextures.h) and shown beside their buttons;
+    // each that falls back to the program's own picture from defaultFolder adds a note.
+    void LoadProjectTextures(const QMap<QString, QString>& textures, const QString& defaultFolder, QStringList& notes);
     // The texture's load button and the label that shows its file.
     QPushButton* TextureLoadButton(SceneTexture texture) const;
     FileNameLabel* TextureFileLabel(SceneTexture texture) const;

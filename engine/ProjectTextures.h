@@ -1,6 +1,6 @@
 #pragma once
-// The textures a project names, loaded with no window: as the window loads them, falling back
-// to the program's own picture.
+// The textures a project names, loaded by one rule for the window's project editor and the
+// batch forms, falling back to the program's own picture.
 #include "TextureBank.h"
 #include "model/Params.h"
 

@@ -4,6 +4,7 @@
 #include "GuiForms.h"
 
 #include "cli/BatchProject.h"
+#include "cli/ErrorLine.h"
 #include "cli/OutputFile.h"
 #include "engine/RecordedTextures.h"
 #include "export/gltf/GltfExport.h"

@@ -5,6 +5,7 @@
 #include "GuiForms.h"
 
 #include "cli/BatchProject.h"
+#include "cli/ErrorLine.h"
 #include "cli/OutputFile.h"
 #include "model/Params.h"
 #include "report/DesignRecord.h"

@@ -3,6 +3,7 @@
 #include "BatchScene.h"
 #include "GuiForms.h"
 
+#include "cli/ErrorLine.h"
 #include "cli/OutputFile.h"
 #include "cli/ViewNames.h"
 #include "engine/PictureFile.h"

@@ -3,6 +3,7 @@
 #include "GuiForms.h"
 
 #include "app/RunProgram.h"
+#include "cli/ErrorLine.h"
 #include "cli/RunLanguage.h"
 #include "cli/WindowCall.h"
 #include "model/Params.h"

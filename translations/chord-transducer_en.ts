@@ -858,13 +858,6 @@
     </message>
 </context>
 <context>
-    <name>ProjectControls</name>
-    <message>
-        <source>текстура %1: не удалось загрузить «%2», взята текстура по умолчанию</source>
-        <translation>texture %1: could not load “%2”, the default texture is used</translation>
-    </message>
-</context>
-<context>
     <name>ProjectEditor</name>
     <message>
         <source>мм</source>

@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -411,7 +412,8 @@ TEST_F(ProjectFileTest, RecentProjectsKeepEightAndDropMissingFilesWithANote)
     EXPECT_EQ(AppSettings::RecentProjects(), expected);
 
     QFile::remove(files[5]);
-    QMenu* recent = Session().RecentMenu();
+    auto* recent = form->findChild<QMenu*>("RecentProjectsMenu");
+    ASSERT_NE(recent, nullptr);
     emit recent->aboutToShow();
     QStringList entries;
     for (QAction* a : recent->actions())
@@ -494,15 +496,18 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
 
 TEST_F(ProjectFileTest, WindowsComeBackWhereTheyWere)
 {
+    form->PlaceAtStart();  // nothing kept yet: the middle of the primary screen
+    EXPECT_EQ(form->pos(), QGuiApplication::primaryScreen()->availableGeometry().center() - form->rect().center());
+
     form->setGeometry(120, 90, 700, 640);
     form->ShowProjectEditor();  // placed beside the main window, then moved by the user
     pipe->move(300, 200);
     const QRect mainPlace = form->geometry(), editorPlace = pipe->geometry();
-    Session().SaveGeometry();
+    ASSERT_TRUE(form->close());  // closing keeps the places
 
     NewEditors();
     form->setGeometry(0, 0, 300, 300);
-    EXPECT_TRUE(Session().RestoreGeometry());
+    form->PlaceAtStart();
     EXPECT_EQ(form->geometry(), mainPlace);
     EXPECT_EQ(pipe->geometry().topLeft(), editorPlace.topLeft());
     EXPECT_TRUE(pipe->property("placed").toBool());
