@@ -5,8 +5,8 @@
 // adds the path. Window state (the mouse, a pending picture save, whether the editors drive
 // the store, continuous redrawing) belongs to the window, not here.
 //
-// One store per process, `Params`, defined by the program (model/Store.cpp, library
-// `chord_store`); a loaded module uses the program's (docs/ARCHITECTURE.md, "Who owns what").
+// One store per process, `Params`: the program's (model/Store.cpp, exported by the
+// executable); a loaded module binds to it (docs/ARCHITECTURE.md, "Who owns what").
 // A test resets it with `Params = Parameters{}`.
 #include "PathScalars.h"
 #include "SceneTexture.h"
