@@ -56,7 +56,7 @@ QString ExactMillimetres(double value)
 } // namespace
 
 ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), textures_(textures)
+    : InputEditor(InputSection::Project, parent), textures_(textures)
 {
     setWindowTitle(tr("Редактирование проекта"));
     OpenPictureDialog = [](QWidget* owner, const QString& filter) {
@@ -143,7 +143,7 @@ void ProjectEditor::BuildPipeTab(QWidget* page)
         Opacity{Input::PipeOutOpacity, OpacityLabel()},
         Heading{tr("Внутренняя поверхность")},
         Opacity{Input::PipeInOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildMainPage(QWidget* page)
@@ -159,7 +159,7 @@ void ProjectEditor::BuildMainPage(QWidget* page)
         Check{Input::AcoustLineView, tr("Показать линии прозвучивания")},
         Heading{tr("Цвет и яркость линий")},
         Colour{Input::AcoustLineColour, Input::AcoustLineBrightness},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildWaveguidePage(QWidget* page)
@@ -184,7 +184,7 @@ void ProjectEditor::BuildWaveguidePage(QWidget* page)
         Check{Input::WTextureView, tr("Текстура волновода (использовать)")},
         TextureButton{&textureButtons_[IndexOf(SceneTexture::W)], "LoadWTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::W)], "WtextureFileNameStaticText", RowOf(SceneTexture::W).defaultFile},
         Opacity{Input::WOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildPiezoPage(QWidget* page)
@@ -199,7 +199,7 @@ void ProjectEditor::BuildPiezoPage(QWidget* page)
         Check{Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
         TextureButton{&textureButtons_[IndexOf(SceneTexture::PEP)], "BitBtn1", &textureLabels_[IndexOf(SceneTexture::PEP)], "PEPTextureStaticText", RowOf(SceneTexture::PEP).defaultFile},
         Opacity{Input::PEPOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildBracketPage(QWidget* page)
@@ -216,7 +216,7 @@ void ProjectEditor::BuildBracketPage(QWidget* page)
         Check{Input::ScTextureView, tr("Текстура скобы (использовать)")},
         TextureButton{&textureButtons_[IndexOf(SceneTexture::Scoba)], "ScobaLoadTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Scoba)], "ScobaFileNameStaticText", RowOf(SceneTexture::Scoba).defaultFile},
         Opacity{Input::ScOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildHousingPage(QWidget* page)
@@ -238,7 +238,7 @@ void ProjectEditor::BuildHousingPage(QWidget* page)
         Check{Input::LemoView, tr("Показать разъемы LEMO")},
         Spin{Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
         Spin{Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildReflectorTab(QWidget* page)
@@ -254,12 +254,12 @@ void ProjectEditor::BuildReflectorTab(QWidget* page)
         Check{Input::ReflTextureView, tr("Текстура отражателя (использовать)")},
         TextureButton{&textureButtons_[IndexOf(SceneTexture::Refl)], "LoadReflTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Refl)], "ReflTextureFileNameStaticText", RowOf(SceneTexture::Refl).defaultFile},
         Opacity{Input::ReflOpacity, OpacityLabel()},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void ProjectEditor::Edited(QObject* sender)
 {
-    if (auto* widget = qobject_cast<QWidget*>(sender)) inputs_.ReadOne(widget, values_);
+    ReadEdited(sender);
     // The chord cannot be longer than the pipe is wide; the field shows the clamped length.
     // Showing it is an edit of its own (the history sees it), which runs this once more,
     // nested; both runs leave the same result.
@@ -270,25 +270,10 @@ void ProjectEditor::Edited(QObject* sender)
     UpdateStore();
 }
 
-void ProjectEditor::UpdateStore()
+void ProjectEditor::DeriveStore()
 {
-    if (!drivesStore_) return;
     DeriveProjectStore(values_, Params);
     ShowRecommendations();
-    emit paramsChanged();
-}
-
-void ProjectEditor::SetDrivesStore(bool on)
-{
-    drivesStore_ = on;
-    UpdateStore();
-}
-
-void ProjectEditor::ShowInputs(const ProjectInputs& values)
-{
-    values_.TakeSection(InputSection::Project, values);
-    inputs_.Show(values_);
-    Edited(nullptr);
 }
 
 SpinEdit* ProjectEditor::SpinOf(Input input) const { return Control<SpinEdit>(input); }

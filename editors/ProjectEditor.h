@@ -4,7 +4,7 @@
 // inputs the editor holds, keeps the chord within the pipe, derives the parameter store
 // (which recomputes the sounding path) and shows the recommended chord and focus shift.
 // "Применить" puts a recommendation into its field.
-#include "InputWidgets.h"
+#include "InputEditor.h"
 #include "UserMessages.h"
 #include "model/SceneTexture.h"
 
@@ -31,41 +31,18 @@ class RadioGroup;
 class SpinEdit;
 class TextureBank;
 
-class ProjectEditor : public QWidget {
+class ProjectEditor : public InputEditor {
     Q_OBJECT
 public:
     // `textures` are the engine's, which the texture buttons load into; without them nothing loads.
     explicit ProjectEditor(TextureBank* textures, QWidget* parent = nullptr);
 
-    // The editor holds its inputs; the controls only show them. An edit of a control puts
-    // that control's value into the inputs, then the store is derived from the inputs.
-    ProjectInputs Inputs() const { return values_; }
-    // Takes the project editor's inputs of values, shows them and derives the store.
-    void ShowInputs(const ProjectInputs& values);
-    // The store from the held inputs (the recommendations follow), when the editor drives it.
-    void UpdateStore();
-    // Whether edits reach the store at once; the main window stops them while it is
-    // minimised and derives the store again when it comes back. Off until it is first asked.
-    void SetDrivesStore(bool on);
-    bool DrivesStore() const { return drivesStore_; }
-
-    const InputWidgets& Widgets() const { return inputs_; }
     // The drop-down of a material input (PipeMaterial, WMaterial) with its speeds.
     MaterialChoice* Choice(Input material) const;
-    // The control that shows input, as W; null when it is not this editor's or not a W.
-    template <class W = QWidget>
-    W* Control(Input input) const
-    {
-        return qobject_cast<W*>(inputs_.Widget(input));
-    }
 
     // "Применить": the field takes the recommended value as its label shows it.
     void ApplyRecommendedChord();
     void ApplyRecommendedShift();
-
-signals:
-    // The store took the controls' values or a new texture (a frame is due).
-    void paramsChanged();
 
 public:
     // A texture button: loads a picture the user picks; only a texture that loads replaces
@@ -108,8 +85,10 @@ private:
     void BuildHousingPage(QWidget* page);
     void BuildReflectorTab(QWidget* page);
     void ShowRecommendations();
-    // A control was edited (sender; null: none in particular).
-    void Edited(QObject* sender);
+    // Also keeps the chord within the pipe.
+    void Edited(QObject* sender) override;
+    // The project's part of the store; the recommendations follow.
+    void DeriveStore() override;
     SpinEdit* SpinOf(Input input) const;
 
     QLabel* RecomendLabel = nullptr;
@@ -123,10 +102,7 @@ private:
     std::array<FileNameLabel*, SceneTextureCount> textureLabels_{};
 
     TextureBank* textures_;
-    bool drivesStore_ = false;
     MaterialLibrary* materials_ = nullptr;
-    InputWidgets inputs_;
-    ProjectInputs values_;
     // The recommendations as shown, rounded to their fields' decimals; none when there is none.
     std::optional<double> recommendedChord_, recommendedShift_;
 };

@@ -22,7 +22,7 @@ QString ViewCaption(const PresetView& view) { return QString::fromStdString(tran
 
 } // namespace
 
-SceneEditor::SceneEditor(QWidget* parent) : QWidget(parent, Qt::Dialog)
+SceneEditor::SceneEditor(QWidget* parent) : InputEditor(InputSection::Scene, parent)
 {
     setWindowTitle(tr("Состояние сцены"));
     PageControl = new QTabWidget(this);
@@ -60,7 +60,7 @@ void SceneEditor::BuildAxesPage(QWidget* page)
         Check{Input::ArrowsView, tr("Показать стрелки на осях координат")},
         Spin{Input::ArrowD, {tr("Диаметр")}, Mm()},
         Spin{Input::ArrowL, {tr("Длина")}, Mm()},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void SceneEditor::BuildBackgroundPage(QWidget* page)
@@ -71,7 +71,7 @@ void SceneEditor::BuildBackgroundPage(QWidget* page)
         Colour{Input::BackColour, Input::BackBrightness},
         // There is no background texture; the button is there and does nothing.
         Button{&LoadWTextureBitBtn, "LoadWTextureBitBtn", tr("Загрузить текстуру"), false},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void SceneEditor::BuildGridsPage(QWidget* page)
@@ -88,7 +88,7 @@ void SceneEditor::BuildGridsPage(QWidget* page)
         Check{Input::NetYZView, tr("Показать сетку в плоскости Y,Z")},
         Heading{tr("Цвет линий сетки и яркость")},
         Colour{Input::NetColour, Input::NetBrightness},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
 }
 
 void SceneEditor::BuildViewsPage(QWidget* page)
@@ -105,7 +105,7 @@ void SceneEditor::BuildViewsPage(QWidget* page)
         Button{&BitBtn7, views[6].button, ViewCaption(views[6])},
         Setting{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", tr("Перерисовывать непрерывно"),
                 AppSettings::ContinuousRedraw()},
-    }, inputs_, [this](QObject* sender) { Edited(sender); });
+    }, inputs_, EditHandler());
     // A preference of the program kept from run to run, not part of a project.
     ContinuousRedrawCheckBox->setProperty("programSetting", true);
     connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, &AppSettings::SetContinuousRedraw);
@@ -114,32 +114,15 @@ void SceneEditor::BuildViewsPage(QWidget* page)
 
 void SceneEditor::Edited(QObject* sender)
 {
-    if (auto* widget = qobject_cast<QWidget*>(sender)) inputs_.ReadOne(widget, values_);
-    if (!drivesStore_) return;
+    ReadEdited(sender);
     // Angles only; scale and shifts stay as they are.
-    for (const PresetView& view : PresetViews())
-        if (sender && sender->objectName() == QLatin1String(view.button)) ApplyPresetView(view, Params);
+    if (DrivesStore())
+        for (const PresetView& view : PresetViews())
+            if (sender && sender->objectName() == QLatin1String(view.button)) ApplyPresetView(view, Params);
     UpdateStore();
 }
 
-void SceneEditor::UpdateStore()
-{
-    if (!drivesStore_) return;
-    DeriveSceneStore(values_, Params);
-    emit paramsChanged();
-}
-
-void SceneEditor::SetDrivesStore(bool on)
-{
-    drivesStore_ = on;
-    UpdateStore();
-}
+void SceneEditor::DeriveStore() { DeriveSceneStore(values_, Params); }
 
 bool SceneEditor::ContinuousRedraw() const { return ContinuousRedrawCheckBox->isChecked(); }
 
-void SceneEditor::ShowInputs(const ProjectInputs& values)
-{
-    values_.TakeSection(InputSection::Scene, values);
-    inputs_.Show(values_);
-    UpdateStore();
-}
