@@ -53,13 +53,13 @@ QString NoValueReason(const ReportRow& row, const PathReport& report)
     if (row.Key == "CriticalAngle" || row.Key == "CriticalMargin") {
         if (!(report.PipeSpeed > 0)) return DetailsWindow::tr("скорость звука в трубе не задана");
         return DetailsWindow::tr("скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): "
-                                "преломлённая волна есть при любом угле падения, критического угла нет")
+                                 "преломлённая волна есть при любом угле падения, критического угла нет")
             .arg(Number(report.PipeSpeed, 0), Number(report.WaveguideSpeed, 0));
     }
     return DetailsWindow::tr("для этой геометрии величины нет");
 }
 
-} // namespace
+}  // namespace
 
 const QString DetailsWindow::CsvFilter = "CSV (*.csv)";
 QString DetailsWindow::SpreadsheetFilter() { return tr("CSV для электронных таблиц (*.csv)"); }
@@ -71,15 +71,14 @@ struct DetailsWindow::Cell {
          QString toolTip = {})
         : row(row), column(column), span(span), text(std::move(text)), alignment(alignment), style(style),
           name(std::move(name)), toolTip(std::move(toolTip))
-    {
-    }
+    {}
     int row;
     int column;
     int span;
     QString text;
     Qt::Alignment alignment;
     Style style;
-    QString name; // objectName of a value, for finding it: the row's key
+    QString name;  // objectName of a value, for finding it: the row's key
     QString toolTip;
 };
 
@@ -115,9 +114,9 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(buttons);
 
     ChooseFile = [this](QString& fileName, QString& selectedFilter) {
-        const QString chosen = QFileDialog::getSaveFileName(this, tr("Сохранить детали"), fileName,
-                                                            CsvFilter + ";;" + SpreadsheetFilter() + ";;" + JsonFilter,
-                                                            &selectedFilter);
+        const QString chosen =
+            QFileDialog::getSaveFileName(this, tr("Сохранить детали"), fileName,
+                                         CsvFilter + ";;" + SpreadsheetFilter() + ";;" + JsonFilter, &selectedFilter);
         if (chosen.isEmpty()) return false;
         fileName = chosen;
         return true;
@@ -131,7 +130,7 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 void DetailsWindow::ForEachCell(const std::vector<ReportSection>& table,
-                               const std::function<void(const Cell&)>& visit) const
+                                const std::function<void(const Cell&)>& visit) const
 {
     int r = 0;
     for (const ReportSection& section : table) {
@@ -149,7 +148,9 @@ void DetailsWindow::ForEachCell(const std::vector<ReportSection>& table,
             const QString hint = ValueHint(row);
             auto head = [&] { visit({r, 0, 1, label, Qt::AlignLeft, Cell::Plain, {}, hint}); };
             auto value = [&](const QString& text, int column, Cell::Style style, const QString& name,
-                             const QString& toolTip) { visit({r, column, 1, text, Qt::AlignRight, style, name, toolTip}); };
+                             const QString& toolTip) {
+                visit({r, column, 1, text, Qt::AlignRight, style, name, toolTip});
+            };
             auto wide = [&](const QString& text, Cell::Style style) {
                 visit({r, 1, 4, text, Qt::AlignLeft, style, key, hint});
             };
@@ -172,7 +173,8 @@ void DetailsWindow::ForEachCell(const std::vector<ReportSection>& table,
                 head();
                 wide(QString::fromStdString(FlagText(row.Flag)), row.Flag ? Cell::Good : Cell::Warning);
                 break;
-            case ReportRow::Kind::List: continue; // the reasons stand above the table, where they can wrap
+            case ReportRow::Kind::List:
+                continue;  // the reasons stand above the table, where they can wrap
             case ReportRow::Kind::None:
                 head();
                 value(QString::fromUtf8(NoValueText), 1, Cell::Plain, key,
@@ -193,7 +195,7 @@ void DetailsWindow::Rebuild(const std::vector<ReportSection>& table)
     auto* grid = new QGridLayout(content);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(3);
-    grid->setContentsMargins(0, 0, 0, 0); // in line with the reasons above
+    grid->setContentsMargins(0, 0, 0, 0);  // in line with the reasons above
     cells_.clear();
     int lastRow = 0;
     ForEachCell(table, [&](const Cell& c) {
@@ -242,7 +244,8 @@ void DetailsWindow::ShowReport(const PathReport& report)
 
 DesignRecord DetailsWindow::Record() const
 {
-    DesignRecord record = MakeDesignRecord(Params, ProjectFile ? QDir::toNativeSeparators(ProjectFile()).toStdString() : "");
+    DesignRecord record =
+        MakeDesignRecord(Params, ProjectFile ? QDir::toNativeSeparators(ProjectFile()).toStdString() : "");
     record.Path = report_;
     return record;
 }
@@ -273,7 +276,9 @@ void DetailsWindow::SaveButtonClick()
         fileName += format == ReportFormat::Json ? ".json" : ".csv";
 
     fileName_ = fileName;
-    filter_ = format == ReportFormat::Json ? JsonFilter : format == ReportFormat::SpreadsheetCsv ? SpreadsheetFilter() : CsvFilter;
+    filter_ = format == ReportFormat::Json       ? JsonFilter
+        : format == ReportFormat::SpreadsheetCsv ? SpreadsheetFilter()
+                                                 : CsvFilter;
     SaveReport(fileName, format);
 }
 
@@ -298,7 +303,7 @@ PathStateNote::PathStateNote(QWidget* parent) : QLabel(parent)
 
 void PathStateNote::ShowReport(const PathReport& report)
 {
-    if (report.PathValid == pathValid_ && report.Faults == faults_) return; // runs every frame
+    if (report.PathValid == pathValid_ && report.Faults == faults_) return;  // runs every frame
     pathValid_ = report.PathValid;
     faults_ = report.Faults;
     setToolTip(FaultList(report));

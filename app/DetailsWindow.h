@@ -65,7 +65,7 @@ private:
     PathReport report_;
     bool shown_ = false;
     QScrollArea* scroll_ = nullptr;
-    QLabel* faults_ = nullptr; // every reason the path fails, one a line
+    QLabel* faults_ = nullptr;  // every reason the path fails, one a line
     std::vector<QLabel*> cells_;
     QString fileName_;
     QString filter_;

@@ -59,8 +59,8 @@ void DrawPanel::wheelEvent(QWheelEvent* event)
 
 void DrawPanel::keyPressEvent(QKeyEvent* event)
 {
-    const bool menuKey = event->key() == Qt::Key_Menu ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    const bool menuKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menuKey) {
         PopupAt(mapToGlobal(rect().center()));
         return;

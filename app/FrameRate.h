@@ -19,8 +19,8 @@ public:
     explicit FrameRateMeter(TickSource ticks = SystemTickCount) : ticks_(std::move(ticks)) {}
 
     int32_t FrameCount = 0;  // frames since the last rate update
-    float FrameRate = 0;     // frames per second
-    uint32_t LastTick = 0;   // tick of the last rate update
+    float FrameRate = 0;  // frames per second
+    uint32_t LastTick = 0;  // tick of the last rate update
 
     // Recomputes the rate once more than a second has passed since LastTick.
     void UpdateRate();

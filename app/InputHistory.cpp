@@ -1,7 +1,7 @@
 #include "InputHistory.h"
 
-#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
+#include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
 #include "model/SceneTexture.h"
 
@@ -80,7 +80,8 @@ private:
 };
 
 InputHistory::InputHistory(QObject* parent)
-    : QObject(parent), stack_(new QUndoStack(this)), undo_(new QAction(UndoText(), this)), redo_(new QAction(RedoText(), this))
+    : QObject(parent), stack_(new QUndoStack(this)), undo_(new QAction(UndoText(), this)),
+      redo_(new QAction(RedoText(), this))
 {
     undo_->setObjectName("UndoAction");
     redo_->setObjectName("RedoAction");
@@ -95,10 +96,12 @@ InputHistory::InputHistory(QObject* parent)
     connect(redo_, &QAction::triggered, this, &InputHistory::Redo);
     connect(stack_, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
     connect(stack_, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
-    connect(stack_, &QUndoStack::undoTextChanged, this,
-            [this](const QString& text) { undo_->setText(text.isEmpty() ? UndoText() : UndoText() + QStringLiteral(": ") + text); });
-    connect(stack_, &QUndoStack::redoTextChanged, this,
-            [this](const QString& text) { redo_->setText(text.isEmpty() ? RedoText() : RedoText() + QStringLiteral(": ") + text); });
+    connect(stack_, &QUndoStack::undoTextChanged, this, [this](const QString& text) {
+        undo_->setText(text.isEmpty() ? UndoText() : UndoText() + QStringLiteral(": ") + text);
+    });
+    connect(stack_, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
+        redo_->setText(text.isEmpty() ? RedoText() : RedoText() + QStringLiteral(": ") + text);
+    });
     if (qApp) {
         connect(qApp, &QApplication::focusChanged, this, &InputHistory::EndRun);
         // A spin edit's text would take Ctrl+Z for itself.
@@ -126,8 +129,10 @@ void InputHistory::Attach(ProjectControls* controls, ProjectEditor* pipe, SceneE
         connect(controls_, &ProjectControls::Edited, this, &InputHistory::EditSeen);
         for (const InputWidgets* editor : {&pipe_->Widgets(), &scene_->Widgets()}) {
             for (const auto& [input, widget] : editor->All()) {
-                if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) connect(spin, &QAbstractSpinBox::editingFinished, this, &InputHistory::EndRun);
-                else if (auto* slider = qobject_cast<QSlider*>(widget)) connect(slider, &QSlider::sliderReleased, this, &InputHistory::EndRun);
+                if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+                    connect(spin, &QAbstractSpinBox::editingFinished, this, &InputHistory::EndRun);
+                else if (auto* slider = qobject_cast<QSlider*>(widget))
+                    connect(slider, &QSlider::sliderReleased, this, &InputHistory::EndRun);
             }
         }
     } else {
@@ -228,9 +233,10 @@ QString InputHistory::Describe(const InputsState& before, const InputsState& aft
     if (cause == NoCause || !pipe_ || !scene_) return {};
     if (cause < FirstTexture) {
         const auto input = static_cast<Input>(cause);
-        const InputWidgets& editor = EntryOf(input).section == InputSection::Project ? pipe_->Widgets() : scene_->Widgets();
-        return QStringLiteral("%1 %2 → %3").arg(editor.Name(input), editor.ValueText(input, before.inputs),
-                                                 editor.ValueText(input, after.inputs));
+        const InputWidgets& editor =
+            EntryOf(input).section == InputSection::Project ? pipe_->Widgets() : scene_->Widgets();
+        return QStringLiteral("%1 %2 → %3")
+            .arg(editor.Name(input), editor.ValueText(input, before.inputs), editor.ValueText(input, after.inputs));
     }
     const SceneTextureRow& row = SceneTextureRows[static_cast<std::size_t>(cause - FirstTexture)];
     const QString key = QString::fromLatin1(row.key);
@@ -238,7 +244,8 @@ QString InputHistory::Describe(const InputsState& before, const InputsState& aft
         const QString path = state.textures.value(key);
         return path.isEmpty() ? QString::fromLatin1(row.defaultFile) : QFileInfo(path).fileName();
     };
-    return QStringLiteral("%1 %2 → %3").arg(QString::fromStdString(translate("SceneTexture", row.name)), file(before), file(after));
+    return QStringLiteral("%1 %2 → %3")
+        .arg(QString::fromStdString(translate("SceneTexture", row.name)), file(before), file(after));
 }
 
 bool InputHistory::InEditors(const QObject* object) const

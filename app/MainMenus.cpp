@@ -44,7 +44,9 @@ BuiltMenus BuildMenus(const std::vector<MenuEntry>& entries, QMenuBar* bar, QMen
             if (entry.name) submenu->setObjectName(entry.name);
             menu->addAction(submenu->menuAction());
             built.submenus.insert(submenu->objectName(), submenu);
-            if (entry.fill) QObject::connect(submenu, &QMenu::aboutToShow, submenu, [submenu, fill = entry.fill] { fill(*submenu); });
+            if (entry.fill)
+                QObject::connect(submenu, &QMenu::aboutToShow, submenu,
+                                 [submenu, fill = entry.fill] { fill(*submenu); });
             action = submenu->menuAction();
             break;
         }

@@ -18,10 +18,10 @@ struct MenuEntry {
     QString menu;  // the menu bar's menu it is in ("Файл"); empty: an entry on the menu bar itself
     QString text;
     QString keys;  // a shortcut that works in every window of the program; empty: none
-    const char* name = nullptr;   // object name, for automation and tests
-    bool inPicture = false;       // also in the drawing panel's menu, after the panel's own entries
-    bool needsProject = false;    // works on the project's editors
-    std::function<void()> run;    // for a command
+    const char* name = nullptr;  // object name, for automation and tests
+    bool inPicture = false;  // also in the drawing panel's menu, after the panel's own entries
+    bool needsProject = false;  // works on the project's editors
+    std::function<void()> run;  // for a command
     std::function<void(QMenu&)> fill = {};  // for a submenu whose entries change: fills it each time it opens
 };
 

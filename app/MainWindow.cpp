@@ -1,21 +1,22 @@
 #include "MainWindow.h"
 
-#include "engine/Camera.h"
-#include "platform/qt/DataFolder.h"
 #include "AccessKeys.h"
 #include "DetailsWindow.h"
 #include "DrawPanel.h"
 #include "LanguageMenu.h"
 #include "MainMenus.h"
 #include "SensitivityWindow.h"
-#include "engine/OverlayText.h"
-#include "engine/ScenePicture.h"
-#include "editors/ProjectEditor.h"
-#include "editors/SceneEditor.h"
-#include "materials/MaterialLibrary.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
+
+#include "editors/ProjectEditor.h"
+#include "editors/SceneEditor.h"
+#include "engine/Camera.h"
+#include "engine/OverlayText.h"
+#include "engine/ScenePicture.h"
+#include "materials/MaterialLibrary.h"
 #include "model/Params.h"
+#include "platform/qt/DataFolder.h"
 #include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
@@ -54,15 +55,16 @@ QIcon MagnifierIcon()
 }  // namespace
 
 MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
-    : QMainWindow(parent),
-      loop_(std::move(createDevice)),
+    : QMainWindow(parent), loop_(std::move(createDevice)),
       exporter_(QtPictureExportDialogs(this), std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame)),
-      modelExporter_(QtPictureExportDialogs(this), std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame),
-                     ShownTextureImage, &loop_.Textures().Textures(),
-                     [this] { return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()}; },
-                     [this] { return project_->FileName(); }),
-      pdfExport_(this),
-      messages_(std::make_shared<MessageBoxes>(this))
+      modelExporter_(
+          QtPictureExportDialogs(this), std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame),
+          ShownTextureImage, &loop_.Textures().Textures(),
+          [this] {
+              return SceneView{BuildWorldMatrix(Params), drawPanel_->width(), drawPanel_->height()};
+          },
+          [this] { return project_->FileName(); }),
+      pdfExport_(this), messages_(std::make_shared<MessageBoxes>(this))
 {
     setObjectName("MainForm");
     project_ = new ProjectSession(*this, QtProjectDialogs(this), std::make_shared<MessageBoxes>(this));
@@ -103,11 +105,10 @@ MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
         ApplyWheel(delta);
         RequestFrame();
     });
-    connect(drawPanel_, &DrawPanel::viewKey, this,
-            [this](int key, Qt::KeyboardModifiers modifiers, bool& handled) {
-                handled = ApplyViewKey(key, modifiers.testFlag(Qt::ControlModifier));
-                if (handled) RequestFrame();
-            });
+    connect(drawPanel_, &DrawPanel::viewKey, this, [this](int key, Qt::KeyboardModifiers modifiers, bool& handled) {
+        handled = ApplyViewKey(key, modifiers.testFlag(Qt::ControlModifier));
+        if (handled) RequestFrame();
+    });
     connect(drawPanel_, &DrawPanel::resized, this, &MainWindow::RequestFrame);
     connect(drawPanel_->SaveToFileMenu(), &QAction::triggered, this, &MainWindow::SaveToFileMenuClick);
     connect(drawPanel_->InitialViewMenu(), &QAction::triggered, this, [this] {
@@ -162,9 +163,10 @@ void MainWindow::BuildToolbar()
     };
     connect(addButton("SpeedButton3", tr("Сцена"), tr("Система координат")), &QToolButton::clicked, this,
             &MainWindow::ShowSceneEditor);
-    connect(addButton("SpeedButton2", tr("Проект"), tr("Труба")), &QToolButton::clicked, this, &MainWindow::ShowProjectEditor);
-    connect(addButton("DetailsButton", tr("Детали"), tr("Углы, точки и направления пути звука")), &QToolButton::clicked, this,
-            &MainWindow::ShowDetails);
+    connect(addButton("SpeedButton2", tr("Проект"), tr("Труба")), &QToolButton::clicked, this,
+            &MainWindow::ShowProjectEditor);
+    connect(addButton("DetailsButton", tr("Детали"), tr("Углы, точки и направления пути звука")), &QToolButton::clicked,
+            this, &MainWindow::ShowDetails);
     connect(addButton("SensitivityButton", tr("Чувствительность"), tr("Промах луча при других скоростях звука")),
             &QToolButton::clicked, this, &MainWindow::ShowSensitivity);
     toolbar->addSeparator();
@@ -173,7 +175,8 @@ void MainWindow::BuildToolbar()
     scale->setIcon(MagnifierIcon());
     scale->setToolButtonStyle(Qt::ToolButtonIconOnly);
     modeButtons_[static_cast<int>(ViewOperation::Scale)] = scale;
-    modeButtons_[static_cast<int>(ViewOperation::MoveZ)] = addButton("MoveZSpeedButton", tr("Сдвиг Z"), tr("Тяни картинку мышкой"));
+    modeButtons_[static_cast<int>(ViewOperation::MoveZ)] =
+        addButton("MoveZSpeedButton", tr("Сдвиг Z"), tr("Тяни картинку мышкой"));
     modeButtons_[static_cast<int>(ViewOperation::RotateXY)] = addButton("RotateXY_SpeedButton", "X,Y", tr("Поворот X"));
     modeButtons_[static_cast<int>(ViewOperation::RotateZ)] = addButton("RotateZ_SpeedButton", " Z", tr("Поворот X"));
     for (int i = 0; i < 4; ++i) {
@@ -188,16 +191,39 @@ void MainWindow::BuildMenus()
     using Kind = MenuEntry::Kind;
     const QString file = tr("Файл");
     const std::vector<MenuEntry> entries{
-        {Kind::Command, file, tr("Новый проект"), "Ctrl+N", nullptr, false, true, [this] { project_->NewProjectMenuClick(); }},
-        {Kind::Command, file, tr("Загрузить проект..."), "Ctrl+O", nullptr, false, true, [this] { project_->LoadProjectMenuClick(); }},
-        {Kind::Command, file, tr("Сохранить проект"), "Ctrl+S", nullptr, false, true, [this] { project_->SaveProjectMenuClick(); }},
+        {Kind::Command, file, tr("Новый проект"), "Ctrl+N", nullptr, false, true,
+         [this] { project_->NewProjectMenuClick(); }},
+        {Kind::Command, file, tr("Загрузить проект..."), "Ctrl+O", nullptr, false, true,
+         [this] { project_->LoadProjectMenuClick(); }},
+        {Kind::Command, file, tr("Сохранить проект"), "Ctrl+S", nullptr, false, true,
+         [this] { project_->SaveProjectMenuClick(); }},
         {Kind::Command, file, tr("Сохранить проект как..."), "Ctrl+Shift+S", nullptr, false, true,
          [this] { project_->SaveProjectAsMenuClick(); }},
-        {Kind::Submenu, file, tr("Последние проекты"), {}, "RecentProjectsMenu", false, true, {},
+        {Kind::Submenu,
+         file,
+         tr("Последние проекты"),
+         {},
+         "RecentProjectsMenu",
+         false,
+         true,
+         {},
          [this](QMenu& menu) { project_->FillRecentMenu(menu); }},
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
-        {Kind::Command, file, tr("Экспорт в STEP..."), {}, "ExportStepMenu", true, false, [this] { modelExporter_.ExportStepMenuClick(); }},
-        {Kind::Command, file, tr("Экспорт сцены в glTF..."), {}, "ExportGltfMenu", true, false,
+        {Kind::Command,
+         file,
+         tr("Экспорт в STEP..."),
+         {},
+         "ExportStepMenu",
+         true,
+         false,
+         [this] { modelExporter_.ExportStepMenuClick(); }},
+        {Kind::Command,
+         file,
+         tr("Экспорт сцены в glTF..."),
+         {},
+         "ExportGltfMenu",
+         true,
+         false,
          [this] { modelExporter_.ExportGltfMenuClick(); }},
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
         {Kind::Command, file, tr("Отчёт в PDF..."), {}, "ReportPdfAction", false, false, [this] { ReportPdfClick(); }},
@@ -222,7 +248,8 @@ void MainWindow::BuildStatusBar()
     bar->setSizeGripEnabled(false);
 
     const int widths[4] = {100, 200, 150, 50};
-    const QString texts[4] = {tr("Масштаб 1.000"), tr("RoX=200 RotY=200 RotZ=200 (град)"), QString(), QStringLiteral("FPS= xx")};
+    const QString texts[4] = {tr("Масштаб 1.000"), tr("RoX=200 RotY=200 RotZ=200 (град)"), QString(),
+                              QStringLiteral("FPS= xx")};
     for (int i = 0; i < 4; ++i) {
         statusPanels_[i] = new StatusPanel(texts[i], widths[i], WidestStatusText(i), bar);
         bar->addWidget(statusPanels_[i], i == 3 ? 1 : 0);
@@ -268,8 +295,10 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
     places_.SetEditors(projectEditor, sceneEditor);
     SetEditorsDriveStore();
     // Without continuous redrawing, a change in an editor is what asks for a frame.
-    if (projectEditor) connect(projectEditor, &ProjectEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
-    if (sceneEditor) connect(sceneEditor, &SceneEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
+    if (projectEditor)
+        connect(projectEditor, &ProjectEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
+    if (sceneEditor)
+        connect(sceneEditor, &SceneEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
 }
 
 QString MainWindow::StatusText(int panel) const { return statusPanels_[panel]->text(); }
@@ -421,7 +450,8 @@ void MainWindow::ChooseViewOperation(ViewOperation sender)
 
 void MainWindow::DrawPanelMouseMove(Qt::MouseButtons buttons, int x, int y)
 {
-    ApplyMouseMove(viewOperations_, pointer_, buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), x, y);
+    ApplyMouseMove(viewOperations_, pointer_, buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), x,
+                   y);
     if (buttons & (Qt::LeftButton | Qt::RightButton)) RequestFrame();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The main window: toolbar, drawing panel, status bar and menus; owns the frame loop and
 // decides when frames are drawn (activation, minimise, restore).
-#include "engine/FrameLoop.h"
 #include "FrameRate.h"
 #include "ModelExport.h"
 #include "PictureExport.h"
 #include "ProjectSession.h"
 #include "ReportPdfExport.h"
 #include "WindowPlaces.h"
+
+#include "engine/FrameLoop.h"
 #include "engine/ViewNavigation.h"
 
 #include <QList>
@@ -109,8 +110,8 @@ private:
     DetailsWindow* detailsWindow_ = nullptr;
     SensitivityWindow* sensitivityWindow_ = nullptr;
     PathStateNote* pathStateNote_ = nullptr;
-    QTimer* idleTimer_ = nullptr;      // zero-interval: the idle pass
-    QTimer* retryTimer_ = nullptr;     // a lost device is asked again later
+    QTimer* idleTimer_ = nullptr;  // zero-interval: the idle pass
+    QTimer* retryTimer_ = nullptr;  // a lost device is asked again later
     bool minimized_ = false;
     bool editorsDriveStore_ = false;  // until the program is first active
     bool errorShown_ = false;

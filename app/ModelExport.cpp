@@ -1,9 +1,9 @@
 #include "ModelExport.h"
 
-#include "files/SafeWrite.h"
-#include "export/StepExport.h"
-#include "model/Params.h"
 #include "engine/TextureBank.h"
+#include "export/StepExport.h"
+#include "files/SafeWrite.h"
+#include "model/Params.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,8 +22,8 @@ std::optional<QString> ModelExporter::ChooseFile(const Kind& kind)
     SaveDialogRequest request;
     request.title = kind.title;
     request.fileName = !kind.last->fileName.isEmpty() && kind.last->project == project ? kind.last->fileName
-                       : project.isEmpty()                                          ? QCoreApplication::translate("ModelExport", "Без имени")
-                                                                                    : QFileInfo(project).completeBaseName();
+        : project.isEmpty() ? QCoreApplication::translate("ModelExport", "Без имени")
+                            : QFileInfo(project).completeBaseName();
     request.filters = QStringList{kind.filter};
     SaveDialogAnswer answer;
     if (!dialogs_.chooseFile || !dialogs_.chooseFile(request, answer)) return std::nullopt;
@@ -46,8 +46,10 @@ void ModelExporter::Report(const QString& fileName, const QString& failure)
 
 void ModelExporter::ExportStepMenuClick()
 {
-    const auto fileName = ChooseFile({QCoreApplication::translate("ModelExport", "Экспорт в STEP"), QStringLiteral("STEP (*.step *.stp)"),
-                                      {QStringLiteral(".step"), QStringLiteral(".stp")}, &step_});
+    const auto fileName = ChooseFile({QCoreApplication::translate("ModelExport", "Экспорт в STEP"),
+                                      QStringLiteral("STEP (*.step *.stp)"),
+                                      {QStringLiteral(".step"), QStringLiteral(".stp")},
+                                      &step_});
     if (!fileName) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
@@ -58,12 +60,14 @@ void ModelExporter::ExportStepMenuClick()
 
 void ModelExporter::ExportGltfMenuClick()
 {
-    const auto fileName =
-        ChooseFile({QCoreApplication::translate("ModelExport", "Экспорт сцены в glTF"), QStringLiteral("glTF (*.glb *.gltf)"),
-                    {QStringLiteral(".glb"), QStringLiteral(".gltf")}, &gltf_});
+    const auto fileName = ChooseFile({QCoreApplication::translate("ModelExport", "Экспорт сцены в glTF"),
+                                      QStringLiteral("glTF (*.glb *.gltf)"),
+                                      {QStringLiteral(".glb"), QStringLiteral(".gltf")},
+                                      &gltf_});
     if (!fileName) return;
     QString error;
     const std::optional<SceneView> view = view_ ? std::optional(view_()) : std::nullopt;
-    const bool written = ExportScene(*RecordScene(textures_ ? *textures_ : SceneTextures{}), images_, *fileName, error, view ? &*view : nullptr);
+    const bool written = ExportScene(*RecordScene(textures_ ? *textures_ : SceneTextures{}), images_, *fileName, error,
+                                     view ? &*view : nullptr);
     Report(*fileName, written ? QString() : CannotWriteFile(*fileName, error));
 }

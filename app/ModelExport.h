@@ -3,6 +3,7 @@
 // it at once and confirms it or says why it could not. The file dialog is that of the picture
 // export; it and the messages are injected so the flow runs without modal loops in tests.
 #include "PictureExport.h"
+
 #include "export/gltf/GltfExport.h"
 
 // The picture a texture of the program shows: an OpenGL texture keeps it, a recorded one
@@ -19,8 +20,7 @@ public:
                   std::function<QString()> project = {})
         : dialogs_(std::move(dialogs)), messages_(std::move(messages)), images_(std::move(images)), textures_(textures),
           view_(std::move(view)), project_(std::move(project))
-    {
-    }
+    {}
 
     // The parts as STEP solids, from the parameter store as it stands.
     void ExportStepMenuClick();

@@ -1,6 +1,7 @@
 #include "PictureExport.h"
 
 #include "PictureSizeBox.h"
+
 #include "engine/ScenePicture.h"
 #include "files/SafeWrite.h"
 #include "project/AppSettings.h"
@@ -53,14 +54,14 @@ QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
     SaveDialogRequest request;
     request.title = QCoreApplication::translate("PictureExport", "Сохранить картинку в файл");
     request.fileName = dialogFileName_;
-    request.filters = QStringList{QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("*.jpg (*.jpg)"),
-                                  QStringLiteral("*.png (*.png)"), QStringLiteral("*.dib (*.dib)"),
-                                  QStringLiteral("*.tga (*.tga)")};
+    request.filters =
+        QStringList{QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("*.jpg (*.jpg)"), QStringLiteral("*.png (*.png)"),
+                    QStringLiteral("*.dib (*.dib)"), QStringLiteral("*.tga (*.tga)")};
     request.filterIndex = filterIndex_;
     request.maxPictureSide = maxSide;
     request.pictureSize = chosenHeight_ > 0 && defaultSize.height() > 0
-                              ? DefaultPictureSize(defaultSize, chosenHeight_, maxSide)
-                              : defaultSize;
+        ? DefaultPictureSize(defaultSize, chosenHeight_, maxSide)
+        : defaultSize;
 
     SaveDialogAnswer answer;
     if (dialogs_.chooseFile && dialogs_.chooseFile(request, answer)) {
@@ -69,7 +70,8 @@ QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
         const auto type = PictureFileTypeForFilter(answer.filterIndex);
         const QString finalName = type ? ReplaceExtension(answer.fileName, type->extension) : answer.fileName;
         // Replacing a file needs the user's word; "no" leaves everything as a cancel does.
-        const bool declined = type && QFileInfo::exists(finalName) && !messages_->Confirm(ReplaceFileQuestion(finalName));
+        const bool declined =
+            type && QFileInfo::exists(finalName) && !messages_->Confirm(ReplaceFileQuestion(finalName));
         if (!declined) {
             dialogFileName_ = answer.fileName;
             filterIndex_ = answer.filterIndex;

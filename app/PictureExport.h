@@ -12,7 +12,6 @@
 #include "engine/PictureFile.h"
 
 #include <QImage>
-
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -41,10 +40,10 @@ QString ReplaceFileQuestion(const QString& fileName);
 // What the save dialog shows, and the state it keeps from one run to the next.
 struct SaveDialogRequest {
     QString title;
-    QString fileName;     // proposed name: the last chosen one, "NoName" at first
+    QString fileName;  // proposed name: the last chosen one, "NoName" at first
     QStringList filters;  // Qt name filters, in the order of the filter index
     int filterIndex = 1;  // selected entry, 1 for the first
-    QSize pictureSize;    // proposed size of the picture, in the panel's proportions; empty: no picture
+    QSize pictureSize;  // proposed size of the picture, in the panel's proportions; empty: no picture
     int maxPictureSide = 0;
 };
 struct SaveDialogAnswer {
@@ -63,8 +62,7 @@ public:
     // The confirmation and the errors come after a frame: messages should post them.
     PictureExporter(PictureExportDialogs dialogs, std::shared_ptr<UserMessages> messages)
         : dialogs_(std::move(dialogs)), messages_(std::move(messages))
-    {
-    }
+    {}
 
     // Context-menu entry "Сохранить в файл". Runs the save dialog, proposing defaultSize (or
     // the last chosen height in the panel's proportions) up to maxSide; when a file is chosen,

@@ -1,22 +1,23 @@
 #include "ProjectSession.h"
 
 #include "InputHistory.h"
-#include "engine/ViewNavigation.h"
-#include "editors/ProjectEditor.h"
+
 #include "editors/ProjectControls.h"
+#include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
+#include "engine/ViewNavigation.h"
 #include "model/Params.h"
+#include "model/SceneTexture.h"
 #include "project/AppSettings.h"
 #include "project/ProjectLoad.h"
-#include "model/SceneTexture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QEvent>
 
 #include <utility>
 
@@ -99,8 +100,7 @@ QString SaveChangesQuestion(const QString& projectName)
 ProjectSession::ProjectSession(QWidget& window, ProjectDialogs dialogs, std::shared_ptr<UserMessages> messages)
     : QObject(&window), window_(window), dialogs_(std::move(dialogs)), messages_(std::move(messages)),
       history_(new InputHistory(this))
-{
-}
+{}
 
 ProjectSession::~ProjectSession() = default;
 
@@ -138,7 +138,8 @@ void ProjectSession::FillRecentMenu(QMenu& menu)
             missing << fileName;
             continue;
         }
-        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(fileName)));
+        QAction* action =
+            menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(fileName)));
         connect(action, &QAction::triggered, this, [this, fileName] { RecentProjectClick(fileName); });
     }
     if (!missing.isEmpty()) {
@@ -262,7 +263,8 @@ void ProjectSession::NewProjectMenuClick()
 void ProjectSession::LoadProjectMenuClick()
 {
     if (!controls_ || !MaybeSave()) return;
-    const QString folder = fileName_.isEmpty() ? AppSettings::LastFolder(ProjectDialog) : QFileInfo(fileName_).absolutePath();
+    const QString folder =
+        fileName_.isEmpty() ? AppSettings::LastFolder(ProjectDialog) : QFileInfo(fileName_).absolutePath();
     const QString fileName = dialogs_.chooseOpenFile(folder);
     if (!fileName.isEmpty()) OpenProject(fileName);
 }
@@ -289,7 +291,8 @@ bool ProjectSession::SaveProjectAsMenuClick()
     QString proposed = fileName_;
     if (proposed.isEmpty()) {
         const QString folder = AppSettings::LastFolder(ProjectDialog);
-        proposed = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(Untitled() + QLatin1String(ProjectFormat::Extension));
+        proposed = QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                       .filePath(Untitled() + QLatin1String(ProjectFormat::Extension));
     }
     const QString chosen = dialogs_.chooseSaveFile(proposed);
     return !chosen.isEmpty() && SaveTo(WithProjectExtension(chosen));
@@ -311,9 +314,12 @@ bool ProjectSession::MaybeSave()
 {
     if (!modified_) return true;
     switch (messages_->AskSaveChanges(SaveChangesQuestion(ProjectName()))) {
-    case SaveChoice::Save: return SaveProjectMenuClick();
-    case SaveChoice::Discard: return true;
-    case SaveChoice::Cancel: break;
+    case SaveChoice::Save:
+        return SaveProjectMenuClick();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
     }
     return false;
 }

@@ -10,7 +10,8 @@
 ReportPdfExport::ReportPdfExport(QWidget* parent)
 {
     ChooseFile = [parent](QString& fileName) {
-        const QString chosen = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ReportPdfExport", "Отчёт в PDF"), fileName, "PDF (*.pdf)");
+        const QString chosen = QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("ReportPdfExport", "Отчёт в PDF"), fileName, "PDF (*.pdf)");
         if (chosen.isEmpty()) return false;
         fileName = chosen;
         return true;

@@ -1,6 +1,7 @@
 #include "RunProgram.h"
 
 #include "MainWindow.h"
+
 #include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
 #include "engine/DisplayLoss.h"
@@ -35,7 +36,9 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     auto mainForm = std::make_unique<MainWindow>(FrameLoop::OpenGL());
     if (!mainForm->Start()) {
         if (!PlatformShowsWindows()) {
-            PrintStartFailure(QCoreApplication::translate("RunProgram", "нет OpenGL, а платформа «%1» не показывает окон").arg(app.platformName()));
+            PrintStartFailure(
+                QCoreApplication::translate("RunProgram", "нет OpenGL, а платформа «%1» не показывает окон")
+                    .arg(app.platformName()));
             return 1;
         }
         PassStartMessages();
@@ -64,11 +67,12 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
         box->setWindowModality(Qt::NonModal);
         box->setAttribute(Qt::WA_DeleteOnClose);
         auto once = std::make_shared<QMetaObject::Connection>();
-        *once = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, box, [box, once](Qt::ApplicationState state) {
-            if (state != Qt::ApplicationActive) return;
-            QObject::disconnect(*once);
-            box->show();
-        });
+        *once = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, box,
+                                 [box, once](Qt::ApplicationState state) {
+                                     if (state != Qt::ApplicationActive) return;
+                                     QObject::disconnect(*once);
+                                     box->show();
+                                 });
     }
     const int result = app.exec();
 

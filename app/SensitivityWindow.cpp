@@ -5,8 +5,8 @@
 #include "report/SweepWriters.h"
 
 #include <QAreaSeries>
-#include <QChart>
 #include <QBuffer>
+#include <QChart>
 #include <QChartView>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -20,8 +20,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgGenerator>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +54,8 @@ QString FaultList(const std::vector<PathFault>& faults)
 // "от −2,31 до +2,10 %", or the one end there is.
 QString RangeWords(const ToleratedRange& range)
 {
-    if (range.Low && range.High) return SensitivityWindow::tr("от %1 до %2 %").arg(Signed(*range.Low, 2), Signed(*range.High, 2));
+    if (range.Low && range.High)
+        return SensitivityWindow::tr("от %1 до %2 %").arg(Signed(*range.Low, 2), Signed(*range.High, 2));
     if (range.High) return SensitivityWindow::tr("до %1 %").arg(Signed(*range.High, 2));
     if (range.Low) return SensitivityWindow::tr("от %1 %").arg(Signed(*range.Low, 2));
     return SensitivityWindow::tr("при любом изменении");
@@ -72,7 +73,7 @@ QDoubleSpinBox* PercentSpin(QWidget* parent, const char* name, double value)
     return spin;
 }
 
-} // namespace
+}  // namespace
 
 SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -202,7 +203,8 @@ SensitivityWindow::Plot SensitivityWindow::MakePlot(const QString& changeTitle, 
     plot.chart->addAxis(plot.changeAxis, Qt::AlignBottom);
     plot.chart->addAxis(plot.missAxis, Qt::AlignLeft);
     plot.chart->addAxis(plot.angleAxis, Qt::AlignRight);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(plot.tolerance), static_cast<QAbstractSeries*>(plot.miss)}) {
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(plot.tolerance), static_cast<QAbstractSeries*>(plot.miss)}) {
         series->attachAxis(plot.changeAxis);
         series->attachAxis(plot.missAxis);
     }
@@ -217,7 +219,7 @@ SensitivityWindow::Plot SensitivityWindow::MakePlot(const QString& changeTitle, 
 
 void SensitivityWindow::ShowDesign(const SensitivityDesign& design)
 {
-    if (shown_ && design == design_) return; // runs every frame
+    if (shown_ && design == design_) return;  // runs every frame
     const bool reflectorChanged = !shown_ || design.ReflectorRadius != design_.ReflectorRadius;
     design_ = design;
     shown_ = true;
@@ -227,7 +229,7 @@ void SensitivityWindow::ShowDesign(const SensitivityDesign& design)
     faults_->setText(reasons.isEmpty() && !design.Valid ? tr("Нет пути звука при расчётных скоростях") : reasons);
     faults_->setVisible(!design.Valid || !reasons.isEmpty());
     nominal_->setText(design.Valid ? tr("Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; "
-                                       "I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.")
+                                        "I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.")
                                          .arg(Number(design.PipeSpeed, 1), Number(design.WaveguideSpeed, 1),
                                               Number(design.IncidenceAngle, 2), Number(design.RefractionAngle, 2),
                                               Number(design.RayLength, 2))
@@ -244,7 +246,7 @@ void SensitivityWindow::ShowDesign(const SensitivityDesign& design)
 
 void SensitivityWindow::ToleranceEdited()
 {
-    if (settingTolerance_) return; // ShowDesign plots anew itself
+    if (settingTolerance_) return;  // ShowDesign plots anew itself
     toleranceEdited_ = true;
     Replot();
 }

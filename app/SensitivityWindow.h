@@ -88,11 +88,11 @@ private:
 
     SensitivityDesign design_;
     bool shown_ = false;
-    bool toleranceEdited_ = false; // until the user sets it, the tolerance follows the reflector
+    bool toleranceEdited_ = false;  // until the user sets it, the tolerance follows the reflector
     bool settingTolerance_ = false;
     std::vector<SpeedDrift> pipePoints_, waveguidePoints_;
     Plot pipePlot_, waveguidePlot_;
-    QWidget* plots_ = nullptr; // what the picture shows: both plots and the text under them
+    QWidget* plots_ = nullptr;  // what the picture shows: both plots and the text under them
     QLabel* nominal_ = nullptr;
     QLabel* faults_ = nullptr;
     QLabel* range_ = nullptr;

@@ -43,10 +43,7 @@ QSize StatusPanel::sizeHint() const
     return {width, fontMetrics().height() + 2 * frameWidth() + 2};
 }
 
-QSize StatusPanel::minimumSizeHint() const
-{
-    return {TextWidth(QStringLiteral("…")), sizeHint().height()};
-}
+QSize StatusPanel::minimumSizeHint() const { return {TextWidth(QStringLiteral("…")), sizeHint().height()}; }
 
 void StatusPanel::paintEvent(QPaintEvent* event)
 {

@@ -6,27 +6,29 @@
 
 QString ScaleStatusText(const Parameters& params, const QLocale& locale)
 {
-    return QCoreApplication::translate("StatusTexts", "Масштаб ") + FormatNumber(QStringLiteral("0.000"), params.ViewScale, locale);
+    return QCoreApplication::translate("StatusTexts", "Масштаб ") +
+        FormatNumber(QStringLiteral("0.000"), params.ViewScale, locale);
 }
 
 QString RotationStatusText(const Parameters& params, const QLocale& locale)
 {
     const QString angle = QStringLiteral("000");
-    return QStringLiteral(" RotX=") + FormatNumber(angle, params.RotX, locale) +
-           QStringLiteral(" RotY=") + FormatNumber(angle, params.RotY, locale) +
-           QStringLiteral(" RotZ=") + FormatNumber(angle, params.RotZ, locale) + QCoreApplication::translate("StatusTexts", " град");
+    return QStringLiteral(" RotX=") + FormatNumber(angle, params.RotX, locale) + QStringLiteral(" RotY=") +
+        FormatNumber(angle, params.RotY, locale) + QStringLiteral(" RotZ=") + FormatNumber(angle, params.RotZ, locale) +
+        QCoreApplication::translate("StatusTexts", " град");
 }
 
 QString ShiftStatusText(const Parameters& params, const QLocale& locale)
 {
     const QString shift = QCoreApplication::translate("StatusTexts", "000.000 мм");
-    return QStringLiteral(" ShiftY=") + FormatNumber(shift, params.ShiftY, locale) +
-           QStringLiteral(" ShiftZ=") + FormatNumber(shift, params.ShiftZ, locale);
+    return QStringLiteral(" ShiftY=") + FormatNumber(shift, params.ShiftY, locale) + QStringLiteral(" ShiftZ=") +
+        FormatNumber(shift, params.ShiftZ, locale);
 }
 
 QString FrameRateStatusText(float frameRate, const QLocale& locale)
 {
-    return QStringLiteral(" FPS=") + FormatNumber(QCoreApplication::translate("StatusTexts", "#0.0 кадров/сек"), frameRate, locale);
+    return QStringLiteral(" FPS=") +
+        FormatNumber(QCoreApplication::translate("StatusTexts", "#0.0 кадров/сек"), frameRate, locale);
 }
 
 QString WidestStatusText(int panel, const QLocale& locale)
@@ -39,9 +41,13 @@ QString WidestStatusText(int panel, const QLocale& locale)
     widest.ShiftY = -1000;
     widest.ShiftZ = 2000;
     switch (panel) {
-    case 0: return ScaleStatusText(widest, locale);
-    case 1: return RotationStatusText(widest, locale);
-    case 2: return ShiftStatusText(widest, locale);
-    default: return FrameRateStatusText(999.9f, locale);
+    case 0:
+        return ScaleStatusText(widest, locale);
+    case 1:
+        return RotationStatusText(widest, locale);
+    case 2:
+        return ShiftStatusText(widest, locale);
+    default:
+        return FrameRateStatusText(999.9f, locale);
     }
 }

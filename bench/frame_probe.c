@@ -106,13 +106,14 @@ typedef struct {
     unsigned int sequence;
 } Cookie;
 
-Cookie xcb_put_image(void* c, uint8_t format, uint32_t drawable, uint32_t gc, uint16_t width, uint16_t height, int16_t x,
-                     int16_t y, uint8_t leftPad, uint8_t depth, uint32_t length, const uint8_t* data)
+Cookie xcb_put_image(void* c, uint8_t format, uint32_t drawable, uint32_t gc, uint16_t width, uint16_t height,
+                     int16_t x, int16_t y, uint8_t leftPad, uint8_t depth, uint32_t length, const uint8_t* data)
 {
     static Cookie (*real)(void*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t,
                           uint32_t, const uint8_t*);
-    if (!real) real = (Cookie(*)(void*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t,
-                                 uint32_t, const uint8_t*))Real("xcb_put_image", "libxcb.so.1");
+    if (!real)
+        real = (Cookie(*)(void*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t,
+                          uint32_t, const uint8_t*))Real("xcb_put_image", "libxcb.so.1");
     Presented(drawable);
     return real(c, format, drawable, gc, width, height, x, y, leftPad, depth, length, data);
 }
@@ -121,12 +122,13 @@ Cookie xcb_shm_put_image(void* c, uint32_t drawable, uint32_t gc, uint16_t total
                          uint16_t sourceX, uint16_t sourceY, uint16_t width, uint16_t height, int16_t x, int16_t y,
                          uint8_t depth, uint8_t format, uint8_t sendEvent, uint32_t segment, uint32_t offset)
 {
-    static Cookie (*real)(void*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, int16_t,
-                          int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t);
-    if (!real) real = (Cookie(*)(void*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t,
-                                 int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t))Real("xcb_shm_put_image",
-                                                                                                       "libxcb-shm.so.0");
+    static Cookie (*real)(void*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t,
+                          int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t);
+    if (!real)
+        real = (Cookie(*)(void*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t,
+                          int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t))Real("xcb_shm_put_image",
+                                                                                                "libxcb-shm.so.0");
     Presented(drawable);
-    return real(c, drawable, gc, totalWidth, totalHeight, sourceX, sourceY, width, height, x, y, depth, format, sendEvent,
-                segment, offset);
+    return real(c, drawable, gc, totalWidth, totalHeight, sourceX, sourceY, width, height, x, y, depth, format,
+                sendEvent, segment, offset);
 }

@@ -3,27 +3,27 @@
 // present the same back buffer. Scene and floor frames alternate, so both see the same
 // machine; the ratios are the figures to compare, the absolute rates are noisy.
 // Needs an X display with OpenGL (scripts/bench.sh starts a virtual one).
-#include "engine/FrameLoop.h"
 #include "draw/DrawAllUnit.h"
+#include "engine/FrameLoop.h"
+#include "model/PresetViews.h"
 #include "model/SoundingPath.h"
 #include "platform/gl/BackBufferShrink.h"
-#include "platform/gl/PanelWindow.h"
-#include "platform/gl/ShrinkShaders.h"
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/GLDirect3D.h"
+#include "platform/gl/PanelWindow.h"
+#include "platform/gl/ShrinkShaders.h"
 #include "tests/support/EditorDefaults.h"
-#include "model/PresetViews.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
 #include <QTest>
-#include <benchmark/benchmark.h>
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -221,7 +221,7 @@ protected:
         const float scaleY = float(source->BackBufferHeight()) / height();
         if (!program_.isLinked()) {
             const QByteArray taps = "#define TAPS_X " + QByteArray::number(int(std::ceil(scaleX)) + 1) +
-                                    "\n#define TAPS_Y " + QByteArray::number(int(std::ceil(scaleY)) + 1) + "\n";
+                "\n#define TAPS_Y " + QByteArray::number(int(std::ceil(scaleY)) + 1) + "\n";
             program_.addShaderFromSourceCode(QOpenGLShader::Vertex, R"(#version 330 core
 void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })");
             program_.addShaderFromSourceCode(QOpenGLShader::Fragment, "#version 330 core\n" + taps + R"(
@@ -320,7 +320,8 @@ void BM_PanelFrameTodayAndNew(benchmark::State& state)
         FloorFrame(device);
         device->onPresent = [&window] { window.ShowBackBuffer(); };
     };
-    const int newWidth = static_cast<int>(std::lround(panelWidth * 1.5)), newHeight = static_cast<int>(std::lround(panelHeight * 1.5));
+    const int newWidth = static_cast<int>(std::lround(panelWidth * 1.5)),
+              newHeight = static_cast<int>(std::lround(panelHeight * 1.5));
     for (int i = 0; i < 3; ++i) {
         today();
         fresh();
@@ -385,7 +386,8 @@ public:
         gl_->glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl_->glGenFramebuffers(1, &readFramebuffer_);
         gl_->glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-        gl_->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, device->BackBufferTexture(), 0);
+        gl_->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                    device->BackBufferTexture(), 0);
         gl_->glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
     ~ShrinkCandidates()
@@ -395,7 +397,10 @@ public:
         gl_->glDeleteVertexArrays(1, &vertexArray_);
     }
 
-    void Box(int tapsX, int tapsY, float scaleX, float scaleY) { Filter(device_->BackBufferTexture(), *target_, tapsX, tapsY, scaleX, scaleY); }
+    void Box(int tapsX, int tapsY, float scaleX, float scaleY)
+    {
+        Filter(device_->BackBufferTexture(), *target_, tapsX, tapsY, scaleX, scaleY);
+    }
     void HalfAgain()
     {
         if (!halfAgain_.isLinked()) {
@@ -436,8 +441,8 @@ private:
         std::unique_ptr<QOpenGLShaderProgram>& program = programs_[{tapsX, tapsY}];
         if (program) return *program;
         program = std::make_unique<QOpenGLShaderProgram>();
-        const QByteArray counts = "#version 330 core\n#define TAPS_X " + QByteArray::number(tapsX) + "\n#define TAPS_Y " +
-                                  QByteArray::number(tapsY) + "\n";
+        const QByteArray counts = "#version 330 core\n#define TAPS_X " + QByteArray::number(tapsX) +
+            "\n#define TAPS_Y " + QByteArray::number(tapsY) + "\n";
         program->addShaderFromSourceCode(QOpenGLShader::Vertex, kShrinkVertexShader);
         program->addShaderFromSourceCode(QOpenGLShader::Fragment, counts + kBoxShrinkShader);
         program->link();
@@ -495,7 +500,8 @@ void BM_ShrinkCandidates(benchmark::State& state)
         return;
     }
     ShrinkCandidates shrink(device, panelWidth, panelHeight);
-    const float scaleX = float(device->BackBufferWidth()) / panelWidth, scaleY = float(device->BackBufferHeight()) / panelHeight;
+    const float scaleX = float(device->BackBufferWidth()) / panelWidth,
+                scaleY = float(device->BackBufferHeight()) / panelHeight;
     const std::function<void()> candidates[] = {
         [&] { shrink.Box(2, 2, scaleX, scaleY); },
         [&] { shrink.Box(1, 1, 1.5f, 1.5f); },
@@ -528,8 +534,8 @@ void BM_ShrinkCandidates(benchmark::State& state)
         state.counters[std::string(names[k]) + " cpu ms"] = work[k] / frames * 1e3;
         state.counters[std::string(names[k]) + " ms"] = wall[k] / frames * 1e3;
     }
-    state.SetLabel(std::to_string(device->BackBufferWidth()) + "x" + std::to_string(device->BackBufferHeight()) + " onto " +
-                   std::to_string(panelWidth) + "x" + std::to_string(panelHeight));
+    state.SetLabel(std::to_string(device->BackBufferWidth()) + "x" + std::to_string(device->BackBufferHeight()) +
+                   " onto " + std::to_string(panelWidth) + "x" + std::to_string(panelHeight));
 }
 BENCHMARK(BM_ShrinkCandidates)
     ->Args({kPanelWidth, kPanelHeight})

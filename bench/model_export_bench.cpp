@@ -1,14 +1,14 @@
 // Export time of the default project: the STEP assembly (solids built, booleans, file written)
 // and the glTF scene (one frame recorded, textures encoded, file written).
-#include "export/gltf/GltfExport.h"
 #include "export/StepExport.h"
+#include "export/gltf/GltfExport.h"
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -41,7 +41,8 @@ void BM_StepExport(benchmark::State& state)
     const QString file = project.dir.filePath("transducer.step");
     for (auto _ : state) {
         QString error;
-        if (ExportStep(Params, file, error) != StepExportResult::Written) state.SkipWithError(error.toStdString().c_str());
+        if (ExportStep(Params, file, error) != StepExportResult::Written)
+            state.SkipWithError(error.toStdString().c_str());
     }
 }
 BENCHMARK(BM_StepExport)->Unit(benchmark::kMillisecond);

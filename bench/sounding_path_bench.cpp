@@ -17,6 +17,6 @@ void BM_CalcSoundingPath(benchmark::State& state)
 }
 BENCHMARK(BM_CalcSoundingPath);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

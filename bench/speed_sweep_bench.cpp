@@ -13,7 +13,7 @@ SensitivityDesign DefaultDesign()
 {
     Params = Parameters{};
     ApplyEditorDefaults(Params);
-    Params.MDistance = 3.0f; // I ≈ 62°: every point refracted, none cut short
+    Params.MDistance = 3.0f;  // I ≈ 62°: every point refracted, none cut short
     CalcSoundingPath();
     return MakeSensitivityDesign(Params);
 }
@@ -39,6 +39,6 @@ void BM_Sweep10000Csv(benchmark::State& state)
 }
 BENCHMARK(BM_Sweep10000Csv)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -22,21 +22,21 @@ enum ExitStatus : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 // The checked values of a command line.
 struct CommandRequest {
     QString project;  // the window's optional argument, or the batch form's value
-    QString output;   // -o; empty when not given
-    QString format;   // --format, in lower case; empty when not given
-    QSize size;       // --size; invalid when not given
-    QString view;     // --view; empty when not given
-    QString pipeSpeed;       // --pipe-speed FROM:TO:COUNT, unchecked; empty when not given
+    QString output;  // -o; empty when not given
+    QString format;  // --format, in lower case; empty when not given
+    QSize size;  // --size; invalid when not given
+    QString view;  // --view; empty when not given
+    QString pipeSpeed;  // --pipe-speed FROM:TO:COUNT, unchecked; empty when not given
     QString waveguideSpeed;  // --waveguide-speed, the same
-    QString language;        // --lang, "ru" or "en"; empty when not given
+    QString language;  // --lang, "ru" or "en"; empty when not given
 };
 
 struct BatchForm {
-    QString option;       // long option taking the project: "report"
-    QString synopsis;     // the rest of its usage line: "[--format text|csv|json] [-o FILE]"
+    QString option;  // long option taking the project: "report"
+    QString synopsis;  // the rest of its usage line: "[--format text|csv|json] [-o FILE]"
     QString description;  // one line for --help
-    QStringList takes;    // shared options it accepts, by long name ("output", "size", ...)
-    QStringList needs;    // of those, the ones it cannot run without
+    QStringList takes;  // shared options it accepts, by long name ("output", "size", ...)
+    QStringList needs;  // of those, the ones it cannot run without
     // Values only this form can judge (a format, a view name): the error line, or empty.
     std::function<QString(const CommandRequest&)> check;
     // Does the work, making its own application object from argc/argv; returns an ExitStatus.

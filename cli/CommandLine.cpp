@@ -30,24 +30,32 @@ QString ViewHelp()
 const std::vector<SharedOption>& SharedOptions()
 {
     static const std::vector<SharedOption> options{
-        {QCommandLineOption({"o", "output"}, "Write to FILE, or to the standard output for - (for --render, the "
-                                             "extension picks the picture format: bmp, jpg, png, dib or tga; the "
-                                             "standard output gets png).", "FILE"),
+        {QCommandLineOption({"o", "output"},
+                            "Write to FILE, or to the standard output for - (for --render, the "
+                            "extension picks the picture format: bmp, jpg, png, dib or tga; the "
+                            "standard output gets png).",
+                            "FILE"),
          "-o"},
-        {QCommandLineOption("format", "Output format: for --report text (default), csv, csv-excel (for a "
-                                      "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
-                                      "(default) or json. --render and --export-gltf take theirs from -o's "
-                                      "extension.", "FORMAT"),
+        {QCommandLineOption("format",
+                            "Output format: for --report text (default), csv, csv-excel (for a "
+                            "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
+                            "(default) or json. --render and --export-gltf take theirs from -o's "
+                            "extension.",
+                            "FORMAT"),
          "--format"},
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",
                             "WxH"),
          "--size"},
         {QCommandLineOption("view", ViewHelp(), "NAME"), "--view"},
-        {QCommandLineOption("pipe-speed", "Changes of the pipe's sound speed to sweep, in percent: FROM:TO:COUNT, "
-                                          "e.g. -5:5:11 (default: 0:0:1, the nominal speed).", "A:B:N"),
+        {QCommandLineOption("pipe-speed",
+                            "Changes of the pipe's sound speed to sweep, in percent: FROM:TO:COUNT, "
+                            "e.g. -5:5:11 (default: 0:0:1, the nominal speed).",
+                            "A:B:N"),
          "--pipe-speed"},
-        {QCommandLineOption("waveguide-speed", "Changes of the waveguide's sound speed to sweep, the same way "
-                                               "(default: 0:0:1).", "A:B:N"),
+        {QCommandLineOption("waveguide-speed",
+                            "Changes of the waveguide's sound speed to sweep, the same way "
+                            "(default: 0:0:1).",
+                            "A:B:N"),
          "--waveguide-speed"},
     };
     return options;
@@ -74,7 +82,8 @@ QString Description(const std::vector<BatchForm>& forms)
     QString text = "Lays out an ultrasonic flowmeter's chord transducer on a pipe wall and draws it in 3D.\n\nForms:\n";
     text += QString("  %1 [PROJECT]\n      Start the program, opening PROJECT if given.\n").arg(kProgramName);
     for (const BatchForm& form : forms)
-        text += QString("  %1 --%2 PROJECT %3\n      %4\n").arg(kProgramName, form.option, form.synopsis, form.description);
+        text +=
+            QString("  %1 --%2 PROJECT %3\n      %4\n").arg(kProgramName, form.option, form.synopsis, form.description);
     text += "\nExit status: 0 on success, 1 when the work fails (project, output, rendering), 2 when the "
             "command line is wrong.";
     return text;
@@ -128,11 +137,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<Bat
     // Not addHelpOption: its --help-all lists Qt's options, which need an application object.
     const QCommandLineOption help({"h", "help", "?"}, "Show this help.");
     const QCommandLineOption version({"v", "version"}, "Show the program's version.");
-    const QCommandLineOption language("lang", "Language of the window and of the output: ru or en (default: the one "
-                                              "chosen in the window's language menu, else the locale's).", "ru|en");
+    const QCommandLineOption language("lang",
+                                      "Language of the window and of the output: ru or en (default: the one "
+                                      "chosen in the window's language menu, else the locale's).",
+                                      "ru|en");
     parser.addOptions({help, version, language});
-    for (const BatchForm& form : forms)
-        parser.addOption(QCommandLineOption(form.option, form.description, "PROJECT"));
+    for (const BatchForm& form : forms) parser.addOption(QCommandLineOption(form.option, form.description, "PROJECT"));
     for (const SharedOption& shared : SharedOptions()) parser.addOption(shared.option);
     AddWindowSystemOptions(parser);
     parser.addPositionalArgument("PROJECT", "Project file (*.chordproj) to open in the window.", "[PROJECT]");
@@ -210,11 +220,13 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, int& argc, char** a
     case CommandLine::Action::Version:
         std::fputs((line.text.endsWith('\n') ? line.text : line.text + "\n").toLocal8Bit().constData(), stdout);
         return ExitOk;
-    case CommandLine::Action::Error: return Fail(line.text, ExitUsage);
+    case CommandLine::Action::Error:
+        return Fail(line.text, ExitUsage);
     case CommandLine::Action::Batch:
         KeepStandardErrorForOwnLines();
         return line.form->run(line.request, argc, argv);
-    case CommandLine::Action::Window: return std::nullopt;
+    case CommandLine::Action::Window:
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -51,8 +51,9 @@ BatchForm ExportStepForm()
 
 BatchForm ExportGltfForm()
 {
-    BatchForm form = ExportForm("export-gltf", "FILE.glb",
-                                "Write the scene of PROJECT as drawn, with its textures, as glTF to FILE (text for .gltf).");
+    BatchForm form =
+        ExportForm("export-gltf", "FILE.glb",
+                   "Write the scene of PROJECT as drawn, with its textures, as glTF to FILE (text for .gltf).");
     form.run = [](const CommandRequest& request, int& argc, char** argv) {
         return RunInWindowModule(WindowWork::GltfExport, request, argc, argv);
     };

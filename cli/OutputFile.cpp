@@ -4,11 +4,10 @@
 
 #include "files/SafeWrite.h"
 
-#include <cstdio>
-
-#include <unistd.h>
-
 #include <QCoreApplication>
+
+#include <cstdio>
+#include <unistd.h>
 
 bool IsStandardOutput(const QString& fileName) { return fileName == QLatin1String("-"); }
 

@@ -37,7 +37,8 @@ int RunReport(const CommandRequest& request, int& argc, char** argv)
     const ReportFormat format = FormatOf(request);
     const std::string decimalPoint =
         format == ReportFormat::SpreadsheetCsv ? QLocale::system().decimalPoint().toStdString() : ".";
-    const std::string text = WriteReport(MakeDesignRecord(Params, ReportedProjectFile(request.project)), format, decimalPoint);
+    const std::string text =
+        WriteReport(MakeDesignRecord(Params, ReportedProjectFile(request.project)), format, decimalPoint);
     const QByteArray bytes = QByteArray::fromStdString(text);
     return WriteOutput(request.output, bytes);
 }

@@ -66,7 +66,8 @@ std::optional<Grid> ParseGrid(const CommandRequest& request, QString& error)
     const std::optional<SpeedSteps> waveguide = ParseSteps("--waveguide-speed", request.waveguideSpeed, error);
     if (!waveguide) return std::nullopt;
     if (qint64(pipe->Count) * waveguide->Count > kMostPoints) {
-        error = QString("the sweep has %1 points: at most %2").arg(qint64(pipe->Count) * waveguide->Count).arg(kMostPoints);
+        error =
+            QString("the sweep has %1 points: at most %2").arg(qint64(pipe->Count) * waveguide->Count).arg(kMostPoints);
         return std::nullopt;
     }
     return Grid{*pipe, *waveguide};
@@ -76,7 +77,7 @@ int RunSweep(const CommandRequest& request, int& argc, char** argv)
 {
     QString error;
     const std::optional<Grid> grid = ParseGrid(request, error);
-    if (!grid) return Fail(error, ExitUsage); // checked already; kept for a caller that skips the check
+    if (!grid) return Fail(error, ExitUsage);  // checked already; kept for a caller that skips the check
     // No window system: the project is loaded with no widget. The application first: the
     // failures speak the run's language.
     QCoreApplication app(argc, argv);
@@ -93,11 +94,13 @@ int RunSweep(const CommandRequest& request, int& argc, char** argv)
     const std::vector<SpeedDrift> points = SweepSpeeds(design, grid->pipe, grid->waveguide);
     const auto lost = std::count_if(points.begin(), points.end(), [](const SpeedDrift& d) { return !d.Ray; });
     if (lost > 0)
-        Note(QString("%1 of %2 points lie beyond the critical angle (no refracted wave): their angle and miss are empty")
-                 .arg(lost)
-                 .arg(points.size()));
+        Note(
+            QString("%1 of %2 points lie beyond the critical angle (no refracted wave): their angle and miss are empty")
+                .arg(lost)
+                .arg(points.size()));
 
-    const SweepFormat format = request.format.isEmpty() ? SweepFormat::Csv : *SweepFormatFromName(request.format.toStdString());
+    const SweepFormat format =
+        request.format.isEmpty() ? SweepFormat::Csv : *SweepFormatFromName(request.format.toStdString());
     const QByteArray bytes = QByteArray::fromStdString(WriteSweep(design, points, format));
     return WriteOutput(request.output, bytes);
 }

@@ -5,6 +5,7 @@
 // are built from one source tree; the numbers let the program refuse a module built for
 // another layout of the request.
 #include "BatchForm.h"
+
 #include "model/Params.h"
 
 #include <cstddef>
@@ -16,9 +17,9 @@ inline constexpr int kWindowModuleAbi = 2;
 
 // What the module is asked to do.
 enum class WindowWork : int {
-    Window,      // the window, opening the request's project if any
-    Render,      // --render
-    PdfReport,   // --report --format pdf
+    Window,  // the window, opening the request's project if any
+    Render,  // --render
+    PdfReport,  // --report --format pdf
     GltfExport,  // --export-gltf
 };
 

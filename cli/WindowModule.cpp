@@ -26,11 +26,13 @@ int RunInWindowModule(WindowWork work, const CommandRequest& request, int& argc,
     const ProgramModuleEntry module = LoadProgramModule(kWindowModuleFile, kWindowModuleEntry);
     switch (module.status) {
     case ProgramModuleEntry::Status::Missing:
-        return FailWithoutModule(argc, argv, QT_TRANSLATE_NOOP("WindowModule", "Модуль окна не найден: %1"), module.detail);
+        return FailWithoutModule(argc, argv, QT_TRANSLATE_NOOP("WindowModule", "Модуль окна не найден: %1"),
+                                 module.detail);
     case ProgramModuleEntry::Status::NotLoaded:
         return FailWithoutModule(argc, argv, QT_TRANSLATE_NOOP("WindowModule", "Модуль окна не загружается: %1"),
                                  module.detail);
-    case ProgramModuleEntry::Status::Found: break;
+    case ProgramModuleEntry::Status::Found:
+        break;
     }
     const WindowModule* window = reinterpret_cast<WindowModuleEntry>(module.entry)();
     if (window == nullptr || window->abi != kWindowModuleAbi || window->requestSize != sizeof(CommandRequest))

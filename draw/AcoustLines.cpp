@@ -5,6 +5,7 @@
 #include "Shapes.h"
 #include "VertexStream.h"
 #include "Waveguide.h"
+
 #include "model/Params.h"
 
 #include <cmath>
@@ -19,7 +20,10 @@ constexpr int OutlineSteps = 100;
 SceneVertex Point(const Vector3& p) { return MakeVertex(p.x, p.y, p.z, 0, 0, 0, 0, 0); }
 
 // p + k·w
-Vector3 Along(const Vector3& p, float k, const Vector3& w) { return Vector3{p.x + k * w.x, p.y + k * w.y, p.z + k * w.z}; }
+Vector3 Along(const Vector3& p, float k, const Vector3& w)
+{
+    return Vector3{p.x + k * w.x, p.y + k * w.y, p.z + k * w.z};
+}
 
 Vector3 Negated(const Vector3& v) { return Vector3{-v.x, -v.y, -v.z}; }
 
@@ -80,7 +84,7 @@ void DrawSoundingRays(Device* device, VertexBuffer* buffer)
 
     // The focus lies in the mirror plane, so the mirrored middle of C–F is the middle of F–C'.
     const Vector3 middle{(c.x + f.x) / 2, (c.y + f.y) / 2, (c.z + f.z) / 2};
-    DrawArrow(device, buffer, middle, Negated(Params.RayDir));   // towards the focus
+    DrawArrow(device, buffer, middle, Negated(Params.RayDir));  // towards the focus
     DrawArrow(device, buffer, Mirrored(middle), Mirrored(Params.RayDir));  // on towards C'
 }
 

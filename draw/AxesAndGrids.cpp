@@ -2,6 +2,7 @@
 
 #include "Shapes.h"
 #include "VertexStream.h"
+
 #include "model/Params.h"
 #include "model/Vector3.h"
 
@@ -24,8 +25,8 @@ int LastLine(float length, float step)
 }
 
 // Lines parallel to `across` at every step along `along`, each spanning the whole of `across`.
-void DrawGridPass(Device* device, VertexBuffer* buffer, const Vector3& along, float alongLength,
-                  const Vector3& across, float acrossLength, float step)
+void DrawGridPass(Device* device, VertexBuffer* buffer, const Vector3& along, float alongLength, const Vector3& across,
+                  float acrossLength, float step)
 {
     const int last = LastLine(alongLength, step);
     for (int i = 0; i <= last; ++i) {
@@ -96,9 +97,8 @@ void DrawAxisLines(Device* device, VertexBuffer* buffer, float crossY, float xPl
 {
     const SceneVertex cross = Point(0, crossY, 0);
     const SceneVertex ends[6] = {
-        Point(xPlus, crossY, 0),          Point(-xMinus, crossY, 0),
-        Point(0, crossY + yPlus, 0),      Point(0, crossY - yMinus, 0),
-        Point(0, crossY, zPlus),          Point(0, crossY, -zMinus),
+        Point(xPlus, crossY, 0),      Point(-xMinus, crossY, 0), Point(0, crossY + yPlus, 0),
+        Point(0, crossY - yMinus, 0), Point(0, crossY, zPlus),   Point(0, crossY, -zMinus),
     };
     for (int k = 0; k < 6; ++k) {
         AxesVerts[2 * k] = cross;

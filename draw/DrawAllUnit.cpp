@@ -1,7 +1,5 @@
 #include "DrawAllUnit.h"
 
-#include "model/Translate.h"
-
 #include "AcoustLines.h"
 #include "AxesAndGrids.h"
 #include "Housing.h"
@@ -9,7 +7,9 @@
 #include "Pipe.h"
 #include "ReflectorAndBracket.h"
 #include "Waveguide.h"
+
 #include "model/Params.h"
+#include "model/Translate.h"
 
 using namespace d3d;
 

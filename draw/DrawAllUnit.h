@@ -2,6 +2,7 @@
 // The scene's drawing steps in their fixed order: what lies earlier shows through the
 // translucent elements drawn later.
 #include "SceneTextures.h"
+
 #include "platform/Device.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include "ElementState.h"
 #include "FixedMaterials.h"
 #include "VertexStream.h"
+
 #include "model/Params.h"
 #include "model/PartDimensions.h"
 
@@ -58,7 +59,8 @@ void DrawHousingArc(Device* device, VertexBuffer* buffer, float z, float radius)
 void DrawHousingEdgeOutline(Device* device, VertexBuffer* buffer, int edge)
 {
     const float angle = HousingAngle(Params, edge, 1);
-    const float r0 = HousingInnerRadius(Params), r1 = HousingOuterRadius(Params), z0 = HousingBackZ(Params), z1 = HousingFrontZ(Params);
+    const float r0 = HousingInnerRadius(Params), r1 = HousingOuterRadius(Params), z0 = HousingBackZ(Params),
+                z1 = HousingFrontZ(Params);
     Verts[0] = OutlineVertex(r0, angle, z0);
     Verts[1] = OutlineVertex(r1, angle, z0);
     Verts[2] = OutlineVertex(r1, angle, z1);

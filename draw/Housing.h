@@ -1,5 +1,6 @@
 #pragma once
 #include "SceneTextures.h"
+
 #include "platform/Device.h"
 
 void DrawHousing(d3d::Device* device, d3d::VertexBuffer* buffer, const SceneTextures& textures);

@@ -3,6 +3,7 @@
 #include "FixedMaterials.h"
 #include "Shapes.h"
 #include "VertexStream.h"
+
 #include "model/Params.h"
 #include "model/PartDimensions.h"
 
@@ -47,10 +48,10 @@ using namespace Lemo;
 
 // Black outlines at every change of diameter: (s, radius).
 constexpr float Outlines[][2] = {
-    {SocketDepth, BoreRadius}, {0, PinRadius},        {0, SleeveRadius},      {FlangeStart, BoreRadius},
-    {FlangeStart, FlangeRadius}, {0, FlangeRadius},   {0, BodyRadius},        {BodyEnd, BodyRadius},
-    {BodyEnd, WaistRadius},    {WaistEnd, WaistRadius}, {WaistEnd, NeckRadius}, {NeckEnd, NeckRadius},
-    {NeckEnd, PinRadius},      {PinEnd, PinRadius}};
+    {SocketDepth, BoreRadius},   {0, PinRadius},          {0, SleeveRadius},      {FlangeStart, BoreRadius},
+    {FlangeStart, FlangeRadius}, {0, FlangeRadius},       {0, BodyRadius},        {BodyEnd, BodyRadius},
+    {BodyEnd, WaistRadius},      {WaistEnd, WaistRadius}, {WaistEnd, NeckRadius}, {NeckEnd, NeckRadius},
+    {NeckEnd, PinRadius},        {PinEnd, PinRadius}};
 
 }  // namespace
 
@@ -65,8 +66,7 @@ void DrawLemoConnectors(Device* device, VertexBuffer* buffer)
     }
 }
 
-void DrawLemoConnector(Device* device, VertexBuffer* buffer, float px, float py, float pz, float dx, float dy,
-                       float dz)
+void DrawLemoConnector(Device* device, VertexBuffer* buffer, float px, float py, float pz, float dx, float dy, float dz)
 {
     const ConnectorAxis axis{Vector3{px, py, pz}, Normalize(MakeVector3(dx, dy, dz))};
     const Vector3 nut = axis.At(NutStart);

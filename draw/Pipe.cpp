@@ -2,6 +2,7 @@
 
 #include "FixedMaterials.h"
 #include "VertexStream.h"
+
 #include "model/Params.h"
 #include "model/PartDimensions.h"
 

@@ -5,6 +5,7 @@
 #include "Mirror.h"
 #include "Shapes.h"
 #include "VertexStream.h"
+
 #include "model/Params.h"
 
 #include <cmath>

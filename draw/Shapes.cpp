@@ -1,6 +1,7 @@
 #include "Shapes.h"
 
 #include "VertexStream.h"
+
 #include "model/Vector3.h"
 
 #include <cmath>
@@ -11,9 +12,9 @@ namespace {
 
 constexpr float Pi = 3.14159f;  // the tessellation's own pi, not the library value
 
-constexpr int RoundSteps = 100;     // cone, disc, circle
-constexpr int PolygonSteps = 30;    // cylinder, ring
-constexpr int PairCount = 101;      // vertex pairs of a cylinder or ring strip
+constexpr int RoundSteps = 100;  // cone, disc, circle
+constexpr int PolygonSteps = 30;  // cylinder, ring
+constexpr int PairCount = 101;  // vertex pairs of a cylinder or ring strip
 
 // Angle of step i of n, in single precision.
 float StepAngle(int i, int n) { return static_cast<float>(2 * i) * Pi / static_cast<float>(n); }
@@ -46,11 +47,14 @@ AxisFrame MakeFrame(float x, float y, float z, const Vector3& defaultAux)
     return f;
 }
 
-const Vector3 RoundAux{1, 1, 0};     // cone, cylinder, ring
-const Vector3 FlatAux{1, 0.4f, 0};   // disc, circle
+const Vector3 RoundAux{1, 1, 0};  // cone, cylinder, ring
+const Vector3 FlatAux{1, 0.4f, 0};  // disc, circle
 
 // p + k·w
-Vector3 Along(const Vector3& p, float k, const Vector3& w) { return Vector3{p.x + k * w.x, p.y + k * w.y, p.z + k * w.z}; }
+Vector3 Along(const Vector3& p, float k, const Vector3& w)
+{
+    return Vector3{p.x + k * w.x, p.y + k * w.y, p.z + k * w.z};
+}
 
 SceneVertex At(const Vector3& p, const Vector3& n, float tu, float tv)
 {
@@ -138,8 +142,8 @@ void DrawCircle(Device* device, VertexBuffer* buffer, float cx, float cy, float 
     DrawLines(device, D3DPT_LINESTRIP, 0, RoundSteps);
 }
 
-void IntersectZCylinder(float px, float py, float pz, float dx, float dy, float dz, float radius, float& rx,
-                        float& ry, float& rz)
+void IntersectZCylinder(float px, float py, float pz, float dx, float dy, float dz, float radius, float& rx, float& ry,
+                        float& rz)
 {
     const float across = dx * dx + dy * dy;
     // A line along the Z axis keeps one distance from it everywhere: P is as near as any point.

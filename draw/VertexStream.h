@@ -20,11 +20,11 @@ constexpr std::size_t VertexBufferBytes = VertexBufferVertices * sizeof(SceneVer
 
 SceneVertex MakeVertex(float x, float y, float z, float nx, float ny, float nz, float tu, float tv);
 
-extern std::array<SceneVertex, 211> Verts;        // shapes, lines, bracket, housing, connectors
+extern std::array<SceneVertex, 211> Verts;  // shapes, lines, bracket, housing, connectors
 extern std::array<SceneVertex, 401> AcoustVerts;  // sounding lines, guides, waveguide rod
-extern std::array<SceneVertex, 401> NetVerts;     // grids
-extern std::array<SceneVertex, 41> AxesVerts;     // coordinate axes
-extern std::array<SceneVertex, 401> PipeVerts;    // pipe
+extern std::array<SceneVertex, 401> NetVerts;  // grids
+extern std::array<SceneVertex, 41> AxesVerts;  // coordinate axes
+extern std::array<SceneVertex, 401> PipeVerts;  // pipe
 
 // Locks the buffer for the array's byte size, copies the whole array and unlocks.
 // When the lock fails nothing is copied.
@@ -41,4 +41,5 @@ void DrawBothFaces(d3d::Device* device, d3d::D3DPRIMITIVETYPE type, uint32_t sta
 void DrawLines(d3d::Device* device, d3d::D3DPRIMITIVETYPE type, uint32_t start, uint32_t count);
 
 // One segment with the material and texture in force.
-void DrawLine(d3d::Device* device, d3d::VertexBuffer* buffer, float x1, float y1, float z1, float x2, float y2, float z2);
+void DrawLine(d3d::Device* device, d3d::VertexBuffer* buffer, float x1, float y1, float z1, float x2, float y2,
+              float z2);

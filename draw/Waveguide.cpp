@@ -5,6 +5,7 @@
 #include "Mirror.h"
 #include "Shapes.h"
 #include "VertexStream.h"
+
 #include "model/Params.h"
 
 #include <cmath>
@@ -26,8 +27,7 @@ void DrawWaveguideHalf(Device* device, VertexBuffer* buffer, bool mirrored)
     const Vector3 back = Negated(dir);
     const float baseRadius = Params.WDDiameter / 2;
 
-    DrawRing(device, buffer, baseEnd.x, baseEnd.y, baseEnd.z, dir.x, dir.y, dir.z, Params.PEPDiameter / 2,
-             baseRadius);
+    DrawRing(device, buffer, baseEnd.x, baseEnd.y, baseEnd.z, dir.x, dir.y, dir.z, Params.PEPDiameter / 2, baseRadius);
     DrawCylinder(device, buffer, end.x, end.y, end.z, dir.x, dir.y, dir.z, baseRadius, Params.WDLength);
     DrawRing(device, buffer, end.x, end.y, end.z, back.x, back.y, back.z, Params.WDiameter / 2, baseRadius);
     DrawWaveguideRod(device, buffer, mirrored);

@@ -1,6 +1,7 @@
 #pragma once
-#include "model/Vector3.h"
 #include "SceneTextures.h"
+
+#include "model/Vector3.h"
 #include "platform/Device.h"
 
 void DrawWaveguide(d3d::Device* device, d3d::VertexBuffer* buffer, const SceneTextures& textures);

@@ -8,7 +8,7 @@
 namespace {
 constexpr int CellWidth = 24;
 constexpr int CellHeight = 22;
-}
+}  // namespace
 
 ColorGrid::ColorGrid(int foregroundIndex, QWidget* parent) : QWidget(parent), foreground_(foregroundIndex)
 {

@@ -29,7 +29,8 @@ QLabel* BoldLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QSlider* TrackBar(int minimum, int maximum, int position, QSlider::TickPosition ticks, int tickInterval, QWidget* parent)
+QSlider* TrackBar(int minimum, int maximum, int position, QSlider::TickPosition ticks, int tickInterval,
+                  QWidget* parent)
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setRange(minimum, maximum);
@@ -106,9 +107,11 @@ public:
     {
         auto* grid = new ColorGrid(static_cast<int>(EntryOf(r.colour).start), page_);
         grid->setObjectName(EntryOf(r.colour).key);
-        QObject::connect(grid, &ColorGrid::ForegroundIndexChanged, page_, [onChange = onChange_, grid] { onChange(grid); });
+        QObject::connect(grid, &ColorGrid::ForegroundIndexChanged, page_,
+                         [onChange = onChange_, grid] { onChange(grid); });
         inputs_.Add(r.colour, grid, QCoreApplication::translate("EditorPage", "Цвет (%1)").arg(title_));
-        auto* brightness = InputTrackBar(r.brightnessInput, QSlider::TicksAbove, 1, QCoreApplication::translate("EditorPage", "Яркость (%1)").arg(title_));
+        auto* brightness = InputTrackBar(r.brightnessInput, QSlider::TicksAbove, 1,
+                                         QCoreApplication::translate("EditorPage", "Яркость (%1)").arg(title_));
         auto* line = new QHBoxLayout;
         line->setSpacing(12);
         line->addWidget(grid);
@@ -119,7 +122,8 @@ public:
     void operator()(const rows::Opacity& r)
     {
         // The pipe's two surfaces are told apart by their headings.
-        const QString where = heading_.startsWith(QCoreApplication::translate("EditorPage", "Цвет")) ? title_ : heading_;
+        const QString where =
+            heading_.startsWith(QCoreApplication::translate("EditorPage", "Цвет")) ? title_ : heading_;
         auto* slider = InputTrackBar(r.input, QSlider::TicksBelow, 4, QStringLiteral("%1 (%2)").arg(r.label, where));
         grid_->addWidget(new QLabel(r.label, page_), row_, CaptionColumn);
         grid_->addWidget(slider, row_++, FirstSpinColumn, 1, ColumnCount - FirstSpinColumn);
@@ -130,7 +134,8 @@ public:
         const InputEntry& entry = EntryOf(r.input);
         auto* group = new RadioGroup(r.caption, r.items, static_cast<int>(entry.start), page_);
         group->setObjectName(entry.key);
-        QObject::connect(group, &RadioGroup::ItemIndexChanged, page_, [onChange = onChange_, group] { onChange(group); });
+        QObject::connect(group, &RadioGroup::ItemIndexChanged, page_,
+                         [onChange = onChange_, group] { onChange(group); });
         inputs_.Add(r.input, group, r.caption);
         grid_->addWidget(group, row_++, 0, 1, ColumnCount);
     }
@@ -174,7 +179,9 @@ public:
         auto* button = new QPushButton(r.caption, page_);
         button->setObjectName(r.name);
         button->setMinimumHeight(button->sizeHint().height() * 3 / 2);
-        if (r.runsUpdate) QObject::connect(button, &QPushButton::clicked, page_, [onChange = onChange_, button] { onChange(button); });
+        if (r.runsUpdate)
+            QObject::connect(button, &QPushButton::clicked, page_,
+                             [onChange = onChange_, button] { onChange(button); });
         *r.control = button;
         grid_->addWidget(button, row_++, 0, 1, ColumnCount);
     }
@@ -213,8 +220,8 @@ private:
     QSlider* InputTrackBar(Input input, QSlider::TickPosition ticks, int tickInterval, const QString& name)
     {
         const InputEntry& entry = EntryOf(input);
-        auto* slider = TrackBar(static_cast<int>(entry.minimum), static_cast<int>(entry.maximum), static_cast<int>(entry.start),
-                                ticks, tickInterval, page_);
+        auto* slider = TrackBar(static_cast<int>(entry.minimum), static_cast<int>(entry.maximum),
+                                static_cast<int>(entry.start), ticks, tickInterval, page_);
         slider->setObjectName(entry.key);
         QObject::connect(slider, &QSlider::valueChanged, page_, [onChange = onChange_, slider] { onChange(slider); });
         inputs_.Add(input, slider, name);
@@ -225,13 +232,13 @@ private:
     QGridLayout* grid_;
     InputWidgets& inputs_;
     ChangeHandler onChange_;
-    QString title_;       // the page's tab
-    QString heading_;     // the last heading so far
-    QStringList heads_;   // the last column heads so far
+    QString title_;  // the page's tab
+    QString heading_;  // the last heading so far
+    QStringList heads_;  // the last column heads so far
     int row_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 void BuildPage(QWidget* page, std::initializer_list<PageRow> rows, InputWidgets& inputs, const ChangeHandler& onChange)
 {

@@ -6,6 +6,7 @@
 // where the row says. Captions sit in the first column,
 // spin edits in the next ones, units last.
 #include "SpinEdit.h"
+
 #include "model/ProjectInputs.h"
 
 #include <QString>
@@ -117,10 +118,11 @@ struct Widget {
     QWidget* widget;
 };
 
-} // namespace rows
+}  // namespace rows
 
-using PageRow = std::variant<rows::Check, rows::Setting, rows::Spin, rows::SpinPair, rows::ColumnHeads, rows::Heading,
-                             rows::Colour, rows::Opacity, rows::Radio, rows::TextureButton, rows::ValueLabel, rows::Button, rows::Widget>;
+using PageRow =
+    std::variant<rows::Check, rows::Setting, rows::Spin, rows::SpinPair, rows::ColumnHeads, rows::Heading, rows::Colour,
+                 rows::Opacity, rows::Radio, rows::TextureButton, rows::ValueLabel, rows::Button, rows::Widget>;
 
 using ChangeHandler = std::function<void(QObject* sender)>;
 

@@ -3,6 +3,7 @@
 #include "ColorGrid.h"
 #include "MaterialChoice.h"
 #include "RadioGroup.h"
+
 #include "materials/MaterialTexts.h"
 
 #include <QAbstractButton>
@@ -31,11 +32,16 @@ double NumberOf(const QWidget* widget)
 void SetNumber(QWidget* widget, double number)
 {
     const int integer = static_cast<int>(number);
-    if (auto* box = qobject_cast<QCheckBox*>(widget)) box->setChecked(number != 0);
-    else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) spin->setValue(number);
-    else if (auto* slider = qobject_cast<QSlider*>(widget)) slider->setValue(integer);
-    else if (auto* radio = qobject_cast<RadioGroup*>(widget)) radio->SetItemIndex(integer);
-    else if (auto* grid = qobject_cast<ColorGrid*>(widget)) grid->SetForegroundIndex(integer);
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        box->setChecked(number != 0);
+    else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget))
+        spin->setValue(number);
+    else if (auto* slider = qobject_cast<QSlider*>(widget))
+        slider->setValue(integer);
+    else if (auto* radio = qobject_cast<RadioGroup*>(widget))
+        radio->SetItemIndex(integer);
+    else if (auto* grid = qobject_cast<ColorGrid*>(widget))
+        grid->SetForegroundIndex(integer);
 }
 
 }  // namespace
@@ -58,7 +64,9 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
 {
     const InputEntry& entry = EntryOf(input);
     switch (entry.kind) {
-    case InputKind::Check: return inputs.Checked(input) ? QCoreApplication::translate("InputWidgets", "да") : QCoreApplication::translate("InputWidgets", "нет");
+    case InputKind::Check:
+        return inputs.Checked(input) ? QCoreApplication::translate("InputWidgets", "да")
+                                     : QCoreApplication::translate("InputWidgets", "нет");
     case InputKind::Material: {
         const QString name = QString::fromStdString(inputs.Text(input));
         return name.isEmpty() ? MaterialChoice::CustomMaterial() : MaterialText(name);
@@ -70,7 +78,8 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
             if (index >= 0 && index < items.size()) return items[index]->text();
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return QString::number(inputs.Number(input), 'g', 12);
 }
@@ -79,8 +88,10 @@ void InputWidgets::ReadOne(const QWidget* widget, ProjectInputs& inputs) const
 {
     for (const auto& [input, shown] : widgets_) {
         if (shown != widget) continue;
-        if (EntryOf(input).kind == InputKind::Material) inputs.SetText(input, ChoiceOf(widget)->MaterialName().toStdString());
-        else inputs.SetNumber(input, NumberOf(widget));
+        if (EntryOf(input).kind == InputKind::Material)
+            inputs.SetText(input, ChoiceOf(widget)->MaterialName().toStdString());
+        else
+            inputs.SetNumber(input, NumberOf(widget));
         return;
     }
 }
@@ -91,8 +102,10 @@ void InputWidgets::Show(const ProjectInputs& inputs) const
         for (const auto& [input, widget] : widgets_) {
             if ((EntryOf(input).kind == InputKind::Material) != materials) continue;
             const QSignalBlocker quiet(widget);
-            if (materials) ChoiceOf(widget)->ShowMaterial(QString::fromStdString(inputs.Text(input)));
-            else SetNumber(widget, inputs.Number(input));
+            if (materials)
+                ChoiceOf(widget)->ShowMaterial(QString::fromStdString(inputs.Text(input)));
+            else
+                SetNumber(widget, inputs.Number(input));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "MaterialChoice.h"
 
 #include "SpinEdit.h"
+
 #include "materials/MaterialTexts.h"
 
 #include <QAbstractItemView>
@@ -13,8 +14,7 @@
 QString MaterialChoice::CustomMaterial() { return tr("Свой материал"); }
 
 MaterialChoice::MaterialChoice(Use use, const QString& prefix, QWidget* parent)
-    : QWidget(parent), use_(use), combo_(new QComboBox(this)),
-      button_(new QPushButton(tr("Материалы..."), this))
+    : QWidget(parent), use_(use), combo_(new QComboBox(this)), button_(new QPushButton(tr("Материалы..."), this))
 {
     combo_->setObjectName(prefix + QStringLiteral("MaterialComboBox"));
     button_->setObjectName(prefix + QStringLiteral("MaterialsBitBtn"));
@@ -53,8 +53,8 @@ void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
     combo_->clear();
     combo_->addItem(CustomMaterial());
     for (const SoundMaterial& m : materials_) {
-        const QString speeds = use_ == Use::Pipe ? tr("%1 / %2 м/с").arg(m.longitudinal).arg(m.shear)
-                                                 : tr("%1 м/с").arg(m.longitudinal);
+        const QString speeds =
+            use_ == Use::Pipe ? tr("%1 / %2 м/с").arg(m.longitudinal).arg(m.shear) : tr("%1 м/с").arg(m.longitudinal);
         combo_->addItem(MaterialText(m.name));
         combo_->setItemData(combo_->count() - 1, speeds + '\n' + MaterialText(m.source), Qt::ToolTipRole);
     }

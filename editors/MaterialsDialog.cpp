@@ -32,9 +32,12 @@ QString UseText(const SoundMaterial& m)
 QString OriginText(MaterialOrigin origin)
 {
     switch (origin) {
-    case MaterialOrigin::Shipped: return MaterialsDialog::tr("встроенный");
-    case MaterialOrigin::Changed: return MaterialsDialog::tr("изменён");
-    case MaterialOrigin::User: return MaterialsDialog::tr("свой");
+    case MaterialOrigin::Shipped:
+        return MaterialsDialog::tr("встроенный");
+    case MaterialOrigin::Changed:
+        return MaterialsDialog::tr("изменён");
+    case MaterialOrigin::User:
+        return MaterialsDialog::tr("свой");
     }
     return {};
 }
@@ -50,10 +53,11 @@ QSpinBox* SpeedSpin(QWidget* parent)
 
 std::vector<SoundMaterial>::iterator FindByName(std::vector<SoundMaterial>& list, const QString& name)
 {
-    return std::find_if(list.begin(), list.end(), [&](const SoundMaterial& m) { return SameMaterialName(m.name, name); });
+    return std::find_if(list.begin(), list.end(),
+                        [&](const SoundMaterial& m) { return SameMaterialName(m.name, name); });
 }
 
-} // namespace
+}  // namespace
 
 MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QDialog(parent), library_(library)
 {
@@ -63,9 +67,8 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
 
     MaterialsTable = new QTableWidget(0, ColumnCount, this);
     MaterialsTable->setObjectName("MaterialsTable");
-    MaterialsTable->setHorizontalHeaderLabels({tr("Название"), tr("Продольная, м/с"),
-                                               tr("Поперечная, м/с"), tr("Для"),
-                                               tr("Откуда"), tr("Источник")});
+    MaterialsTable->setHorizontalHeaderLabels(
+        {tr("Название"), tr("Продольная, м/с"), tr("Поперечная, м/с"), tr("Для"), tr("Откуда"), tr("Источник")});
     MaterialsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MaterialsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     MaterialsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,8 +121,9 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     FileLabel->setWordWrap(true);
     FileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const bool readable = library_.UserError().isEmpty();
-    FileLabel->setText(readable ? tr("Свои материалы хранятся в файле %1").arg(QDir::toNativeSeparators(library_.UserPath()))
-                                : library_.Problems());
+    FileLabel->setText(readable
+                           ? tr("Свои материалы хранятся в файле %1").arg(QDir::toNativeSeparators(library_.UserPath()))
+                           : library_.Problems());
     if (!readable) FileLabel->setStyleSheet(QStringLiteral("color: #b00000"));
     // The user's file is theirs to mend: nothing is written over a file that could not be read.
     for (QPushButton* button : {AddButton, ChangeButton, DeleteButton}) button->setEnabled(readable);
@@ -149,8 +153,12 @@ SoundMaterial MaterialsDialog::Edited() const
         name = asStored(name, selected->material.name);
         source = asStored(source, selected->material.source);
     }
-    return {name, static_cast<double>(LongitudinalSpin->value()), static_cast<double>(ShearSpin->value()),
-            PipeCheckBox->isChecked(), WaveguideCheckBox->isChecked(), source};
+    return {name,
+            static_cast<double>(LongitudinalSpin->value()),
+            static_cast<double>(ShearSpin->value()),
+            PipeCheckBox->isChecked(),
+            WaveguideCheckBox->isChecked(),
+            source};
 }
 
 const LibraryEntry* MaterialsDialog::Selected() const
@@ -227,9 +235,12 @@ void MaterialsDialog::Fill(const QString& select)
     int selectRow = -1;
     for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
         const LibraryEntry& e = entries_[row];
-        const QString cells[ColumnCount] = {MaterialText(e.material.name), QString::number(e.material.longitudinal),
-                                            QString::number(e.material.shear), UseText(e.material),
-                                            OriginText(e.origin), MaterialText(e.material.source)};
+        const QString cells[ColumnCount] = {MaterialText(e.material.name),
+                                            QString::number(e.material.longitudinal),
+                                            QString::number(e.material.shear),
+                                            UseText(e.material),
+                                            OriginText(e.origin),
+                                            MaterialText(e.material.source)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
@@ -239,8 +250,10 @@ void MaterialsDialog::Fill(const QString& select)
     }
     MaterialsTable->resizeColumnsToContents();
     MaterialsTable->setColumnWidth(NameColumn, std::min(MaterialsTable->columnWidth(NameColumn), 260));
-    if (selectRow >= 0) MaterialsTable->selectRow(selectRow);
-    else MaterialsTable->setCurrentCell(-1, -1);
+    if (selectRow >= 0)
+        MaterialsTable->selectRow(selectRow);
+    else
+        MaterialsTable->setCurrentCell(-1, -1);
 }
 
 void MaterialsDialog::RowChosen()

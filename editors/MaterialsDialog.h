@@ -4,6 +4,7 @@
 // is written. Shipped materials can be changed (the user's figures then take their place)
 // but not renamed or deleted; deleting a changed one brings the shipped figures back.
 #include "UserMessages.h"
+
 #include "materials/MaterialLibrary.h"
 
 #include <QDialog>

@@ -15,5 +15,6 @@ QString OpenPictureFilter()
         all << pattern;
         each << QStringLiteral("%1 (%2)").arg(suffix.toUpper(), pattern);
     }
-    return QCoreApplication::translate("PictureFilter", "Все изображения (%1);;").arg(all.join(u' ')) + each.join(QStringLiteral(";;"));
+    return QCoreApplication::translate("PictureFilter", "Все изображения (%1);;").arg(all.join(u' ')) +
+        each.join(QStringLiteral(";;"));
 }

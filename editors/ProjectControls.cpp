@@ -5,8 +5,9 @@
 #include "ProjectEditor.h"
 #include "RadioGroup.h"
 #include "SceneEditor.h"
-#include "project/ProjectLoad.h"
+
 #include "model/SceneTexture.h"
+#include "project/ProjectLoad.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,12 +29,18 @@ void ProjectControls::WatchEdits()
 {
     for (const InputWidgets* editor : {&pipe_.Widgets(), &scene_.Widgets()}) {
         for (const auto& [input, w] : editor->All()) {
-            if (auto* box = qobject_cast<QCheckBox*>(w)) connect(box, &QCheckBox::toggled, this, &ProjectControls::Edited);
-            else if (auto* spin = qobject_cast<QDoubleSpinBox*>(w)) connect(spin, &QDoubleSpinBox::valueChanged, this, &ProjectControls::Edited);
-            else if (auto* slider = qobject_cast<QSlider*>(w)) connect(slider, &QSlider::valueChanged, this, &ProjectControls::Edited);
-            else if (auto* radio = qobject_cast<RadioGroup*>(w)) connect(radio, &RadioGroup::ItemIndexChanged, this, &ProjectControls::Edited);
-            else if (auto* grid = qobject_cast<ColorGrid*>(w)) connect(grid, &ColorGrid::ForegroundIndexChanged, this, &ProjectControls::Edited);
-            else if (auto* combo = qobject_cast<QComboBox*>(w)) connect(combo, &QComboBox::currentIndexChanged, this, &ProjectControls::Edited);
+            if (auto* box = qobject_cast<QCheckBox*>(w))
+                connect(box, &QCheckBox::toggled, this, &ProjectControls::Edited);
+            else if (auto* spin = qobject_cast<QDoubleSpinBox*>(w))
+                connect(spin, &QDoubleSpinBox::valueChanged, this, &ProjectControls::Edited);
+            else if (auto* slider = qobject_cast<QSlider*>(w))
+                connect(slider, &QSlider::valueChanged, this, &ProjectControls::Edited);
+            else if (auto* radio = qobject_cast<RadioGroup*>(w))
+                connect(radio, &RadioGroup::ItemIndexChanged, this, &ProjectControls::Edited);
+            else if (auto* grid = qobject_cast<ColorGrid*>(w))
+                connect(grid, &ColorGrid::ForegroundIndexChanged, this, &ProjectControls::Edited);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                connect(combo, &QComboBox::currentIndexChanged, this, &ProjectControls::Edited);
         }
     }
 }

@@ -8,11 +8,12 @@
 #include "PictureFilter.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
+
 #include "engine/ProjectTextures.h"
 #include "engine/TextureBank.h"
-#include "platform/qt/NumberFormat.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
+#include "platform/qt/NumberFormat.h"
 #include "project/AppSettings.h"
 
 #include <QCheckBox>
@@ -43,17 +44,19 @@ double ForField(double value, const SpinEdit* field)
 QString Millimetres(double value, const SpinEdit* field)
 {
     const int decimals = field->decimals();
-    return FormatNumber(QStringLiteral("#0") + (decimals > 0 ? QStringLiteral(".") + QString(decimals, '0') : QString()) +
+    return FormatNumber(QStringLiteral("#0") +
+                            (decimals > 0 ? QStringLiteral(".") + QString(decimals, '0') : QString()) +
                             ProjectEditor::tr(" мм"),
                         value);
 }
 
 QString ExactMillimetres(double value)
 {
-    return ProjectEditor::tr("Точное значение: %1").arg(FormatNumber(QStringLiteral("#0.0000") + ProjectEditor::tr(" мм"), value));
+    return ProjectEditor::tr("Точное значение: %1")
+        .arg(FormatNumber(QStringLiteral("#0.0000") + ProjectEditor::tr(" мм"), value));
 }
 
-} // namespace
+}  // namespace
 
 ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     : InputEditor(InputSection::Project, parent), textures_(textures)
@@ -101,7 +104,8 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
         connect(choice, &MaterialChoice::MaterialsRequested, this, &ProjectEditor::MaterialsButtonClick);
         // A speed typed after choosing a material turns the choice into "Свой материал" only
         // after the store has followed the speed: the store follows the name as well.
-        connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this, [this, choice] { Edited(choice->ComboBox()); });
+        connect(choice->ComboBox(), &QComboBox::currentIndexChanged, this,
+                [this, choice] { Edited(choice->ComboBox()); });
     }
 
     // Nothing is recommended until the store is first filled.
@@ -110,7 +114,8 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     connect(ApplyChordButton, &QPushButton::clicked, this, &ProjectEditor::ApplyRecommendedChord);
     connect(ApplyShiftButton, &QPushButton::clicked, this, &ProjectEditor::ApplyRecommendedShift);
     for (const SceneTextureRow& row : SceneTextureRows)
-        connect(TextureLoadButton(row.id), &QPushButton::clicked, this, [this, texture = row.id] { LoadTexture(texture); });
+        connect(TextureLoadButton(row.id), &QPushButton::clicked, this,
+                [this, texture = row.id] { LoadTexture(texture); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -121,140 +126,171 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
 void ProjectEditor::BuildPipeTab(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Check{Input::ViewPipe, tr("Показать трубу")},
-        Widget{PipeMaterialChoice = new MaterialChoice(MaterialChoice::Use::Pipe, "Pipe")},
-        Spin{Input::CLPipe, {tr("Скорость продольных"), tr("волн")}, MetresPerSecond()},
-        Spin{Input::CTPipe, {tr("Скорость поперечных"), tr("волн")}, MetresPerSecond()},
-        Heading{tr("Типоразмер")},
-        Spin{Input::DPipe, {tr("Диаметр трубы")}, Mm()},
-        Spin{Input::HPipe, {tr("Толщина стенки")}, Mm()},
-        Heading{tr("Изображение")},
-        Spin{Input::FiSector, {tr("Сектор трубы")}, tr("град")},
-        Spin{Input::StartPipeHi, {tr("Отступ сверху")}, Mm()},
-        Spin{Input::StartPipeLo, {tr("Отступ снизу")}, Mm()},
-        Spin{Input::EndPipe, {tr("Конец")}, Mm()},
-        Heading{tr("Цвет и яркость материала")},
-        Colour{Input::PipeColour, Input::PipeBrightness},
-        Check{Input::PipeTextureView, tr("Текстура трубы (использовать)")},
-        TextureButton{&textureButtons_[IndexOf(SceneTexture::Pipe)], "LoadPipeTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Pipe)], "PipeTxtuFileNameStaticText", RowOf(SceneTexture::Pipe).defaultFile},
-        Check{Input::ViewPipeBorder, tr("Показать переднюю кромку")},
-        Heading{tr("Наружняя поверхность")},
-        Opacity{Input::PipeOutOpacity, OpacityLabel()},
-        Heading{tr("Внутренняя поверхность")},
-        Opacity{Input::PipeInOpacity, OpacityLabel()},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Check{Input::ViewPipe, tr("Показать трубу")},
+                  Widget{PipeMaterialChoice = new MaterialChoice(MaterialChoice::Use::Pipe, "Pipe")},
+                  Spin{Input::CLPipe, {tr("Скорость продольных"), tr("волн")}, MetresPerSecond()},
+                  Spin{Input::CTPipe, {tr("Скорость поперечных"), tr("волн")}, MetresPerSecond()},
+                  Heading{tr("Типоразмер")},
+                  Spin{Input::DPipe, {tr("Диаметр трубы")}, Mm()},
+                  Spin{Input::HPipe, {tr("Толщина стенки")}, Mm()},
+                  Heading{tr("Изображение")},
+                  Spin{Input::FiSector, {tr("Сектор трубы")}, tr("град")},
+                  Spin{Input::StartPipeHi, {tr("Отступ сверху")}, Mm()},
+                  Spin{Input::StartPipeLo, {tr("Отступ снизу")}, Mm()},
+                  Spin{Input::EndPipe, {tr("Конец")}, Mm()},
+                  Heading{tr("Цвет и яркость материала")},
+                  Colour{Input::PipeColour, Input::PipeBrightness},
+                  Check{Input::PipeTextureView, tr("Текстура трубы (использовать)")},
+                  TextureButton{&textureButtons_[IndexOf(SceneTexture::Pipe)], "LoadPipeTextureBitBtn",
+                                &textureLabels_[IndexOf(SceneTexture::Pipe)], "PipeTxtuFileNameStaticText",
+                                RowOf(SceneTexture::Pipe).defaultFile},
+                  Check{Input::ViewPipeBorder, tr("Показать переднюю кромку")},
+                  Heading{tr("Наружняя поверхность")},
+                  Opacity{Input::PipeOutOpacity, OpacityLabel()},
+                  Heading{tr("Внутренняя поверхность")},
+                  Opacity{Input::PipeInOpacity, OpacityLabel()},
+              },
+              inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildMainPage(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Spin{Input::MDistance, {tr("Расстояние  M между"), tr("отражателем и хордой")}, Mm()},
-        Spin{Input::ChordLength, {tr("Длина хорды")}, Mm()},
-        ValueLabel{&RecomendLabel, "RecomendLabel", tr("Рекомендованное значение"), tr("XXXXX мм"), &ApplyChordButton, "ApplyChordButton"},
-        Spin{Input::ShiftFocus, {tr("Смещение фокуса"), tr("вверх-вниз"), tr("от нуля координат")}, Mm()},
-        ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", tr("Рекомендованное значение"), tr("XXXXX мм"), &ApplyShiftButton, "ApplyShiftButton"},
-        Check{Input::ChordView, tr("Показать хорду")},
-        Check{Input::AcoustLineView, tr("Показать линии прозвучивания")},
-        Heading{tr("Цвет и яркость линий")},
-        Colour{Input::AcoustLineColour, Input::AcoustLineBrightness},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Spin{Input::MDistance, {tr("Расстояние  M между"), tr("отражателем и хордой")}, Mm()},
+                  Spin{Input::ChordLength, {tr("Длина хорды")}, Mm()},
+                  ValueLabel{&RecomendLabel, "RecomendLabel", tr("Рекомендованное значение"), tr("XXXXX мм"),
+                             &ApplyChordButton, "ApplyChordButton"},
+                  Spin{Input::ShiftFocus, {tr("Смещение фокуса"), tr("вверх-вниз"), tr("от нуля координат")}, Mm()},
+                  ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", tr("Рекомендованное значение"),
+                             tr("XXXXX мм"), &ApplyShiftButton, "ApplyShiftButton"},
+                  Check{Input::ChordView, tr("Показать хорду")},
+                  Check{Input::AcoustLineView, tr("Показать линии прозвучивания")},
+                  Heading{tr("Цвет и яркость линий")},
+                  Colour{Input::AcoustLineColour, Input::AcoustLineBrightness},
+              },
+              inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildWaveguidePage(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Widget{WMaterialChoice = new MaterialChoice(MaterialChoice::Use::Waveguide, "W")},
-        Spin{Input::CLWSpeed, {tr("Скорость продольных"), tr("волн в волноводе")}, MetresPerSecond()},
-        Radio{Input::SoundingCase, tr("Вариант прозвучивания"),
-              {tr("T- Поперечные волны в трубе"), tr("L- Продольные волны в трубе")}},
-        Spin{Input::WLength, {tr("Длина волновода"), tr("по оси")}, Mm()},
-        Spin{Input::WDiameter, {tr("Диаметр волновода")}, Mm()},
-        Spin{Input::WDDiameter, {tr("Диаметр основания")}, Mm()},
-        Spin{Input::WDLength, {tr("Толщина основания")}, Mm()},
-        Spin{Input::WNormalLength, {tr("Длина нормали к трубе")}, Mm()},
-        Check{Input::WNormalView, tr("Показать нормаль к трубе")},
-        Check{Input::WTauView, tr("Показать касательную к трубе")},
-        Check{Input::WAxeView, tr("Показать ось волновода")},
-        Check{Input::WView, tr("Показать волновод")},
-        Heading{tr("Цвет и яркость материала волновода")},
-        Colour{Input::WColour, Input::WBrightness},
-        Check{Input::WTextureView, tr("Текстура волновода (использовать)")},
-        TextureButton{&textureButtons_[IndexOf(SceneTexture::W)], "LoadWTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::W)], "WtextureFileNameStaticText", RowOf(SceneTexture::W).defaultFile},
-        Opacity{Input::WOpacity, OpacityLabel()},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Widget{WMaterialChoice = new MaterialChoice(MaterialChoice::Use::Waveguide, "W")},
+                  Spin{Input::CLWSpeed, {tr("Скорость продольных"), tr("волн в волноводе")}, MetresPerSecond()},
+                  Radio{Input::SoundingCase,
+                        tr("Вариант прозвучивания"),
+                        {tr("T- Поперечные волны в трубе"), tr("L- Продольные волны в трубе")}},
+                  Spin{Input::WLength, {tr("Длина волновода"), tr("по оси")}, Mm()},
+                  Spin{Input::WDiameter, {tr("Диаметр волновода")}, Mm()},
+                  Spin{Input::WDDiameter, {tr("Диаметр основания")}, Mm()},
+                  Spin{Input::WDLength, {tr("Толщина основания")}, Mm()},
+                  Spin{Input::WNormalLength, {tr("Длина нормали к трубе")}, Mm()},
+                  Check{Input::WNormalView, tr("Показать нормаль к трубе")},
+                  Check{Input::WTauView, tr("Показать касательную к трубе")},
+                  Check{Input::WAxeView, tr("Показать ось волновода")},
+                  Check{Input::WView, tr("Показать волновод")},
+                  Heading{tr("Цвет и яркость материала волновода")},
+                  Colour{Input::WColour, Input::WBrightness},
+                  Check{Input::WTextureView, tr("Текстура волновода (использовать)")},
+                  TextureButton{&textureButtons_[IndexOf(SceneTexture::W)], "LoadWTextureBitBtn",
+                                &textureLabels_[IndexOf(SceneTexture::W)], "WtextureFileNameStaticText",
+                                RowOf(SceneTexture::W).defaultFile},
+                  Opacity{Input::WOpacity, OpacityLabel()},
+              },
+              inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildPiezoPage(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Spin{Input::PEPDiameter, {tr("Диаметор пъзоэлемента")}, Mm()},
-        Spin{Input::PEPLength, {tr("Толщина пъзопластины")}, Mm()},
-        Check{Input::PEPView, tr("Показать пъезоэлемент")},
-        Heading{tr("Цвет и яркость материала")},
-        Colour{Input::PEPColour, Input::PEPBrightness},
-        Check{Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
-        TextureButton{&textureButtons_[IndexOf(SceneTexture::PEP)], "BitBtn1", &textureLabels_[IndexOf(SceneTexture::PEP)], "PEPTextureStaticText", RowOf(SceneTexture::PEP).defaultFile},
-        Opacity{Input::PEPOpacity, OpacityLabel()},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Spin{Input::PEPDiameter, {tr("Диаметор пъзоэлемента")}, Mm()},
+                  Spin{Input::PEPLength, {tr("Толщина пъзопластины")}, Mm()},
+                  Check{Input::PEPView, tr("Показать пъезоэлемент")},
+                  Heading{tr("Цвет и яркость материала")},
+                  Colour{Input::PEPColour, Input::PEPBrightness},
+                  Check{Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
+                  TextureButton{&textureButtons_[IndexOf(SceneTexture::PEP)], "BitBtn1",
+                                &textureLabels_[IndexOf(SceneTexture::PEP)], "PEPTextureStaticText",
+                                RowOf(SceneTexture::PEP).defaultFile},
+                  Opacity{Input::PEPOpacity, OpacityLabel()},
+              },
+              inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildBracketPage(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Radio{Input::ScobaKind, tr("Вариант скобы"), {tr("Сзади (Z)"), tr("Сверху (Y)")}},
-        Spin{Input::ScLength, {tr("Длина ушка")}, Mm()},
-        Spin{Input::ScWidth, {tr("Ширина ушка")}, Mm()},
-        Check{Input::ScAxesView, tr("Показать оси скобы")},
-        Check{Input::ScView, tr("Показать СКОБУ")},
-        Heading{tr("Цвет и яркость материала скобы")},
-        Colour{Input::ScColour, Input::ScBrightness},
-        Check{Input::ScTextureView, tr("Текстура скобы (использовать)")},
-        TextureButton{&textureButtons_[IndexOf(SceneTexture::Scoba)], "ScobaLoadTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Scoba)], "ScobaFileNameStaticText", RowOf(SceneTexture::Scoba).defaultFile},
-        Opacity{Input::ScOpacity, OpacityLabel()},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Radio{Input::ScobaKind, tr("Вариант скобы"), {tr("Сзади (Z)"), tr("Сверху (Y)")}},
+                  Spin{Input::ScLength, {tr("Длина ушка")}, Mm()},
+                  Spin{Input::ScWidth, {tr("Ширина ушка")}, Mm()},
+                  Check{Input::ScAxesView, tr("Показать оси скобы")},
+                  Check{Input::ScView, tr("Показать СКОБУ")},
+                  Heading{tr("Цвет и яркость материала скобы")},
+                  Colour{Input::ScColour, Input::ScBrightness},
+                  Check{Input::ScTextureView, tr("Текстура скобы (использовать)")},
+                  TextureButton{&textureButtons_[IndexOf(SceneTexture::Scoba)], "ScobaLoadTextureBitBtn",
+                                &textureLabels_[IndexOf(SceneTexture::Scoba)], "ScobaFileNameStaticText",
+                                RowOf(SceneTexture::Scoba).defaultFile},
+                  Opacity{Input::ScOpacity, OpacityLabel()},
+              },
+              inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildHousingPage(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Radio{Input::UnitKind, tr("Вариант корпуса"), {tr("Полукруглый"), tr("пока нет")}},
-        Spin{Input::UWidth, {tr("Ширина")}, Mm()},
-        Spin{Input::ULength, {tr("Толщина")}, Mm()},
-        Spin{Input::UHeight, {tr("Высота")}, Mm()},
-        Spin{Input::UZShift, {tr("Сдвиг по оси Z")}, Mm()},
-        Check{Input::UContureView, tr("Показать контур корпуса")},
-        Check{Input::UView, tr("Показать КОРПУС")},
-        Heading{tr("Цвет и яркость материала корпуса")},
-        Colour{Input::UColour, Input::UBrightness},
-        Check{Input::UTextureView, tr("Текстура корпуса (использовать)")},
-        TextureButton{&textureButtons_[IndexOf(SceneTexture::Unit)], "LoadUnitTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Unit)], "UnitTextureFileNameStaticText", RowOf(SceneTexture::Unit).defaultFile},
-        Opacity{Input::UOpacity, OpacityLabel()},
-        Check{Input::LemoView, tr("Показать разъемы LEMO")},
-        Spin{Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
-        Spin{Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Radio{Input::UnitKind, tr("Вариант корпуса"), {tr("Полукруглый"), tr("пока нет")}},
+                  Spin{Input::UWidth, {tr("Ширина")}, Mm()},
+                  Spin{Input::ULength, {tr("Толщина")}, Mm()},
+                  Spin{Input::UHeight, {tr("Высота")}, Mm()},
+                  Spin{Input::UZShift, {tr("Сдвиг по оси Z")}, Mm()},
+                  Check{Input::UContureView, tr("Показать контур корпуса")},
+                  Check{Input::UView, tr("Показать КОРПУС")},
+                  Heading{tr("Цвет и яркость материала корпуса")},
+                  Colour{Input::UColour, Input::UBrightness},
+                  Check{Input::UTextureView, tr("Текстура корпуса (использовать)")},
+                  TextureButton{&textureButtons_[IndexOf(SceneTexture::Unit)], "LoadUnitTextureBitBtn",
+                                &textureLabels_[IndexOf(SceneTexture::Unit)], "UnitTextureFileNameStaticText",
+                                RowOf(SceneTexture::Unit).defaultFile},
+                  Opacity{Input::UOpacity, OpacityLabel()},
+                  Check{Input::LemoView, tr("Показать разъемы LEMO")},
+                  Spin{Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
+                  Spin{Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
+              },
+              inputs_, EditHandler());
 }
 
 void ProjectEditor::BuildReflectorTab(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Radio{Input::ReflectorKind, tr("Вариант отражателя"),
-              {tr("НЕТ"), tr("Плоскодонное отверстие горизонтально"), tr("Плоскодонное отверстие по лучу"), tr("Цилиндр вертикально")}},
-        Spin{Input::ReflDiameter, {tr("Диаметр отражателя")}, Mm()},
-        Spin{Input::ReflLength, {tr("Длина отражателя"), tr("по оси")}, Mm()},
-        Heading{tr("Цвет и яркость материала отражателя")},
-        Colour{Input::ReflColour, Input::ReflBrightness},
-        Check{Input::ReflTextureView, tr("Текстура отражателя (использовать)")},
-        TextureButton{&textureButtons_[IndexOf(SceneTexture::Refl)], "LoadReflTextureBitBtn", &textureLabels_[IndexOf(SceneTexture::Refl)], "ReflTextureFileNameStaticText", RowOf(SceneTexture::Refl).defaultFile},
-        Opacity{Input::ReflOpacity, OpacityLabel()},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Radio{Input::ReflectorKind,
+                        tr("Вариант отражателя"),
+                        {tr("НЕТ"), tr("Плоскодонное отверстие горизонтально"), tr("Плоскодонное отверстие по лучу"),
+                         tr("Цилиндр вертикально")}},
+                  Spin{Input::ReflDiameter, {tr("Диаметр отражателя")}, Mm()},
+                  Spin{Input::ReflLength, {tr("Длина отражателя"), tr("по оси")}, Mm()},
+                  Heading{tr("Цвет и яркость материала отражателя")},
+                  Colour{Input::ReflColour, Input::ReflBrightness},
+                  Check{Input::ReflTextureView, tr("Текстура отражателя (использовать)")},
+                  TextureButton{&textureButtons_[IndexOf(SceneTexture::Refl)], "LoadReflTextureBitBtn",
+                                &textureLabels_[IndexOf(SceneTexture::Refl)], "ReflTextureFileNameStaticText",
+                                RowOf(SceneTexture::Refl).defaultFile},
+                  Opacity{Input::ReflOpacity, OpacityLabel()},
+              },
+              inputs_, EditHandler());
 }
 
 void ProjectEditor::Edited(QObject* sender)
@@ -280,7 +316,9 @@ SpinEdit* ProjectEditor::SpinOf(Input input) const { return Control<SpinEdit>(in
 
 MaterialChoice* ProjectEditor::Choice(Input material) const
 {
-    return material == Input::PipeMaterial ? PipeMaterialChoice : material == Input::WMaterial ? WMaterialChoice : nullptr;
+    return material == Input::PipeMaterial ? PipeMaterialChoice
+        : material == Input::WMaterial     ? WMaterialChoice
+                                           : nullptr;
 }
 
 void ProjectEditor::ShowRecommendations()
@@ -290,7 +328,8 @@ void ProjectEditor::ShowRecommendations()
     recommendedChord_.reset();
     if (recommended.ChordLength) recommendedChord_ = ForField(*recommended.ChordLength, SpinOf(Input::ChordLength));
     recommendedShift_ = ForField(recommended.ShiftFocus, SpinOf(Input::ShiftFocus));
-    RecomendLabel->setText(recommendedChord_ ? Millimetres(*recommendedChord_, SpinOf(Input::ChordLength)) : tr("— мм"));
+    RecomendLabel->setText(recommendedChord_ ? Millimetres(*recommendedChord_, SpinOf(Input::ChordLength))
+                                             : tr("— мм"));
     RecommendShiftLabel->setText(Millimetres(*recommendedShift_, SpinOf(Input::ShiftFocus)));
     // The label shows what "Применить" sets; the tooltip the value itself.
     RecomendLabel->setToolTip(recommended.ChordLength ? ExactMillimetres(*recommended.ChordLength) : QString());
@@ -348,7 +387,8 @@ bool ProjectEditor::LoadTextureFile(SceneTexture texture, const QString& path, s
     return true;
 }
 
-void ProjectEditor::LoadProjectTextures(const QMap<QString, QString>& textures, const QString& defaultFolder, QStringList& notes)
+void ProjectEditor::LoadProjectTextures(const QMap<QString, QString>& textures, const QString& defaultFolder,
+                                        QStringList& notes)
 {
     // With no bank every file is refused, as by a device that cannot load it.
     TextureBank none{nullptr};

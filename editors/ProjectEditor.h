@@ -6,6 +6,7 @@
 // "Применить" puts a recommendation into its field.
 #include "InputEditor.h"
 #include "UserMessages.h"
+
 #include "model/SceneTexture.h"
 
 #include <QMap>

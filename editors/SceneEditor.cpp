@@ -3,6 +3,7 @@
 #include "ColorGrid.h"
 #include "EditorPage.h"
 #include "SpinEdit.h"
+
 #include "model/Params.h"
 #include "model/PresetViews.h"
 #include "model/Translate.h"
@@ -20,7 +21,7 @@ QString Mm() { return SceneEditor::tr("мм"); }
 
 QString ViewCaption(const PresetView& view) { return QString::fromStdString(translate("PresetViews", view.caption)); }
 
-} // namespace
+}  // namespace
 
 SceneEditor::SceneEditor(QWidget* parent) : InputEditor(InputSection::Scene, parent)
 {
@@ -49,63 +50,71 @@ SceneEditor::SceneEditor(QWidget* parent) : InputEditor(InputSection::Scene, par
 void SceneEditor::BuildAxesPage(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Check{Input::CoordinatesView, tr("Показать систему координат")},
-        ColumnHeads{{tr("длина +"), tr("длина -")}},
-        SpinPair{Input::XP, Input::XM, tr("ОСЬ X"), Mm()},
-        SpinPair{Input::YP, Input::YM, tr("ОСЬ Y"), Mm()},
-        SpinPair{Input::ZP, Input::ZM, tr("ОСЬ Z"), Mm()},
-        Heading{tr("Цвет осей координат и яркость")},
-        Colour{Input::AxesColour, Input::AxesBrightness},
-        Check{Input::ArrowsView, tr("Показать стрелки на осях координат")},
-        Spin{Input::ArrowD, {tr("Диаметр")}, Mm()},
-        Spin{Input::ArrowL, {tr("Длина")}, Mm()},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Check{Input::CoordinatesView, tr("Показать систему координат")},
+                  ColumnHeads{{tr("длина +"), tr("длина -")}},
+                  SpinPair{Input::XP, Input::XM, tr("ОСЬ X"), Mm()},
+                  SpinPair{Input::YP, Input::YM, tr("ОСЬ Y"), Mm()},
+                  SpinPair{Input::ZP, Input::ZM, tr("ОСЬ Z"), Mm()},
+                  Heading{tr("Цвет осей координат и яркость")},
+                  Colour{Input::AxesColour, Input::AxesBrightness},
+                  Check{Input::ArrowsView, tr("Показать стрелки на осях координат")},
+                  Spin{Input::ArrowD, {tr("Диаметр")}, Mm()},
+                  Spin{Input::ArrowL, {tr("Длина")}, Mm()},
+              },
+              inputs_, EditHandler());
 }
 
 void SceneEditor::BuildBackgroundPage(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Heading{tr("Цвет фона и яркость")},
-        Colour{Input::BackColour, Input::BackBrightness},
-        // There is no background texture; the button is there and does nothing.
-        Button{&LoadWTextureBitBtn, "LoadWTextureBitBtn", tr("Загрузить текстуру"), false},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Heading{tr("Цвет фона и яркость")},
+                  Colour{Input::BackColour, Input::BackBrightness},
+                  // There is no background texture; the button is there and does nothing.
+                  Button{&LoadWTextureBitBtn, "LoadWTextureBitBtn", tr("Загрузить текстуру"), false},
+              },
+              inputs_, EditHandler());
 }
 
 void SceneEditor::BuildGridsPage(QWidget* page)
 {
     using namespace rows;
-    BuildPage(page, {
-        Heading{tr("Размеры")},
-        Spin{Input::NetStep, {tr("Шаг сетки")}, Mm()},
-        Spin{Input::NetWidth, {tr("Ширина по X")}, Mm()},
-        Spin{Input::NetHeight, {tr("Высота по Y")}, Mm()},
-        Spin{Input::NetLength, {tr("Дальность по Z")}, Mm()},
-        Check{Input::NetXYView, tr("Показать сетку в плоскости X,Y")},
-        Check{Input::NetXZView, tr("Показать сетку в плоскости X,Z")},
-        Check{Input::NetYZView, tr("Показать сетку в плоскости Y,Z")},
-        Heading{tr("Цвет линий сетки и яркость")},
-        Colour{Input::NetColour, Input::NetBrightness},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Heading{tr("Размеры")},
+                  Spin{Input::NetStep, {tr("Шаг сетки")}, Mm()},
+                  Spin{Input::NetWidth, {tr("Ширина по X")}, Mm()},
+                  Spin{Input::NetHeight, {tr("Высота по Y")}, Mm()},
+                  Spin{Input::NetLength, {tr("Дальность по Z")}, Mm()},
+                  Check{Input::NetXYView, tr("Показать сетку в плоскости X,Y")},
+                  Check{Input::NetXZView, tr("Показать сетку в плоскости X,Z")},
+                  Check{Input::NetYZView, tr("Показать сетку в плоскости Y,Z")},
+                  Heading{tr("Цвет линий сетки и яркость")},
+                  Colour{Input::NetColour, Input::NetBrightness},
+              },
+              inputs_, EditHandler());
 }
 
 void SceneEditor::BuildViewsPage(QWidget* page)
 {
     using namespace rows;
     const std::span<const PresetView> views = PresetViews();
-    BuildPage(page, {
-        Button{&BitBtn1, views[0].button, ViewCaption(views[0])},
-        Button{&BitBtn2, views[1].button, ViewCaption(views[1])},
-        Button{&BitBtn3, views[2].button, ViewCaption(views[2])},
-        Button{&BitBtn4, views[3].button, ViewCaption(views[3])},
-        Button{&BitBtn5, views[4].button, ViewCaption(views[4])},
-        Button{&BitBtn6, views[5].button, ViewCaption(views[5])},
-        Button{&BitBtn7, views[6].button, ViewCaption(views[6])},
-        Setting{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", tr("Перерисовывать непрерывно"),
-                AppSettings::ContinuousRedraw()},
-    }, inputs_, EditHandler());
+    BuildPage(page,
+              {
+                  Button{&BitBtn1, views[0].button, ViewCaption(views[0])},
+                  Button{&BitBtn2, views[1].button, ViewCaption(views[1])},
+                  Button{&BitBtn3, views[2].button, ViewCaption(views[2])},
+                  Button{&BitBtn4, views[3].button, ViewCaption(views[3])},
+                  Button{&BitBtn5, views[4].button, ViewCaption(views[4])},
+                  Button{&BitBtn6, views[5].button, ViewCaption(views[5])},
+                  Button{&BitBtn7, views[6].button, ViewCaption(views[6])},
+                  Setting{&ContinuousRedrawCheckBox, "ContinuousRedrawCheckBox", tr("Перерисовывать непрерывно"),
+                          AppSettings::ContinuousRedraw()},
+              },
+              inputs_, EditHandler());
     // A preference of the program kept from run to run, not part of a project.
     ContinuousRedrawCheckBox->setProperty("programSetting", true);
     connect(ContinuousRedrawCheckBox, &QCheckBox::toggled, this, &AppSettings::SetContinuousRedraw);
@@ -125,4 +134,3 @@ void SceneEditor::Edited(QObject* sender)
 void SceneEditor::DeriveStore() { DeriveSceneStore(values_, Params); }
 
 bool SceneEditor::ContinuousRedraw() const { return ContinuousRedrawCheckBox->isChecked(); }
-

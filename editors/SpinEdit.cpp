@@ -25,8 +25,8 @@ std::optional<TypedNumber> ReadTypedNumber(const QString& text, const QLocale& l
     bool mark = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const bool sign = i == 0 && (c == u'-' || c == u'+' || QString(c) == locale.negativeSign() ||
-                                     QString(c) == locale.positiveSign());
+        const bool sign = i == 0 &&
+            (c == u'-' || c == u'+' || QString(c) == locale.negativeSign() || QString(c) == locale.positiveSign());
         if (sign) {
             number.negative = c == u'-' || QString(c) == locale.negativeSign();
         } else if (c >= u'0' && c <= u'9') {
@@ -79,8 +79,7 @@ void SpinEdit::stepBy(int steps)
     if (validate(typed, pos) == QValidator::Acceptable) before = valueFromText(typed);
     // setValue rounds to the shown decimals, so the value is always what the user sees.
     setValue(before + steps * singleStep());
-    if (value() == before && steps != 0)
-        setValue(before + steps * std::max(singleStep(), std::pow(10.0, -decimals())));
+    if (value() == before && steps != 0) setValue(before + steps * std::max(singleStep(), std::pow(10.0, -decimals())));
     selectAll();
 }
 

@@ -38,9 +38,12 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* owner, const QString& title, bool 
             button->setProperty(SaveRole, static_cast<int>(choice));
             return button;
         };
-        box->setDefaultButton(add(QCoreApplication::translate("UserMessages", "Сохранить"), QMessageBox::AcceptRole, SaveChoice::Save));
-        add(QCoreApplication::translate("UserMessages", "Не сохранять"), QMessageBox::DestructiveRole, SaveChoice::Discard);
-        box->setEscapeButton(add(QCoreApplication::translate("UserMessages", "Отмена"), QMessageBox::RejectRole, SaveChoice::Cancel));
+        box->setDefaultButton(
+            add(QCoreApplication::translate("UserMessages", "Сохранить"), QMessageBox::AcceptRole, SaveChoice::Save));
+        add(QCoreApplication::translate("UserMessages", "Не сохранять"), QMessageBox::DestructiveRole,
+            SaveChoice::Discard);
+        box->setEscapeButton(
+            add(QCoreApplication::translate("UserMessages", "Отмена"), QMessageBox::RejectRole, SaveChoice::Cancel));
         return box;
     }
     }
@@ -51,8 +54,7 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* owner, const QString& title, bool 
 
 MessageBoxes::MessageBoxes(QWidget* owner, Timing timing, QString title)
     : owner_(owner), timing_(timing), title_(std::move(title))
-{
-}
+{}
 
 std::unique_ptr<QMessageBox> MessageBoxes::Box(Kind kind, const QString& text) const
 {
@@ -75,10 +77,7 @@ void MessageBoxes::Error(const QString& text) { Show(Kind::Error, text); }
 void MessageBoxes::Notes(const QString& text) { Show(Kind::Notes, text); }
 void MessageBoxes::Information(const QString& text) { Show(Kind::Information, text); }
 
-bool MessageBoxes::Confirm(const QString& question)
-{
-    return Box(Kind::Confirm, question)->exec() == QMessageBox::Yes;
-}
+bool MessageBoxes::Confirm(const QString& question) { return Box(Kind::Confirm, question)->exec() == QMessageBox::Yes; }
 
 SaveChoice MessageBoxes::AskSaveChanges(const QString& question)
 {

@@ -5,13 +5,11 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/Xlib.h>
-#include <xcb/xcb.h>
-
 #include <csignal>
 #include <cstring>
 #include <string>
-
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -45,7 +43,8 @@ void OnCrash(int signal)
 QString DisplayLossReason()
 {
     if (!connection || !xcb_connection_has_error(connection)) return {};
-    return QCoreApplication::translate("DisplayLoss", "связь с дисплеем «%1» потеряна").arg(qEnvironmentVariable("DISPLAY"));
+    return QCoreApplication::translate("DisplayLoss", "связь с дисплеем «%1» потеряна")
+        .arg(qEnvironmentVariable("DISPLAY"));
 }
 
 void GuardDisplayLoss()
@@ -55,7 +54,7 @@ void GuardDisplayLoss()
     lostLine = QCoreApplication::translate("DisplayLoss", "Программа завершена: связь с дисплеем «%1» потеряна")
                    .arg(qEnvironmentVariable("DISPLAY"))
                    .toStdString() +
-               "\n";
+        "\n";
     XSetIOErrorHandler(OnIoError);
     struct sigaction action {};
     action.sa_handler = OnCrash;

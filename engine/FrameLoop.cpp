@@ -1,6 +1,7 @@
 #include "FrameLoop.h"
 
 #include "Camera.h"
+
 #include "draw/DrawAllUnit.h"
 #include "draw/FixedMaterials.h"
 #include "draw/VertexStream.h"

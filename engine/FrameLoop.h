@@ -3,6 +3,7 @@
 // set-up and re-creation after a loss, the scene's textures, and one complete frame.
 // Free of widgets, so the loop's states can be exercised with a recording device.
 #include "TextureBank.h"
+
 #include "platform/D3DXMath.h"
 #include "platform/Device.h"
 
@@ -60,9 +61,9 @@ public:
     // --- what the window provides ---
     std::function<void(int& width, int& height)> panelSize = [](int& w, int& h) { w = h = 1; };
     std::function<double()> panelPixelRatio = [] { return 1.0; };  // device pixels per panel pixel
-    std::function<void()> createOverlayFont;      // after every device creation
-    std::function<void()> drawOverlay;            // inside the scene, after the last drawing step
-    std::function<void()> afterPresent;           // pending save, status bar, frame count
+    std::function<void()> createOverlayFont;  // after every device creation
+    std::function<void()> drawOverlay;  // inside the scene, after the last drawing step
+    std::function<void()> afterPresent;  // pending save, status bar, frame count
     std::function<void(const std::string&)> reportError;  // a drawing step failed
 
     d3d::Direct3D* D3D() const { return d3d_.get(); }

@@ -17,5 +17,6 @@ void DrawOverlayText(FrameLoop& loop, const OverlayText& text)
     if (!loop.Font) return;
     const QRect& r = text.rect;
     const d3d::RECT rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-    loop.Font->DrawText(text.text.toStdString(), rect, d3d::DT_WORDBREAK, static_cast<d3d::D3DCOLOR>(text.colour.rgba()));
+    loop.Font->DrawText(text.text.toStdString(), rect, d3d::DT_WORDBREAK,
+                        static_cast<d3d::D3DCOLOR>(text.colour.rgba()));
 }

@@ -1,6 +1,7 @@
 #include "PanelView.h"
 
 #include "FrameLoop.h"
+
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/PanelWindow.h"
 

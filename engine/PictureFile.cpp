@@ -6,9 +6,8 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 
-#include <stb_image_write.h>
-
 #include <algorithm>
+#include <stb_image_write.h>
 #include <vector>
 
 namespace {
@@ -37,7 +36,8 @@ bool EncodeWithQt(const QImage& picture, const char* format, QByteArray& bytes, 
     // the time for files about 5 % larger; harder levels gain little more and cost much.
     if (qstrcmp(format, "png") == 0) writer.setQuality(50);
     if (writer.write(Opaque(picture))) return true;
-    error = QCoreApplication::translate("PictureFile", "не удалось закодировать изображение (%1)").arg(writer.errorString());
+    error = QCoreApplication::translate("PictureFile", "не удалось закодировать изображение (%1)")
+                .arg(writer.errorString());
     return false;
 }
 
@@ -64,10 +64,14 @@ bool EncodePicture(const QImage& picture, int32_t format, QByteArray& bytes, QSt
 {
     switch (static_cast<PictureFormat>(format)) {
     case PictureFormat::Bmp:
-    case PictureFormat::Dib: return EncodeWithQt(picture, "bmp", bytes, error);
-    case PictureFormat::Jpg: return EncodeWithQt(picture, "jpeg", bytes, error);
-    case PictureFormat::Png: return EncodeWithQt(picture, "png", bytes, error);
-    case PictureFormat::Tga: return EncodeTga(picture, bytes, error);
+    case PictureFormat::Dib:
+        return EncodeWithQt(picture, "bmp", bytes, error);
+    case PictureFormat::Jpg:
+        return EncodeWithQt(picture, "jpeg", bytes, error);
+    case PictureFormat::Png:
+        return EncodeWithQt(picture, "png", bytes, error);
+    case PictureFormat::Tga:
+        return EncodeTga(picture, bytes, error);
     }
     error = QCoreApplication::translate("PictureFile", "неизвестный формат изображения %1").arg(format);
     return false;

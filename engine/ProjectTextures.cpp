@@ -15,7 +15,8 @@ void LoadProjectTextures(TextureBank& bank, const QMap<QString, QString>& textur
                 file = found->toStdString();
                 continue;
             }
-            notes << QCoreApplication::translate("ProjectTextures", "текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
+            notes << QCoreApplication::translate("ProjectTextures",
+                                                 "текстура %1: не удалось загрузить «%2», взята текстура по умолчанию")
                          .arg(row.key, QDir::toNativeSeparators(*found));
         }
         file.clear();

@@ -2,6 +2,7 @@
 // The textures a project names, loaded by one rule for the window's project editor and the
 // batch forms, falling back to the program's own picture.
 #include "TextureBank.h"
+
 #include "model/Params.h"
 
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "ScenePicture.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
-
-#include <QCoreApplication>
 
 using namespace d3d;
 
@@ -62,7 +62,8 @@ OffscreenScene::~OffscreenScene() = default;
 bool OffscreenScene::Create(QString& error)
 {
     if (!loop_.Start()) {
-        error = QCoreApplication::translate("ScenePicture", "нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)");
+        error = QCoreApplication::translate("ScenePicture",
+                                            "нет устройства OpenGL 3.3 (нужен дисплей X, например xvfb-run -a)");
         return false;
     }
     return true;
@@ -73,7 +74,9 @@ bool OffscreenScene::Render(const PictureFrame& frame, QImage& out, QString& err
     const int most = loop_.MaxPictureSize();
     if (frame.size.isEmpty() || frame.size.width() > most || frame.size.height() > most) {
         error = QCoreApplication::translate("ScenePicture", "размер %1 x %2 вне пределов 1..%3")
-                    .arg(frame.size.width()).arg(frame.size.height()).arg(most);
+                    .arg(frame.size.width())
+                    .arg(frame.size.height())
+                    .arg(most);
         return false;
     }
     return RenderPicture(loop_, frame, out, error);

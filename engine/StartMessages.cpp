@@ -32,7 +32,8 @@ QString DisplayReason()
     const QString display = qEnvironmentVariable("DISPLAY"), wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty() && wayland.isEmpty())
         return QCoreApplication::translate("StartMessages", "нет графического дисплея (переменная DISPLAY не задана)");
-    return QCoreApplication::translate("StartMessages", "нет связи с дисплеем «%1»").arg(display.isEmpty() ? wayland : display);
+    return QCoreApplication::translate("StartMessages", "нет связи с дисплеем «%1»")
+        .arg(display.isEmpty() ? wayland : display);
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -82,6 +83,9 @@ void PrintStartFailure(const QString& reason)
     StopHolding();
     Held().clear();
     std::fprintf(stderr, "%s\n",
-                 QCoreApplication::translate("StartMessages", "Не удалось запустить программу: %1").arg(reason).toUtf8().constData());
+                 QCoreApplication::translate("StartMessages", "Не удалось запустить программу: %1")
+                     .arg(reason)
+                     .toUtf8()
+                     .constData());
     std::fflush(stderr);
 }

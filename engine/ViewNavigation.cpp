@@ -9,8 +9,7 @@
 void ViewOperationButtons::ChooseViewOperation(ViewOperation sender)
 {
     const int clicked = Index(sender);
-    for (int i = 0; i < static_cast<int>(down_.size()); ++i)
-        down_[i] = i == clicked ? !down_[i] : false;
+    for (int i = 0; i < static_cast<int>(down_.size()); ++i) down_[i] = i == clicked ? !down_[i] : false;
 }
 
 namespace {
@@ -33,7 +32,8 @@ float BoundAngle(double angle)
 
 }  // namespace
 
-void ApplyMouseMove(const ViewOperationButtons& buttons, PointerPosition& last, bool leftHeld, bool rightHeld, int x, int y)
+void ApplyMouseMove(const ViewOperationButtons& buttons, PointerPosition& last, bool leftHeld, bool rightHeld, int x,
+                    int y)
 {
     // Positive when the pointer moved left or up.
     const double dX = last.x - x;
@@ -95,7 +95,8 @@ bool ApplyViewKey(int key, bool control)
     case Qt::Key_Home:
         ResetView();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

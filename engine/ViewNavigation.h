@@ -31,11 +31,12 @@ struct PointerPosition {
 // adjustment whose mode button is down applies; with the right button all of them apply,
 // whatever the buttons. Scale, ShiftZ and the angles are kept within their bounds after each
 // step. `last` always becomes (x, y), so the next move is measured from here.
-void ApplyMouseMove(const ViewOperationButtons& buttons, PointerPosition& last, bool leftHeld, bool rightHeld, int x, int y);
+void ApplyMouseMove(const ViewOperationButtons& buttons, PointerPosition& last, bool leftHeld, bool rightHeld, int x,
+                    int y);
 
 // Keyboard and wheel steps.
 constexpr float KeyRotationStep = 5.0f;  // gradians a press of an arrow key turns the view
-constexpr float ZoomStep = 1.1f;         // scale factor of one wheel notch or one + / - press
+constexpr float ZoomStep = 1.1f;  // scale factor of one wheel notch or one + / - press
 
 // The wheel: each notch (120 units of angleDelta) away from the user enlarges by ZoomStep,
 // towards the user shrinks by it; the view's centre stays at the panel's centre and the scale

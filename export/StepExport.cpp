@@ -25,6 +25,7 @@ QString StepExportFailure(StepExportResult result, const QString& fileName, cons
 {
     if (result == StepExportResult::ModuleMissing) return error;  // names the module and what is wrong with it
     if (result == StepExportResult::PartNotBuilt)
-        return QCoreApplication::translate("StepExport", "Экспорт в STEP не выполнен, файл %1 не изменён: %2").arg(fileName, error);
+        return QCoreApplication::translate("StepExport", "Экспорт в STEP не выполнен, файл %1 не изменён: %2")
+            .arg(fileName, error);
     return CannotWriteFile(fileName, error);
 }

@@ -18,11 +18,13 @@ const StepWriter* LoadStepWriter(QString& error)
     case ProgramModuleEntry::Status::NotLoaded:
         error = QCoreApplication::translate("StepModule", "Модуль STEP не загружается: %1").arg(module.detail);
         return nullptr;
-    case ProgramModuleEntry::Status::Found: break;
+    case ProgramModuleEntry::Status::Found:
+        break;
     }
     const StepWriter* writer = reinterpret_cast<StepWriterEntry>(module.entry)();
     if (writer == nullptr || writer->abi != kStepWriterAbi || writer->parametersSize != sizeof(Parameters)) {
-        error = QCoreApplication::translate("StepModule", "Модуль STEP %1 собран для другой версии программы").arg(module.file);
+        error = QCoreApplication::translate("StepModule", "Модуль STEP %1 собран для другой версии программы")
+                    .arg(module.file);
         return nullptr;
     }
     loaded = writer;

@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,13 +15,20 @@ namespace {
 QString OpenReason(int error)
 {
     switch (error) {
-    case ENOENT: return QCoreApplication::translate("PlainFileRead", "файл не найден");
+    case ENOENT:
+        return QCoreApplication::translate("PlainFileRead", "файл не найден");
     case EACCES:
-    case EPERM: return QCoreApplication::translate("PlainFileRead", "нет прав на чтение файла");
-    case ELOOP: return QCoreApplication::translate("PlainFileRead", "символьные ссылки по пути замкнуты в круг");
-    case ENOTDIR: return QCoreApplication::translate("PlainFileRead", "путь к файлу проходит через то, что не папка");
-    case EIO: return QCoreApplication::translate("PlainFileRead", "ошибка ввода-вывода при чтении");
-    default: return QCoreApplication::translate("PlainFileRead", "файл не открывается для чтения (код системы %1)").arg(error);
+    case EPERM:
+        return QCoreApplication::translate("PlainFileRead", "нет прав на чтение файла");
+    case ELOOP:
+        return QCoreApplication::translate("PlainFileRead", "символьные ссылки по пути замкнуты в круг");
+    case ENOTDIR:
+        return QCoreApplication::translate("PlainFileRead", "путь к файлу проходит через то, что не папка");
+    case EIO:
+        return QCoreApplication::translate("PlainFileRead", "ошибка ввода-вывода при чтении");
+    default:
+        return QCoreApplication::translate("PlainFileRead", "файл не открывается для чтения (код системы %1)")
+            .arg(error);
     }
 }
 
@@ -30,20 +36,27 @@ QString OpenReason(int error)
 QString StatusReason(const struct stat& st)
 {
     if (S_ISDIR(st.st_mode)) return QCoreApplication::translate("PlainFileRead", "это папка, а не файл");
-    if (S_ISFIFO(st.st_mode)) return QCoreApplication::translate("PlainFileRead", "это канал (FIFO), а не обычный файл: читаются только обычные файлы");
+    if (S_ISFIFO(st.st_mode))
+        return QCoreApplication::translate("PlainFileRead",
+                                           "это канал (FIFO), а не обычный файл: читаются только обычные файлы");
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return QCoreApplication::translate("PlainFileRead", "это устройство, а не обычный файл: читаются только обычные файлы");
-    if (!S_ISREG(st.st_mode)) return QCoreApplication::translate("PlainFileRead", "это не обычный файл: читаются только обычные файлы");
+        return QCoreApplication::translate("PlainFileRead",
+                                           "это устройство, а не обычный файл: читаются только обычные файлы");
+    if (!S_ISREG(st.st_mode))
+        return QCoreApplication::translate("PlainFileRead", "это не обычный файл: читаются только обычные файлы");
     return {};
 }
 
 QString TooLarge(qint64 size, const PlainFileKind& kind)
 {
     const QString limit = SizeText(kind.maxBytes);
-    return size > 0 ? QCoreApplication::translate("PlainFileRead", "файл занимает %1, а больше %2 не бывает ни у одного настоящего %3; файл не читается")
-                          .arg(SizeText(size), limit, QCoreApplication::translate("PlainFileRead", kind.genitive))
-                    : QCoreApplication::translate("PlainFileRead", "файл длиннее %1, а больше не бывает ни у одного настоящего %2; файл не читается")
-                          .arg(limit, QCoreApplication::translate("PlainFileRead", kind.genitive));
+    return size > 0
+        ? QCoreApplication::translate(
+              "PlainFileRead", "файл занимает %1, а больше %2 не бывает ни у одного настоящего %3; файл не читается")
+              .arg(SizeText(size), limit, QCoreApplication::translate("PlainFileRead", kind.genitive))
+        : QCoreApplication::translate("PlainFileRead",
+                                      "файл длиннее %1, а больше не бывает ни у одного настоящего %2; файл не читается")
+              .arg(limit, QCoreApplication::translate("PlainFileRead", kind.genitive));
 }
 
 }  // namespace

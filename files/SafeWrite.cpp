@@ -10,9 +10,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <string>
-
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,5 +183,6 @@ bool CanWriteFile(const QString& fileName, QString& reason)
 
 QString CannotWriteFile(const QString& fileName, const QString& reason)
 {
-    return QCoreApplication::translate("SafeWrite", "Не удалось записать файл «%1»: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    return QCoreApplication::translate("SafeWrite", "Не удалось записать файл «%1»: %2")
+        .arg(QDir::toNativeSeparators(fileName), reason);
 }

@@ -1,12 +1,10 @@
 #include "StrictJson.h"
 
-#include <nlohmann/json.hpp>
+#include <QCoreApplication>
 
 #include <algorithm>
-
+#include <nlohmann/json.hpp>
 #include <string>
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -57,41 +55,49 @@ QString WhatIsWrong(const std::string& text)
 {
     const auto has = [&text](const char* part) { return text.find(part) != std::string::npos; };
     if (has("UTF-8")) return QCoreApplication::translate("StrictJson", "байты не в кодировке UTF-8");
-    if (has("control character")) return QCoreApplication::translate("StrictJson", "управляющий символ внутри строки (его надо записать как \\n, \\t, \\u…)");
-    if (has("after backslash") || has("\\u")) return QCoreApplication::translate("StrictJson", "недопустимая последовательность после «\\» в строке");
+    if (has("control character"))
+        return QCoreApplication::translate("StrictJson",
+                                           "управляющий символ внутри строки (его надо записать как \\n, \\t, \\u…)");
+    if (has("after backslash") || has("\\u"))
+        return QCoreApplication::translate("StrictJson", "недопустимая последовательность после «\\» в строке");
     if (has("missing closing quote")) return QCoreApplication::translate("StrictJson", "строка не закрыта кавычкой");
     if (has("unexpected end of input")) return QCoreApplication::translate("StrictJson", "текст обрывается");
-    if (has("number overflow")) return QCoreApplication::translate("StrictJson", "недопустимое число: оно слишком велико");
-    if (has("number") || has("exponent") || has("digit")) return QCoreApplication::translate("StrictJson", "неверная запись числа");
-    if (has("expected '}'") || has("expected ','")) return QCoreApplication::translate("StrictJson", "пропущена запятая или объект не закрыт");
+    if (has("number overflow"))
+        return QCoreApplication::translate("StrictJson", "недопустимое число: оно слишком велико");
+    if (has("number") || has("exponent") || has("digit"))
+        return QCoreApplication::translate("StrictJson", "неверная запись числа");
+    if (has("expected '}'") || has("expected ','"))
+        return QCoreApplication::translate("StrictJson", "пропущена запятая или объект не закрыт");
     if (has("expected ']'")) return QCoreApplication::translate("StrictJson", "пропущена запятая или массив не закрыт");
     if (has("expected ':'")) return QCoreApplication::translate("StrictJson", "нет двоеточия после имени");
-    if (has("end of input")) return QCoreApplication::translate("StrictJson", "после конца данных JSON ещё что-то есть");
+    if (has("end of input"))
+        return QCoreApplication::translate("StrictJson", "после конца данных JSON ещё что-то есть");
     return QCoreApplication::translate("StrictJson", "это не JSON");
 }
 
 }  // namespace
 
-QByteArray WithoutUtf8Mark(const QByteArray& bytes)
-{
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-}
+QByteArray WithoutUtf8Mark(const QByteArray& bytes) { return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes; }
 
 QString StrictJsonProblem(const QByteArray& bytes)
 {
     if (const QString encoding = OtherEncoding(bytes); !encoding.isEmpty())
-        return QCoreApplication::translate("StrictJson", "файл в кодировке %1, а читается только UTF-8: сохраните его в UTF-8").arg(encoding);
+        return QCoreApplication::translate("StrictJson",
+                                           "файл в кодировке %1, а читается только UTF-8: сохраните его в UTF-8")
+            .arg(encoding);
     const QByteArray text = WithoutUtf8Mark(bytes);
     Checker checker;
     if (nlohmann::json::sax_parse(text.constBegin(), text.constEnd(), &checker)) return {};
 
     const std::size_t offset = checker.errorAt > 0 ? checker.errorAt - 1 : 0;
     const qsizetype line = text.left(qsizetype(offset)).count('\n') + 1;
-    QString reason = QCoreApplication::translate("StrictJson", "ошибка в строке %1: %2").arg(line).arg(WhatIsWrong(checker.errorText));
+    QString reason = QCoreApplication::translate("StrictJson", "ошибка в строке %1: %2")
+                         .arg(line)
+                         .arg(WhatIsWrong(checker.errorText));
     // The text the parser stopped at, when it is short and printable.
     const QString token = QString::fromUtf8(checker.lastToken).trimmed();
     const bool printable = !token.isEmpty() && token.size() <= 24 &&
-                           std::all_of(token.begin(), token.end(), [](QChar c) { return c.isPrint(); });
+        std::all_of(token.begin(), token.end(), [](QChar c) { return c.isPrint(); });
     if (printable) reason += QCoreApplication::translate("StrictJson", " (у «%1»)").arg(token);
     return reason;
 }

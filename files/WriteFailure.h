@@ -7,18 +7,18 @@
 #include <QtGlobal>
 
 struct WriteFailureFacts {
-    QString folder;                  // where the file was to go, as the user should see it
-    QString file;                    // the file itself, likewise
+    QString folder;  // where the file was to go, as the user should see it
+    QString file;  // the file itself, likewise
     bool folderExists = true;
     bool folderIsDirectory = true;
     bool targetIsDirectory = false;  // the name is taken by a folder
-    bool targetIsOther = false;      // the name is taken by what is neither file, folder, device nor FIFO
+    bool targetIsOther = false;  // the name is taken by what is neither file, folder, device nor FIFO
     bool readOnlyDisk = false;
-    bool folderWritable = true;      // a new file may be made in the folder
-    bool targetReadOnly = false;     // the file exists and may not be written over
-    qint64 bytesAvailable = -1;      // on the folder's disk for this user; -1 unknown
+    bool folderWritable = true;  // a new file may be made in the folder
+    bool targetReadOnly = false;  // the file exists and may not be written over
+    qint64 bytesAvailable = -1;  // on the folder's disk for this user; -1 unknown
     qint64 bytesNeeded = 0;
-    int errorCode = 0;               // errno of the call that failed; 0 none or unknown
+    int errorCode = 0;  // errno of the call that failed; 0 none or unknown
 };
 
 // Looks at the file system around fileName after writing bytesNeeded bytes failed with errorCode.

@@ -27,7 +27,8 @@ int RunGltfExport(const CommandRequest& request, int& argc, char** argv)
     if (!LoadBatchProject(request.project, error, BatchTextures(textures.Bank()))) return Fail(error);
 
     QByteArray bytes;
-    if (!SceneGltfBytes(*RecordScene(textures.Bank().Textures()), RecordedTextureImage, IsBinaryGltfName(request.output), bytes, error))
+    if (!SceneGltfBytes(*RecordScene(textures.Bank().Textures()), RecordedTextureImage,
+                        IsBinaryGltfName(request.output), bytes, error))
         return Fail(CannotWriteFile(request.output, error));
     return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }

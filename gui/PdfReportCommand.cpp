@@ -21,7 +21,7 @@ int RunPdfReport(const CommandRequest& request, int& argc, char** argv)
     OffscreenScene& scene = batch.Scene();
     QImage picture;
     if (!scene.Render(PictureFrame{kStartPanelSize * 2, kStartPanelSize}, picture, error)) return Fail(error);
-    const QByteArray bytes =
-        WriteReportPdf(MakeDesignRecord(Params, ReportedProjectFile(request.project)), picture, QLocale().decimalPoint());
+    const QByteArray bytes = WriteReportPdf(MakeDesignRecord(Params, ReportedProjectFile(request.project)), picture,
+                                            QLocale().decimalPoint());
     return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }

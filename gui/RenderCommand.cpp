@@ -22,8 +22,8 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
 
     const int largest = scene.Loop().MaxPictureSize();
     const QSize size = request.size.isValid()
-                           ? request.size
-                           : DefaultPictureSize(kStartPanelSize, scene.Loop().ScreenBackBufferHeight(), largest);
+        ? request.size
+        : DefaultPictureSize(kStartPanelSize, scene.Loop().ScreenBackBufferHeight(), largest);
     if (std::max(size.width(), size.height()) > largest)
         return Fail(QString("size %1x%2 is more than this OpenGL device draws (%3 pixels a side)")
                         .arg(size.width())
@@ -36,8 +36,9 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
         return Fail("the picture could not be drawn");
     // The standard output takes a PNG.
     QByteArray bytes;
-    const PictureFormat format = IsStandardOutput(request.output) ? PictureFormat::Png : *PictureFormatOfName(request.output);
-    if (!EncodePicture(picture, static_cast<int32_t>(format), bytes, error)) return Fail(CannotWriteFile(request.output, error));
+    const PictureFormat format =
+        IsStandardOutput(request.output) ? PictureFormat::Png : *PictureFormatOfName(request.output);
+    if (!EncodePicture(picture, static_cast<int32_t>(format), bytes, error))
+        return Fail(CannotWriteFile(request.output, error));
     return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }
-

@@ -1,15 +1,14 @@
 #include "VirtualDisplay.h"
 
+#include "files/SafeWrite.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
-#include "files/SafeWrite.h"
-
-#include <csignal>
 #include <cerrno>
-
+#include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -23,7 +22,8 @@ bool IsSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
 
 QString Hint()
 {
-    return QStringLiteral("run it under a virtual display: xvfb-run -a -s '-screen 0 %1' chord-transducer ...").arg(kScreen);
+    return QStringLiteral("run it under a virtual display: xvfb-run -a -s '-screen 0 %1' chord-transducer ...")
+        .arg(kScreen);
 }
 
 // One MIT-MAGIC-COOKIE-1 entry in the X authority file's format: it matches any host and
@@ -37,8 +37,8 @@ QByteArray AuthorityEntry(const QByteArray& cookie)
         entry += bytes;
     };
     entry += char(0xff), entry += char(0xff);  // FamilyWild
-    field({});                                  // address
-    field({});                                  // display number
+    field({});  // address
+    field({});  // display number
     field("MIT-MAGIC-COOKIE-1");
     field(cookie);
     return entry;
@@ -114,6 +114,5 @@ VirtualDisplay::~VirtualDisplay()
 {
     if (server_ <= 0) return;
     kill(server_, SIGTERM);
-    while (waitpid(server_, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(server_, nullptr, 0) < 0 && errno == EINTR) {}
 }

@@ -20,12 +20,17 @@ int Run(WindowWork work, const CommandRequest& request, int& argc, char** argv, 
     // The module's own copy of the language's state, for the application objects it makes.
     ApplyLanguageToApplications(request.language);
     switch (work) {
-    case WindowWork::Window: return RunProgram(request, argc, argv);
-    case WindowWork::Render: return RunRender(request, argc, argv);
-    case WindowWork::PdfReport: return RunPdfReport(request, argc, argv);
-    case WindowWork::GltfExport: return RunGltfExport(request, argc, argv);
+    case WindowWork::Window:
+        return RunProgram(request, argc, argv);
+    case WindowWork::Render:
+        return RunRender(request, argc, argv);
+    case WindowWork::PdfReport:
+        return RunPdfReport(request, argc, argv);
+    case WindowWork::GltfExport:
+        return RunGltfExport(request, argc, argv);
     }
-    return Fail(QCoreApplication::translate("WindowModule", "неизвестная работа модуля окна: %1").arg(static_cast<int>(work)));
+    return Fail(
+        QCoreApplication::translate("WindowModule", "неизвестная работа модуля окна: %1").arg(static_cast<int>(work)));
 }
 
 }  // namespace

@@ -28,16 +28,15 @@ QString SpeedProblem(const QString& what, double speed)
 {
     if (!(speed >= MinMaterialSpeed && speed <= MaxMaterialSpeed))
         return QCoreApplication::translate("MaterialLibrary", "%1 скорость %2 м/с вне пределов %3–%4 м/с")
-            .arg(what, QString::number(speed, 'g', 10), QString::number(MinMaterialSpeed), QString::number(MaxMaterialSpeed));
+            .arg(what, QString::number(speed, 'g', 10), QString::number(MinMaterialSpeed),
+                 QString::number(MaxMaterialSpeed));
     if (std::floor(speed) != speed)
-        return QCoreApplication::translate("MaterialLibrary", "%1 скорость %2 м/с должна быть целым числом").arg(what, QString::number(speed, 'g', 10));
+        return QCoreApplication::translate("MaterialLibrary", "%1 скорость %2 м/с должна быть целым числом")
+            .arg(what, QString::number(speed, 'g', 10));
     return {};
 }
 
-int LineOf(const QByteArray& text, int offset)
-{
-    return static_cast<int>(text.left(offset).count('\n')) + 1;
-}
+int LineOf(const QByteArray& text, int offset) { return static_cast<int>(text.left(offset).count('\n')) + 1; }
 
 // One entry of the "materials" array; `error` says why it cannot be read.
 SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
@@ -49,13 +48,18 @@ SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
     }
     const QJsonObject o = value.toObject();
     const auto require = [&](const char* key, bool ok, const QString& kind) {
-        if (error.isEmpty() && !ok) error = QCoreApplication::translate("MaterialLibrary", "поле «%1» должно быть %2").arg(QLatin1String(key), kind);
+        if (error.isEmpty() && !ok)
+            error = QCoreApplication::translate("MaterialLibrary", "поле «%1» должно быть %2")
+                        .arg(QLatin1String(key), kind);
     };
     require("name", o.value("name").isString(), QCoreApplication::translate("MaterialLibrary", "строкой"));
-    require("longitudinal", o.value("longitudinal").isDouble(), QCoreApplication::translate("MaterialLibrary", "числом"));
+    require("longitudinal", o.value("longitudinal").isDouble(),
+            QCoreApplication::translate("MaterialLibrary", "числом"));
     require("shear", o.value("shear").isDouble(), QCoreApplication::translate("MaterialLibrary", "числом"));
-    require("use", o.value("use").isArray(), QCoreApplication::translate("MaterialLibrary", "списком из \"pipe\" и \"waveguide\""));
-    require("source", o.value("source").isString() || o.value("source").isUndefined(), QCoreApplication::translate("MaterialLibrary", "строкой"));
+    require("use", o.value("use").isArray(),
+            QCoreApplication::translate("MaterialLibrary", "списком из \"pipe\" и \"waveguide\""));
+    require("source", o.value("source").isString() || o.value("source").isUndefined(),
+            QCoreApplication::translate("MaterialLibrary", "строкой"));
     if (!error.isEmpty()) return m;
 
     m.name = o.value("name").toString().trimmed();
@@ -68,14 +72,15 @@ SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
         } else if (use.toString() == WaveguideUse) {
             m.waveguide = true;
         } else {
-            error = QCoreApplication::translate("MaterialLibrary", "неизвестное назначение в поле «use»; допустимы \"pipe\" и \"waveguide\"");
+            error = QCoreApplication::translate(
+                "MaterialLibrary", "неизвестное назначение в поле «use»; допустимы \"pipe\" и \"waveguide\"");
             return m;
         }
     }
     return m;
 }
 
-} // namespace
+}  // namespace
 
 bool SameMaterialName(const QString& a, const QString& b)
 {
@@ -85,10 +90,16 @@ bool SameMaterialName(const QString& a, const QString& b)
 QString MaterialProblem(const SoundMaterial& m)
 {
     if (m.name.trimmed().isEmpty()) return QCoreApplication::translate("MaterialLibrary", "не задано название");
-    if (QString p = SpeedProblem(QCoreApplication::translate("MaterialLibrary", "Продольная"), m.longitudinal); !p.isEmpty()) return p;
-    if (QString p = SpeedProblem(QCoreApplication::translate("MaterialLibrary", "Поперечная"), m.shear); !p.isEmpty()) return p;
-    if (m.shear >= m.longitudinal) return QCoreApplication::translate("MaterialLibrary", "поперечная скорость должна быть меньше продольной");
-    if (!m.pipe && !m.waveguide) return QCoreApplication::translate("MaterialLibrary", "не указано, для чего материал: для трубы или для волновода");
+    if (QString p = SpeedProblem(QCoreApplication::translate("MaterialLibrary", "Продольная"), m.longitudinal);
+        !p.isEmpty())
+        return p;
+    if (QString p = SpeedProblem(QCoreApplication::translate("MaterialLibrary", "Поперечная"), m.shear); !p.isEmpty())
+        return p;
+    if (m.shear >= m.longitudinal)
+        return QCoreApplication::translate("MaterialLibrary", "поперечная скорость должна быть меньше продольной");
+    if (!m.pipe && !m.waveguide)
+        return QCoreApplication::translate("MaterialLibrary",
+                                           "не указано, для чего материал: для трубы или для волновода");
     return {};
 }
 
@@ -96,11 +107,13 @@ QString MaterialListProblem(const std::vector<SoundMaterial>& materials)
 {
     for (size_t i = 0; i < materials.size(); ++i) {
         const SoundMaterial& m = materials[i];
-        const QString label = m.name.trimmed().isEmpty() ? QCoreApplication::translate("MaterialLibrary", "Материал №%1").arg(i + 1)
-                                                         : QCoreApplication::translate("MaterialLibrary", "Материал «%1»").arg(m.name.trimmed());
+        const QString label = m.name.trimmed().isEmpty()
+            ? QCoreApplication::translate("MaterialLibrary", "Материал №%1").arg(i + 1)
+            : QCoreApplication::translate("MaterialLibrary", "Материал «%1»").arg(m.name.trimmed());
         if (QString p = MaterialProblem(m); !p.isEmpty()) return label + QStringLiteral(": ") + p;
         for (size_t j = 0; j < i; ++j)
-            if (SameMaterialName(materials[j].name, m.name)) return label + QCoreApplication::translate("MaterialLibrary", ": название уже занято");
+            if (SameMaterialName(materials[j].name, m.name))
+                return label + QCoreApplication::translate("MaterialLibrary", ": название уже занято");
     }
     return {};
 }
@@ -115,12 +128,15 @@ MaterialFile ParseMaterialFile(const QByteArray& json)
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(WithoutUtf8Mark(json), &parse);
     if (parse.error != QJsonParseError::NoError) {
-        file.error = QCoreApplication::translate("MaterialLibrary", "ошибка JSON в строке %1: %2").arg(LineOf(json, parse.offset)).arg(parse.errorString());
+        file.error = QCoreApplication::translate("MaterialLibrary", "ошибка JSON в строке %1: %2")
+                         .arg(LineOf(json, parse.offset))
+                         .arg(parse.errorString());
         return file;
     }
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("format").toString() != FormatName) {
-        file.error = QCoreApplication::translate("MaterialLibrary", "это не файл материалов (нет \"format\": \"%1\")").arg(FormatName);
+        file.error = QCoreApplication::translate("MaterialLibrary", "это не файл материалов (нет \"format\": \"%1\")")
+                         .arg(FormatName);
         return file;
     }
     if (!root.value("version").isDouble() || root.value("version").toDouble() < 1) {
@@ -128,7 +144,8 @@ MaterialFile ParseMaterialFile(const QByteArray& json)
         return file;
     }
     if (root.value("version").toDouble() >= FormatVersion + 1) {
-        file.error = QCoreApplication::translate("MaterialLibrary", "файл записан более новой версией программы (версия формата %1)")
+        file.error = QCoreApplication::translate("MaterialLibrary",
+                                                 "файл записан более новой версией программы (версия формата %1)")
                          .arg(root.value("version").toDouble());
         return file;
     }
@@ -209,10 +226,13 @@ QString MaterialLibrary::Problems() const
 {
     QStringList lines;
     if (!shippedError_.isEmpty())
-        lines << QCoreApplication::translate("MaterialLibrary", "Библиотека материалов %1 не прочитана: %2.").arg(QDir::toNativeSeparators(shippedPath_), shippedError_);
+        lines << QCoreApplication::translate("MaterialLibrary", "Библиотека материалов %1 не прочитана: %2.")
+                     .arg(QDir::toNativeSeparators(shippedPath_), shippedError_);
     if (!userError_.isEmpty())
-        lines << QCoreApplication::translate("MaterialLibrary", "Файл материалов пользователя %1 не прочитан: %2. Используется только встроенная "
-                                "библиотека; файл оставлен без изменений, исправьте его.")
+        lines << QCoreApplication::translate(
+                     "MaterialLibrary",
+                     "Файл материалов пользователя %1 не прочитан: %2. Используется только встроенная "
+                     "библиотека; файл оставлен без изменений, исправьте его.")
                      .arg(QDir::toNativeSeparators(userPath_), userError_);
     return lines.join('\n');
 }
@@ -246,14 +266,17 @@ std::vector<SoundMaterial> MaterialLibrary::Materials() const
 QString MaterialLibrary::SaveUser(const std::vector<SoundMaterial>& user)
 {
     if (!userError_.isEmpty())
-        return QCoreApplication::translate("MaterialLibrary", "Файл материалов пользователя %1 не прочитан (%2); исправьте его или уберите, "
-                              "чтобы не потерять свои записи.")
+        return QCoreApplication::translate(
+                   "MaterialLibrary",
+                   "Файл материалов пользователя %1 не прочитан (%2); исправьте его или уберите, "
+                   "чтобы не потерять свои записи.")
             .arg(QDir::toNativeSeparators(userPath_), userError_);
     if (QString problem = MaterialListProblem(user); !problem.isEmpty()) return problem + '.';
 
     const QString failed = QCoreApplication::translate("MaterialLibrary", "Не удалось записать файл материалов %1: %2");
     if (!QDir().mkpath(QFileInfo(userPath_).absolutePath()))
-        return failed.arg(QDir::toNativeSeparators(userPath_), QCoreApplication::translate("MaterialLibrary", "нельзя создать папку"));
+        return failed.arg(QDir::toNativeSeparators(userPath_),
+                          QCoreApplication::translate("MaterialLibrary", "нельзя создать папку"));
     if (QString reason; !WriteFileWhole(userPath_, MaterialFileJson(user), reason))
         return failed.arg(QDir::toNativeSeparators(userPath_), reason);
     user_ = user;

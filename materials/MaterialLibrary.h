@@ -14,10 +14,10 @@ constexpr double MaxMaterialSpeed = 8000;
 struct SoundMaterial {
     QString name;
     double longitudinal = 0;  // m/s
-    double shear = 0;         // m/s
-    bool pipe = false;        // offered for the pipe
-    bool waveguide = false;   // offered for the waveguide
-    QString source;           // where the figures come from
+    double shear = 0;  // m/s
+    bool pipe = false;  // offered for the pipe
+    bool waveguide = false;  // offered for the waveguide
+    QString source;  // where the figures come from
 };
 
 enum class MaterialOrigin { Shipped, Changed, User };
@@ -38,7 +38,7 @@ QString MaterialListProblem(const std::vector<SoundMaterial>& materials);
 struct MaterialFile {
     std::vector<SoundMaterial> materials;
     bool missing = false;  // no file at all, which is not an error
-    QString error;         // why the file was set aside; empty when it was read
+    QString error;  // why the file was set aside; empty when it was read
 };
 
 // A whole file is taken or set aside: one bad entry sets aside the file.

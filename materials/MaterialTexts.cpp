@@ -6,41 +6,77 @@ namespace {
 
 const char* const Texts[] = {
     QT_TRANSLATE_NOOP("Materials", "Сталь углеродистая (Ст20, AISI 1020)"),
-    QT_TRANSLATE_NOOP("Materials", "NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Steel 1020"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Steel 1020"),
     QT_TRANSLATE_NOOP("Materials", "Сталь нержавеющая аустенитная (AISI 302, 12Х18Н10Т)"),
-    QT_TRANSLATE_NOOP("Materials", "Olympus (Evident), таблица скоростей звука в материалах: Steel, 302 austenitic stainless"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Olympus (Evident), таблица скоростей звука в материалах: Steel, 302 austenitic stainless"),
     QT_TRANSLATE_NOOP("Materials", "Чугун серый"),
-    QT_TRANSLATE_NOOP("Materials", "CRC Handbook of Chemistry and Physics, таблица «Speed of Sound in Various Media»: Iron, cast"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "CRC Handbook of Chemistry and Physics, таблица «Speed of Sound in Various Media»: Iron, cast"),
     QT_TRANSLATE_NOOP("Materials", "Чугун высокопрочный (с шаровидным графитом)"),
-    QT_TRANSLATE_NOOP("Materials", "Olympus (Evident), таблица скоростей звука в материалах: Iron, cast (fast); чугун с шаровидным графитом лежит у верхней границы литых чугунов"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Olympus (Evident), таблица скоростей звука в материалах: Iron, cast (fast); чугун с шаровидным "
+                      "графитом лежит у верхней границы литых чугунов"),
     QT_TRANSLATE_NOOP("Materials", "Медь"),
-    QT_TRANSLATE_NOOP("Materials", "CRC Handbook of Chemistry and Physics, таблица «Speed of Sound in Various Media»: Copper, annealed"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "CRC Handbook of Chemistry and Physics, таблица «Speed of Sound in Various Media»: Copper, annealed"),
     QT_TRANSLATE_NOOP("Materials", "Алюминиевый сплав (АД33, 6061-T6)"),
-    QT_TRANSLATE_NOOP("Materials", "NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Aluminum 6061-T6"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: "
+                      "Aluminum 6061-T6"),
     QT_TRANSLATE_NOOP("Materials", "ПВХ жёсткий"),
-    QT_TRANSLATE_NOOP("Materials", "J. и H. Krautkrämer, «Ultrasonic Testing of Materials», таблица скоростей звука: Polyvinylchloride, hard; продольная совпадает с таблицей Olympus (Evident)"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "J. и H. Krautkrämer, «Ultrasonic Testing of Materials», таблица скоростей звука: "
+                      "Polyvinylchloride, hard; продольная совпадает с таблицей Olympus (Evident)"),
     QT_TRANSLATE_NOOP("Materials", "Полиэтилен ПНД (HDPE)"),
-    QT_TRANSLATE_NOOP("Materials", "Продольная: L. Mažeika, R. Šliteris, A. Vladišauskas, «Measurement of velocity and attenuation for ultrasonic longitudinal waves in the polyethylene samples», Ultragarsas (Ultrasound), 2010: трубный полиэтилен PE80, 2030–2060 м/с на 1–3,5 МГц (табличные 2460 м/с для HDPE вообще на 20 % выше измеренных на трубах). Поперечная оценена по коэффициенту Пуассона 0,41; зависит от марки и температуры, проверьте на образце"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "Продольная: L. Mažeika, R. Šliteris, A. Vladišauskas, «Measurement of velocity and attenuation for ultrasonic "
+        "longitudinal waves in the polyethylene samples», Ultragarsas (Ultrasound), 2010: трубный полиэтилен PE80, "
+        "2030–2060 м/с на 1–3,5 МГц (табличные 2460 м/с для HDPE вообще на 20 % выше измеренных на трубах). Поперечная "
+        "оценена по коэффициенту Пуассона 0,41; зависит от марки и температуры, проверьте на образце"),
     QT_TRANSLATE_NOOP("Materials", "Полипропилен"),
-    QT_TRANSLATE_NOOP("Materials", "Типичное значение для гомополимера; поперечная оценена по коэффициенту Пуассона 0,40. Зависит от марки и температуры; проверьте на образце"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Типичное значение для гомополимера; поперечная оценена по коэффициенту Пуассона 0,40. Зависит "
+                      "от марки и температуры; проверьте на образце"),
     QT_TRANSLATE_NOOP("Materials", "Стеклопластик (стекловолокно и эпоксид)"),
-    QT_TRANSLATE_NOOP("Materials", "Типичное значение для намотанных труб с 50 % стекловолокна по объёму; поперечная оценена по коэффициенту Пуассона 0,30. Материал анизотропен; измерьте на образце"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Типичное значение для намотанных труб с 50 % стекловолокна по объёму; поперечная оценена по "
+                      "коэффициенту Пуассона 0,30. Материал анизотропен; измерьте на образце"),
     QT_TRANSLATE_NOOP("Materials", "PEEK (полиэфирэфиркетон)"),
-    QT_TRANSLATE_NOOP("Materials", "Рассчитано по модулям из ультразвуковых измерений (K = 6,25 ГПа, G = 1,52 ГПа; J. Materials Science, «Ultrasonic evaluation of polyether ether ketone and carbon fiber-reinforced PEEK») при плотности 1,30 г/см³"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "Рассчитано по модулям из ультразвуковых измерений (K = 6,25 ГПа, G = 1,52 ГПа; J. Materials Science, "
+        "«Ultrasonic evaluation of polyether ether ketone and carbon fiber-reinforced PEEK») при плотности 1,30 г/см³"),
     QT_TRANSLATE_NOOP("Materials", "Полиэфиримид (PEI, ULTEM 1000)"),
-    QT_TRANSLATE_NOOP("Materials", "Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,38. Проверьте на образце"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,38. "
+                      "Проверьте на образце"),
     QT_TRANSLATE_NOOP("Materials", "Полифениленсульфид (PPS)"),
-    QT_TRANSLATE_NOOP("Materials", "Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,37. Проверьте на образце"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,37. "
+                      "Проверьте на образце"),
     QT_TRANSLATE_NOOP("Materials", "Сшитый полистирол (Rexolite 1422)"),
     QT_TRANSLATE_NOOP("Materials", "C-Lec Plastics, паспорт материала Rexolite 1422"),
     QT_TRANSLATE_NOOP("Materials", "ПММА (оргстекло)"),
-    QT_TRANSLATE_NOOP("Materials", "Продольная: J. и H. Krautkrämer, «Ultrasonic Testing of Materials», и Olympus (Evident), таблицы скоростей звука: Acrylic resin (Perspex). Поперечная: NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Acrylic Resin, 0,112 см/мкс"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Продольная: J. и H. Krautkrämer, «Ultrasonic Testing of Materials», и Olympus (Evident), "
+                      "таблицы скоростей звука: Acrylic resin (Perspex). Поперечная: NDT Resource Center (Iowa State "
+                      "University), таблица «Acoustic Properties of Common Materials»: Acrylic Resin, 0,112 см/мкс"),
     QT_TRANSLATE_NOOP("Materials", "Полисульфон (PSU)"),
-    QT_TRANSLATE_NOOP("Materials", "Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,37. Проверьте на образце"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,37. "
+                      "Проверьте на образце"),
 };
 
 }  // namespace
 
-QString MaterialText(const QString& text) { return QCoreApplication::translate("Materials", text.toUtf8().constData()); }
+QString MaterialText(const QString& text)
+{
+    return QCoreApplication::translate("Materials", text.toUtf8().constData());
+}
 
 std::span<const char* const> ShippedMaterialTexts() { return Texts; }

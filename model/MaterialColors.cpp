@@ -35,7 +35,7 @@ float Channel(uint8_t c) { return static_cast<float>(c) / 255.0f; }
 
 D3DCOLORVALUE OpaqueColorValue(RgbColor c) { return D3DCOLORVALUE{Channel(c.r), Channel(c.g), Channel(c.b), 1.0f}; }
 
-} // namespace
+}  // namespace
 
 int ApplyBrightness(int c, int position) { return 255 - (((255 - c) * position) >> 4); }
 
@@ -48,7 +48,7 @@ RgbColor BrightenedColor(RgbColor color, int brightnessPosition)
 
 D3DMATERIAL9 MaterialFromGrid(RgbColor color, int brightnessPosition)
 {
-    D3DMATERIAL9 material; // specular, diffuse, ambient and power stay zero
+    D3DMATERIAL9 material;  // specular, diffuse, ambient and power stay zero
     material.Emissive = OpaqueColorValue(BrightenedColor(color, brightnessPosition));
     return material;
 }

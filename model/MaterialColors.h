@@ -3,6 +3,7 @@
 // track bar, becomes a material or the background colour; an opacity track bar becomes an alpha
 // value that the drawing applies as a blend factor.
 #include "Params.h"
+
 #include "platform/D3DTypes.h"
 
 #include <array>
@@ -26,7 +27,7 @@ RgbColor BrightenedColor(RgbColor color, int brightnessPosition);
 
 // A project editor material: the brightened colour as emissive only, everything else zero.
 d3d::D3DMATERIAL9 MaterialFromGrid(RgbColor color, int brightnessPosition);
-d3d::D3DMATERIAL9 MaterialFromGrid(int colorIndex, int brightnessPosition); // index into ColorGridPalette
+d3d::D3DMATERIAL9 MaterialFromGrid(int colorIndex, int brightnessPosition);  // index into ColorGridPalette
 
 // A scene editor material, written in place: emissive from the colour, white specular, diffuse
 // and ambient copied from the emissive, power 1.

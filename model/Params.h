@@ -11,6 +11,7 @@
 #include "PathScalars.h"
 #include "SceneTexture.h"
 #include "Vector3.h"
+
 #include "platform/D3DTypes.h"
 
 #include <array>
@@ -18,7 +19,7 @@
 #include <string>
 
 using Flag = uint8_t;  // 1 true, 0 false
-using Alpha = int32_t; // opacity 3..255, the blend factor of an element
+using Alpha = int32_t;  // opacity 3..255, the blend factor of an element
 // The device's types a member keeps, so the drawing can hand them on as they are.
 using StoreMaterial = d3d::D3DMATERIAL9;
 using StoreColour = d3d::D3DCOLOR;

@@ -34,18 +34,25 @@ std::optional<double> TravelTime(double length, double speed)
     return length / speed * 1000.0;
 }
 
-} // namespace
+}  // namespace
 
 std::string PathFaultText(PathFault fault)
 {
     switch (fault) {
-    case PathFault::NoPipeDiameter: return translate("PathReport", "Диаметр трубы равен нулю");
-    case PathFault::ChordTooLong: return translate("PathReport", "Хорда длиннее наружного диаметра трубы");
-    case PathFault::FocusOutsideWall: return translate("PathReport", "Фокус лежит вне стенки трубы");
-    case PathFault::RayFromOutside: return translate("PathReport", "Луч из фокуса подходит к поверхности трубы снаружи");
-    case PathFault::RayLeavesWall: return translate("PathReport", "Луч от фокуса до конца хорды выходит из стенки во внутреннюю полость трубы");
-    case PathFault::NoRefractedWave: return translate("PathReport", "Нет преломленной волны: угол падения больше критического");
-    case PathFault::ReflectorOutsideWall: return translate("PathReport", "Отверстие отражателя не помещается в стенке трубы");
+    case PathFault::NoPipeDiameter:
+        return translate("PathReport", "Диаметр трубы равен нулю");
+    case PathFault::ChordTooLong:
+        return translate("PathReport", "Хорда длиннее наружного диаметра трубы");
+    case PathFault::FocusOutsideWall:
+        return translate("PathReport", "Фокус лежит вне стенки трубы");
+    case PathFault::RayFromOutside:
+        return translate("PathReport", "Луч из фокуса подходит к поверхности трубы снаружи");
+    case PathFault::RayLeavesWall:
+        return translate("PathReport", "Луч от фокуса до конца хорды выходит из стенки во внутреннюю полость трубы");
+    case PathFault::NoRefractedWave:
+        return translate("PathReport", "Нет преломленной волны: угол падения больше критического");
+    case PathFault::ReflectorOutsideWall:
+        return translate("PathReport", "Отверстие отражателя не помещается в стенке трубы");
     }
     return "";
 }
@@ -53,13 +60,20 @@ std::string PathFaultText(PathFault fault)
 const char* PathFaultKey(PathFault fault)
 {
     switch (fault) {
-    case PathFault::NoPipeDiameter: return "NoPipeDiameter";
-    case PathFault::ChordTooLong: return "ChordTooLong";
-    case PathFault::FocusOutsideWall: return "FocusOutsideWall";
-    case PathFault::RayFromOutside: return "RayFromOutside";
-    case PathFault::RayLeavesWall: return "RayLeavesWall";
-    case PathFault::NoRefractedWave: return "NoRefractedWave";
-    case PathFault::ReflectorOutsideWall: return "ReflectorOutsideWall";
+    case PathFault::NoPipeDiameter:
+        return "NoPipeDiameter";
+    case PathFault::ChordTooLong:
+        return "ChordTooLong";
+    case PathFault::FocusOutsideWall:
+        return "FocusOutsideWall";
+    case PathFault::RayFromOutside:
+        return "RayFromOutside";
+    case PathFault::RayLeavesWall:
+        return "RayLeavesWall";
+    case PathFault::NoRefractedWave:
+        return "NoRefractedWave";
+    case PathFault::ReflectorOutsideWall:
+        return "ReflectorOutsideWall";
     }
     return "";
 }

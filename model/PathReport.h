@@ -13,13 +13,13 @@
 // Why a path has no refracted wave into the waveguide or cannot carry sound through the wall;
 // root causes first.
 enum class PathFault {
-    NoPipeDiameter,       // the pipe's diameter is 0
-    ChordTooLong,         // the chord is longer than the pipe's outer diameter
-    FocusOutsideWall,     // the focus is nearer the axis than the inner surface or beyond the outer
-    RayFromOutside,       // the ray from the focus meets the pipe surface from outside
-    RayLeavesWall,        // the ray from the focus to the chord point passes through the bore
-    NoRefractedWave,      // the incidence is beyond the critical angle
-    ReflectorOutsideWall, // the reflector's hole does not fit in the wall
+    NoPipeDiameter,  // the pipe's diameter is 0
+    ChordTooLong,  // the chord is longer than the pipe's outer diameter
+    FocusOutsideWall,  // the focus is nearer the axis than the inner surface or beyond the outer
+    RayFromOutside,  // the ray from the focus meets the pipe surface from outside
+    RayLeavesWall,  // the ray from the focus to the chord point passes through the bore
+    NoRefractedWave,  // the incidence is beyond the critical angle
+    ReflectorOutsideWall,  // the reflector's hole does not fit in the wall
 };
 
 // The sentence shown to the user, in the program's language, and a stable name for files.
@@ -28,13 +28,13 @@ const char* PathFaultKey(PathFault fault);
 
 struct PathReport {
     bool PathValid = true;
-    std::vector<PathFault> Faults; // every reason that holds, in the order of PathFault
+    std::vector<PathFault> Faults;  // every reason that holds, in the order of PathFault
 
     // Refraction: angles in degrees from the normal, speeds in metres per second.
     double IncidenceAngle = 0;  // I, from the calculation's |cos I|
-    double RefractionAngle = 0; // W, from the calculation's sin W (90 when there is no refracted wave)
-    bool TransverseCase = true; // sounding case T (transverse waves in the pipe), else case L
-    double PipeSpeed = 0;       // the pipe speed the case chose
+    double RefractionAngle = 0;  // W, from the calculation's sin W (90 when there is no refracted wave)
+    bool TransverseCase = true;  // sounding case T (transverse waves in the pipe), else case L
+    double PipeSpeed = 0;  // the pipe speed the case chose
     double WaveguideSpeed = 0;
     // Exists only when the pipe speed is below the waveguide speed; the margin is the critical
     // angle less I, negative beyond it.
@@ -48,17 +48,17 @@ struct PathReport {
 
     // Derived figures, degrees and millimetres. The piezo element is taken at the centre of its
     // plate, half way between the waveguide base's end and `PiezoEnd`.
-    double WaveguideToPipeAxis = 0;   // between the waveguide's axis and the pipe's axis, 0..90
-    double WaveguideToPipeNormal = 0; // between WaveguideDir and PipeNormal, 0..180
-    double RayLength = 0;             // from the focus to the chord point
-    double PiezoTwinDistance = 0;     // between the piezo element and its mirror image in x = 0
-    double PiezoHeight = 0;           // above the outer pipe surface, negative inside it
+    double WaveguideToPipeAxis = 0;  // between the waveguide's axis and the pipe's axis, 0..90
+    double WaveguideToPipeNormal = 0;  // between WaveguideDir and PipeNormal, 0..180
+    double RayLength = 0;  // from the focus to the chord point
+    double PiezoTwinDistance = 0;  // between the piezo element and its mirror image in x = 0
+    double PiezoHeight = 0;  // above the outer pipe surface, negative inside it
 
     // The wall, millimetres: its radii, the chord's distance from the axis and its share of
     // the outer radius, and how the focus, the ray and the reflector's hole lie in it.
     double InnerRadius = 0, OuterRadius = 0;
     double ChordHeight = 0;
-    std::optional<double> ChordHeightShare; // none on a pipe of no diameter
+    std::optional<double> ChordHeightShare;  // none on a pipe of no diameter
     WallFit Wall;
     // How far the ray runs into the bore past the inner surface, and where along the ray from
     // the focus; only while it does.

@@ -6,9 +6,9 @@
 #include <span>
 
 struct PresetView {
-    const char* name;     // --view NAME
+    const char* name;  // --view NAME
     const char* caption;  // the button, in Russian: translate("PresetViews", caption)
-    const char* button;   // the button's object name
+    const char* button;  // the button's object name
     float rotX, rotY, rotZ;
 };
 

@@ -160,10 +160,14 @@ void CopyDirectInputs(const ProjectInputs& in, InputSection section, Parameters&
         std::visit(
             [&](auto member) {
                 using Value = std::remove_reference_t<decltype(p.*member)>;
-                if constexpr (std::is_same_v<Value, std::string>) p.*member = in.Text(entry.id);
-                else if constexpr (std::is_same_v<Value, float>) p.*member = FloatOf(in, entry.id);
-                else if constexpr (std::is_same_v<Value, Flag>) p.*member = FlagOf(in, entry.id);
-                else if constexpr (std::is_same_v<Value, int32_t>) p.*member = in.Integer(entry.id);
+                if constexpr (std::is_same_v<Value, std::string>)
+                    p.*member = in.Text(entry.id);
+                else if constexpr (std::is_same_v<Value, float>)
+                    p.*member = FloatOf(in, entry.id);
+                else if constexpr (std::is_same_v<Value, Flag>)
+                    p.*member = FlagOf(in, entry.id);
+                else if constexpr (std::is_same_v<Value, int32_t>)
+                    p.*member = in.Integer(entry.id);
             },
             target->member);
     }

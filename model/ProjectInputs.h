@@ -17,13 +17,13 @@
 enum class InputSection { Project, Scene };
 
 enum class InputKind {
-    Check,       // true/false
-    Number,      // a spin edit's value, shown with `decimals`
-    Choice,      // the item of a radio group, 0-based
-    ColourIndex, // a cell of the 16-colour grid
+    Check,  // true/false
+    Number,  // a spin edit's value, shown with `decimals`
+    Choice,  // the item of a radio group, 0-based
+    ColourIndex,  // a cell of the 16-colour grid
     Brightness,  // a colour's brightness track bar, 1..16
-    Opacity,     // an opacity track bar, 1..64
-    Material,    // a material's name from the library; "" for "Свой материал"
+    Opacity,  // an opacity track bar, 1..64
+    Material,  // a material's name from the library; "" for "Свой материал"
 };
 
 enum class Input : int {
@@ -40,10 +40,10 @@ struct InputEntry {
     InputSection section;
     InputKind kind;
     double minimum = 0, maximum = 0;
-    double step = 1;   // Number only
+    double step = 1;  // Number only
     int decimals = 0;  // Number only
     double start = 0;  // a check's start is 0 or 1; a material's is always ""
-    const char* fills; // the store members DeriveStore sets from it; "" for none
+    const char* fills;  // the store members DeriveStore sets from it; "" for none
     // Copied one to one into the single member `fills` names; else DeriveStore computes it.
     bool direct = true;
 };

@@ -10,9 +10,9 @@ enum class SceneTexture { Pipe, W, PEP, Refl, Scoba, Unit };
 
 struct SceneTextureRow {
     SceneTexture id;
-    const char* key;          // its name in project files: "PipeTexture"
+    const char* key;  // its name in project files: "PipeTexture"
     const char* defaultFile;  // the program's own picture, beside the program: "PipeTexture.jpg"
-    const char* name;         // what the user knows it by (UTF-8): "Текстура трубы"; translate("SceneTexture", name)
+    const char* name;  // what the user knows it by (UTF-8): "Текстура трубы"; translate("SceneTexture", name)
 };
 
 // The build reads the default file names from here too (CMakeLists.txt): keep one row a line.

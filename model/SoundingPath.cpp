@@ -9,7 +9,7 @@ namespace {
 Vector3 Plus(const Vector3& a, const Vector3& b) { return MakeVector3(a.x + b.x, a.y + b.y, a.z + b.z); }
 Vector3 Times(float k, const Vector3& v) { return MakeVector3(k * v.x, k * v.y, k * v.z); }
 
-} // namespace
+}  // namespace
 
 SoundingPathScalars CalcSoundingPath(Parameters& p)
 {
@@ -59,7 +59,7 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
 
     float cosI = DotProduct(p.PipeNormal, p.RayDir);
     s.SignedCosIncidence = cosI;
-    if (cosI < 0.0f) { // the ray meets the surface from outside
+    if (cosI < 0.0f) {  // the ray meets the surface from outside
         p.PathValid = 0;
         s.RayFromOutside = true;
     }

@@ -8,7 +8,7 @@ namespace {
 
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
-} // namespace
+}  // namespace
 
 SensitivityDesign MakeSensitivityDesign(const Parameters& p)
 {
@@ -22,7 +22,7 @@ SensitivityDesign MakeSensitivityDesign(const Parameters& p)
     // not sit in the wall is the report's to warn about, the refraction is still what it is.
     const auto noRefraction = [](PathFault f) {
         return f == PathFault::NoPipeDiameter || f == PathFault::ChordTooLong || f == PathFault::RayFromOutside ||
-               f == PathFault::NoRefractedWave;
+            f == PathFault::NoRefractedWave;
     };
     d.Valid = std::none_of(d.Faults.begin(), d.Faults.end(), noRefraction) && d.PipeSpeed > 0 && d.WaveguideSpeed > 0;
     // Sine and cosine from one value, so that the nominal speeds give back I exactly.
@@ -68,7 +68,8 @@ SpeedDrift DriftAt(const SensitivityDesign& d, double pipeChange, double wavegui
     return drift;
 }
 
-std::vector<SpeedDrift> SweepSpeeds(const SensitivityDesign& design, const SpeedSteps& pipe, const SpeedSteps& waveguide)
+std::vector<SpeedDrift> SweepSpeeds(const SensitivityDesign& design, const SpeedSteps& pipe,
+                                    const SpeedSteps& waveguide)
 {
     std::vector<SpeedDrift> points;
     points.reserve(std::size_t(std::max(pipe.Count, 0)) * std::size_t(std::max(waveguide.Count, 0)));

@@ -13,15 +13,15 @@
 // What the nominal path fixes: the geometry does not depend on the speeds, only the refraction
 // at the chord point does.
 struct SensitivityDesign {
-    bool Valid = false;            // the nominal path refracts; without that no waveguide is designed
-    std::vector<PathFault> Faults; // every fault of the nominal path, as the path report gives them
-    double PipeSpeed = 0;          // nominal, m/s: the speed the sounding case chose
+    bool Valid = false;  // the nominal path refracts; without that no waveguide is designed
+    std::vector<PathFault> Faults;  // every fault of the nominal path, as the path report gives them
+    double PipeSpeed = 0;  // nominal, m/s: the speed the sounding case chose
     double WaveguideSpeed = 0;
-    double SinIncidence = 0, CosIncidence = 1; // the nominal I
-    double IncidenceAngle = 0;                 // I, degrees
-    double RefractionAngle = 0;                // W, degrees: the machined waveguide angle
-    double RayLength = 0;                      // from the focus to the chord point, mm
-    double ReflectorRadius = 0;                // half the reflector's drawn size, mm
+    double SinIncidence = 0, CosIncidence = 1;  // the nominal I
+    double IncidenceAngle = 0;  // I, degrees
+    double RefractionAngle = 0;  // W, degrees: the machined waveguide angle
+    double RayLength = 0;  // from the focus to the chord point, mm
+    double ReflectorRadius = 0;  // half the reflector's drawn size, mm
     Vector3 FocusPoint, ChordPoint, PipeNormal, PipeTangent;
 
     bool operator==(const SensitivityDesign&) const = default;
@@ -33,14 +33,14 @@ SensitivityDesign MakeSensitivityDesign(const Parameters& store);
 // The refracted ray for one pair of speeds.
 struct DriftedRay {
     double IncidenceAngle = 0;  // I′, degrees
-    double IncidenceChange = 0; // I′ − I, degrees
-    double Miss = 0;            // from the focus to the ray's line, mm
+    double IncidenceChange = 0;  // I′ − I, degrees
+    double Miss = 0;  // from the focus to the ray's line, mm
 };
 
 struct SpeedDrift {
-    double PipeChange = 0;      // percent of the nominal pipe speed
-    double WaveguideChange = 0; // percent of the nominal waveguide speed
-    double PipeSpeed = 0;       // m/s
+    double PipeChange = 0;  // percent of the nominal pipe speed
+    double WaveguideChange = 0;  // percent of the nominal waveguide speed
+    double PipeSpeed = 0;  // m/s
     double WaveguideSpeed = 0;
     // None beyond the critical angle (sin I′ > 1: no refracted wave) or without a design.
     std::optional<DriftedRay> Ray;
@@ -59,7 +59,8 @@ struct SpeedSteps {
 };
 
 // Every combination, the pipe's change in the outer order and the waveguide's in the inner.
-std::vector<SpeedDrift> SweepSpeeds(const SensitivityDesign& design, const SpeedSteps& pipe, const SpeedSteps& waveguide);
+std::vector<SpeedDrift> SweepSpeeds(const SensitivityDesign& design, const SpeedSteps& pipe,
+                                    const SpeedSteps& waveguide);
 
 // The changes of one speed, the other at its nominal value, for which the ray is refracted and
 // misses the focus by no more than a tolerance; percent, a missing end is unbounded (the pipe

@@ -17,6 +17,6 @@ Vector3 Normalize(const Vector3& v)
     // root; the length itself is a float like every other value.
     const double squares = double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z;
     float length = static_cast<float>(std::sqrt(squares));
-    if (length == 0.0f) length = 1.0f; // the zero vector stays zero
+    if (length == 0.0f) length = 1.0f;  // the zero vector stays zero
     return Vector3{v.x / length, v.y / length, v.z / length};
 }

@@ -25,21 +25,25 @@ std::vector<double> Roots(double a, double b, double c)
 // The hole of a reflector kind, in the cross-section's terms: a disc of radius `radius` about
 // the focus, facing along `dir` (no X part), swept against `dir` from `from` to `to`.
 struct Hole {
-    Point2 dir; // (y, z) of the axis
+    Point2 dir;  // (y, z) of the axis
     double from = 0, to = 0;
 };
 
 std::optional<Hole> HoleOf(const Parameters& p)
 {
     switch (p.ReflectorKind) {
-    case 1: return Hole{{0, 1}, 0, p.ReflLength};
-    case 2: return Hole{{p.ReflectorDir.y, p.ReflectorDir.z}, 0, p.ReflLength};
-    case 3: return Hole{{1, 0}, -p.ReflLength / 2.0, p.ReflLength / 2.0};
-    default: return std::nullopt;
+    case 1:
+        return Hole{{0, 1}, 0, p.ReflLength};
+    case 2:
+        return Hole{{p.ReflectorDir.y, p.ReflectorDir.z}, 0, p.ReflLength};
+    case 3:
+        return Hole{{1, 0}, -p.ReflLength / 2.0, p.ReflLength / 2.0};
+    default:
+        return std::nullopt;
     }
 }
 
-} // namespace
+}  // namespace
 
 WallFit FitInWall(const Parameters& p)
 {
@@ -79,7 +83,7 @@ WallFit FitInWall(const Parameters& p)
     // else where it comes out through the outer one again.
     const double chordRadius = std::hypot(chord.x, chord.y);
     if (rayLength > 0 && !below(chordRadius) && !above(chordRadius)) {
-        const Point2 back{-span.x / rayLength, -span.y / rayLength}; // per millimetre of the ray
+        const Point2 back{-span.x / rayLength, -span.y / rayLength};  // per millimetre of the ray
         const double a = Dot(back, back), b = 2 * Dot(chord, back);
         if (a > 1e-12) {
             const std::vector<double> toInner = Roots(a, b, Dot(chord, chord) - inner * inner);
@@ -97,7 +101,7 @@ WallFit FitInWall(const Parameters& p)
     // one of its two end discs.
     if (const std::optional<Hole> hole = HoleOf(p)) {
         const double rho = p.ReflDiameter / 2.0, y0 = p.ReflectorPoint.y;
-        const double b = hole->dir.x, dz = hole->dir.y; // the axis's Y and Z parts
+        const double b = hole->dir.x, dz = hole->dir.y;  // the axis's Y and Z parts
         const double sweepHigh = std::max(hole->from * b, hole->to * b);
         const double sweepLow = std::min(hole->from * b, hole->to * b);
         const double yMin = y0 - rho * std::fabs(dz) - sweepHigh;

@@ -8,13 +8,13 @@
 #include <optional>
 
 struct WallFit {
-    double FocusRadius = 0; // the focus's distance from the pipe axis
+    double FocusRadius = 0;  // the focus's distance from the pipe axis
 
     // The ray from the focus to the chord point: its least distance from the axis and how far
     // from the focus, along the ray, it comes closest.
     double RayClosestRadius = 0;
     double RayClosestAt = 0;
-    double RayInWall = 0; // the length of the ray that runs inside the wall
+    double RayInWall = 0;  // the length of the ray that runs inside the wall
     // From the chord point back along the ray to where that line leaves the wall; none when
     // the chord point is not on the wall or the line runs along the pipe and never leaves it.
     std::optional<double> WallAlongRay;

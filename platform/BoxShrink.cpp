@@ -6,7 +6,10 @@
 
 namespace {
 
-std::uint32_t Opaque(unsigned red, unsigned green, unsigned blue) { return 0xFF000000u | red << 16 | green << 8 | blue; }
+std::uint32_t Opaque(unsigned red, unsigned green, unsigned blue)
+{
+    return 0xFF000000u | red << 16 | green << 8 | blue;
+}
 
 // 1.5 source pixels a target pixel both ways: three rows and columns make two, an even pixel
 // weighing its source pixels 2 : 1 along each side, an odd one 1 : 2, all over nine.
@@ -25,7 +28,8 @@ void ShrinkHalfAgain(const RgbaRows& source, const ArgbRows& target)
             out[x] = Opaque((2 * t[0] + t[4] + 4) / 9, (2 * t[1] + t[5] + 4) / 9, (2 * t[2] + t[6] + 4) / 9);
             out[x + 1] = Opaque((t[4] + 2 * t[8] + 4) / 9, (t[5] + 2 * t[9] + 4) / 9, (t[6] + 2 * t[10] + 4) / 9);
         }
-        if (x < target.width) out[x] = Opaque((2 * t[0] + t[4] + 4) / 9, (2 * t[1] + t[5] + 4) / 9, (2 * t[2] + t[6] + 4) / 9);
+        if (x < target.width)
+            out[x] = Opaque((2 * t[0] + t[4] + 4) / 9, (2 * t[1] + t[5] + 4) / 9, (2 * t[2] + t[6] + 4) / 9);
     };
     for (int y = 0; y < target.height; y += 2) {
         // Each row is used up before the next is asked for.
@@ -106,7 +110,8 @@ void ShrinkAnyFootprint(const RgbaRows& source, const ArgbRows& target)
             const std::uint32_t* w = &across.weights[static_cast<std::size_t>(x) * across.most];
             std::uint32_t sum[3] = {kOne * kOne / 2, kOne * kOne / 2, kOne * kOne / 2};
             for (int k = 0; k < across.count[x]; ++k) {
-                const std::uint32_t* texel = &column[4 * static_cast<std::size_t>(std::min(across.first[x] + k, source.width - 1))];
+                const std::uint32_t* texel =
+                    &column[4 * static_cast<std::size_t>(std::min(across.first[x] + k, source.width - 1))];
                 for (int c = 0; c < 3; ++c) sum[c] += w[k] * texel[c];
             }
             out[x] = Opaque(sum[0] >> 16, sum[1] >> 16, sum[2] >> 16);

@@ -50,14 +50,20 @@ D3DXMATRIX* D3DXMatrixRotationYawPitchRoll(D3DXMATRIX* out, float yaw, float pit
     const float cy = std::cos(yaw), sy = std::sin(yaw);
     D3DXMATRIX rz, rx, ry, t;
     D3DXMatrixIdentity(&rz);
-    rz.m[0][0] = cr;  rz.m[0][1] = sr;
-    rz.m[1][0] = -sr; rz.m[1][1] = cr;
+    rz.m[0][0] = cr;
+    rz.m[0][1] = sr;
+    rz.m[1][0] = -sr;
+    rz.m[1][1] = cr;
     D3DXMatrixIdentity(&rx);
-    rx.m[1][1] = cp;  rx.m[1][2] = sp;
-    rx.m[2][1] = -sp; rx.m[2][2] = cp;
+    rx.m[1][1] = cp;
+    rx.m[1][2] = sp;
+    rx.m[2][1] = -sp;
+    rx.m[2][2] = cp;
     D3DXMatrixIdentity(&ry);
-    ry.m[0][0] = cy; ry.m[0][2] = -sy;
-    ry.m[2][0] = sy; ry.m[2][2] = cy;
+    ry.m[0][0] = cy;
+    ry.m[0][2] = -sy;
+    ry.m[2][0] = sy;
+    ry.m[2][2] = cy;
     D3DXMatrixMultiply(&t, &rz, &rx);
     return D3DXMatrixMultiply(out, &t, &ry);
 }
@@ -74,16 +80,21 @@ static D3DXVECTOR3 Unit(const D3DXVECTOR3& v)
     return len > 0 ? D3DXVECTOR3{v.x / len, v.y / len, v.z / len} : v;
 }
 
-D3DXMATRIX* D3DXMatrixLookAtLH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3DXVECTOR3* at,
-                               const D3DXVECTOR3* up)
+D3DXMATRIX* D3DXMatrixLookAtLH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3DXVECTOR3* at, const D3DXVECTOR3* up)
 {
     const D3DXVECTOR3 zaxis = Unit(Sub(*at, *eye));
     const D3DXVECTOR3 xaxis = Unit(Cross(*up, zaxis));
     const D3DXVECTOR3 yaxis = Cross(zaxis, xaxis);
     D3DXMatrixIdentity(out);
-    out->m[0][0] = xaxis.x; out->m[0][1] = yaxis.x; out->m[0][2] = zaxis.x;
-    out->m[1][0] = xaxis.y; out->m[1][1] = yaxis.y; out->m[1][2] = zaxis.y;
-    out->m[2][0] = xaxis.z; out->m[2][1] = yaxis.z; out->m[2][2] = zaxis.z;
+    out->m[0][0] = xaxis.x;
+    out->m[0][1] = yaxis.x;
+    out->m[0][2] = zaxis.x;
+    out->m[1][0] = xaxis.y;
+    out->m[1][1] = yaxis.y;
+    out->m[1][2] = zaxis.y;
+    out->m[2][0] = xaxis.z;
+    out->m[2][1] = yaxis.z;
+    out->m[2][2] = zaxis.z;
     out->m[3][0] = -Dot(xaxis, *eye);
     out->m[3][1] = -Dot(yaxis, *eye);
     out->m[3][2] = -Dot(zaxis, *eye);

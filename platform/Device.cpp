@@ -1,4 +1,5 @@
 #include "Device.h"
+
 #include <algorithm>
 
 namespace d3d {
@@ -22,10 +23,13 @@ HRESULT VertexBuffer::Unlock()
 uint32_t VerticesForPrimitives(D3DPRIMITIVETYPE type, uint32_t primitiveCount)
 {
     switch (type) {
-    case D3DPT_LINELIST: return primitiveCount * 2;
-    case D3DPT_LINESTRIP: return primitiveCount + 1;
+    case D3DPT_LINELIST:
+        return primitiveCount * 2;
+    case D3DPT_LINESTRIP:
+        return primitiveCount + 1;
     case D3DPT_TRIANGLESTRIP:
-    case D3DPT_TRIANGLEFAN: return primitiveCount + 2;
+    case D3DPT_TRIANGLEFAN:
+        return primitiveCount + 2;
     }
     return 0;
 }

@@ -100,8 +100,7 @@ public:
     // was loaded all the same; it is left empty when all is well.
     virtual HRESULT CreateTextureFromFile(const std::string& path, TextureRef& out, std::string* notice = nullptr) = 0;
     // Bold or normal font of the given character height in pixels.
-    virtual HRESULT CreateFont(int height, int weight, const std::string& face,
-                               std::unique_ptr<OverlayFont>& out) = 0;
+    virtual HRESULT CreateFont(int height, int weight, const std::string& face, std::unique_ptr<OverlayFont>& out) = 0;
     // A copy of the whole back buffer.
     virtual HRESULT GetBackBuffer(Surface& out) = 0;
     virtual int BackBufferWidth() const = 0;

@@ -97,7 +97,8 @@ void ApplyLanguage(Language language)
     Install(qt, english ? QString() : QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     SetTextTranslator(english ? TranslateWithQt : nullptr);
 
-    QLocale numbers = english ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Russian, QLocale::Russia);
+    QLocale numbers =
+        english ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Russian, QLocale::Russia);
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(numbers);
     applied = language;

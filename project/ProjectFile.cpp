@@ -31,21 +31,36 @@ const QString ViewSection = QStringLiteral("view");
 QString SyntaxReason(QJsonParseError::ParseError error)
 {
     switch (error) {
-    case QJsonParseError::UnterminatedObject: return QCoreApplication::translate("ProjectFile", "пропущена запятая или объект не закрыт");
-    case QJsonParseError::MissingNameSeparator: return QCoreApplication::translate("ProjectFile", "нет двоеточия после имени");
-    case QJsonParseError::UnterminatedArray: return QCoreApplication::translate("ProjectFile", "массив не закрыт");
-    case QJsonParseError::MissingValueSeparator: return QCoreApplication::translate("ProjectFile", "нет запятой между значениями");
-    case QJsonParseError::IllegalValue: return QCoreApplication::translate("ProjectFile", "недопустимое значение");
-    case QJsonParseError::TerminationByNumber: return QCoreApplication::translate("ProjectFile", "файл обрывается на числе");
-    case QJsonParseError::IllegalNumber: return QCoreApplication::translate("ProjectFile", "недопустимое число");
-    case QJsonParseError::IllegalEscapeSequence: return QCoreApplication::translate("ProjectFile", "недопустимая escape-последовательность");
-    case QJsonParseError::IllegalUTF8String: return QCoreApplication::translate("ProjectFile", "текст не в кодировке UTF-8");
-    case QJsonParseError::UnterminatedString: return QCoreApplication::translate("ProjectFile", "строка не закрыта");
-    case QJsonParseError::MissingObject: return QCoreApplication::translate("ProjectFile", "ожидался объект");
-    case QJsonParseError::DeepNesting: return QCoreApplication::translate("ProjectFile", "слишком глубокая вложенность");
-    case QJsonParseError::DocumentTooLarge: return QCoreApplication::translate("ProjectFile", "документ слишком велик");
-    case QJsonParseError::GarbageAtEnd: return QCoreApplication::translate("ProjectFile", "лишний текст после конца документа");
-    case QJsonParseError::NoError: break;
+    case QJsonParseError::UnterminatedObject:
+        return QCoreApplication::translate("ProjectFile", "пропущена запятая или объект не закрыт");
+    case QJsonParseError::MissingNameSeparator:
+        return QCoreApplication::translate("ProjectFile", "нет двоеточия после имени");
+    case QJsonParseError::UnterminatedArray:
+        return QCoreApplication::translate("ProjectFile", "массив не закрыт");
+    case QJsonParseError::MissingValueSeparator:
+        return QCoreApplication::translate("ProjectFile", "нет запятой между значениями");
+    case QJsonParseError::IllegalValue:
+        return QCoreApplication::translate("ProjectFile", "недопустимое значение");
+    case QJsonParseError::TerminationByNumber:
+        return QCoreApplication::translate("ProjectFile", "файл обрывается на числе");
+    case QJsonParseError::IllegalNumber:
+        return QCoreApplication::translate("ProjectFile", "недопустимое число");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QCoreApplication::translate("ProjectFile", "недопустимая escape-последовательность");
+    case QJsonParseError::IllegalUTF8String:
+        return QCoreApplication::translate("ProjectFile", "текст не в кодировке UTF-8");
+    case QJsonParseError::UnterminatedString:
+        return QCoreApplication::translate("ProjectFile", "строка не закрыта");
+    case QJsonParseError::MissingObject:
+        return QCoreApplication::translate("ProjectFile", "ожидался объект");
+    case QJsonParseError::DeepNesting:
+        return QCoreApplication::translate("ProjectFile", "слишком глубокая вложенность");
+    case QJsonParseError::DocumentTooLarge:
+        return QCoreApplication::translate("ProjectFile", "документ слишком велик");
+    case QJsonParseError::GarbageAtEnd:
+        return QCoreApplication::translate("ProjectFile", "лишний текст после конца документа");
+    case QJsonParseError::NoError:
+        break;
     }
     return QCoreApplication::translate("ProjectFile", "ошибка синтаксиса JSON");
 }
@@ -73,10 +88,14 @@ bool ReadControls(const QJsonObject& root, const QString& name, ControlValues& c
     QJsonObject section;
     if (!Section(root, name, section, reason)) return false;
     for (auto it = section.begin(); it != section.end(); ++it) {
-        if (it->isBool()) controls.insert(it.key(), it->toBool());
-        else if (it->isDouble()) controls.insert(it.key(), it->toDouble());
-        else if (it->isString()) controls.insert(it.key(), it->toString());
-        else controls.insert(it.key(), OtherJsonValue{});
+        if (it->isBool())
+            controls.insert(it.key(), it->toBool());
+        else if (it->isDouble())
+            controls.insert(it.key(), it->toDouble());
+        else if (it->isString())
+            controls.insert(it.key(), it->toString());
+        else
+            controls.insert(it.key(), OtherJsonValue{});
     }
     return true;
 }
@@ -90,7 +109,8 @@ bool ReadTextures(const QJsonObject& root, const QDir& folder, QMap<QString, QSt
         const QJsonValue value = section.value(QLatin1String(key));
         if (value.isUndefined()) continue;
         if (!value.isNull() && !value.isString()) {
-            reason = QCoreApplication::translate("ProjectFile", "%1 должно быть именем файла в кавычках или null").arg(KeyName(TexturesSection, key));
+            reason = QCoreApplication::translate("ProjectFile", "%1 должно быть именем файла в кавычках или null")
+                         .arg(KeyName(TexturesSection, key));
             return false;
         }
         const QString name = value.toString();
@@ -119,16 +139,18 @@ bool ReadView(const QJsonObject& root, QMap<QString, double>& view, QString& rea
 bool CheckFormat(const QJsonObject& root, int& fileMajor, QString& reason)
 {
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(ProjectFormat::Name)) {
-        reason = QCoreApplication::translate("ProjectFile", "это не проект программы: нет строки \"format\": \"%1\"").arg(ProjectFormat::Name);
+        reason = QCoreApplication::translate("ProjectFile", "это не проект программы: нет строки \"format\": \"%1\"")
+                     .arg(ProjectFormat::Name);
         return false;
     }
     static const QRegularExpression versionPattern(QStringLiteral("^(\\d{1,6})\\.(\\d{1,6})$"));
     const QJsonValue version = root.value(QStringLiteral("version"));
     const QRegularExpressionMatch match = versionPattern.match(version.toString());
     if (!version.isString() || !match.hasMatch() || match.captured(1).toInt() < 1) {
-        reason = QCoreApplication::translate("ProjectFile", "неверный номер версии формата: ожидалась строка вида \"%1.%2\"")
-                     .arg(ProjectFormat::Major)
-                     .arg(ProjectFormat::Minor);
+        reason =
+            QCoreApplication::translate("ProjectFile", "неверный номер версии формата: ожидалась строка вида \"%1.%2\"")
+                .arg(ProjectFormat::Major)
+                .arg(ProjectFormat::Minor);
         return false;
     }
     fileMajor = match.captured(1).toInt();
@@ -139,14 +161,15 @@ QJsonObject ControlsObject(const ControlValues& controls)
 {
     QJsonObject object;
     for (auto it = controls.begin(); it != controls.end(); ++it)
-        object.insert(it.key(), std::visit(
-                                    [](const auto& value) {
-                                        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, OtherJsonValue>)
-                                            return QJsonValue(QJsonValue::Null);
-                                        else
-                                            return QJsonValue(value);
-                                    },
-                                    *it));
+        object.insert(it.key(),
+                      std::visit(
+                          [](const auto& value) {
+                              if constexpr (std::is_same_v<std::decay_t<decltype(value)>, OtherJsonValue>)
+                                  return QJsonValue(QJsonValue::Null);
+                              else
+                                  return QJsonValue(value);
+                          },
+                          *it));
     return object;
 }
 
@@ -155,8 +178,8 @@ QJsonObject ControlsObject(const ControlValues& controls)
 QString StoredTextureName(const QString& fileName, const QDir& folder)
 {
     const QString relative = folder.relativeFilePath(fileName);
-    const bool outside = relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")) ||
-                         QDir::isAbsolutePath(relative);
+    const bool outside =
+        relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative);
     return outside ? QDir::cleanPath(QDir::fromNativeSeparators(fileName)) : relative;
 }
 
@@ -169,7 +192,8 @@ QString ProjectFormat::DialogFilter()
 
 QString ProjectLoadError(const QString& fileName, const QString& reason)
 {
-    return QCoreApplication::translate("ProjectFile", "Не удалось загрузить проект «%1»:\n%2").arg(QDir::toNativeSeparators(fileName), reason);
+    return QCoreApplication::translate("ProjectFile", "Не удалось загрузить проект «%1»:\n%2")
+        .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data, QString& reason)
@@ -186,7 +210,9 @@ bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data,
     const QJsonDocument document = QJsonDocument::fromJson(WithoutUtf8Mark(json), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const qsizetype line = json.left(parseError.offset).count('\n') + 1;
-        reason = QCoreApplication::translate("ProjectFile", "ошибка в строке %1: %2").arg(line).arg(SyntaxReason(parseError.error));
+        reason = QCoreApplication::translate("ProjectFile", "ошибка в строке %1: %2")
+                     .arg(line)
+                     .arg(SyntaxReason(parseError.error));
         return false;
     }
     if (!document.isObject()) {
@@ -200,8 +226,8 @@ bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data,
     if (!CheckFormat(root, fileMajor, reason) || !MigrateProject(root, fileMajor, reason)) return false;
     ProjectData read;
     if (!ReadControls(root, ProjectSection, read.project, reason) ||
-        !ReadControls(root, SceneSection, read.scene, reason) ||
-        !ReadTextures(root, folder, read.textures, reason) || !ReadView(root, read.view, reason))
+        !ReadControls(root, SceneSection, read.scene, reason) || !ReadTextures(root, folder, read.textures, reason) ||
+        !ReadView(root, read.view, reason))
         return false;
     data = std::move(read);
     return true;
@@ -222,7 +248,8 @@ QByteArray ProjectToJson(const ProjectData& data, const QDir& folder)
 {
     QJsonObject textures;
     for (auto it = data.textures.begin(); it != data.textures.end(); ++it)
-        textures.insert(it.key(), it->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(StoredTextureName(*it, folder)));
+        textures.insert(it.key(),
+                        it->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(StoredTextureName(*it, folder)));
     QJsonObject view;
     for (auto it = data.view.begin(); it != data.view.end(); ++it) view.insert(it.key(), *it);
     // "format" and "version" first, then the sections, each with its keys in alphabetical
@@ -238,8 +265,9 @@ QByteArray ProjectToJson(const ProjectData& data, const QDir& folder)
     QByteArray json = "{\n";
     for (const auto& [key, value] : members) {
         // A value alone is written as the one element of an array, less the brackets.
-        QByteArray text = value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented).trimmed()
-                                           : QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        QByteArray text = value.isObject()
+            ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented).trimmed()
+            : QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
         text.replace('\n', "\n    ");
         json += "    " + QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ": " + text;
         json += &value == &std::end(members)[-1].second ? "\n" : ",\n";
@@ -251,7 +279,8 @@ bool WriteProjectFile(const QString& fileName, const ProjectData& data, QString&
 {
     QString reason;
     if (WriteFileWhole(fileName, ProjectToJson(data, QFileInfo(fileName).absoluteDir()), reason)) return true;
-    error = QCoreApplication::translate("ProjectFile", "Не удалось сохранить проект «%1»:\n%2\nПрежний файл, если он был, не изменён.")
+    error = QCoreApplication::translate("ProjectFile",
+                                        "Не удалось сохранить проект «%1»:\n%2\nПрежний файл, если он был, не изменён.")
                 .arg(QDir::toNativeSeparators(fileName), reason);
     return false;
 }

@@ -41,10 +41,10 @@ using ControlValue = std::variant<bool, double, QString, OtherJsonValue>;
 using ControlValues = QMap<QString, ControlValue>;
 
 struct ProjectData {
-    ControlValues project;            // project editor's controls by object name
-    ControlValues scene;              // scene editor's controls by object name
+    ControlValues project;  // project editor's controls by object name
+    ControlValues scene;  // scene editor's controls by object name
     QMap<QString, QString> textures;  // texture parameter name -> absolute file; empty: the default
-    QMap<QString, double> view;       // store parameter name -> value
+    QMap<QString, double> view;  // store parameter name -> value
 
     bool operator==(const ProjectData&) const = default;
 };

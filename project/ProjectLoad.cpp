@@ -4,11 +4,11 @@
 #include "model/Params.h"
 #include "model/ViewLimits.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -29,14 +29,21 @@ QString Mismatch(InputKind kind, const ControlValue& value)
 {
     const double* number = std::get_if<double>(&value);
     switch (kind) {
-    case InputKind::Check: return std::holds_alternative<bool>(value) ? QString() : QCoreApplication::translate("ProjectLoad", "true или false");
-    case InputKind::Number: return number ? QString() : QCoreApplication::translate("ProjectLoad", "числом");
+    case InputKind::Check:
+        return std::holds_alternative<bool>(value) ? QString()
+                                                   : QCoreApplication::translate("ProjectLoad", "true или false");
+    case InputKind::Number:
+        return number ? QString() : QCoreApplication::translate("ProjectLoad", "числом");
     case InputKind::Material:
-        return std::holds_alternative<QString>(value) ? QString() : QCoreApplication::translate("ProjectLoad", "названием в кавычках");
+        return std::holds_alternative<QString>(value)
+            ? QString()
+            : QCoreApplication::translate("ProjectLoad", "названием в кавычках");
     case InputKind::Choice:
     case InputKind::ColourIndex:
     case InputKind::Brightness:
-    case InputKind::Opacity: return number && *number == std::floor(*number) ? QString() : QCoreApplication::translate("ProjectLoad", "целым числом");
+    case InputKind::Opacity:
+        return number && *number == std::floor(*number) ? QString()
+                                                        : QCoreApplication::translate("ProjectLoad", "целым числом");
     }
     return {};
 }
@@ -66,7 +73,8 @@ const MaterialSpeeds MaterialInputs[] = {
     {Input::WMaterial, Input::CLWSpeed, std::nullopt, false},
 };
 
-const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, const MaterialSpeeds& use, const QString& name)
+const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, const MaterialSpeeds& use,
+                                  const QString& name)
 {
     if (name.trimmed().isEmpty()) return nullptr;
     for (const SoundMaterial& m : materials)
@@ -85,13 +93,17 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
         const QString name = named ? std::get<QString>(*found) : QString::fromStdString(inputs.Text(use.material));
         const SoundMaterial* m = FindMaterial(materials, use, name);
         const bool sameSpeeds = m && m->longitudinal == inputs.Number(use.longitudinal) &&
-                                (!use.shear || m->shear == inputs.Number(*use.shear));
+            (!use.shear || m->shear == inputs.Number(*use.shear));
         inputs.SetText(use.material, sameSpeeds ? m->name.toStdString() : std::string());
         if (!named || name.trimmed().isEmpty()) continue;
         if (!m)
-            notes << QCoreApplication::translate("ProjectLoad", "«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта").arg(key, name);
+            notes << QCoreApplication::translate("ProjectLoad",
+                                                 "«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта")
+                         .arg(key, name);
         else if (!sameSpeeds)
-            notes << QCoreApplication::translate("ProjectLoad", "«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта")
+            notes << QCoreApplication::translate(
+                         "ProjectLoad",
+                         "«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта")
                          .arg(key, name);
     }
 }
@@ -124,7 +136,8 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
         if (found == section.end()) continue;
         const QString expected = Mismatch(entry.kind, *found);
         if (expected.isEmpty()) continue;
-        reason = QCoreApplication::translate("ProjectLoad", "«%1» в разделе «%2» должно быть %3").arg(entry.key, SectionName(entry.section), expected);
+        reason = QCoreApplication::translate("ProjectLoad", "«%1» в разделе «%2» должно быть %3")
+                     .arg(entry.key, SectionName(entry.section), expected);
         return false;
     }
     ProjectInputs read = inputs;
@@ -133,8 +146,10 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
         const ControlValues& section = SectionOf(data, entry.section);
         const auto found = section.find(QLatin1String(entry.key));
         if (found == section.end() || entry.kind == InputKind::Material) continue;
-        if (entry.kind == InputKind::Check) read.SetChecked(entry.id, std::get<bool>(*found));
-        else SetBounded(entry, std::get<double>(*found), read, changed);
+        if (entry.kind == InputKind::Check)
+            read.SetChecked(entry.id, std::get<bool>(*found));
+        else
+            SetBounded(entry, std::get<double>(*found), read, changed);
     }
     // After every value: the clamp sees the loaded diameter whatever the order of the keys.
     if (read.Number(Input::ChordLength) > LongestChord(read)) {
@@ -155,9 +170,15 @@ void InputsToProject(const ProjectInputs& inputs, ProjectData& data)
         ControlValues& section = entry.section == InputSection::Project ? data.project : data.scene;
         const QString key = QLatin1String(entry.key);
         switch (entry.kind) {
-        case InputKind::Check: section.insert(key, inputs.Checked(entry.id)); break;
-        case InputKind::Material: section.insert(key, QString::fromStdString(inputs.Text(entry.id))); break;
-        default: section.insert(key, inputs.Number(entry.id)); break;
+        case InputKind::Check:
+            section.insert(key, inputs.Checked(entry.id));
+            break;
+        case InputKind::Material:
+            section.insert(key, QString::fromStdString(inputs.Text(entry.id)));
+            break;
+        default:
+            section.insert(key, inputs.Number(entry.id));
+            break;
         }
     }
 }

@@ -3,6 +3,7 @@
 // of opening a project (the program's argument, "Загрузить проект...", the recent projects,
 // the command line) and every save share.
 #include "ProjectFile.h"
+
 #include "model/ProjectInputs.h"
 
 #include <QStringList>

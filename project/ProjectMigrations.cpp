@@ -17,7 +17,8 @@ bool MigrateProject(QJsonObject& document, int fileMajor, QString& reason, std::
                     int major)
 {
     if (fileMajor > major) {
-        reason = QCoreApplication::translate("ProjectFile", "проект записан более новой версией программы (формат %1, эта версия читает %2.x)")
+        reason = QCoreApplication::translate(
+                     "ProjectFile", "проект записан более новой версией программы (формат %1, эта версия читает %2.x)")
                      .arg(document.value(QStringLiteral("version")).toString())
                      .arg(major);
         return false;
@@ -28,8 +29,9 @@ bool MigrateProject(QJsonObject& document, int fileMajor, QString& reason, std::
             return row.fromMajor == version && row.toMajor == version + 1;
         });
         if (step == table.end()) {
-            reason = QCoreApplication::translate("ProjectFile", "эта версия программы не умеет читать проекты формата %1")
-                         .arg(document.value(QStringLiteral("version")).toString());
+            reason =
+                QCoreApplication::translate("ProjectFile", "эта версия программы не умеет читать проекты формата %1")
+                    .arg(document.value(QStringLiteral("version")).toString());
             return false;
         }
         step->transform(migrated);

@@ -23,7 +23,7 @@
 
 struct ProjectMigration {
     int fromMajor;  // the major version of the documents it takes
-    int toMajor;    // fromMajor + 1
+    int toMajor;  // fromMajor + 1
     // Rewrites the whole document (the root object, all sections) in place.
     void (*transform)(QJsonObject& document);
 };

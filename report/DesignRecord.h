@@ -10,8 +10,8 @@
 
 struct ReportOrigin {
     std::string ProgramVersion;
-    std::string ProjectFile; // as the user named it; empty for a project not saved
-    std::string Date;        // local time, ISO 8601 with the offset from UTC
+    std::string ProjectFile;  // as the user named it; empty for a project not saved
+    std::string Date;  // local time, ISO 8601 with the offset from UTC
 };
 
 struct DesignRecord {

@@ -92,17 +92,22 @@ ReportRow TextRow(std::string key, std::string label, std::string text, std::str
 
 ReportRow Material(std::string key, std::string label, const std::string& name)
 {
-    return TextRow(std::move(key), std::move(label), name.empty() ? translate("ReportTable", "свой (скорости заданы)") : translate("Materials", name.c_str()), name);
+    return TextRow(
+        std::move(key), std::move(label),
+        name.empty() ? translate("ReportTable", "свой (скорости заданы)") : translate("Materials", name.c_str()), name);
 }
 
 // The reflector's kind as the project editor offers it; its code is the kind's stable name.
 ReportRow ReflectorKind(int kind)
 {
     static const char* const codes[] = {"None", "FlatBottomHorizontal", "FlatBottomAlongRay", "VerticalCylinder"};
-    const char* const texts[] = {TRANSLATE_LATER("ReportTable", "нет"), TRANSLATE_LATER("ReportTable", "плоскодонное отверстие горизонтально"),
-                                 TRANSLATE_LATER("ReportTable", "плоскодонное отверстие по лучу"), TRANSLATE_LATER("ReportTable", "цилиндр вертикально")};
+    const char* const texts[] = {TRANSLATE_LATER("ReportTable", "нет"),
+                                 TRANSLATE_LATER("ReportTable", "плоскодонное отверстие горизонтально"),
+                                 TRANSLATE_LATER("ReportTable", "плоскодонное отверстие по лучу"),
+                                 TRANSLATE_LATER("ReportTable", "цилиндр вертикально")};
     const std::size_t index = kind >= 0 && kind < int(std::size(codes)) ? std::size_t(kind) : 0;
-    return TextRow("ReflectorKind", translate("ReportTable", "Отражатель"), translate("ReportTable", texts[index]), codes[index]);
+    return TextRow("ReflectorKind", translate("ReportTable", "Отражатель"), translate("ReportTable", texts[index]),
+                   codes[index]);
 }
 
 // An input as its field holds it: the store keeps it in single precision, the field at its
@@ -116,11 +121,13 @@ ReportRow Entered(std::string key, std::string label, std::string unit, Input in
 
 ReportRow SoundingCase(bool transverse)
 {
-    return TextRow("SoundingCase", translate("ReportTable", "Волны в трубе"), transverse ? translate("ReportTable", "поперечные (случай T)") : translate("ReportTable", "продольные (случай L)"),
+    return TextRow("SoundingCase", translate("ReportTable", "Волны в трубе"),
+                   transverse ? translate("ReportTable", "поперечные (случай T)")
+                              : translate("ReportTable", "продольные (случай L)"),
                    transverse ? "T" : "L");
 }
 
-} // namespace
+}  // namespace
 
 const char* const NoValueText = "—";
 
@@ -145,13 +152,19 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
         {"refraction",
          translate("ReportTable", "Преломление"),
          {
-             Number("IncidenceAngle", translate("ReportTable", "Угол падения I"), Degree, AngleDecimals, r.IncidenceAngle),
-             Optional("RefractionAngle", translate("ReportTable", "Угол преломления W"), Degree, AngleDecimals, ifRefracted(r.RefractionAngle)),
+             Number("IncidenceAngle", translate("ReportTable", "Угол падения I"), Degree, AngleDecimals,
+                    r.IncidenceAngle),
+             Optional("RefractionAngle", translate("ReportTable", "Угол преломления W"), Degree, AngleDecimals,
+                      ifRefracted(r.RefractionAngle)),
              waves,
-             Number("PipeSpeed", translate("ReportTable", "Скорость в трубе"), MetrePerSecond(), SpeedDecimals, r.PipeSpeed),
-             Number("WaveguideSpeed", translate("ReportTable", "Скорость в волноводе"), MetrePerSecond(), SpeedDecimals, r.WaveguideSpeed),
-             Optional("CriticalAngle", translate("ReportTable", "Критический угол падения"), Degree, AngleDecimals, r.CriticalAngle),
-             Optional("CriticalMargin", translate("ReportTable", "Запас до критического угла"), Degree, AngleDecimals, r.CriticalMargin),
+             Number("PipeSpeed", translate("ReportTable", "Скорость в трубе"), MetrePerSecond(), SpeedDecimals,
+                    r.PipeSpeed),
+             Number("WaveguideSpeed", translate("ReportTable", "Скорость в волноводе"), MetrePerSecond(), SpeedDecimals,
+                    r.WaveguideSpeed),
+             Optional("CriticalAngle", translate("ReportTable", "Критический угол падения"), Degree, AngleDecimals,
+                      r.CriticalAngle),
+             Optional("CriticalMargin", translate("ReportTable", "Запас до критического угла"), Degree, AngleDecimals,
+                      r.CriticalMargin),
          }},
         {"points",
          translate("ReportTable", "Точки (преобразователь у +X)"),
@@ -173,15 +186,16 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
         {"derived",
          translate("ReportTable", "Производные величины"),
          {
-             Optional("WaveguideToPipeAxis", translate("ReportTable", "Угол оси волновода к оси трубы"), Degree, AngleDecimals,
-                      ifRefracted(r.WaveguideToPipeAxis)),
-             Optional("WaveguideToPipeNormal", translate("ReportTable", "Угол оси волновода к нормали трубы"), Degree, AngleDecimals,
-                      ifRefracted(r.WaveguideToPipeNormal)),
-             Number("RayLength", translate("ReportTable", "Длина луча от фокуса до конца хорды"), Millimetre(), LengthDecimals, r.RayLength),
-             Number("PiezoTwinDistance", translate("ReportTable", "Расстояние между ПЭП и его зеркальной копией"), Millimetre(), LengthDecimals,
-                    r.PiezoTwinDistance),
-             Optional("PiezoHeight", translate("ReportTable", "Высота центра ПЭП над поверхностью трубы"), Millimetre(), LengthDecimals,
-                      ifRefracted(r.PiezoHeight)),
+             Optional("WaveguideToPipeAxis", translate("ReportTable", "Угол оси волновода к оси трубы"), Degree,
+                      AngleDecimals, ifRefracted(r.WaveguideToPipeAxis)),
+             Optional("WaveguideToPipeNormal", translate("ReportTable", "Угол оси волновода к нормали трубы"), Degree,
+                      AngleDecimals, ifRefracted(r.WaveguideToPipeNormal)),
+             Number("RayLength", translate("ReportTable", "Длина луча от фокуса до конца хорды"), Millimetre(),
+                    LengthDecimals, r.RayLength),
+             Number("PiezoTwinDistance", translate("ReportTable", "Расстояние между ПЭП и его зеркальной копией"),
+                    Millimetre(), LengthDecimals, r.PiezoTwinDistance),
+             Optional("PiezoHeight", translate("ReportTable", "Высота центра ПЭП над поверхностью трубы"), Millimetre(),
+                      LengthDecimals, ifRefracted(r.PiezoHeight)),
          }},
         {"wall",
          translate("ReportTable", "Стенка трубы"),
@@ -189,12 +203,17 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
              Length("RPipeIn", translate("ReportTable", "Внутренний радиус трубы"), r.InnerRadius),
              Length("RPipe", translate("ReportTable", "Наружный радиус трубы"), r.OuterRadius),
              Length("ChordHeight", translate("ReportTable", "Высота хорды (расстояние от оси трубы)"), r.ChordHeight),
-             Optional("ChordHeightShare", translate("ReportTable", "Высота хорды в долях радиуса"), "", ShareDecimals, r.ChordHeightShare),
+             Optional("ChordHeightShare", translate("ReportTable", "Высота хорды в долях радиуса"), "", ShareDecimals,
+                      r.ChordHeightShare),
              Length("FocusRadius", translate("ReportTable", "Расстояние фокуса от оси трубы"), r.Wall.FocusRadius),
-             Length("RayClosestRadius", translate("ReportTable", "Наименьшее расстояние луча от оси трубы"), r.Wall.RayClosestRadius),
-             Length("RayIntrusionDepth", translate("ReportTable", "Глубина выхода луча за внутреннюю поверхность"), r.RayIntrusionDepth),
-             Length("RayIntrusionAt", translate("ReportTable", "Расстояние от фокуса до самой глубокой точки луча"), r.RayIntrusionAt),
-             Length("WallAlongRay", translate("ReportTable", "Длина стенки вдоль линии луча от конца хорды"), r.Wall.WallAlongRay),
+             Length("RayClosestRadius", translate("ReportTable", "Наименьшее расстояние луча от оси трубы"),
+                    r.Wall.RayClosestRadius),
+             Length("RayIntrusionDepth", translate("ReportTable", "Глубина выхода луча за внутреннюю поверхность"),
+                    r.RayIntrusionDepth),
+             Length("RayIntrusionAt", translate("ReportTable", "Расстояние от фокуса до самой глубокой точки луча"),
+                    r.RayIntrusionAt),
+             Length("WallAlongRay", translate("ReportTable", "Длина стенки вдоль линии луча от конца хорды"),
+                    r.Wall.WallAlongRay),
              Length("RayInWall", translate("ReportTable", "Длина луча в стенке"), r.Wall.RayInWall),
              Length("ReflectorInnerRadius", translate("ReportTable", "Ближайшая к оси точка отверстия отражателя"),
                     r.Wall.ReflectorInnerRadius),
@@ -207,19 +226,21 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
              Time("WallTime", translate("ReportTable", "В стенке трубы по лучу"), ifValid(r.WallTime)),
              Time("RodTime", translate("ReportTable", "В стержне волновода"), r.RodTime),
              Time("BaseTime", translate("ReportTable", "В основании волновода"), r.BaseTime),
-             Time("RoundTripTime", translate("ReportTable", "От ПЭП через отражатель до парного ПЭП"), ifValid(r.RoundTripTime)),
+             Time("RoundTripTime", translate("ReportTable", "От ПЭП через отражатель до парного ПЭП"),
+                  ifValid(r.RoundTripTime)),
          }},
         {"recommended",
          translate("ReportTable", "Рекомендованные значения"),
          {
-             Optional("RecommendedChordLength", translate("ReportTable", "Рекомендованная длина хорды"), Millimetre(), FieldDecimals(Input::ChordLength),
-                      r.RecommendedChordLength),
-             Optional("ChordLengthDeviation", translate("ReportTable", "Длина хорды минус рекомендованная"), Millimetre(), FieldDecimals(Input::ChordLength),
+             Optional("RecommendedChordLength", translate("ReportTable", "Рекомендованная длина хорды"), Millimetre(),
+                      FieldDecimals(Input::ChordLength), r.RecommendedChordLength),
+             Optional("ChordLengthDeviation", translate("ReportTable", "Длина хорды минус рекомендованная"),
+                      Millimetre(), FieldDecimals(Input::ChordLength),
                       Deviation(r.ChordLength, r.RecommendedChordLength)),
-             Number("RecommendedShiftFocus", translate("ReportTable", "Рекомендованное смещение фокуса"), Millimetre(), FieldDecimals(Input::ShiftFocus),
-                    r.RecommendedShiftFocus),
-             Number("ShiftFocusDeviation", translate("ReportTable", "Смещение фокуса минус рекомендованное"), Millimetre(), FieldDecimals(Input::ShiftFocus),
-                    r.ShiftFocus - r.RecommendedShiftFocus),
+             Number("RecommendedShiftFocus", translate("ReportTable", "Рекомендованное смещение фокуса"), Millimetre(),
+                    FieldDecimals(Input::ShiftFocus), r.RecommendedShiftFocus),
+             Number("ShiftFocusDeviation", translate("ReportTable", "Смещение фокуса минус рекомендованное"),
+                    Millimetre(), FieldDecimals(Input::ShiftFocus), r.ShiftFocus - r.RecommendedShiftFocus),
          }},
     };
 }
@@ -232,30 +253,45 @@ std::vector<ReportSection> DesignTable(const DesignRecord& record)
         {"inputs",
          translate("ReportTable", "Исходные данные"),
          {
-             Entered("PipeOuterDiameter", translate("ReportTable", "Наружный диаметр трубы"), Millimetre(), Input::DPipe, 2.0 * in.RPipe),
-             Entered("PipeWall", translate("ReportTable", "Толщина стенки трубы"), Millimetre(), Input::HPipe, in.RPipe - in.RPipeIn),
-             Entered("CLPipe", translate("ReportTable", "Скорость продольных волн в трубе"), MetrePerSecond(), Input::CLPipe, in.CLPipe),
-             Entered("CTPipe", translate("ReportTable", "Скорость поперечных волн в трубе"), MetrePerSecond(), Input::CTPipe, in.CTPipe),
+             Entered("PipeOuterDiameter", translate("ReportTable", "Наружный диаметр трубы"), Millimetre(),
+                     Input::DPipe, 2.0 * in.RPipe),
+             Entered("PipeWall", translate("ReportTable", "Толщина стенки трубы"), Millimetre(), Input::HPipe,
+                     in.RPipe - in.RPipeIn),
+             Entered("CLPipe", translate("ReportTable", "Скорость продольных волн в трубе"), MetrePerSecond(),
+                     Input::CLPipe, in.CLPipe),
+             Entered("CTPipe", translate("ReportTable", "Скорость поперечных волн в трубе"), MetrePerSecond(),
+                     Input::CTPipe, in.CTPipe),
              Material("PipeMaterial", translate("ReportTable", "Материал трубы"), in.PipeMaterialName),
-             Entered("CLWSpeed", translate("ReportTable", "Скорость продольных волн в волноводе"), MetrePerSecond(), Input::CLWSpeed, in.CLWSpeed),
+             Entered("CLWSpeed", translate("ReportTable", "Скорость продольных волн в волноводе"), MetrePerSecond(),
+                     Input::CLWSpeed, in.CLWSpeed),
              Material("WaveguideMaterial", translate("ReportTable", "Материал волновода"), in.WMaterialName),
-             Entered("ChordLength", translate("ReportTable", "Длина хорды"), Millimetre(), Input::ChordLength, in.ChordLength),
-             Entered("MDistance", translate("ReportTable", "Расстояние M между отражателем и хордой"), Millimetre(), Input::MDistance, in.MDistance),
-             Entered("ShiftFocus", translate("ReportTable", "Смещение фокуса"), Millimetre(), Input::ShiftFocus, in.ShiftFocus),
+             Entered("ChordLength", translate("ReportTable", "Длина хорды"), Millimetre(), Input::ChordLength,
+                     in.ChordLength),
+             Entered("MDistance", translate("ReportTable", "Расстояние M между отражателем и хордой"), Millimetre(),
+                     Input::MDistance, in.MDistance),
+             Entered("ShiftFocus", translate("ReportTable", "Смещение фокуса"), Millimetre(), Input::ShiftFocus,
+                     in.ShiftFocus),
              SoundingCase(in.SoundingCase == 0),
-             Entered("WLength", translate("ReportTable", "Длина волновода по оси"), Millimetre(), Input::WLength, in.WLength),
-             Entered("WDLength", translate("ReportTable", "Толщина основания волновода"), Millimetre(), Input::WDLength, in.WDLength),
-             Entered("PEPLength", translate("ReportTable", "Толщина пьезопластины"), Millimetre(), Input::PEPLength, in.PEPLength),
+             Entered("WLength", translate("ReportTable", "Длина волновода по оси"), Millimetre(), Input::WLength,
+                     in.WLength),
+             Entered("WDLength", translate("ReportTable", "Толщина основания волновода"), Millimetre(), Input::WDLength,
+                     in.WDLength),
+             Entered("PEPLength", translate("ReportTable", "Толщина пьезопластины"), Millimetre(), Input::PEPLength,
+                     in.PEPLength),
              ReflectorKind(in.ReflectorKind),
-             Entered("ReflDiameter", translate("ReportTable", "Диаметр отражателя"), Millimetre(), Input::ReflDiameter, in.ReflDiameter),
-             Entered("ReflLength", translate("ReportTable", "Длина отражателя по оси"), Millimetre(), Input::ReflLength, in.ReflLength),
+             Entered("ReflDiameter", translate("ReportTable", "Диаметр отражателя"), Millimetre(), Input::ReflDiameter,
+                     in.ReflDiameter),
+             Entered("ReflLength", translate("ReportTable", "Длина отражателя по оси"), Millimetre(), Input::ReflLength,
+                     in.ReflLength),
          },
          true},
         {"document",
          translate("ReportTable", "Документ"),
          {
-             TextRow("ProgramVersion", translate("ReportTable", "Версия программы"), origin.ProgramVersion, origin.ProgramVersion),
-             TextRow("ProjectFile", translate("ReportTable", "Файл проекта"), origin.ProjectFile.empty() ? translate("ReportTable", "не сохранён") : origin.ProjectFile,
+             TextRow("ProgramVersion", translate("ReportTable", "Версия программы"), origin.ProgramVersion,
+                     origin.ProgramVersion),
+             TextRow("ProjectFile", translate("ReportTable", "Файл проекта"),
+                     origin.ProjectFile.empty() ? translate("ReportTable", "не сохранён") : origin.ProjectFile,
                      origin.ProjectFile),
              TextRow("Date", translate("ReportTable", "Дата"), origin.Date, origin.Date),
          },

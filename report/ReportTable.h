@@ -2,6 +2,7 @@
 // The path report laid out for people and files: sections of labelled rows with their units and
 // the decimals shown. The "Детали" window and every writer walk this one table.
 #include "DesignRecord.h"
+
 #include "model/PathReport.h"
 
 #include <array>
@@ -12,30 +13,30 @@
 
 struct ReportRow {
     enum class Kind {
-        Number, // Values[0]
-        Vector, // Values: x, y, z
-        Text,   // Text
-        Flag,   // Flag
-        List,   // Items: a stable key and a text each, possibly none
-        None,   // a figure that does not exist for this geometry
+        Number,  // Values[0]
+        Vector,  // Values: x, y, z
+        Text,  // Text
+        Flag,  // Flag
+        List,  // Items: a stable key and a text each, possibly none
+        None,  // a figure that does not exist for this geometry
     };
     Kind kind = Kind::None;
-    std::string Key;   // stable ASCII name for files: the store's name where there is one
-    std::string Label; // caption, in the program's language
+    std::string Key;  // stable ASCII name for files: the store's name where there is one
+    std::string Label;  // caption, in the program's language
     std::string Unit;  // "°", "мм", "м/с", "мкс" or empty
     int Decimals = 0;  // digits after the decimal point shown to people
     std::array<double, 3> Values{};
     std::string Text;
-    std::string Code; // of a text row, what files carry instead of the shown text
+    std::string Code;  // of a text row, what files carry instead of the shown text
     bool Flag = false;
     std::vector<std::pair<std::string, std::string>> Items;
 };
 
 struct ReportSection {
-    std::string Key;   // ASCII
-    std::string Title; // heading, in the program's language
+    std::string Key;  // ASCII
+    std::string Title;  // heading, in the program's language
     std::vector<ReportRow> Rows;
-    bool Nested = false; // JSON holds its rows in an object of their own, named by Key
+    bool Nested = false;  // JSON holds its rows in an object of their own, named by Key
 };
 
 // The computed figures, as the "Детали" window shows them.

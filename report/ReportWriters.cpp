@@ -34,11 +34,21 @@ std::string JsonString(const std::string& text)
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char escape[8];
@@ -61,11 +71,15 @@ std::string JsonNumber(double value)
 std::string JsonValue(const ReportRow& row)
 {
     switch (row.kind) {
-    case ReportRow::Kind::Number: return JsonNumber(row.Values[0]);
+    case ReportRow::Kind::Number:
+        return JsonNumber(row.Values[0]);
     case ReportRow::Kind::Vector:
-        return "[" + JsonNumber(row.Values[0]) + ", " + JsonNumber(row.Values[1]) + ", " + JsonNumber(row.Values[2]) + "]";
-    case ReportRow::Kind::Text: return JsonString(row.Code);
-    case ReportRow::Kind::Flag: return row.Flag ? "true" : "false";
+        return "[" + JsonNumber(row.Values[0]) + ", " + JsonNumber(row.Values[1]) + ", " + JsonNumber(row.Values[2]) +
+            "]";
+    case ReportRow::Kind::Text:
+        return JsonString(row.Code);
+    case ReportRow::Kind::Flag:
+        return row.Flag ? "true" : "false";
     case ReportRow::Kind::List: {
         std::string list = "[";
         for (const auto& [key, text] : row.Items) {
@@ -74,12 +88,13 @@ std::string JsonValue(const ReportRow& row)
         }
         return list + "]";
     }
-    case ReportRow::Kind::None: return "null";
+    case ReportRow::Kind::None:
+        return "null";
     }
     return "null";
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ReportFormat> ReportFormatFromName(std::string_view name)
 {
@@ -101,18 +116,26 @@ std::string WriteReportText(const DesignRecord& record, std::string_view decimal
         for (const ReportRow& row : section.Rows) {
             const std::string head = row.Label + '\t' + row.Unit + '\t';
             switch (row.kind) {
-            case ReportRow::Kind::Number: out += head + FormatFixed(row.Values[0], row.Decimals, decimalPoint) + '\n'; break;
+            case ReportRow::Kind::Number:
+                out += head + FormatFixed(row.Values[0], row.Decimals, decimalPoint) + '\n';
+                break;
             case ReportRow::Kind::Vector:
                 out += head;
                 for (int i = 0; i < 3; ++i)
                     out += FormatFixed(row.Values[i], row.Decimals, decimalPoint) + (i < 2 ? '\t' : '\n');
                 break;
-            case ReportRow::Kind::Text: out += head + row.Text + '\n'; break;
-            case ReportRow::Kind::Flag: out += head + FlagText(row.Flag) + '\n'; break;
+            case ReportRow::Kind::Text:
+                out += head + row.Text + '\n';
+                break;
+            case ReportRow::Kind::Flag:
+                out += head + FlagText(row.Flag) + '\n';
+                break;
             case ReportRow::Kind::List:
                 for (const auto& item : row.Items) out += head + item.second + '\n';
                 break;
-            case ReportRow::Kind::None: out += head + NoValueText + '\n'; break;
+            case ReportRow::Kind::None:
+                out += head + NoValueText + '\n';
+                break;
             }
         }
     }
@@ -128,8 +151,8 @@ std::string Csv(const DesignRecord& record, char separator, std::string_view dec
     auto line = [&](const ReportSection& section, const std::string& key, const std::string& label,
                     const std::string& unit, const std::string& value) {
         out += CsvField(section.Key, separator) + separator + CsvField(key, separator) + separator +
-               CsvField(label, separator) + separator + CsvField(unit, separator) + separator +
-               CsvField(value, separator) + "\r\n";
+            CsvField(label, separator) + separator + CsvField(unit, separator) + separator +
+            CsvField(value, separator) + "\r\n";
     };
     auto number = [&](double value) {
         std::string text = ExactNumber(value);
@@ -139,24 +162,32 @@ std::string Csv(const DesignRecord& record, char separator, std::string_view dec
     for (const ReportSection& section : DesignTable(record)) {
         for (const ReportRow& row : section.Rows) {
             switch (row.kind) {
-            case ReportRow::Kind::Number: line(section, row.Key, row.Label, row.Unit, number(row.Values[0])); break;
+            case ReportRow::Kind::Number:
+                line(section, row.Key, row.Label, row.Unit, number(row.Values[0]));
+                break;
             case ReportRow::Kind::Vector:
                 for (int i = 0; i < 3; ++i)
                     line(section, row.Key + '.' + Axes[i], row.Label + ", " + Axes[i], row.Unit, number(row.Values[i]));
                 break;
-            case ReportRow::Kind::Text: line(section, row.Key, row.Label, row.Unit, row.Code); break;
-            case ReportRow::Kind::Flag: line(section, row.Key, row.Label, row.Unit, row.Flag ? "true" : "false"); break;
+            case ReportRow::Kind::Text:
+                line(section, row.Key, row.Label, row.Unit, row.Code);
+                break;
+            case ReportRow::Kind::Flag:
+                line(section, row.Key, row.Label, row.Unit, row.Flag ? "true" : "false");
+                break;
             case ReportRow::Kind::List:
                 for (const auto& [key, text] : row.Items) line(section, key, row.Label, row.Unit, text);
                 break;
-            case ReportRow::Kind::None: line(section, row.Key, row.Label, row.Unit, ""); break;
+            case ReportRow::Kind::None:
+                line(section, row.Key, row.Label, row.Unit, "");
+                break;
             }
         }
     }
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string WriteReportCsv(const DesignRecord& record) { return Csv(record, ',', "."); }
 
@@ -173,22 +204,30 @@ std::string WriteReportJson(const DesignRecord& record)
         std::string nested;
         for (const ReportRow& row : section.Rows) {
             const std::string pair = JsonString(row.Key) + ": " + JsonValue(row);
-            if (section.Nested) nested += (nested.empty() ? "\n    " : ",\n    ") + pair;
-            else figures += ",\n  " + pair;
-            if (!row.Unit.empty()) units += std::string(units.empty() ? "" : ", ") + JsonString(row.Key) + ": " + JsonString(row.Unit);
+            if (section.Nested)
+                nested += (nested.empty() ? "\n    " : ",\n    ") + pair;
+            else
+                figures += ",\n  " + pair;
+            if (!row.Unit.empty())
+                units += std::string(units.empty() ? "" : ", ") + JsonString(row.Key) + ": " + JsonString(row.Unit);
         }
         if (section.Nested) figures += ",\n  " + JsonString(section.Key) + ": {" + nested + "\n  }";
     }
-    return "{\n  \"format\": \"chord-transducer-details\",\n  \"version\": 2" + figures + ",\n  \"units\": {" + units + "}\n}\n";
+    return "{\n  \"format\": \"chord-transducer-details\",\n  \"version\": 2" + figures + ",\n  \"units\": {" + units +
+        "}\n}\n";
 }
 
 std::string WriteReport(const DesignRecord& record, ReportFormat format, std::string_view decimalPoint)
 {
     switch (format) {
-    case ReportFormat::Text: return WriteReportText(record, decimalPoint);
-    case ReportFormat::Csv: return WriteReportCsv(record);
-    case ReportFormat::SpreadsheetCsv: return WriteSpreadsheetCsv(record, decimalPoint);
-    case ReportFormat::Json: return WriteReportJson(record);
+    case ReportFormat::Text:
+        return WriteReportText(record, decimalPoint);
+    case ReportFormat::Csv:
+        return WriteReportCsv(record);
+    case ReportFormat::SpreadsheetCsv:
+        return WriteSpreadsheetCsv(record, decimalPoint);
+    case ReportFormat::Json:
+        return WriteReportJson(record);
     }
     return {};
 }

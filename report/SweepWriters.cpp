@@ -11,7 +11,8 @@ std::string Number(double value)
 {
     if (!std::isfinite(value)) return {};
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::general, 10);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::general, 10);
     return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
@@ -30,12 +31,11 @@ std::vector<std::string> Cells(const SpeedDrift& d)
     return cells;
 }
 
-} // namespace
+}  // namespace
 
-const char* const SweepColumns[7] = {"pipe_speed_change_percent", "waveguide_speed_change_percent",
-                                     "pipe_speed",                "waveguide_speed",
-                                     "incidence_angle_deg",       "incidence_change_deg",
-                                     "miss_mm"};
+const char* const SweepColumns[7] = {
+    "pipe_speed_change_percent", "waveguide_speed_change_percent", "pipe_speed", "waveguide_speed",
+    "incidence_angle_deg",       "incidence_change_deg",           "miss_mm"};
 
 std::optional<SweepFormat> SweepFormatFromName(std::string_view name)
 {
@@ -65,11 +65,11 @@ std::string WriteSweepJson(const SensitivityDesign& design, const std::vector<Sp
 {
     const auto value = [](const std::string& text) { return text.empty() ? std::string("null") : text; };
     std::string out = "{\n  \"format\": \"chord-transducer-sweep\",\n  \"version\": 1,\n  \"nominal\": {"
-                      "\"pipe_speed\": " + value(Number(design.PipeSpeed)) +
-                      ", \"waveguide_speed\": " + value(Number(design.WaveguideSpeed)) +
-                      ", \"incidence_angle_deg\": " + value(Number(design.IncidenceAngle)) +
-                      ", \"refraction_angle_deg\": " + value(Number(design.RefractionAngle)) +
-                      ", \"ray_length_mm\": " + value(Number(design.RayLength)) + "},\n  \"points\": [";
+                      "\"pipe_speed\": " +
+        value(Number(design.PipeSpeed)) + ", \"waveguide_speed\": " + value(Number(design.WaveguideSpeed)) +
+        ", \"incidence_angle_deg\": " + value(Number(design.IncidenceAngle)) +
+        ", \"refraction_angle_deg\": " + value(Number(design.RefractionAngle)) +
+        ", \"ray_length_mm\": " + value(Number(design.RayLength)) + "},\n  \"points\": [";
     for (std::size_t p = 0; p < points.size(); ++p) {
         const std::vector<std::string> cells = Cells(points[p]);
         out += p ? ",\n    {" : "\n    {";

@@ -12,7 +12,7 @@ PACKAGES=(
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-visualization-dev libocct-ocaf-dev libocct-data-exchange-dev libtbb-dev libtinygltf-dev nlohmann-json3-dev
   librsvg2-bin file dpkg-dev desktop-file-utils shared-mime-info man-db lintian poppler-utils
-  linux-perf
+  linux-perf clang-format
 )
 
 missing=()

@@ -159,12 +159,18 @@ QImage HousingAnodised()
 QImage Picture(SceneTexture texture)
 {
     switch (texture) {
-    case SceneTexture::Pipe: return PipeSteel();
-    case SceneTexture::W: return WaveguidePlastic();
-    case SceneTexture::PEP: return PiezoCeramic();
-    case SceneTexture::Refl: return ReflectorTurned();
-    case SceneTexture::Scoba: return BracketSheet();
-    case SceneTexture::Unit: return HousingAnodised();
+    case SceneTexture::Pipe:
+        return PipeSteel();
+    case SceneTexture::W:
+        return WaveguidePlastic();
+    case SceneTexture::PEP:
+        return PiezoCeramic();
+    case SceneTexture::Refl:
+        return ReflectorTurned();
+    case SceneTexture::Scoba:
+        return BracketSheet();
+    case SceneTexture::Unit:
+        return HousingAnodised();
     }
     return {};
 }

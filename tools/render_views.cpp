@@ -3,13 +3,13 @@
 // Without a size the pictures are the main window's panel at its design size, drawn at 1.5 x
 // its pixels and shrunk as the panel shows them; with one they are drawn at that size.
 // Needs an X display with OpenGL (for instance under xvfb-run).
-#include "platform/qt/DataFolder.h"
 #include "engine/FrameLoop.h"
 #include "engine/OpenGLSetup.h"
 #include "engine/ScenePicture.h"
 #include "model/Params.h"
 #include "model/PresetViews.h"
 #include "model/ProjectInputs.h"
+#include "platform/qt/DataFolder.h"
 
 #include <QGuiApplication>
 #include <QImage>

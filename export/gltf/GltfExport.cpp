@@ -6,8 +6,6 @@
 #include "files/PlainFileRead.h"
 #include "files/SafeWrite.h"
 
-#include <tiny_gltf.h>
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -15,8 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <map>
+#include <sstream>
+#include <tiny_gltf.h>
 #include <tuple>
 
 using namespace d3d;
@@ -31,7 +30,8 @@ std::unique_ptr<RecordedScene> RecordScene(const SceneTextures& textures)
     FillFixedMaterials();
     auto scene = std::make_unique<RecordedScene>();
     for (const SceneStep& step : SceneSteps()) {
-        scene->parts.push_back({scene->device.draws.size(), QCoreApplication::translate("SceneSteps", step.name).toStdString()});
+        scene->parts.push_back(
+            {scene->device.draws.size(), QCoreApplication::translate("SceneSteps", step.name).toStdString()});
         step.draw(&scene->device, &scene->buffer, textures);
     }
     return scene;
@@ -53,7 +53,7 @@ bool IsTriangles(D3DPRIMITIVETYPE type) { return type == D3DPT_TRIANGLESTRIP || 
 bool SameVertices(const RecordedDraw& a, const RecordedDraw& b)
 {
     return a.vertices.size() == b.vertices.size() &&
-           std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RecordedVertex)) == 0;
+        std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RecordedVertex)) == 0;
 }
 
 // The second of two draws that show both faces of one surface: same vertices and state, the
@@ -61,9 +61,9 @@ bool SameVertices(const RecordedDraw& a, const RecordedDraw& b)
 bool IsBackPass(const RecordedDraw& first, const RecordedDraw& second)
 {
     return IsTriangles(first.type) && first.type == second.type && first.primitiveCount == second.primitiveCount &&
-           first.cullMode == D3DCULL_CW && second.cullMode == D3DCULL_CCW && first.material == second.material &&
-           first.texture == second.texture && first.alphaBlend == second.alphaBlend &&
-           first.blendFactor == second.blendFactor && SameVertices(first, second);
+        first.cullMode == D3DCULL_CW && second.cullMode == D3DCULL_CCW && first.material == second.material &&
+        first.texture == second.texture && first.alphaBlend == second.alphaBlend &&
+        first.blendFactor == second.blendFactor && SameVertices(first, second);
 }
 
 // Opacity 0..255 the draw covers what lies behind it with.
@@ -95,7 +95,11 @@ public:
     }
 
     // The draws added next belong to the part `name`; a part that draws nothing is left out.
-    void BeginPart(const std::string& name) { part_ = name; partMesh_ = -1; }
+    void BeginPart(const std::string& name)
+    {
+        part_ = name;
+        partMesh_ = -1;
+    }
 
     void Add(const RecordedDraw& draw, bool bothFaces)
     {
@@ -204,8 +208,10 @@ private:
             break;
         case D3DPT_TRIANGLESTRIP:
             for (uint32_t i = 0; i + 2 < n; ++i) {
-                if (i % 2 == 0) out.insert(out.end(), {i, i + 1, i + 2});
-                else out.insert(out.end(), {i + 1, i, i + 2});
+                if (i % 2 == 0)
+                    out.insert(out.end(), {i, i + 1, i + 2});
+                else
+                    out.insert(out.end(), {i + 1, i, i + 2});
             }
             break;
         case D3DPT_TRIANGLEFAN:
@@ -355,7 +361,10 @@ std::string GltfBytes(tinygltf::Model& model, bool binary)
 
 }  // namespace
 
-bool IsBinaryGltfName(const QString& fileName) { return !fileName.endsWith(QStringLiteral(".gltf"), Qt::CaseInsensitive); }
+bool IsBinaryGltfName(const QString& fileName)
+{
+    return !fileName.endsWith(QStringLiteral(".gltf"), Qt::CaseInsensitive);
+}
 
 bool SceneGltfBytes(const RecordedScene& scene, const TextureImageSource& images, bool binary, QByteArray& bytes,
                     QString& error, const SceneView* view)
@@ -382,5 +391,5 @@ bool ExportScene(const RecordedScene& scene, const TextureImageSource& images, c
 {
     QByteArray bytes;
     return SceneGltfBytes(scene, images, IsBinaryGltfName(fileName), bytes, error, view) &&
-           WriteFileWhole(fileName, bytes, error);
+        WriteFileWhole(fileName, bytes, error);
 }

@@ -1,13 +1,19 @@
 // The STEP writer, built as a module of its own (chord-step.so): Open CASCADE is linked here
 // only, so the program loads it on the first STEP export instead of at every start.
-#include "export/StepWriter.h"
-
 #include "draw/FixedMaterials.h"
 #include "draw/Mirror.h"
+#include "export/StepWriter.h"
 #include "files/PlainFileRead.h"
 #include "files/SafeWrite.h"
 #include "files/WriteFailure.h"
 #include "model/PartDimensions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <Quantity_ColorRGBA.hxx>
 
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
@@ -31,16 +37,15 @@
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <Precision.hxx>
-#include <Quantity_ColorRGBA.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <Standard_Failure.hxx>
-#include <TDataStd_Name.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepRepr_NextAssemblyUsageOccurrence.hxx>
 #include <StepVisual_MechanicalDesignGeometricPresentationRepresentation.hxx>
 #include <StepVisual_StyledItem.hxx>
 #include <TColStd_MapOfTransient.hxx>
+#include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -48,18 +53,11 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <string>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -176,9 +174,17 @@ TopoDS_Shape Connector(const Vector3& base, const Vector3& axis)
     auto at = [&](double s, double r) { return P(base).Translated(V(axis) * s + V(e1) * r); };
 
     BRepBuilderAPI_MakePolygon outline;
-    for (const auto& [s, r] : {std::pair<double, double>{FlangeStart, 0}, {FlangeStart, FlangeRadius}, {0, FlangeRadius},
-                               {0, BodyRadius}, {BodyEnd, BodyRadius}, {BodyEnd, WaistRadius}, {WaistEnd, WaistRadius},
-                               {WaistEnd, NeckRadius}, {NeckEnd, NeckRadius}, {NeckEnd, PinRadius}, {PinEnd, PinRadius},
+    for (const auto& [s, r] : {std::pair<double, double>{FlangeStart, 0},
+                               {FlangeStart, FlangeRadius},
+                               {0, FlangeRadius},
+                               {0, BodyRadius},
+                               {BodyEnd, BodyRadius},
+                               {BodyEnd, WaistRadius},
+                               {WaistEnd, WaistRadius},
+                               {WaistEnd, NeckRadius},
+                               {NeckEnd, NeckRadius},
+                               {NeckEnd, PinRadius},
+                               {PinEnd, PinRadius},
                                {PinEnd, 0}})
         outline.Add(at(s, r));
     outline.Close();
@@ -216,7 +222,10 @@ TopoDS_Shape Polyline(std::initializer_list<Vector3> points)
 
 TopoDS_Shape Segment(const Vector3& a, const Vector3& b) { return Polyline({a, b}); }
 
-Vector3 Along(const Vector3& p, float k, const Vector3& d) { return Vector3{p.x + k * d.x, p.y + k * d.y, p.z + k * d.z}; }
+Vector3 Along(const Vector3& p, float k, const Vector3& d)
+{
+    return Vector3{p.x + k * d.x, p.y + k * d.y, p.z + k * d.z};
+}
 
 bool Positive(std::initializer_list<float> sizes)
 {
@@ -245,28 +254,36 @@ std::vector<CadPart> TransducerParts(const Parameters& p)
     };
 
     if (p.PipeView && Positive({p.FiSector, p.RPipe, p.RPipe - p.RPipeIn}))
-        add(QT_TRANSLATE_NOOP("StepExport", "Труба"), [&] { return PipeSector(p); }, Color(p.PipeMaterial, p.PipeOutAlpha));
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Труба"), [&] { return PipeSector(p); },
+            Color(p.PipeMaterial, p.PipeOutAlpha));
 
     // Without a refracted path the drawing shows the waveguide plain blue and opaque.
     const Quantity_ColorRGBA waveguideColor = p.PathValid ? Color(p.WMaterial, p.WAlpha) : Color(MatBlue);
     const bool lug = p.ScobaKind == 0 && p.ScView && Positive({p.ScWidth, p.WDLength});
     const char* const halfNames[2][4] = {
-        {QT_TRANSLATE_NOOP("StepExport", "Волновод 1"), QT_TRANSLATE_NOOP("StepExport", "Основание волновода 1"), QT_TRANSLATE_NOOP("StepExport", "Пьезопластина 1"), QT_TRANSLATE_NOOP("StepExport", "Ушко скобы 1")},
-        {QT_TRANSLATE_NOOP("StepExport", "Волновод 2"), QT_TRANSLATE_NOOP("StepExport", "Основание волновода 2"), QT_TRANSLATE_NOOP("StepExport", "Пьезопластина 2"), QT_TRANSLATE_NOOP("StepExport", "Ушко скобы 2")}};
+        {QT_TRANSLATE_NOOP("StepExport", "Волновод 1"), QT_TRANSLATE_NOOP("StepExport", "Основание волновода 1"),
+         QT_TRANSLATE_NOOP("StepExport", "Пьезопластина 1"), QT_TRANSLATE_NOOP("StepExport", "Ушко скобы 1")},
+        {QT_TRANSLATE_NOOP("StepExport", "Волновод 2"), QT_TRANSLATE_NOOP("StepExport", "Основание волновода 2"),
+         QT_TRANSLATE_NOOP("StepExport", "Пьезопластина 2"), QT_TRANSLATE_NOOP("StepExport", "Ушко скобы 2")}};
     for (int half = 0; half < 2; ++half) {
         auto place = [half](const Vector3& v) { return half == 0 ? v : Mirrored(v); };
         const Vector3 dir = place(p.WaveguideDir);
         if (p.WView && Positive({p.WDiameter, p.WLength}))
-            add(halfNames[half][0], [&] { return WaveguideRod(p, place(p.ChordPoint), dir); }, waveguideColor);
+            add(
+                halfNames[half][0], [&] { return WaveguideRod(p, place(p.ChordPoint), dir); }, waveguideColor);
         if (p.WView && Positive({p.WDDiameter, p.WDLength}))
-            add(halfNames[half][1], [&] { return Cylinder(place(p.WaveguideEnd), dir, p.WDDiameter / 2, p.WDLength); },
+            add(
+                halfNames[half][1], [&] { return Cylinder(place(p.WaveguideEnd), dir, p.WDDiameter / 2, p.WDLength); },
                 waveguideColor);
         if (p.PEPView && Positive({p.PEPDiameter, p.PEPLength}))
-            add(halfNames[half][2],
+            add(
+                halfNames[half][2],
                 [&] { return Cylinder(place(p.WaveguideBaseEnd), dir, p.PEPDiameter / 2, p.PEPLength); },
                 Color(p.PEPMaterial, p.PEPAlpha));
         if (lug)
-            add(halfNames[half][3],
+            add(
+                halfNames[half][3],
                 [&] {
                     return BracketLug(p, place(p.BracketOrigin), place(p.BracketAxis), place(p.BracketUp),
                                       place(p.BracketSide));
@@ -279,31 +296,56 @@ std::vector<CadPart> TransducerParts(const Parameters& p)
     const Vector3 focus = p.ReflectorPoint;
     Vector3 reflAxis;  // the hole runs along it, ending at the focus (kinds 1, 2) or centred on it (3)
     switch (p.ReflectorKind) {
-    case 1: reflAxis = {0, 0, 1}; break;  // along the pipe axis
-    case 2: reflAxis = p.ReflectorDir; break;  // along the ray
-    case 3: reflAxis = {0, 1, 0}; break;  // vertical, across the pipe
-    default: break;  // none
+    case 1:
+        reflAxis = {0, 0, 1};
+        break;  // along the pipe axis
+    case 2:
+        reflAxis = p.ReflectorDir;
+        break;  // along the ray
+    case 3:
+        reflAxis = {0, 1, 0};
+        break;  // vertical, across the pipe
+    default:
+        break;  // none
     }
     const Vector3 reflStart = Along(focus, p.ReflectorKind == 3 ? -reflL / 2 : -reflL, reflAxis);
     if (reflAxis != Vector3{} && Positive({reflR, reflL}))
-        add(QT_TRANSLATE_NOOP("StepExport", "Отражатель"), [&] { return Cylinder(reflStart, reflAxis, reflR, reflL); },
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Отражатель"), [&] { return Cylinder(reflStart, reflAxis, reflR, reflL); },
             Color(p.ReflMaterial, p.ReflAlpha));
 
     if (p.UnitKind == 0 && p.UView && Positive({p.UWidth, p.ULength, p.UHeight, p.RPipe}))
-        add(QT_TRANSLATE_NOOP("StepExport", "Корпус"), [&] { return Housing(p); }, Color(p.UMaterial, p.UAlpha));
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Корпус"), [&] { return Housing(p); }, Color(p.UMaterial, p.UAlpha));
     if (p.LemoView) {
-        add(QT_TRANSLATE_NOOP("StepExport", "Разъем LEMO 1"), [&] { return Connector(LemoBasePoint(p, 0), LemoAxis()); }, Color(MatGrey40));
-        add(QT_TRANSLATE_NOOP("StepExport", "Разъем LEMO 2"), [&] { return Connector(LemoBasePoint(p, 1), LemoAxis()); }, Color(MatGrey40));
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Разъем LEMO 1"),
+            [&] { return Connector(LemoBasePoint(p, 0), LemoAxis()); }, Color(MatGrey40));
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Разъем LEMO 2"),
+            [&] { return Connector(LemoBasePoint(p, 1), LemoAxis()); }, Color(MatGrey40));
     }
 
     const Vector3 chord = p.ChordPoint, mirroredChord = Mirrored(chord);
     const Quantity_ColorRGBA lineColor = Color(p.AcoustLineMaterial);
-    if (p.ChordView) add(QT_TRANSLATE_NOOP("StepExport", "Хорда"), [&] { return Segment(chord, mirroredChord); }, lineColor, true);
-    if (p.AcoustLineView) add(QT_TRANSLATE_NOOP("StepExport", "Лучи"), [&] { return Polyline({chord, p.FocusPoint, mirroredChord}); }, lineColor, true);
+    if (p.ChordView)
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Хорда"), [&] { return Segment(chord, mirroredChord); }, lineColor, true);
+    if (p.AcoustLineView)
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Лучи"),
+            [&] {
+                return Polyline({chord, p.FocusPoint, mirroredChord});
+            },
+            lineColor, true);
     if (p.WAxeView && p.WLength > 0) {
         const Vector3 end = Along(chord, p.WLength, p.WaveguideDir);
-        add(QT_TRANSLATE_NOOP("StepExport", "Ось волновода 1"), [&] { return Segment(chord, end); }, Color(MatBlack), true);
-        add(QT_TRANSLATE_NOOP("StepExport", "Ось волновода 2"), [&] { return Segment(mirroredChord, Mirrored(end)); }, Color(MatBlack), true);
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Ось волновода 1"), [&] { return Segment(chord, end); }, Color(MatBlack),
+            true);
+        add(
+            QT_TRANSLATE_NOOP("StepExport", "Ось волновода 2"), [&] { return Segment(mirroredChord, Mirrored(end)); },
+            Color(MatBlack), true);
     }
     return parts;
 }
@@ -317,7 +359,10 @@ Handle(TDocStd_Document) AssemblyDocument(const std::vector<CadPart>& parts)
     const Handle(XCAFDoc_ColorTool) colors = XCAFDoc_DocumentTool::ColorTool(doc->Main());
 
     const TDF_Label assembly = shapes->NewShape();
-    TDataStd_Name::Set(assembly, TCollection_ExtendedString(QCoreApplication::translate("StepExport", "Хордовый преобразователь").toUtf8().constData(), true));
+    TDataStd_Name::Set(
+        assembly,
+        TCollection_ExtendedString(
+            QCoreApplication::translate("StepExport", "Хордовый преобразователь").toUtf8().constData(), true));
     for (const CadPart& part : parts) {
         const TCollection_ExtendedString name(part.name.c_str(), true);
         const TDF_Label label = shapes->AddShape(part.shape, false);
@@ -354,13 +399,13 @@ void MakeDeterministic(const Handle(Interface_InterfaceModel) & model)
         groups.emplace_back(key, entity);
     }
     if (groups.size() < 2) return;
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<Handle(Standard_Transient)> order;
     TColStd_MapOfTransient placed;
     const Interface_GeneralLib library(model->Protocol());
-    const std::function<void(const Handle(Standard_Transient)&)> place = [&](const Handle(Standard_Transient)& entity) {
+    const std::function<void(const Handle(Standard_Transient)&)> place = [&](const Handle(Standard_Transient) &
+                                                                             entity) {
         if (model->Number(entity) < tailStart || !placed.Add(entity)) return;
         order.push_back(entity);
         Handle(Interface_GeneralModule) module;
@@ -402,7 +447,8 @@ bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QB
     header.SetOriginatingSystem(new TCollection_HAsciiString("chord-transducer"));
     QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("chord-transducer-XXXXXX.step")));
     if (!scratch.open()) {
-        error = QCoreApplication::translate("StepExport", "нельзя создать временный файл в папке «%1»").arg(QDir::toNativeSeparators(QDir::tempPath()));
+        error = QCoreApplication::translate("StepExport", "нельзя создать временный файл в папке «%1»")
+                    .arg(QDir::toNativeSeparators(QDir::tempPath()));
         return false;
     }
     scratch.close();
@@ -410,8 +456,9 @@ bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QB
     QString reason;
     if (written && ReadPlainFile(scratch.fileName(), StepScratchKind, bytes, reason)) return true;
     const QString folder = QDir::toNativeSeparators(QDir::tempPath());
-    error = QCoreApplication::translate("StepExport", "Open CASCADE не смог записать временный файл STEP в папке «%1»: %2")
-                .arg(folder, WriteFailureReason(GatherWriteFailureFacts(scratch.fileName(), 0, 0)));
+    error =
+        QCoreApplication::translate("StepExport", "Open CASCADE не смог записать временный файл STEP в папке «%1»: %2")
+            .arg(folder, WriteFailureReason(GatherWriteFailureFacts(scratch.fileName(), 0, 0)));
     return false;
 }
 

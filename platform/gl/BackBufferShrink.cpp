@@ -1,6 +1,7 @@
 #include "BackBufferShrink.h"
 
 #include "GLDevice.h"
+
 #include "platform/BoxShrink.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "GLOverlayFont.h"
 #include "GLSurfaceFormat.h"
 #include "GLTexture.h"
+
 #include "platform/D3DXMath.h"
 #include "platform/qt/TextureImage.h"
 
@@ -35,10 +36,18 @@ float Saturate(float value) { return std::clamp(value, 0.0f, 1.0f); }
 bool PrimitiveMode(D3DPRIMITIVETYPE type, GLenum& mode)
 {
     switch (type) {
-    case D3DPT_LINELIST: mode = GL_LINES; return true;
-    case D3DPT_LINESTRIP: mode = GL_LINE_STRIP; return true;
-    case D3DPT_TRIANGLESTRIP: mode = GL_TRIANGLE_STRIP; return true;
-    case D3DPT_TRIANGLEFAN: mode = GL_TRIANGLE_FAN; return true;
+    case D3DPT_LINELIST:
+        mode = GL_LINES;
+        return true;
+    case D3DPT_LINESTRIP:
+        mode = GL_LINE_STRIP;
+        return true;
+    case D3DPT_TRIANGLESTRIP:
+        mode = GL_TRIANGLE_STRIP;
+        return true;
+    case D3DPT_TRIANGLEFAN:
+        mode = GL_TRIANGLE_FAN;
+        return true;
     }
     return false;
 }
@@ -47,16 +56,19 @@ bool PrimitiveMode(D3DPRIMITIVETYPE type, GLenum& mode)
 GLenum BlendFactor(uint32_t value, GLenum fallback)
 {
     switch (value) {
-    case D3DBLEND_BLENDFACTOR: return GL_CONSTANT_COLOR;
-    case D3DBLEND_INVBLENDFACTOR: return GL_ONE_MINUS_CONSTANT_COLOR;
-    default: return fallback;
+    case D3DBLEND_BLENDFACTOR:
+        return GL_CONSTANT_COLOR;
+    case D3DBLEND_INVBLENDFACTOR:
+        return GL_ONE_MINUS_CONSTANT_COLOR;
+    default:
+        return fallback;
     }
 }
 
 bool AffectsLineSmoothing(D3DRENDERSTATETYPE state)
 {
     return state == D3DRS_ALPHABLENDENABLE || state == D3DRS_SRCBLEND || state == D3DRS_DESTBLEND ||
-           state == D3DRS_BLENDFACTOR || state == D3DRS_ANTIALIASEDLINEENABLE;
+        state == D3DRS_BLENDFACTOR || state == D3DRS_ANTIALIASEDLINEENABLE;
 }
 
 void SetCapability(QOpenGLFunctions_3_3_Core* gl, GLenum capability, bool on)
@@ -163,10 +175,7 @@ HRESULT GLDevice::ResizeBackBuffer(int width, int height)
     return MakeBackBuffer(width, height) ? S_OK : E_OUTOFMEMORY;
 }
 
-GLDevice::~GLDevice()
-{
-    ReleaseGL();
-}
+GLDevice::~GLDevice() { ReleaseGL(); }
 
 void GLDevice::ReleaseGL()
 {
@@ -189,10 +198,7 @@ void GLDevice::ReleaseGL()
     gl_ = nullptr;
 }
 
-GLuint GLDevice::BackBufferTexture() const
-{
-    return backBuffer_ ? backBuffer_->texture() : 0;
-}
+GLuint GLDevice::BackBufferTexture() const { return backBuffer_ ? backBuffer_->texture() : 0; }
 
 bool GLDevice::MakeCurrent()
 {
@@ -253,7 +259,9 @@ void GLDevice::ApplyCullMode()
         gl_->glFrontFace(GL_CW);
         gl_->glCullFace(GL_BACK);
         break;
-    default: gl_->glDisable(GL_CULL_FACE); break;
+    default:
+        gl_->glDisable(GL_CULL_FACE);
+        break;
     }
 }
 
@@ -264,7 +272,7 @@ bool GLDevice::CanSmoothLines() const
     // Coverage can join the blend only when the factor weighs all channels alike.
     const uint32_t a = (blendFactor_ >> 24) & 0xFF;
     return sourceBlend_ == D3DBLEND_BLENDFACTOR && destinationBlend_ == D3DBLEND_INVBLENDFACTOR &&
-           ((blendFactor_ >> 16) & 0xFF) == a && ((blendFactor_ >> 8) & 0xFF) == a && (blendFactor_ & 0xFF) == a;
+        ((blendFactor_ >> 16) & 0xFF) == a && ((blendFactor_ >> 8) & 0xFF) == a && (blendFactor_ & 0xFF) == a;
 }
 
 void GLDevice::SetLineSmoothing(bool on)
@@ -301,10 +309,7 @@ void GLDevice::SetLineWidth(float width)
     gl_->glLineWidth(width);
 }
 
-HRESULT GLDevice::TestCooperativeLevel()
-{
-    return context_ && context_->isValid() ? S_OK : D3DERR_DEVICENOTRESET;
-}
+HRESULT GLDevice::TestCooperativeLevel() { return context_ && context_->isValid() ? S_OK : D3DERR_DEVICENOTRESET; }
 
 HRESULT GLDevice::CreateVertexBuffer(std::size_t length, uint32_t, uint32_t, std::unique_ptr<VertexBuffer>& out)
 {
@@ -366,9 +371,15 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
             ApplyBlendFactor();
         }
         break;
-    case D3DRS_ANTIALIASEDLINEENABLE: lineAntialiasing_ = value != 0; break;
-    case D3DRS_LIGHTING: lighting_ = value != 0; break;
-    case D3DRS_AMBIENT: ambient_ = value; break;
+    case D3DRS_ANTIALIASEDLINEENABLE:
+        lineAntialiasing_ = value != 0;
+        break;
+    case D3DRS_LIGHTING:
+        lighting_ = value != 0;
+        break;
+    case D3DRS_AMBIENT:
+        ambient_ = value;
+        break;
     }
     return S_OK;
 }
@@ -377,10 +388,17 @@ HRESULT GLDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DXMATRIX* ma
 {
     if (matrix == nullptr) return D3DERR_INVALIDCALL;
     switch (state) {
-    case D3DTS_WORLD: transforms_[kWorld] = *matrix; break;
-    case D3DTS_VIEW: transforms_[kView] = *matrix; break;
-    case D3DTS_PROJECTION: transforms_[kProjection] = *matrix; break;
-    default: return D3DERR_INVALIDCALL;
+    case D3DTS_WORLD:
+        transforms_[kWorld] = *matrix;
+        break;
+    case D3DTS_VIEW:
+        transforms_[kView] = *matrix;
+        break;
+    case D3DTS_PROJECTION:
+        transforms_[kProjection] = *matrix;
+        break;
+    default:
+        return D3DERR_INVALIDCALL;
     }
     transformDirty_ = true;
     return S_OK;
@@ -464,8 +482,7 @@ HRESULT GLDevice::Present()
 HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)
 {
     GLenum mode = 0;
-    if (!PrimitiveMode(type, mode) || stream_ == nullptr || streamStride_ != kVertexSize)
-        return D3DERR_INVALIDCALL;
+    if (!PrimitiveMode(type, mode) || stream_ == nullptr || streamStride_ != kVertexSize) return D3DERR_INVALIDCALL;
     if (primitiveCount == 0) return S_OK;
     const std::size_t count = VerticesForPrimitives(type, primitiveCount);
     const std::size_t begin = streamOffset_ + static_cast<std::size_t>(startVertex) * kVertexSize;
@@ -538,8 +555,8 @@ void GLDevice::DrawOverlayText(const QFont& font, const std::string& text, const
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(scale, scale);
         painter.setFont(font);
-        painter.setPen(QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF),
-                              int((color >> 24) & 0xFF)));
+        painter.setPen(
+            QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF), int((color >> 24) & 0xFF)));
         int flags = Qt::AlignLeft | Qt::AlignTop;
         if ((format & DT_WORDBREAK) != 0) flags |= Qt::TextWordWrap;
         painter.drawText(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), flags,

@@ -6,6 +6,7 @@
 // winding seen on screen.
 #include "GLSceneProgram.h"
 #include "GLVertexRing.h"
+
 #include "platform/Device.h"
 
 #include <QObject>
@@ -48,8 +49,8 @@ public:
 
     // Draws text into the back buffer with Qt's font machinery (used by the overlay font);
     // text and rectangle are scaled by scale about the top-left corner.
-    void DrawOverlayText(const QFont& font, const std::string& text, const RECT& rect, uint32_t format,
-                         D3DCOLOR color, float scale);
+    void DrawOverlayText(const QFont& font, const std::string& text, const RECT& rect, uint32_t format, D3DCOLOR color,
+                         float scale);
 
     HRESULT TestCooperativeLevel() override;
     HRESULT CreateVertexBuffer(std::size_t length, uint32_t usage, uint32_t fvf,

@@ -48,8 +48,7 @@ void main()
 bool GLSceneProgram::Build(bool textured, QString& error)
 {
     program_ = std::make_unique<QOpenGLShaderProgram>();
-    const bool built =
-        program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) &&
+    const bool built = program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) &&
         program_->addShaderFromSourceCode(QOpenGLShader::Fragment,
                                           textured ? kTexturedFragmentShader : kFlatFragmentShader) &&
         program_->link();

@@ -30,8 +30,8 @@ std::shared_ptr<GLTexture> GLTexture::Upload(const QImage& image)
     gl->glBindTexture(GL_TEXTURE_2D, id);
     gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Rows go up top row first, so texture coordinate v = 0 addresses the image's top row.
-    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.constBits());
+    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.constBits());
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

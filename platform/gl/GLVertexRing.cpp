@@ -45,8 +45,7 @@ std::ptrdiff_t GLVertexRing::Append(const void* data, std::size_t size, std::siz
         if (!Orphan(capacity)) return -1;
         offset = 0;
     }
-    void* target = gl_->glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
-                                         static_cast<GLsizeiptr>(size),
+    void* target = gl_->glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
                                          GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
     if (target == nullptr) return -1;
     std::memcpy(target, data, size);

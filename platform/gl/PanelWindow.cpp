@@ -4,18 +4,18 @@
 #include "GLDevice.h"
 #include "GLSurfaceFormat.h"
 #include "ShrinkShaders.h"
+
 #include "platform/BoxShrink.h"
 
 #include <QBackingStore>
 #include <QExposeEvent>
-#include <QPainter>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
+#include <QPainter>
 
 #include <cmath>
-
 
 PanelWindow::Presentation PanelWindow::PresentationForRenderer()
 {
@@ -35,10 +35,7 @@ PanelWindow::PanelWindow(Presentation presentation) : presentation_(presentation
     setFlag(Qt::WindowTransparentForInput);
 }
 
-PanelWindow::~PanelWindow()
-{
-    ReleaseGL();
-}
+PanelWindow::~PanelWindow() { ReleaseGL(); }
 
 void PanelWindow::SetSource(d3d::GLDevice* device)
 {
@@ -48,10 +45,7 @@ void PanelWindow::SetSource(d3d::GLDevice* device)
 
 d3d::GLDevice* PanelWindow::Source() const { return source_.data(); }
 
-void PanelWindow::exposeEvent(QExposeEvent*)
-{
-    ShowBackBuffer();
-}
+void PanelWindow::exposeEvent(QExposeEvent*) { ShowBackBuffer(); }
 
 bool PanelWindow::MakeCurrent()
 {
@@ -110,8 +104,8 @@ void PanelWindow::ShowThroughBackingStore()
     QPaintDevice* paintDevice = backingStore_->paintDevice();
     auto* image = paintDevice->devType() == QInternal::Image ? static_cast<QImage*>(paintDevice) : nullptr;
     const bool direct = image != nullptr && image->size() == DevicePixelSize() &&
-                        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
-                         image->format() == QImage::Format_ARGB32_Premultiplied);
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+         image->format() == QImage::Format_ARGB32_Premultiplied);
     if (direct) {
         // Straight into the store's own pixels: no copy on the way.
         ShrinkInto(*image);
@@ -153,10 +147,9 @@ bool PanelWindow::UseProgramFor(int tapsX, int tapsY)
         program_ = std::make_unique<QOpenGLShaderProgram>();
         tapsX_ = unrolledX;
         tapsY_ = unrolledY;
-        const QByteArray fragment =
-            "#version 330 core\n#define TAPS_X " + (unrolledX != 0 ? QByteArray::number(unrolledX) : "taps.x") +
-            "\n#define TAPS_Y " + (unrolledY != 0 ? QByteArray::number(unrolledY) : "taps.y") + "\n" +
-            kBoxShrinkShader;
+        const QByteArray fragment = "#version 330 core\n#define TAPS_X " +
+            (unrolledX != 0 ? QByteArray::number(unrolledX) : "taps.x") + "\n#define TAPS_Y " +
+            (unrolledY != 0 ? QByteArray::number(unrolledY) : "taps.y") + "\n" + kBoxShrinkShader;
         if (!program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kShrinkVertexShader) ||
             !program_->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program_->link()) {
             qWarning("Panel shader failed: %s", qPrintable(program_->log()));
@@ -200,7 +193,7 @@ void PanelWindow::DrawShrunk(int width, int height)
     QOpenGLExtraFunctions* gl = context_->extraFunctions();
     const d3d::GLDevice* device = source_.data();
     const bool canShow = device != nullptr && device->Context() != nullptr && device->BackBufferTexture() != 0 &&
-                         QOpenGLContext::areSharing(context_.get(), device->Context());
+        QOpenGLContext::areSharing(context_.get(), device->Context());
     const int texelsX = canShow ? device->BackBufferWidth() : 1, texelsY = canShow ? device->BackBufferHeight() : 1;
     // The frame loop's proportion, every frame of the panel; an odd window size leaves half a
     // texel over at the far edge, not shown.

@@ -17,9 +17,8 @@
 #include <QPointer>
 #include <QWindow>
 
-#include <memory>
-
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace d3d {

@@ -12,10 +12,10 @@ namespace {
 bool IsDigitPlace(QChar c) { return c == u'0' || c == u'#'; }
 
 struct PatternShape {
-    int pointAt = -1;       // index of the decimal point in the pattern, -1 when none
-    int intPlaces = 0;      // digit places before the point
-    int minIntDigits = 0;   // from the first "0" before the point onwards
-    int fracPlaces = 0;     // digit places after the point
+    int pointAt = -1;  // index of the decimal point in the pattern, -1 when none
+    int intPlaces = 0;  // digit places before the point
+    int minIntDigits = 0;  // from the first "0" before the point onwards
+    int fracPlaces = 0;  // digit places after the point
     int minFracDigits = 0;  // up to the last "0" after the point
 };
 
@@ -91,12 +91,11 @@ QString FormatNumber(const QString& pattern, double value, const QLocale& locale
     QString intDigits, fracDigits;
     SplitRounded(std::fabs(value), shape.fracPlaces, intDigits, fracDigits);
     while (fracDigits.size() > shape.minFracDigits && fracDigits.endsWith(u'0')) fracDigits.chop(1);
-    if (intDigits.size() < shape.minIntDigits)
-        intDigits.prepend(QString(shape.minIntDigits - intDigits.size(), u'0'));
+    if (intDigits.size() < shape.minIntDigits) intDigits.prepend(QString(shape.minIntDigits - intDigits.size(), u'0'));
 
     const auto isZeroDigit = [](QChar c) { return c == u'0'; };
     const bool shownAsZero = std::all_of(intDigits.begin(), intDigits.end(), isZeroDigit) &&
-                             std::all_of(fracDigits.begin(), fracDigits.end(), isZeroDigit);
+        std::all_of(fracDigits.begin(), fracDigits.end(), isZeroDigit);
     const bool negative = value < 0 && !shownAsZero;
 
     QString out;

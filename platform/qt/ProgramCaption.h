@@ -5,4 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-inline QString ProgramCaption() { return QCoreApplication::translate("ProgramCaption", "Расчет хордового преобразователя (DirectX 9)"); }
+inline QString ProgramCaption()
+{
+    return QCoreApplication::translate("ProgramCaption", "Расчет хордового преобразователя (DirectX 9)");
+}

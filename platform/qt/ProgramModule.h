@@ -29,7 +29,7 @@ struct ProgramModuleEntry {
     enum class Status { Found, Missing, NotLoaded };
     Status status = Status::Missing;
     QFunctionPointer entry = nullptr;  // for Found
-    QString file;                      // the module's file, for Found and NotLoaded
+    QString file;  // the module's file, for Found and NotLoaded
     QString detail;  // Missing: the candidates, comma-separated; NotLoaded: the loader's reason
 };
 

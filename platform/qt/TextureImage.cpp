@@ -47,11 +47,13 @@ TextureImage ReadTextureImage(const QString& path, int maxSide)
     if (size.isValid()) {
         const qint64 bytes = qint64(size.width()) * size.height() * 4;
         if (bytes > TextureDecodeLimitBytes) {
-            result.problem = QCoreApplication::translate("TextureImage", "изображение %1 × %2 пикселей слишком велико: для чтения нужно %3 МБ "
+            result.problem =
+                QCoreApplication::translate("TextureImage",
+                                            "изображение %1 × %2 пикселей слишком велико: для чтения нужно %3 МБ "
                                             "памяти, допускается не больше %4 МБ")
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(Megabytes(bytes), Megabytes(TextureDecodeLimitBytes));
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(Megabytes(bytes), Megabytes(TextureDecodeLimitBytes));
             return result;
         }
         const int longest = std::max(size.width(), size.height());
@@ -72,15 +74,18 @@ TextureImage ReadTextureImage(const QString& path, int maxSide)
     qInstallMessageHandler(previousHandler);
 
     if (result.image.isNull()) {
-        result.problem = QCoreApplication::translate("TextureImage", "не удалось прочитать изображение (%1)").arg(reader.errorString());
+        result.problem = QCoreApplication::translate("TextureImage", "не удалось прочитать изображение (%1)")
+                             .arg(reader.errorString());
         return result;
     }
     // A picture larger than maxSide whose size the header did not tell.
     if (std::max(result.image.width(), result.image.height()) > maxSide)
         result.image = result.image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!messages.isEmpty())
-        result.problem = QCoreApplication::translate("TextureImage", "файл повреждён или обрезан (%1): недостающая часть изображения заполнена "
+        result.problem =
+            QCoreApplication::translate("TextureImage",
+                                        "файл повреждён или обрезан (%1): недостающая часть изображения заполнена "
                                         "декодером")
-                             .arg(messages.join(QStringLiteral("; ")));
+                .arg(messages.join(QStringLiteral("; ")));
     return result;
 }

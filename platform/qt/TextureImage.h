@@ -4,7 +4,7 @@
 #include <QString>
 
 struct TextureImage {
-    QImage image;     // null when the file was refused
+    QImage image;  // null when the file was refused
     QString problem;  // why it was refused, or what is wrong with a picture read all the same
 };
 

@@ -40,11 +40,15 @@ QString SectionHtml(const ReportSection& section, const QString& decimalPoint)
     for (const ReportRow& row : section.Rows) {
         QString values;
         switch (row.kind) {
-        case ReportRow::Kind::Number: values = Cell(Number(row.Values[0], row.Decimals, decimalPoint), "right", 3); break;
+        case ReportRow::Kind::Number:
+            values = Cell(Number(row.Values[0], row.Decimals, decimalPoint), "right", 3);
+            break;
         case ReportRow::Kind::Vector:
             for (int i = 0; i < 3; ++i) values += Cell(Number(row.Values[i], row.Decimals, decimalPoint), "right");
             break;
-        case ReportRow::Kind::Text: values = Cell(Html(row.Text), "left", 3); break;
+        case ReportRow::Kind::Text:
+            values = Cell(Html(row.Text), "left", 3);
+            break;
         case ReportRow::Kind::Flag:
             values = Cell(QStringLiteral("<b style=\"color:%1\">%2</b>")
                               .arg(row.Flag ? "#006000" : "#c00000", Html(FlagText(row.Flag))),
@@ -52,9 +56,12 @@ QString SectionHtml(const ReportSection& section, const QString& decimalPoint)
             break;
         case ReportRow::Kind::List:
             for (const auto& item : row.Items)
-                reasons += QStringLiteral("<p style=\"color:#c00000\">%1: %2</p>").arg(Html(row.Label), Html(item.second));
+                reasons +=
+                    QStringLiteral("<p style=\"color:#c00000\">%1: %2</p>").arg(Html(row.Label), Html(item.second));
             continue;
-        case ReportRow::Kind::None: values = Cell(QString::fromUtf8(NoValueText), "right", 3); break;
+        case ReportRow::Kind::None:
+            values = Cell(QString::fromUtf8(NoValueText), "right", 3);
+            break;
         }
         rows += "<tr>" + Cell(Html(row.Label)) + values + Cell(Html(row.Unit)) + "</tr>";
     }
@@ -62,7 +69,7 @@ QString SectionHtml(const ReportSection& section, const QString& decimalPoint)
         .arg(Html(section.Title), rows, reasons);
 }
 
-} // namespace
+}  // namespace
 
 QByteArray WriteReportPdf(const DesignRecord& record, const QImage& picture, const QString& decimalPoint)
 {

@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <tuple>
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -75,7 +74,8 @@ TEST(CommandLine, ReportsTheProjectInEachFormatWithoutDisplay)
     const ProgramRun text = RunProgram({"--report", projects.Path("project.chordproj")});
     EXPECT_EQ(text.status, 0);
     EXPECT_TRUE(text.errorLines.isEmpty()) << text.errorLines.join('\n').toStdString();
-    EXPECT_TRUE(text.out.startsWith("Исходные данные\nНаружный диаметр трубы\tмм\t48.0\n")) << text.out.left(80).toStdString();
+    EXPECT_TRUE(text.out.startsWith("Исходные данные\nНаружный диаметр трубы\tмм\t48.0\n"))
+        << text.out.left(80).toStdString();
     EXPECT_TRUE(text.out.contains("\nПуть звука\nПуть существует\t\tда\n"));
     EXPECT_TRUE(text.out.contains("Скорость в волноводе\tм/с\t2500.0\n"));
 
@@ -85,7 +85,8 @@ TEST(CommandLine, ReportsTheProjectInEachFormatWithoutDisplay)
 
     // To a file; a value out of bounds is clamped as the editor clamps it, and noted.
     const QString json = projects.Path("report.json");
-    const ProgramRun toFile = RunProgram({"--report", projects.Path("clamped.chordproj"), "--format", "json", "-o", json});
+    const ProgramRun toFile =
+        RunProgram({"--report", projects.Path("clamped.chordproj"), "--format", "json", "-o", json});
     EXPECT_EQ(toFile.status, 0);
     EXPECT_TRUE(toFile.out.isEmpty());
     ASSERT_EQ(toFile.errorLines.size(), 1);
@@ -112,15 +113,21 @@ TEST(CommandLine, OutputSpeaksTheChosenLanguage)
         const char* firstLine;
         const char* noteStart;
     } cases[] = {
-        {"ru", {"--lang", "en"}, "Inputs\nPipe outer diameter\tmm\t48.0\n", "chord-transducer: note: “CLWSpeed_PBSuperSpin”: "},
+        {"ru",
+         {"--lang", "en"},
+         "Inputs\nPipe outer diameter\tmm\t48.0\n",
+         "chord-transducer: note: “CLWSpeed_PBSuperSpin”: "},
         {"en", {}, "Inputs\nPipe outer diameter\tmm\t48.0\n", "chord-transducer: note: “CLWSpeed_PBSuperSpin”: "},
-        {"en", {"--lang", "ru"}, "Исходные данные\nНаружный диаметр трубы\tмм\t48.0\n", "chord-transducer: note: «CLWSpeed_PBSuperSpin»: "},
+        {"en",
+         {"--lang", "ru"},
+         "Исходные данные\nНаружный диаметр трубы\tмм\t48.0\n",
+         "chord-transducer: note: «CLWSpeed_PBSuperSpin»: "},
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LANGUAGE", c.language);
-        const ProgramRun run = RunProgram(QStringList{"--report", projects.Path("clamped.chordproj")} + c.options, false,
-                                          environment);
+        const ProgramRun run =
+            RunProgram(QStringList{"--report", projects.Path("clamped.chordproj")} + c.options, false, environment);
         const std::string what = std::string(c.language) + " " + c.options.join(' ').toStdString();
         EXPECT_EQ(run.status, 0) << what;
         EXPECT_TRUE(run.out.startsWith(c.firstLine)) << what << ": " << run.out.left(80).toStdString();
@@ -136,15 +143,18 @@ TEST(CommandLine, OutputSpeaksTheChosenLanguage)
     for (const QStringList& form : {QStringList{"--report", projects.Path("project.chordproj")},
                                     QStringList{"--export-step", projects.Path("project.chordproj")},
                                     QStringList{"--export-gltf", projects.Path("project.chordproj")}}) {
-        const ProgramRun failed = RunProgram(QStringList{"--lang", "en"} + form + QStringList{"-o", "/no/such/folder/out"});
+        const ProgramRun failed =
+            RunProgram(QStringList{"--lang", "en"} + form + QStringList{"-o", "/no/such/folder/out"});
         EXPECT_EQ(failed.status, 1) << form.join(' ').toStdString();
         ASSERT_EQ(failed.errorLines.size(), 1) << form.join(' ').toStdString();
-        EXPECT_TRUE(failed.errorLines[0].startsWith("chord-transducer: Could not write")) << failed.errorLines[0].toStdString();
+        EXPECT_TRUE(failed.errorLines[0].startsWith("chord-transducer: Could not write"))
+            << failed.errorLines[0].toStdString();
         EXPECT_FALSE(failed.errorLines[0].contains(cyrillic)) << failed.errorLines[0].toStdString();
     }
 
     // The JSON's keys do not follow the language.
-    const ProgramRun json = RunProgram({"--lang", "en", "--report", projects.Path("project.chordproj"), "--format", "json"});
+    const ProgramRun json =
+        RunProgram({"--lang", "en", "--report", projects.Path("project.chordproj"), "--format", "json"});
     EXPECT_TRUE(json.out.contains("\"PathValid\": true")) << json.out.left(200).toStdString();
     EXPECT_TRUE(QJsonDocument::fromJson(json.out).object().contains("inputs"));
 
@@ -167,7 +177,8 @@ TEST(CommandLine, BatchFormsWithoutWindowSystemListWhatLoadingChanged)
         "chord-transducer: note: «ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50",
     };
     const QString project = projects.Path("changed.chordproj");
-    for (const QStringList& arguments : {QStringList{"--report", project}, {"--export-step", project, "-o", projects.Path("p.step")}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--report", project}, {"--export-step", project, "-o", projects.Path("p.step")}}) {
         const ProgramRun run = RunProgram(arguments, true, noPlatform);
         EXPECT_EQ(run.status, 0) << arguments[0].toStdString() << "\n" << run.errorLines.join('\n').toStdString();
         EXPECT_EQ(run.errorLines, notes) << arguments[0].toStdString();
@@ -199,21 +210,36 @@ TEST(CommandLine, ReportOfASavedProjectHoldsEachInput)
     EXPECT_EQ(report["version"].toInt(), 2);
     const QJsonObject inputs = report["inputs"].toObject();
     const std::pair<const char*, QJsonValue> expected[] = {
-        {"PipeOuterDiameter", 120.5}, {"PipeWall", 7.5}, {"CLPipe", 5893}, {"CTPipe", 3251},
-        {"PipeMaterial", "Сталь углеродистая (Ст20, AISI 1020)"}, {"CLWSpeed", 2670}, {"WaveguideMaterial", ""},
-        {"ChordLength", 30.5}, {"MDistance", 17.5}, {"ShiftFocus", -4.5}, {"SoundingCase", "L"},
-        {"WLength", 14.5}, {"WDLength", 3.5}, {"PEPLength", 0.65},
-        {"ReflectorKind", "FlatBottomHorizontal"}, {"ReflDiameter", 2}, {"ReflLength", 1},
+        {"PipeOuterDiameter", 120.5},
+        {"PipeWall", 7.5},
+        {"CLPipe", 5893},
+        {"CTPipe", 3251},
+        {"PipeMaterial", "Сталь углеродистая (Ст20, AISI 1020)"},
+        {"CLWSpeed", 2670},
+        {"WaveguideMaterial", ""},
+        {"ChordLength", 30.5},
+        {"MDistance", 17.5},
+        {"ShiftFocus", -4.5},
+        {"SoundingCase", "L"},
+        {"WLength", 14.5},
+        {"WDLength", 3.5},
+        {"PEPLength", 0.65},
+        {"ReflectorKind", "FlatBottomHorizontal"},
+        {"ReflDiameter", 2},
+        {"ReflLength", 1},
     };
     EXPECT_EQ(inputs.size(), qsizetype(std::size(expected)));
     for (const auto& [key, value] : expected) {
-        if (value.isDouble()) EXPECT_FLOAT_EQ(inputs[key].toDouble(), value.toDouble()) << key;
-        else EXPECT_EQ(inputs[key], value) << key;
+        if (value.isDouble())
+            EXPECT_FLOAT_EQ(inputs[key].toDouble(), value.toDouble()) << key;
+        else
+            EXPECT_EQ(inputs[key], value) << key;
     }
     const QJsonObject document = report["document"].toObject();
     EXPECT_EQ(document["ProgramVersion"].toString(), CHORD_VERSION);
     EXPECT_EQ(document["ProjectFile"].toString(), QDir::toNativeSeparators(QFileInfo(project).absoluteFilePath()));
-    EXPECT_TRUE(QDateTime::fromString(document["Date"].toString(), Qt::ISODate).isValid()) << document["Date"].toString().toStdString();
+    EXPECT_TRUE(QDateTime::fromString(document["Date"].toString(), Qt::ISODate).isValid())
+        << document["Date"].toString().toStdString();
 }
 
 // The spreadsheet's CSV follows the user's locale: ";" between fields where the decimal mark
@@ -221,20 +247,21 @@ TEST(CommandLine, ReportOfASavedProjectHoldsEachInput)
 TEST(CommandLine, SpreadsheetCsvFollowsTheLocale)
 {
     const Projects projects;
-    for (const auto& [locale, separator, number] : {std::tuple{"ru_RU.UTF-8", ';', "0,4"}, std::tuple{"C.UTF-8", ',', "0.4"}}) {
+    for (const auto& [locale, separator, number] :
+         {std::tuple{"ru_RU.UTF-8", ';', "0,4"}, std::tuple{"C.UTF-8", ',', "0.4"}}) {
         SCOPED_TRACE(locale);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LC_ALL", locale);
-        const ProgramRun run = RunProgram({"--report", projects.Path("project.chordproj"), "--format", "csv-excel"},
-                                          false, environment);
+        const ProgramRun run =
+            RunProgram({"--report", projects.Path("project.chordproj"), "--format", "csv-excel"}, false, environment);
         ASSERT_EQ(run.status, 0);
         ASSERT_TRUE(run.out.startsWith("\xEF\xBB\xBFsection")) << run.out.left(20).toStdString();
         const QList<QByteArray> lines = run.out.mid(3).split('\n');
         for (const QByteArray& line : lines) {
-            if (line.isEmpty() || line.contains('"')) continue; // a quoted field may hold the separator
+            if (line.isEmpty() || line.contains('"')) continue;  // a quoted field may hold the separator
             EXPECT_EQ(line.count(separator), 4) << line.toStdString();
         }
-        EXPECT_TRUE(run.out.contains(QByteArray("inputs") + separator + "PEPLength" + separator)) ;
+        EXPECT_TRUE(run.out.contains(QByteArray("inputs") + separator + "PEPLength" + separator));
         EXPECT_TRUE(run.out.contains(separator + QByteArray(number) + "\r\n"));
     }
 }
@@ -242,7 +269,7 @@ TEST(CommandLine, SpreadsheetCsvFollowsTheLocale)
 struct Failure {
     QStringList arguments;  // "OUT" stands for the output file, which must not appear
     int status;
-    QString says;           // part of the one error line
+    QString says;  // part of the one error line
 };
 
 // The sweep's CSV read back: the grid in order, the speeds scaled from the project's, the ray
@@ -250,14 +277,15 @@ struct Failure {
 TEST(CommandLine, SweepsTheSpeedsIntoATableThatReadsBack)
 {
     const Projects projects;
-    const QString project = projects.Path("project.chordproj"); // waveguide 2500 m/s, pipe 3260 (case T)
+    const QString project = projects.Path("project.chordproj");  // waveguide 2500 m/s, pipe 3260 (case T)
     const ProgramRun csv = RunProgram({"--sweep", project, "--pipe-speed", "-5:5:11", "--waveguide-speed", "-10:10:3"});
     EXPECT_EQ(csv.status, 0);
     QStringList lines = QString::fromUtf8(csv.out).split("\r\n");
     ASSERT_EQ(lines.takeLast(), "");
     ASSERT_EQ(lines.size(), 1 + 11 * 3);
-    EXPECT_EQ(lines.takeFirst(), "pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,"
-                                 "incidence_angle_deg,incidence_change_deg,miss_mm");
+    EXPECT_EQ(lines.takeFirst(),
+              "pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,"
+              "incidence_angle_deg,incidence_change_deg,miss_mm");
     int withoutRay = 0;
     double nominalAngle = 0;
     for (int i = 0; i < lines.size(); ++i) {
@@ -289,7 +317,8 @@ TEST(CommandLine, SweepsTheSpeedsIntoATableThatReadsBack)
         << csv.errorLines[0].toStdString();
 
     const QString json = projects.Path("sweep.json");
-    const ProgramRun toFile = RunProgram({"--sweep", project, "--waveguide-speed=-2:2:5", "--format", "json", "-o", json});
+    const ProgramRun toFile =
+        RunProgram({"--sweep", project, "--waveguide-speed=-2:2:5", "--format", "json", "-o", json});
     EXPECT_EQ(toFile.status, 0);
     EXPECT_TRUE(toFile.out.isEmpty());
     QFile file(json);
@@ -365,7 +394,8 @@ TEST(CommandLine, WithoutDisplayOrVirtualDisplayPictureSaysHowToRunIt)
     const QString picture = projects.Path("out.png");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", projects.Path("empty"));
-    const ProgramRun run = RunProgram({"--render", projects.Path("project.chordproj"), "-o", picture}, false, environment);
+    const ProgramRun run =
+        RunProgram({"--render", projects.Path("project.chordproj"), "-o", picture}, false, environment);
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.errorLines.size(), 1);
     EXPECT_TRUE(run.errorLines[0].contains("xvfb-run -a")) << run.errorLines[0].toStdString();

@@ -7,12 +7,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
-#include <utility>
-
+#include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
@@ -110,12 +108,14 @@ TEST_F(ExportCommand, WithoutTheStepModuleTheExportSaysSoAndWritesNothing)
     ASSERT_TRUE(QDir(folder.path()).mkpath("bin"));
     ASSERT_TRUE(QFile::copy(PROGRAM, alone));
     const QString out = folder.filePath("part.step");
-    const ProgramRun run = RunProgram({"--export-step", project, "-o", out}, false,
-                                      QProcessEnvironment::systemEnvironment(), alone);
+    const ProgramRun run =
+        RunProgram({"--export-step", project, "-o", out}, false, QProcessEnvironment::systemEnvironment(), alone);
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
-    EXPECT_EQ(run.errorLines[0], QStringLiteral("chord-transducer: Модуль STEP не найден: %1/bin/chord-step.so, %1/lib/"
-                                                "chord-transducer/modules/chord-step.so").arg(folder.path()));
+    EXPECT_EQ(run.errorLines[0],
+              QStringLiteral("chord-transducer: Модуль STEP не найден: %1/bin/chord-step.so, %1/lib/"
+                             "chord-transducer/modules/chord-step.so")
+                  .arg(folder.path()));
     EXPECT_FALSE(QFile::exists(out));
 
     const ProgramRun report = RunProgram({"--report", project, "-o", folder.filePath("report.txt")}, false,
@@ -153,7 +153,8 @@ TEST_F(ExportCommand, WithoutTheWindowModuleItsFormsSaySoAndTheOthersRun)
         }
         for (const auto& form : needingIt) {
             SCOPED_TRACE((form.arguments.join(' ') + " / " + expected).toStdString());
-            const QStringList arguments = form.output.isEmpty() ? form.arguments : form.arguments + QStringList{"-o", form.output};
+            const QStringList arguments =
+                form.output.isEmpty() ? form.arguments : form.arguments + QStringList{"-o", form.output};
             const ProgramRun run = RunProgram(arguments, false, QProcessEnvironment::systemEnvironment(), alone);
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.errorLines, QStringList{expected});
@@ -187,12 +188,12 @@ TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
         const char* option;
         const char* extension;
         QByteArray starts;
-        QStringList more; // what the form needs besides the project and -o
+        QStringList more;  // what the form needs besides the project and -o
     } forms[] = {
         {"--report", "txt", "Исходные данные", {}},
         {"--export-step", "step", "ISO-10303-21;", {}},
         {"--export-gltf", "glb", "glTF", {}},
-        {"--sweep", "csv", "pipe_speed_change_percent,", {"--pipe-speed", "-2:2:5"}}, // all refracted: no note
+        {"--sweep", "csv", "pipe_speed_change_percent,", {"--pipe-speed", "-2:2:5"}},  // all refracted: no note
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.option);
@@ -204,7 +205,8 @@ TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
         const ProgramRun full = RunProgram(QStringList{form.option, project, "-o", "/dev/full"} + form.more);
         EXPECT_EQ(full.status, 1);
         ASSERT_EQ(full.errorLines.size(), 1);
-        EXPECT_TRUE(full.errorLines[0].contains("«/dev/full»: нет места на диске: нужно ")) << full.errorLines[0].toStdString();
+        EXPECT_TRUE(full.errorLines[0].contains("«/dev/full»: нет места на диске: нужно "))
+            << full.errorLines[0].toStdString();
 
         QTemporaryDir out;
         const QString earlier = out.filePath(QStringLiteral("earlier.") + form.extension);

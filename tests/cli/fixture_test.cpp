@@ -4,11 +4,11 @@
 // With TEST_GENERATE=1 in the environment it writes the three files instead of comparing
 // (docs/TESTING.md). The report and the picture come from the program's own command line.
 #include "RunProgram.h"
-#include "tests/support/PictureDifference.h"
-#include "tests/support/StoreValues.h"
 
 #include "cli/BatchProject.h"
 #include "model/Params.h"
+#include "tests/support/PictureDifference.h"
+#include "tests/support/StoreValues.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,9 +18,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -71,7 +70,8 @@ QByteArray NormalisedReport(const QByteArray& json)
 {
     QString text = QString::fromUtf8(json);
     const auto replace = [&](const char* key, const QString& value) {
-        text.replace(QRegularExpression(QStringLiteral("\"%1\": \"[^\"]*\"").arg(key)), QStringLiteral("\"%1\": \"%2\"").arg(key, value));
+        text.replace(QRegularExpression(QStringLiteral("\"%1\": \"[^\"]*\"").arg(key)),
+                     QStringLiteral("\"%1\": \"%2\"").arg(key, value));
     };
     replace("ProgramVersion", "(version)");
     replace("Date", "(date)");
@@ -105,16 +105,20 @@ TEST(Fixture, LoadsToItsStore)
     ASSERT_FALSE(expected.empty());
     for (const auto& [name, value] : expected) {
         const auto made = values.find(name);
-        if (made == values.end()) ADD_FAILURE() << name << ": no longer in the store";
-        else EXPECT_EQ(made->second, value) << name;
+        if (made == values.end())
+            ADD_FAILURE() << name << ": no longer in the store";
+        else
+            EXPECT_EQ(made->second, value) << name;
     }
     for (const auto& [name, value] : values)
-        EXPECT_TRUE(expected.contains(name)) << name << " " << value << ": not in " << Fixture.toStdString() << ".store";
+        EXPECT_TRUE(expected.contains(name))
+            << name << " " << value << ": not in " << Fixture.toStdString() << ".store";
 }
 
 TEST(Fixture, ReportsAsItsJson)
 {
-    const ProgramRun run = RunProgram(QStringList{"--report", FixtureFile(".chordproj"), "--format", "json"} + InRussian);
+    const ProgramRun run =
+        RunProgram(QStringList{"--report", FixtureFile(".chordproj"), "--format", "json"} + InRussian);
     ASSERT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
     // A fixture loads as it is: nothing clamped, rounded or replaced.
     EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
@@ -139,8 +143,8 @@ TEST(Fixture, DrawsAsItsPicture)
     ASSERT_TRUE(folder.isValid());
     const QString picture = folder.filePath("picture.png");
     // The display the test is given, or the program's own virtual one without.
-    const ProgramRun run =
-        RunProgram(QStringList{"--render", FixtureFile(".chordproj"), "-o", picture, "--size", "160x120"} + InRussian, true);
+    const ProgramRun run = RunProgram(
+        QStringList{"--render", FixtureFile(".chordproj"), "-o", picture, "--size", "160x120"} + InRussian, true);
     ASSERT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
     EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
     if (GeneratingExpectedFiles()) {

@@ -2,33 +2,32 @@
 // the window opens the project through its own file path and renders a save-sized frame on its
 // own device; the command line renders the same size off screen. Needs an X display.
 #include "RunProgram.h"
-#include "tests/support/FakeMessages.h"
-#include "tests/support/MainWindowEditors.h"
 
 #include "app/DrawPanel.h"
 #include "app/MainWindow.h"
 #include "app/ProjectSession.h"
-#include "engine/ScenePicture.h"
 #include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
+#include "engine/ScenePicture.h"
 #include "model/Params.h"
 #include "model/PresetViews.h"
 #include "platform/gl/GLDirect3D.h"
+#include "tests/support/FakeMessages.h"
+#include "tests/support/MainWindowEditors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QAction>
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-#include <stb_image.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
+#include <stb_image.h>
 
 namespace {
 
@@ -46,7 +45,8 @@ double DifferingShare(const QImage& a, const QImage& b)
             if (x < a.width() / 4 && y < a.height() / 10) continue;
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             ++compared;
-            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 || std::abs(qBlue(p) - qBlue(q)) > 2)
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                std::abs(qBlue(p) - qBlue(q)) > 2)
                 ++differing;
         }
     }
@@ -96,8 +96,8 @@ protected:
     {
         const QString picture = folder.filePath("picture.png");
         QFile::remove(picture);
-        const ProgramRun run = RunProgram(QStringList{"--render", project, "-o", picture, "--size", "640x480"} + options,
-                                          true);
+        const ProgramRun run =
+            RunProgram(QStringList{"--render", project, "-o", picture, "--size", "640x480"} + options, true);
         EXPECT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
         EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
         return QImage(picture).convertToFormat(QImage::Format_RGB32);
@@ -126,7 +126,8 @@ TEST_F(RenderCommand, DrawsWhatTheWindowDrawsFromTheProjectViewAndAPreset)
     // "-o -": the same picture as a PNG on the standard output.
     const ProgramRun toOutput = RunProgram({"--render", project, "-o", "-", "--size", "640x480"}, true);
     EXPECT_EQ(toOutput.status, 0) << toOutput.errorLines.join('\n').toStdString();
-    EXPECT_LT(DifferingShare(QImage::fromData(toOutput.out, "PNG").convertToFormat(QImage::Format_RGB32), command), 0.001);
+    EXPECT_LT(DifferingShare(QImage::fromData(toOutput.out, "PNG").convertToFormat(QImage::Format_RGB32), command),
+              0.001);
 
     // The scene editor's "Сверху", by its English name on the command line.
     scene->findChild<QPushButton*>("BitBtn1")->click();
@@ -138,13 +139,15 @@ TEST_F(RenderCommand, DrawsWhatTheWindowDrawsFromTheProjectViewAndAPreset)
 TEST_F(RenderCommand, DefaultSizeIsTheWindowsSaveAndEveryFormatIsWritten)
 {
     const d3d::Device* device = form->Loop().GetDevice();
-    const QSize expected = DefaultPictureSize(kPanel, form->Loop().PresentParams().BackBufferHeight,
-                                              device->MaxBackBufferSize());
+    const QSize expected =
+        DefaultPictureSize(kPanel, form->Loop().PresentParams().BackBufferHeight, device->MaxBackBufferSize());
     for (const char* extension : {"bmp", "jpg", "png", "dib", "tga"}) {
         SCOPED_TRACE(extension);
         const QString picture = folder.filePath(QString("picture.") + extension);
         QStringList arguments{"--render", project, "-o", picture};
-        if (QString(extension) != "png") arguments << "--size" << "64x48";
+        if (QString(extension) != "png")
+            arguments << "--size"
+                      << "64x48";
         const ProgramRun run = RunProgram(arguments, true);
         EXPECT_EQ(run.status, 0) << run.errorLines.join('\n').toStdString();
         // Read by a decoder that is not the writer's, which also reads RLE TGA.
@@ -190,13 +193,26 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
         SCOPED_TRACE(pdf.toStdString());
         ASSERT_TRUE(QFile::exists(pdf));
         const QString text = ToolOutput("pdftotext", {pdf, "-"});
-        for (const char* expected :
-             {"Исходные данные", "Наружный диаметр трубы", "Толщина стенки трубы", "Скорость продольных волн в трубе",
-              "Скорость поперечных волн в трубе", "Материал трубы", "Скорость продольных волн в волноводе",
-              "Материал волновода", "Длина хорды", "Расстояние M между отражателем и хордой", "Смещение фокуса",
-              "Волны в трубе", "Длина волновода по оси", "Толщина основания волновода", "Толщина пьезопластины",
-              "Угол падения I", "Угол преломления W", "Путь существует", CHORD_VERSION,
-              "пробелом.chordproj"})
+        for (const char* expected : {"Исходные данные",
+                                     "Наружный диаметр трубы",
+                                     "Толщина стенки трубы",
+                                     "Скорость продольных волн в трубе",
+                                     "Скорость поперечных волн в трубе",
+                                     "Материал трубы",
+                                     "Скорость продольных волн в волноводе",
+                                     "Материал волновода",
+                                     "Длина хорды",
+                                     "Расстояние M между отражателем и хордой",
+                                     "Смещение фокуса",
+                                     "Волны в трубе",
+                                     "Длина волновода по оси",
+                                     "Толщина основания волновода",
+                                     "Толщина пьезопластины",
+                                     "Угол падения I",
+                                     "Угол преломления W",
+                                     "Путь существует",
+                                     CHORD_VERSION,
+                                     "пробелом.chordproj"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
         // Numbers in the language the report speaks: the command runs in Russian.
         const QString decimal = pdf == fromCommand ? QStringLiteral(",") : QString(QLocale().decimalPoint());

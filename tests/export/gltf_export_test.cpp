@@ -1,15 +1,10 @@
 // The glTF export read back with tinygltf and held against the recorded frame it came from.
-#include "export/gltf/GltfExport.h"
-
 #include "draw/AcoustLines.h"
 #include "draw/Pipe.h"
+#include "export/gltf/GltfExport.h"
 #include "model/SoundingPath.h"
 #include "platform/D3DXMath.h"
 #include "tests/support/EditorDefaults.h"
-
-#include <tiny_gltf.h>
-
-#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
+#include <tiny_gltf.h>
 #include <tuple>
 
 using namespace d3d;
@@ -77,12 +74,11 @@ FrameCounts Count(const std::vector<RecordedDraw>& draws)
         const RecordedDraw& d = draws[i];
         const bool surface = d.type == D3DPT_TRIANGLESTRIP || d.type == D3DPT_TRIANGLEFAN;
         const bool secondPass = surface && i > 0 && d.cullMode == D3DCULL_CCW && draws[i - 1].cullMode == D3DCULL_CW &&
-                                draws[i - 1].vertices.size() == d.vertices.size() &&
-                                std::equal(d.vertices.begin(), d.vertices.end(), draws[i - 1].vertices.begin(),
-                                           [](const RecordedVertex& a, const RecordedVertex& b) {
-                                               return a.x == b.x && a.y == b.y && a.z == b.z && a.tu == b.tu &&
-                                                      a.tv == b.tv;
-                                           });
+            draws[i - 1].vertices.size() == d.vertices.size() &&
+            std::equal(d.vertices.begin(), d.vertices.end(), draws[i - 1].vertices.begin(),
+                       [](const RecordedVertex& a, const RecordedVertex& b) {
+                           return a.x == b.x && a.y == b.y && a.z == b.z && a.tu == b.tu && a.tv == b.tv;
+                       });
         if (secondPass) continue;
         ++c.primitives;
         (surface ? c.triangles : c.segments) += d.primitiveCount;
@@ -111,21 +107,22 @@ TEST_F(GltfExport, FileHoldsTheRecordedFrame)
     std::size_t primitives = 0, triangles = 0, segments = 0, blended = 0;
     std::vector<double> lo(3, INFINITY), hi(3, -INFINITY);
     for (const tinygltf::Mesh& mesh : model.meshes)
-    for (const tinygltf::Primitive& primitive : mesh.primitives) {
-        ++primitives;
-        const std::size_t corners = model.accessors[primitive.indices].count;
-        if (primitive.mode == TINYGLTF_MODE_TRIANGLES) triangles += corners / 3;
-        if (primitive.mode == TINYGLTF_MODE_LINE) segments += corners / 2;
-        const tinygltf::Material& material = model.materials[primitive.material];
-        if (material.alphaMode == "BLEND") ++blended;
-        EXPECT_EQ(material.extensions.count("KHR_materials_unlit"), 1u);
-        EXPECT_EQ(primitive.attributes.count("TEXCOORD_0"), material.pbrMetallicRoughness.baseColorTexture.index >= 0);
-        const tinygltf::Accessor& positions = model.accessors[primitive.attributes.at("POSITION")];
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], positions.minValues[k]);
-            hi[k] = std::max(hi[k], positions.maxValues[k]);
+        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+            ++primitives;
+            const std::size_t corners = model.accessors[primitive.indices].count;
+            if (primitive.mode == TINYGLTF_MODE_TRIANGLES) triangles += corners / 3;
+            if (primitive.mode == TINYGLTF_MODE_LINE) segments += corners / 2;
+            const tinygltf::Material& material = model.materials[primitive.material];
+            if (material.alphaMode == "BLEND") ++blended;
+            EXPECT_EQ(material.extensions.count("KHR_materials_unlit"), 1u);
+            EXPECT_EQ(primitive.attributes.count("TEXCOORD_0"),
+                      material.pbrMetallicRoughness.baseColorTexture.index >= 0);
+            const tinygltf::Accessor& positions = model.accessors[primitive.attributes.at("POSITION")];
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], positions.minValues[k]);
+                hi[k] = std::max(hi[k], positions.maxValues[k]);
+            }
         }
-    }
     EXPECT_EQ(primitives, expected.primitives);
     EXPECT_EQ(triangles, expected.triangles);
     EXPECT_EQ(segments, expected.segments);
@@ -215,7 +212,8 @@ TEST_F(GltfExport, TextFormAndPartNames)
     // Every step that drew, in the drawing's order; the defaults draw them all.
     std::vector<std::string> drawn;
     for (std::size_t k = 0; k < scene->parts.size(); ++k) {
-        const std::size_t end = k + 1 < scene->parts.size() ? scene->parts[k + 1].firstDraw : scene->device.draws.size();
+        const std::size_t end =
+            k + 1 < scene->parts.size() ? scene->parts[k + 1].firstDraw : scene->device.draws.size();
         if (end > scene->parts[k].firstDraw) drawn.push_back(scene->parts[k].name);
     }
     EXPECT_EQ(names, drawn);

@@ -1,9 +1,13 @@
 // The STEP export read back with Open CASCADE: each part a named, coloured solid of the size
 // and at the place its dimensions give, computed here from the parameters.
 #include "export/StepExport.h"
-
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <Quantity_ColorRGBA.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -11,7 +15,6 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-#include <Quantity_ColorRGBA.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -21,15 +24,9 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
-
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -130,7 +127,10 @@ gp_Pnt P(const Vector3& v) { return gp_Pnt(v.x, v.y, v.z); }
 gp_Vec V(const Vector3& v) { return gp_Vec(v.x, v.y, v.z); }
 
 // Distance of q from the line through a along unit d.
-double FromLine(const gp_Pnt& q, const Vector3& a, const Vector3& d) { return gp_Vec(P(a), q).Crossed(V(d)).Magnitude(); }
+double FromLine(const gp_Pnt& q, const Vector3& a, const Vector3& d)
+{
+    return gp_Vec(P(a), q).Crossed(V(d)).Magnitude();
+}
 
 void ExpectColor(const ReadPart& part, const d3d::D3DMATERIAL9& material)
 {
@@ -160,11 +160,23 @@ struct StepExport : ::testing::Test {
     }
 };
 
-const std::set<std::string> DefaultNames = {
-    "Труба",         "Волновод 1",      "Волновод 2",      "Основание волновода 1", "Основание волновода 2",
-    "Пьезопластина 1", "Пьезопластина 2", "Ушко скобы 1",    "Ушко скобы 2",          "Отражатель",
-    "Корпус",        "Разъем LEMO 1",   "Разъем LEMO 2",   "Хорда",                 "Лучи",
-    "Ось волновода 1", "Ось волновода 2"};
+const std::set<std::string> DefaultNames = {"Труба",
+                                            "Волновод 1",
+                                            "Волновод 2",
+                                            "Основание волновода 1",
+                                            "Основание волновода 2",
+                                            "Пьезопластина 1",
+                                            "Пьезопластина 2",
+                                            "Ушко скобы 1",
+                                            "Ушко скобы 2",
+                                            "Отражатель",
+                                            "Корпус",
+                                            "Разъем LEMO 1",
+                                            "Разъем LEMO 2",
+                                            "Хорда",
+                                            "Лучи",
+                                            "Ось волновода 1",
+                                            "Ось волновода 2"};
 
 std::set<std::string> Names(const std::map<std::string, ReadPart>& parts)
 {
@@ -199,8 +211,8 @@ double RodVolume(float rPipe, const Vector3& chord, const Vector3& dir, const Ve
         const double rho = (i + 0.5) * radius / rings;
         for (int j = 0; j < sectors; ++j) {
             const double a = 2 * Pi * (j + 0.5) / sectors;
-            const gp_Pnt far = P(chord).Translated(V(dir) * length + V(side) * (rho * std::cos(a)) +
-                                                   V(normal) * (rho * std::sin(a)));
+            const gp_Pnt far =
+                P(chord).Translated(V(dir) * length + V(side) * (rho * std::cos(a)) + V(normal) * (rho * std::sin(a)));
             // |far_xy - t·dir_xy| = R, the root nearest the far end.
             const double qa = dir.x * dir.x + dir.y * dir.y;
             const double qb = -2 * (far.X() * dir.x + far.Y() * dir.y);
@@ -231,8 +243,8 @@ TEST_F(StepExport, SolidsHaveTheSizesAndPlacesOfTheirParts)
 
     // Rod: around the axis from ChordPoint along WaveguideDir, cut at the outer pipe surface.
     const TopoDS_Shape& rod = parts.at("Волновод 1").shape;
-    EXPECT_NEAR(Volume(rod), RodVolume(p.RPipe, p.ChordPoint, dir, p.WaveguideSide, p.IncidenceNormal,
-                                       p.WDiameter / 2, p.WLength),
+    EXPECT_NEAR(Volume(rod),
+                RodVolume(p.RPipe, p.ChordPoint, dir, p.WaveguideSide, p.IncidenceNormal, p.WDiameter / 2, p.WLength),
                 0.01 * Volume(rod));
     EXPECT_LT(FromLine(Centre(rod), p.ChordPoint, dir), p.WDiameter / 8);  // off the axis only by the slant cut
     double farthest = 0;
@@ -417,7 +429,8 @@ TEST_F(StepExport, PartsSwitchedOffAreLeftOut)
 {
     const SwitchCase cases[] = {
         {"pipe", [](Parameters& p) { p.PipeView = 0; }, {"Труба"}},
-        {"waveguide", [](Parameters& p) { p.WView = 0; },
+        {"waveguide",
+         [](Parameters& p) { p.WView = 0; },
          {"Волновод 1", "Волновод 2", "Основание волновода 1", "Основание волновода 2"}},
         {"piezo", [](Parameters& p) { p.PEPView = 0; }, {"Пьезопластина 1", "Пьезопластина 2"}},
         {"bracket kind", [](Parameters& p) { p.ScobaKind = 1; }, {"Ушко скобы 1", "Ушко скобы 2"}},

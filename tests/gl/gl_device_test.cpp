@@ -2,9 +2,9 @@
 // Needs an X display (xcb platform) with OpenGL 3.3.
 #include "app/ModelExport.h"
 #include "platform/D3DXMath.h"
-#include "platform/gl/PanelWindow.h"
 #include "platform/gl/GLDevice.h"
 #include "platform/gl/GLDirect3D.h"
+#include "platform/gl/PanelWindow.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,10 +13,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace d3d;
@@ -109,10 +109,7 @@ protected:
         Restart(kBackground);
     }
 
-    void Restart(D3DCOLOR background)
-    {
-        device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, background, 1.0f, 0);
-    }
+    void Restart(D3DCOLOR background) { device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, background, 1.0f, 0); }
 
     // Draws scene-space vertices as one primitive.
     void DrawScene(D3DPRIMITIVETYPE type, const std::vector<Vertex>& vertices, const D3DMATERIAL9& material,
@@ -196,8 +193,8 @@ TEST_F(GLDeviceTest, CullModeRemovesTrianglesByTheirWindingOnScreen)
         bool shows;
     };
     const Case cases[] = {
-        {true, D3DCULL_CW, false},  {true, D3DCULL_CCW, true},  {true, D3DCULL_NONE, true},
-        {false, D3DCULL_CW, true},  {false, D3DCULL_CCW, false}, {false, D3DCULL_NONE, true},
+        {true, D3DCULL_CW, false}, {true, D3DCULL_CCW, true},   {true, D3DCULL_NONE, true},
+        {false, D3DCULL_CW, true}, {false, D3DCULL_CCW, false}, {false, D3DCULL_NONE, true},
     };
     for (const Case& c : cases) {
         Restart(kBackground);
@@ -313,8 +310,8 @@ TEST_F(GLDeviceTest, TextureFilesLoadInCommonFormatsAndBadOnesFailCleanly)
         bool loads;
         int width;
     };
-    const Case cases[] = {{"checker.bmp", true, 2}, {"checker.jpg", true, 8}, {"broken.jpg", false, 0},
-                          {"missing.png", false, 0}};
+    const Case cases[] = {
+        {"checker.bmp", true, 2}, {"checker.jpg", true, 8}, {"broken.jpg", false, 0}, {"missing.png", false, 0}};
     for (const Case& c : cases) {
         TextureRef texture;
         ASSERT_EQ(S_OK, device->CreateTextureFromFile(dir.filePath("checker.bmp").toStdString(), texture));
@@ -455,7 +452,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Presentations, PanelWindowTest,
                          ::testing::Values(PanelWindow::Presentation::OpenGL, PanelWindow::Presentation::Processor),
-                         [](const auto& info) { return info.param == PanelWindow::Presentation::OpenGL ? "OpenGL" : "Processor"; });
+                         [](const auto& info) {
+                             return info.param == PanelWindow::Presentation::OpenGL ? "OpenGL" : "Processor";
+                         });
 
 TEST_P(PanelWindowTest, WithoutSourceShowsBlack)
 {
@@ -484,11 +483,13 @@ TEST_P(PanelWindowTest, ShrunkPictureKeepsThinLinesWholeAndTheCornersInPlace)
         const int lineRow = 60 / scaleY, lineColumn = 84 / scaleX;
         for (int x = 0; x < size.width(); ++x) {
             if (x == lineColumn) continue;  // where the two lines cross
-            EXPECT_NEAR(255 - 255 / scaleY, qGreen(image.pixel(x, lineRow)), 3) << size.width() << " wide, column " << x;
+            EXPECT_NEAR(255 - 255 / scaleY, qGreen(image.pixel(x, lineRow)), 3)
+                << size.width() << " wide, column " << x;
         }
         for (int y = 0; y < size.height(); ++y) {
             if (y == lineRow) continue;
-            EXPECT_NEAR(255 - 255 / scaleX, qGreen(image.pixel(lineColumn, y)), 3) << size.width() << " wide, row " << y;
+            EXPECT_NEAR(255 - 255 / scaleX, qGreen(image.pixel(lineColumn, y)), 3)
+                << size.width() << " wide, row " << y;
         }
         EXPECT_EQ(qRgb(255, 255, 255), image.pixel(size.width() - 1, size.height() - 1) | 0xFF000000u);
         EXPECT_EQ(qRgb(255, 0, 0), image.pixel(0, 0) | 0xFF000000u);
@@ -560,7 +561,9 @@ TEST_P(PanelWindowTest, AtTheFrameLoopsProportionEachPixelIsTheExactBoxOfItsTexe
 
         // The footprints run from the bottom-left corner, as OpenGL counts; the picture's rows
         // from the top.
-        const auto share = [](double low, int texel) { return std::max(0.0, std::min(low + 1.5, texel + 1.0) - std::max(low, double(texel))); };
+        const auto share = [](double low, int texel) {
+            return std::max(0.0, std::min(low + 1.5, texel + 1.0) - std::max(low, double(texel)));
+        };
         int wrong = 0;
         for (int y = 0; y < c.window.height(); ++y)
             for (int x = 0; x < c.window.width(); ++x) {
@@ -573,11 +576,12 @@ TEST_P(PanelWindowTest, AtTheFrameLoopsProportionEachPixelIsTheExactBoxOfItsTexe
                         sum[0] += w * Red(texel), sum[1] += w * Green(texel), sum[2] += w * Blue(texel);
                     }
                 const QRgb shown = image.pixel(x, y);
-                if (std::abs(qRed(shown) - sum[0]) > 2 || std::abs(qGreen(shown) - sum[1]) > 2 || std::abs(qBlue(shown) - sum[2]) > 2) {
+                if (std::abs(qRed(shown) - sum[0]) > 2 || std::abs(qGreen(shown) - sum[1]) > 2 ||
+                    std::abs(qBlue(shown) - sum[2]) > 2) {
                     if (++wrong <= 3)
-                        ADD_FAILURE() << c.window.width() << "x" << c.window.height() << " (" << x << ", " << y << "): shown ("
-                                      << qRed(shown) << ", " << qGreen(shown) << ", " << qBlue(shown) << "), the box ("
-                                      << sum[0] << ", " << sum[1] << ", " << sum[2] << ")";
+                        ADD_FAILURE() << c.window.width() << "x" << c.window.height() << " (" << x << ", " << y
+                                      << "): shown (" << qRed(shown) << ", " << qGreen(shown) << ", " << qBlue(shown)
+                                      << "), the box (" << sum[0] << ", " << sum[1] << ", " << sum[2] << ")";
                 }
             }
         EXPECT_EQ(wrong, 0) << c.window.width() << "x" << c.window.height();

@@ -2,14 +2,12 @@
 // after frame into its panel, counts them, and saves a picture of the panel's view when asked.
 #include "app/DrawPanel.h"
 #include "app/MainWindow.h"
-#include "engine/ScenePicture.h"
 #include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
+#include "engine/ScenePicture.h"
 #include "model/Params.h"
 #include "platform/gl/GLDirect3D.h"
 #include "tests/support/MainWindowEditors.h"
-
-#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -74,8 +73,7 @@ TEST_F(MainWindowOnOpenGL, FramesFollowEachOtherAndShowInThePanel)
         QString rate = text.mid(5).section(u' ', 0, 0);
         return text.startsWith(" FPS=") && rate.replace(u',', u'.').toDouble() > 0;
     };
-    ASSERT_TRUE(RunUntil(measured, 120000))
-        << form->StatusText(3).toStdString();
+    ASSERT_TRUE(RunUntil(measured, 120000)) << form->StatusText(3).toStdString();
     EXPECT_TRUE(form->StatusText(3).endsWith(" кадров/сек"));
 
     // The panel shows the scene on the background colour, not black.

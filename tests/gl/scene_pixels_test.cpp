@@ -1,15 +1,14 @@
 // Scene drawing on the OpenGL device: the translucency of what the drawing code draws,
 // read back from the back buffer.
-#include "engine/Camera.h"
 #include "draw/FixedMaterials.h"
 #include "draw/Pipe.h"
 #include "draw/VertexStream.h"
+#include "engine/Camera.h"
 #include "model/Params.h"
 #include "platform/gl/GLDirect3D.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using namespace d3d;
 

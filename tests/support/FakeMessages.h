@@ -11,7 +11,7 @@ struct FakeMessages final : UserMessages {
     std::vector<QString> errors, notes, infos;
     std::vector<QString> confirmations;  // the yes/no questions asked
     std::vector<QString> saveQuestions;  // the questions before unsaved changes would be lost
-    bool confirm = true;                  // the answer to a yes/no question
+    bool confirm = true;  // the answer to a yes/no question
     SaveChoice saveChoice = SaveChoice::Cancel;
 
     void Error(const QString& text) override { errors.push_back(text); }

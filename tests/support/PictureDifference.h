@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 struct PictureDifference {
-    double mean = 0;            // of the pixels' differences
-    double farShare = 0;        // share of pixels differing by more than FarLevels
+    double mean = 0;  // of the pixels' differences
+    double farShare = 0;  // share of pixels differing by more than FarLevels
     double differingShare = 0;  // share of pixels differing by more than RoundingLevels
     static constexpr int FarLevels = 48;
     static constexpr int RoundingLevels = 2;
@@ -23,7 +23,8 @@ inline PictureDifference ComparePictures(const QImage& first, const QImage& seco
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int diff = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            const int diff =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
             sum += diff;
             far += diff > PictureDifference::FarLevels;
             differing += diff > PictureDifference::RoundingLevels;

@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,8 +11,7 @@ int main(int argc, char** argv)
     // A private, empty home for each test program: settings and user files written by one test
     // never reach another run, even when several test programs run at once.
     QTemporaryDir home;
-    if (home.isValid())
-        qputenv("HOME", home.path().toLocal8Bit());
+    if (home.isValid()) qputenv("HOME", home.path().toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Settings the program remembers go to a test location, never the user's own.

@@ -23,9 +23,13 @@ inline std::map<std::string, std::string> StoreValues(const Parameters& p)
                 if constexpr (std::is_same_v<Value, std::string>) {
                     values[name] = value;
                 } else if constexpr (std::is_same_v<Value, Vector3>) {
-                    values[name] = std::to_string(value.x) + " " + std::to_string(value.y) + " " + std::to_string(value.z);
+                    values[name] =
+                        std::to_string(value.x) + " " + std::to_string(value.y) + " " + std::to_string(value.z);
                 } else if constexpr (std::is_same_v<Value, StoreMaterial>) {
-                    for (const auto& [part, c] : {std::pair{"D", value.Diffuse}, {"A", value.Ambient}, {"S", value.Specular}, {"E", value.Emissive}})
+                    for (const auto& [part, c] : {std::pair{"D", value.Diffuse},
+                                                  {"A", value.Ambient},
+                                                  {"S", value.Specular},
+                                                  {"E", value.Emissive}})
                         values[name + "." + part] = colour(c);
                     values[name + ".Power"] = std::to_string(double(value.Power));
                 } else {

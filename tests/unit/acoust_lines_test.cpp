@@ -5,10 +5,9 @@
 #include "model/SoundingPath.h"
 #include "platform/RecordingDevice.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -217,18 +216,14 @@ TEST_F(AcoustLinesTest, ArrowsPointAlongThePath)
         {"ray C-F", [&] { DrawSoundingRays(&device, buffer.get()); }, 1, rayMiddle, f},
         {"ray F-C'", [&] { DrawSoundingRays(&device, buffer.get()); }, 3, M(rayMiddle), M(c)},
         {"axis at C, into the pipe", [&] { DrawAxisGuide(&device, buffer.get(), Params.WLength); }, 1, axisMiddle, c},
-        {"axis at C', out of the pipe",
-         [&] { DrawAxisGuide(&device, buffer.get(), Params.WLength); },
-         3, M(axisMiddle), M(axisMiddle) + M(axis)},
-        {"normal at C",
-         [&] { DrawNormalGuide(&device, buffer.get(), Params.WNormalLength); },
-         1, c + nl * normal, c + (nl + 1) * normal},
-        {"normal at C'",
-         [&] { DrawNormalGuide(&device, buffer.get(), Params.WNormalLength); },
-         3, M(c + nl * normal), M(c + (nl + 1) * normal)},
-        {"tangent at C'",
-         [&] { DrawTangentGuide(&device, buffer.get(), Params.WNormalLength); },
-         3, M(c + nl * tangent), M(c + (nl + 1) * tangent)},
+        {"axis at C', out of the pipe", [&] { DrawAxisGuide(&device, buffer.get(), Params.WLength); }, 3, M(axisMiddle),
+         M(axisMiddle) + M(axis)},
+        {"normal at C", [&] { DrawNormalGuide(&device, buffer.get(), Params.WNormalLength); }, 1, c + nl * normal,
+         c + (nl + 1) * normal},
+        {"normal at C'", [&] { DrawNormalGuide(&device, buffer.get(), Params.WNormalLength); }, 3, M(c + nl * normal),
+         M(c + (nl + 1) * normal)},
+        {"tangent at C'", [&] { DrawTangentGuide(&device, buffer.get(), Params.WNormalLength); }, 3,
+         M(c + nl * tangent), M(c + (nl + 1) * tangent)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

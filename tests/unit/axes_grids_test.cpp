@@ -4,10 +4,9 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -121,11 +120,8 @@ TEST_F(AxesGridsTest, FiveRectanglesCoverBothSignsOfXAndOnlyPositiveYAndZ)
         float lo[3], hi[3];
     };
     const Box expected[5] = {
-        {{0, 0, 0}, {10, 20, 0}},
-        {{-10, 0, 0}, {0, 20, 0}},
-        {{0, 0, 0}, {10, 0, 30}},
-        {{-10, 0, 0}, {0, 0, 30}},
-        {{0, 0, 0}, {0, 20, 30}},
+        {{0, 0, 0}, {10, 20, 0}},  {{-10, 0, 0}, {0, 20, 0}}, {{0, 0, 0}, {10, 0, 30}},
+        {{-10, 0, 0}, {0, 0, 30}}, {{0, 0, 0}, {0, 20, 30}},
     };
     for (int plane = 0; plane < 5; ++plane) {
         SCOPED_TRACE(plane + 1);
@@ -199,9 +195,8 @@ TEST_F(AxesGridsTest, AGridWithoutAreaOrWithoutAStepDrawsNothing)
         size_t draws;
     };
     const Row rows[] = {
-        {"zero step", 0, 22, 22, 22, 0},
-        {"negative step", -1, 22, 22, 22, 0},
-        {"zero width", 2, 0, 22, 22, 2},   // only the YZ grid has area
+        {"zero step", 0, 22, 22, 22, 0},  {"negative step", -1, 22, 22, 22, 0},
+        {"zero width", 2, 0, 22, 22, 2},  // only the YZ grid has area
         {"zero height", 2, 22, 0, 22, 4},  // only the XZ grids
         {"zero length", 2, 22, 22, 0, 4},  // only the XY grids
     };

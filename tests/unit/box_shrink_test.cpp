@@ -3,12 +3,11 @@
 // again past the edge.
 #include "platform/BoxShrink.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
@@ -44,7 +43,10 @@ std::function<const std::uint8_t*(int)> RowsOf(const Picture& picture)
     };
 }
 
-double Share(double low, double high, int pixel) { return std::max(0.0, std::min(high, pixel + 1.0) - std::max(low, double(pixel))); }
+double Share(double low, double high, int pixel)
+{
+    return std::max(0.0, std::min(high, pixel + 1.0) - std::max(low, double(pixel)));
+}
 
 double Expected(const Picture& source, int x, int y, int width, int height, int channel)
 {
@@ -53,7 +55,8 @@ double Expected(const Picture& source, int x, int y, int width, int height, int 
     double sum = 0;
     for (int row = int(bottom); row < bottom + down; ++row)
         for (int column = int(left); column < left + across; ++column)
-            sum += Share(left, left + across, column) * Share(bottom, bottom + down, row) * source.At(column, row, channel);
+            sum += Share(left, left + across, column) * Share(bottom, bottom + down, row) *
+                source.At(column, row, channel);
     return sum / (across * down);
 }
 
@@ -65,10 +68,10 @@ TEST(BoxShrink, EveryPixelIsTheBoxOfItsFootprint)
         {150, 120, 100, 80},  // the frame loop's proportion
         {152, 122, 101, 81},  // odd sides: half a pixel over at the far end
         {151, 121, 101, 81},  // odd sides: the last footprint reaches half a pixel past the edge
-        {160, 120, 40, 30},   // four pixels a pixel
-        {97, 61, 41, 26},     // no simple ratio
-        {20, 10, 45, 25},     // fewer source pixels than target ones
-        {1, 1, 7, 5},         // the device's first buffer, before anything is drawn
+        {160, 120, 40, 30},  // four pixels a pixel
+        {97, 61, 41, 26},  // no simple ratio
+        {20, 10, 45, 25},  // fewer source pixels than target ones
+        {1, 1, 7, 5},  // the device's first buffer, before anything is drawn
     };
     for (const auto& c : cases) {
         const Picture source = Noise(c.sourceWidth, c.sourceHeight, unsigned(c.width * 131 + c.height));
@@ -83,9 +86,9 @@ TEST(BoxShrink, EveryPixelIsTheBoxOfItsFootprint)
                 for (int channel = 0; channel < 3; ++channel) {
                     const double expected = Expected(source, x, y, c.width, c.height, channel);
                     if (std::abs(shown[channel] - expected) > 1.0 && ++wrong <= 3)
-                        ADD_FAILURE() << c.sourceWidth << "x" << c.sourceHeight << " onto " << c.width << "x" << c.height
-                                      << ", (" << x << ", " << y << ") channel " << channel << ": " << shown[channel]
-                                      << ", the box " << expected;
+                        ADD_FAILURE() << c.sourceWidth << "x" << c.sourceHeight << " onto " << c.width << "x"
+                                      << c.height << ", (" << x << ", " << y << ") channel " << channel << ": "
+                                      << shown[channel] << ", the box " << expected;
                 }
             }
         EXPECT_EQ(0, wrong);
@@ -103,7 +106,8 @@ TEST(BoxShrink, RowsRunEitherWay)
     ShrinkBox({RowsOf(source), 90, 60}, {up.data() + (height - 1) * width, -width, width, height});
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ASSERT_EQ(down[static_cast<std::size_t>(y) * width + x], up[static_cast<std::size_t>(height - 1 - y) * width + x]);
+            ASSERT_EQ(down[static_cast<std::size_t>(y) * width + x],
+                      up[static_cast<std::size_t>(height - 1 - y) * width + x]);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "draw/Housing.h"
-
 #include "tests/support/SceneRecorder.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace d3d;

@@ -1,12 +1,10 @@
 #include "draw/LemoConnectors.h"
-
 #include "tests/support/EditorDefaults.h"
 #include "tests/support/SceneRecorder.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace d3d;
@@ -126,20 +124,20 @@ TEST_F(LemoFixture, ConnectorStepsInOrderWithTheirMaterials)
         Kind kind;
         float sMin, sMax, rMin, rMax;
     } steps[] = {
-        {&MatSky, Disc, 6, 6, 0, 0.5f},        {&MatSky, Cylinder, 0, 6, 0.5f, 0.5f},
-        {&MatWhite, Ring, 0, 0, 0.5f, 1},      {&MatWhite, Cylinder, 0, 6, 1, 1},
-        {&MatWhite, Ring, 6, 6, 1, 2.5f},      {&MatSky, Cylinder, -1, 6, 2.5f, 2.5f},
-        {&MatGrey40, Ring, -1, -1, 2.5f, 4},   {&MatGrey40, Cylinder, -1, 0, 4, 4},
-        {&MatGrey40, Ring, 0, 0, 3.5f, 4},     {&MatGrey40, Cylinder, 0, 8, 3.5f, 3.5f},
-        {&MatGrey40, Ring, 8, 8, 3, 3.5f},     {&MatGrey40, Cylinder, 8, 11, 3, 3},
-        {&MatGrey40, Ring, 11, 11, 1.5f, 3},   {&MatWhite, Cylinder, 11, 13, 1.5f, 1.5f},
-        {&MatWhite, Ring, 13, 13, 0.5f, 1.5f}, {&MatSky, Cylinder, 13, 15, 0.5f, 0.5f},
-        {&MatSky, Disc, 15, 15, 0, 0.5f},      {&MatBlack, Circle, 6, 6, 2.5f, 2.5f},
-        {&MatBlack, Circle, 0, 0, 0.5f, 0.5f}, {&MatBlack, Circle, 0, 0, 1, 1},
+        {&MatSky, Disc, 6, 6, 0, 0.5f},          {&MatSky, Cylinder, 0, 6, 0.5f, 0.5f},
+        {&MatWhite, Ring, 0, 0, 0.5f, 1},        {&MatWhite, Cylinder, 0, 6, 1, 1},
+        {&MatWhite, Ring, 6, 6, 1, 2.5f},        {&MatSky, Cylinder, -1, 6, 2.5f, 2.5f},
+        {&MatGrey40, Ring, -1, -1, 2.5f, 4},     {&MatGrey40, Cylinder, -1, 0, 4, 4},
+        {&MatGrey40, Ring, 0, 0, 3.5f, 4},       {&MatGrey40, Cylinder, 0, 8, 3.5f, 3.5f},
+        {&MatGrey40, Ring, 8, 8, 3, 3.5f},       {&MatGrey40, Cylinder, 8, 11, 3, 3},
+        {&MatGrey40, Ring, 11, 11, 1.5f, 3},     {&MatWhite, Cylinder, 11, 13, 1.5f, 1.5f},
+        {&MatWhite, Ring, 13, 13, 0.5f, 1.5f},   {&MatSky, Cylinder, 13, 15, 0.5f, 0.5f},
+        {&MatSky, Disc, 15, 15, 0, 0.5f},        {&MatBlack, Circle, 6, 6, 2.5f, 2.5f},
+        {&MatBlack, Circle, 0, 0, 0.5f, 0.5f},   {&MatBlack, Circle, 0, 0, 1, 1},
         {&MatBlack, Circle, -1, -1, 2.5f, 2.5f}, {&MatBlack, Circle, -1, -1, 4, 4},
-        {&MatBlack, Circle, 0, 0, 4, 4},       {&MatBlack, Circle, 0, 0, 3.5f, 3.5f},
-        {&MatBlack, Circle, 8, 8, 3.5f, 3.5f}, {&MatBlack, Circle, 8, 8, 3, 3},
-        {&MatBlack, Circle, 11, 11, 3, 3},     {&MatBlack, Circle, 11, 11, 1.5f, 1.5f},
+        {&MatBlack, Circle, 0, 0, 4, 4},         {&MatBlack, Circle, 0, 0, 3.5f, 3.5f},
+        {&MatBlack, Circle, 8, 8, 3.5f, 3.5f},   {&MatBlack, Circle, 8, 8, 3, 3},
+        {&MatBlack, Circle, 11, 11, 3, 3},       {&MatBlack, Circle, 11, 11, 1.5f, 1.5f},
         {&MatBlack, Circle, 13, 13, 1.5f, 1.5f}, {&MatBlack, Circle, 13, 13, 0.5f, 0.5f},
         {&MatBlack, Circle, 15, 15, 0.5f, 0.5f},
     };
@@ -167,9 +165,10 @@ TEST_F(LemoFixture, ConnectorStepsInOrderWithTheirMaterials)
             ASSERT_LT(k, device.draws.size());
             const RecordedDraw& d = device.draws[k];
             EXPECT_EQ(d.material, *e.material);
-            EXPECT_EQ(d.type, e.kind == Disc ? D3DPT_TRIANGLEFAN
-                              : e.kind == Circle ? D3DPT_LINESTRIP
-                                                 : D3DPT_TRIANGLESTRIP);
+            EXPECT_EQ(d.type,
+                      e.kind == Disc         ? D3DPT_TRIANGLEFAN
+                          : e.kind == Circle ? D3DPT_LINESTRIP
+                                             : D3DPT_TRIANGLESTRIP);
             const AxisProfile p = ProfileOf(d, base);
             EXPECT_NEAR(p.sMin, e.sMin, 1e-4f);
             EXPECT_NEAR(p.sMax, e.sMax, 1e-4f);

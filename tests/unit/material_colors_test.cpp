@@ -1,7 +1,6 @@
 #include "model/MaterialColors.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace d3d;
@@ -22,7 +21,7 @@ TEST(MaterialColorsTest, BrightnessMovesAChannelTowardsWhiteInSixteenthsTruncate
 {
     struct Case {
         int channel;
-        std::vector<int> byPosition; // Positions 1..16
+        std::vector<int> byPosition;  // Positions 1..16
     };
     const std::vector<Case> cases = {
         {0, {240, 224, 208, 192, 176, 160, 144, 128, 112, 96, 80, 64, 48, 32, 16, 0}},
@@ -56,12 +55,9 @@ TEST(MaterialColorsTest, ProjectEditorDefaults)
         D3DCOLORVALUE emissive;
     };
     const std::vector<Case> cases = {
-        {"PipeMaterial", 7, 16, {0.7529f, 0.7529f, 0.7529f, 1}},
-        {"AcoustLineMaterial", 12, 16, {0, 0, 1, 1}},
-        {"WMaterial", 8, 16, {0.5020f, 0.5020f, 0.5020f, 1}},
-        {"PEPMaterial", 11, 16, {1, 1, 0, 1}},
-        {"ReflMaterial", 8, 16, {0.5020f, 0.5020f, 0.5020f, 1}},
-        {"ScMaterial", 8, 16, {0.5020f, 0.5020f, 0.5020f, 1}},
+        {"PipeMaterial", 7, 16, {0.7529f, 0.7529f, 0.7529f, 1}}, {"AcoustLineMaterial", 12, 16, {0, 0, 1, 1}},
+        {"WMaterial", 8, 16, {0.5020f, 0.5020f, 0.5020f, 1}},    {"PEPMaterial", 11, 16, {1, 1, 0, 1}},
+        {"ReflMaterial", 8, 16, {0.5020f, 0.5020f, 0.5020f, 1}}, {"ScMaterial", 8, 16, {0.5020f, 0.5020f, 0.5020f, 1}},
         {"UMaterial", 8, 16, {0.5020f, 0.5020f, 0.5020f, 1}},
     };
     for (const Case& c : cases) {
@@ -86,7 +82,7 @@ TEST(MaterialColorsTest, SceneEditorDefaultsAreFilledInPlace)
     };
     const std::vector<Case> cases = {
         {"AxesMaterial", 1, 16, {0.5020f, 0, 0, 1}},
-        {"NetMaterial", 6, 10, {0.3765f, 0.6902f, 0.6902f, 1}}, // channels 96, 176, 176
+        {"NetMaterial", 6, 10, {0.3765f, 0.6902f, 0.6902f, 1}},  // channels 96, 176, 176
     };
     for (const Case& c : cases) {
         // Whatever the material held before is overwritten.
@@ -128,4 +124,4 @@ TEST(MaterialColorsTest, OpacityTrackBarToAlphaAndBlendFactor)
     }
 }
 
-} // namespace
+}  // namespace

@@ -7,9 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -66,10 +65,13 @@ TEST_F(MaterialLibraryTest, UserEntriesReplaceShippedOnesByNameAndFollowThem)
     Load();
     const SoundMaterial first = library.Shipped().front();
     QDir().mkpath(dir.filePath("user"));
-    Write(userPath, UserFile(QStringLiteral(R"([
+    Write(userPath,
+          UserFile(QStringLiteral(R"([
         {"name": "Латунь", "longitudinal": 4430, "shear": 2120, "use": ["pipe"]},
         {"name": "  %1 ", "longitudinal": 5900, "shear": 3200, "use": ["pipe", "waveguide"], "source": "своё"}
-    ])").arg(first.name.toUpper()).toUtf8()));
+    ])")
+                       .arg(first.name.toUpper())
+                       .toUtf8()));
     Load();
 
     ASSERT_TRUE(library.UserError().isEmpty()) << library.UserError().toStdString();
@@ -101,22 +103,32 @@ TEST_F(MaterialLibraryTest, BrokenUserFilesAreReportedAndLeftUntouched)
         {"newer version", R"({"format": "chord-transducer-materials", "version": 2, "materials": []})", "более новой"},
         {"no list", R"({"format": "chord-transducer-materials", "version": 1})", "materials"},
         {"entry not an object", UserFile("[" + good + ", 5]"), "№2"},
-        {"speed as text", UserFile(R"([{"name": "A", "longitudinal": "5900", "shear": 3200, "use": ["pipe"]}])"), "longitudinal"},
+        {"speed as text", UserFile(R"([{"name": "A", "longitudinal": "5900", "shear": 3200, "use": ["pipe"]}])"),
+         "longitudinal"},
         {"no name", UserFile(R"([{"longitudinal": 5900, "shear": 3200, "use": ["pipe"]}])"), "name"},
-        {"blank name", UserFile(R"([{"name": " ", "longitudinal": 5900, "shear": 3200, "use": ["pipe"]}])"), "название"},
-        {"speed too high", UserFile(R"([{"name": "A", "longitudinal": 1e300, "shear": 3200, "use": ["pipe"]}])"), "вне пределов"},
-        {"speed negative", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": -3200, "use": ["pipe"]}])"), "вне пределов"},
-        {"speed not whole", UserFile(R"([{"name": "A", "longitudinal": 5900.5, "shear": 3200, "use": ["pipe"]}])"), "целым"},
-        {"shear above longitudinal", UserFile(R"([{"name": "A", "longitudinal": 3200, "shear": 5900, "use": ["pipe"]}])"), "меньше продольной"},
-        {"no use", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "use": []}])"), "трубы или для волновода"},
-        {"unknown use", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "use": ["wedge"]}])"), "назначение"},
-        {"same name twice", UserFile("[" + good + ", " + QByteArray(good).replace("Латунь", "латунь ") + "]"), "занято"},
+        {"blank name", UserFile(R"([{"name": " ", "longitudinal": 5900, "shear": 3200, "use": ["pipe"]}])"),
+         "название"},
+        {"speed too high", UserFile(R"([{"name": "A", "longitudinal": 1e300, "shear": 3200, "use": ["pipe"]}])"),
+         "вне пределов"},
+        {"speed negative", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": -3200, "use": ["pipe"]}])"),
+         "вне пределов"},
+        {"speed not whole", UserFile(R"([{"name": "A", "longitudinal": 5900.5, "shear": 3200, "use": ["pipe"]}])"),
+         "целым"},
+        {"shear above longitudinal",
+         UserFile(R"([{"name": "A", "longitudinal": 3200, "shear": 5900, "use": ["pipe"]}])"), "меньше продольной"},
+        {"no use", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "use": []}])"),
+         "трубы или для волновода"},
+        {"unknown use", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "use": ["wedge"]}])"),
+         "назначение"},
+        {"same name twice", UserFile("[" + good + ", " + QByteArray(good).replace("Латунь", "латунь ") + "]"),
+         "занято"},
     };
     QDir().mkpath(dir.filePath("user"));
     for (const auto& c : cases) {
         Write(userPath, c.bytes);
         Load();
-        EXPECT_TRUE(library.UserError().contains(QString::fromUtf8(c.reason))) << c.what << ": " << library.UserError().toStdString();
+        EXPECT_TRUE(library.UserError().contains(QString::fromUtf8(c.reason)))
+            << c.what << ": " << library.UserError().toStdString();
         EXPECT_TRUE(library.Problems().contains(QDir::toNativeSeparators(userPath))) << c.what;
         EXPECT_TRUE(library.User().empty()) << c.what;
         EXPECT_EQ(library.Materials().size(), library.Shipped().size()) << c.what;
@@ -167,4 +179,4 @@ TEST_F(MaterialLibraryTest, SavingWritesTheWholeListOrNothing)
     }
 }
 
-} // namespace
+}  // namespace

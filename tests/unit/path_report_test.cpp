@@ -5,10 +5,9 @@
 #include "report/ReportTable.h"
 #include "tests/support/EditorDefaults.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -76,10 +75,17 @@ void WorkWall(const Parameters& p, V focus, double yc, Expected& e)
     V axis;
     double from = 0, to = p.ReflLength;
     switch (p.ReflectorKind) {
-    case 1: axis = {0, 0, 1}; break;
-    case 2: axis = Unit({0, yc - p.ShiftFocus, p.MDistance}); break;
-    case 3: axis = {0, 1, 0}, from = -p.ReflLength / 2.0, to = p.ReflLength / 2.0; break;
-    default: return;
+    case 1:
+        axis = {0, 0, 1};
+        break;
+    case 2:
+        axis = Unit({0, yc - p.ShiftFocus, p.MDistance});
+        break;
+    case 3:
+        axis = {0, 1, 0}, from = -p.ReflLength / 2.0, to = p.ReflLength / 2.0;
+        break;
+    default:
+        return;
     }
     const V across{0, axis.z, -axis.y};
     double yMin = 1e300, yMax = -1e300, outer = 0;
@@ -147,7 +153,7 @@ Expected Work(const Parameters& p)
 
 void ExpectNear(const Vector3& actual, V expected, const char* what)
 {
-    constexpr double Tolerance = 2e-3; // millimetres, single against double precision
+    constexpr double Tolerance = 2e-3;  // millimetres, single against double precision
     EXPECT_NEAR(actual.x, expected.x, Tolerance) << what;
     EXPECT_NEAR(actual.y, expected.y, Tolerance) << what;
     EXPECT_NEAR(actual.z, expected.z, Tolerance) << what;
@@ -177,7 +183,7 @@ TEST_F(PathReportTest, FiguresMatchTheGeometryWorkedOutIndependently)
     struct Case {
         const char* name;
         std::function<void(Parameters&)> change;
-        std::optional<std::vector<PathFault>> faults = {}; // when given, exactly these
+        std::optional<std::vector<PathFault>> faults = {};  // when given, exactly these
     };
     const float grazing = GrazingChord(24, 18, 21);
     const std::vector<Case> cases = {
@@ -190,40 +196,49 @@ TEST_F(PathReportTest, FiguresMatchTheGeometryWorkedOutIndependently)
         {"beyond the critical angle", [](Parameters& p) { p.CTPipe = 2000.0f; }},
         {"critical angle not reached", [](Parameters& p) { p.CTPipe = 2730.0f; }},
         {"pipe of no diameter", [](Parameters& p) { p.RPipe = 0.0f; }},
-        {"pipe of no diameter and no chord", [](Parameters& p) {
+        {"pipe of no diameter and no chord",
+         [](Parameters& p) {
              p.RPipe = 0.0f;
              p.ChordLength = 0.0f;
          }},
-        {"DN200 with the focus in the bore", [](Parameters& p) {
+        {"DN200 with the focus in the bore",
+         [](Parameters& p) {
              p.RPipe = 109.55f;
              p.RPipeIn = 101.35f;
              p.ChordLength = 194.3f;
              p.MDistance = 97.2f;
              p.ShiftFocus = 50.7f;
-         }, std::vector{FocusOutsideWall, RayLeavesWall, ReflectorOutsideWall}},
+         },
+         std::vector{FocusOutsideWall, RayLeavesWall, ReflectorOutsideWall}},
         {"ray just short of the inner surface", [=](Parameters& p) { p.ChordLength = 0.99f * grazing; },
          std::vector<PathFault>{}},
         {"ray just into the bore", [=](Parameters& p) { p.ChordLength = 1.01f * grazing; }, std::vector{RayLeavesWall}},
         {"hole wider than the wall", [](Parameters& p) { p.ReflDiameter = 8.0f; }, std::vector{ReflectorOutsideWall}},
-        {"vertical cylinder longer than the wall", [](Parameters& p) {
+        {"vertical cylinder longer than the wall",
+         [](Parameters& p) {
              p.ReflectorKind = 3;
              p.ReflLength = 8.0f;
-         }, std::vector{ReflectorOutsideWall}},
-        {"hole along a steep ray reaching the bore", [](Parameters& p) {
+         },
+         std::vector{ReflectorOutsideWall}},
+        {"hole along a steep ray reaching the bore",
+         [](Parameters& p) {
              p.ReflectorKind = 2;
              p.ShiftFocus = 19.0f;
              p.MDistance = 2.0f;
              p.ReflDiameter = 1.8f;
              p.ReflLength = 4.0f;
-         }, std::vector{ReflectorOutsideWall}},
-        {"the same hole along the pipe fits", [](Parameters& p) {
+         },
+         std::vector{ReflectorOutsideWall}},
+        {"the same hole along the pipe fits",
+         [](Parameters& p) {
              p.ShiftFocus = 19.0f;
              p.MDistance = 2.0f;
              p.ReflDiameter = 1.8f;
              p.ReflLength = 4.0f;
-         }, std::vector<PathFault>{}},
+         },
+         std::vector<PathFault>{}},
     };
-    constexpr double AngleTolerance = 1e-3; // degrees
+    constexpr double AngleTolerance = 1e-3;  // degrees
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Parameters p = Params;
@@ -232,7 +247,9 @@ TEST_F(PathReportTest, FiguresMatchTheGeometryWorkedOutIndependently)
         const PathReport r = MakePathReport(p);
         const Expected e = Work(p);
 
-        if (c.faults) { EXPECT_EQ(e.faults, *c.faults) << "the worked geometry"; }
+        if (c.faults) {
+            EXPECT_EQ(e.faults, *c.faults) << "the worked geometry";
+        }
         EXPECT_EQ(r.Faults, e.faults);
         EXPECT_EQ(r.PathValid, e.faults.empty());
         EXPECT_EQ(p.PathValid, e.faults.empty());
@@ -263,7 +280,9 @@ TEST_F(PathReportTest, FiguresMatchTheGeometryWorkedOutIndependently)
         const double R = p.RPipe, Rin = p.RPipeIn;
         EXPECT_NEAR(r.ChordHeight, e.chordPoint.y, 1e-3);
         ASSERT_EQ(r.ChordHeightShare.has_value(), R > 0);
-        if (R > 0) { EXPECT_NEAR(*r.ChordHeightShare, e.chordPoint.y / R, 1e-6); }
+        if (R > 0) {
+            EXPECT_NEAR(*r.ChordHeightShare, e.chordPoint.y / R, 1e-6);
+        }
         EXPECT_NEAR(r.Wall.FocusRadius, e.focusRadius, 1e-3);
         EXPECT_NEAR(r.Wall.RayClosestRadius, e.closest, 2e-3);
         EXPECT_NEAR(r.Wall.RayClosestAt, e.closestAt, 5e-3);
@@ -275,7 +294,9 @@ TEST_F(PathReportTest, FiguresMatchTheGeometryWorkedOutIndependently)
         }
         EXPECT_NEAR(r.Wall.RayInWall, e.rayInWall, 3 * e.rayLength / 100000 + 1e-3);
         ASSERT_EQ(r.Wall.WallAlongRay.has_value(), e.wallAlongRay.has_value());
-        if (e.wallAlongRay) { EXPECT_NEAR(*r.Wall.WallAlongRay, *e.wallAlongRay, 3e-3); }
+        if (e.wallAlongRay) {
+            EXPECT_NEAR(*r.Wall.WallAlongRay, *e.wallAlongRay, 3e-3);
+        }
         ASSERT_EQ(r.Wall.ReflectorInnerRadius.has_value(), e.reflectorInner.has_value());
         if (e.reflectorInner) {
             EXPECT_NEAR(*r.Wall.ReflectorInnerRadius, *e.reflectorInner, 1e-3);
@@ -293,7 +314,9 @@ TEST_F(PathReportTest, FiguresMatchTheGeometryWorkedOutIndependently)
         const double middle = (R + Rin) / 2;
         EXPECT_NEAR(r.RecommendedShiftFocus, middle, 1e-4);
         ASSERT_EQ(r.RecommendedChordLength.has_value(), R >= middle);
-        if (R >= middle) { EXPECT_NEAR(*r.RecommendedChordLength, 2 * std::sqrt(R * R - middle * middle), 1e-3); }
+        if (R >= middle) {
+            EXPECT_NEAR(*r.RecommendedChordLength, 2 * std::sqrt(R * R - middle * middle), 1e-3);
+        }
         EXPECT_EQ(r.ChordLength, p.ChordLength);
         EXPECT_EQ(r.ShiftFocus, p.ShiftFocus);
     }
@@ -319,7 +342,7 @@ TEST_F(PathReportTest, StartProjectAngles)
     EXPECT_NEAR(r.RefractionAngle, 54.83, 0.005);
     // Away from a clamp the waveguide keeps angle W to the normal.
     EXPECT_NEAR(r.WaveguideToPipeNormal, r.RefractionAngle, 1e-3);
-    EXPECT_FALSE(r.CriticalAngle); // 3260 m/s in the pipe is faster than 2740 in the waveguide
+    EXPECT_FALSE(r.CriticalAngle);  // 3260 m/s in the pipe is faster than 2740 in the waveguide
 
     Params.SoundingCase = 1;
     CalcSoundingPath(Params);
@@ -337,10 +360,10 @@ TEST(FormatFixed, DecimalsSeparatorAndSign)
     } cases[] = {
         {76.5543, 2, ".", "76.55"}, {76.5543, 2, ",", "76,55"}, {-29.666, 2, ",", "-29,67"},
         {-0.0001, 2, ".", "0.00"},  {-0.0, 4, ".", "0.0000"},   {3260, 1, ",", "3260,0"},
-        {0.0005, 3, ".", "0.001"},  {12.5, 0, ",", "12"},        {21.06541, 3, ",", "21,065"},
+        {0.0005, 3, ".", "0.001"},  {12.5, 0, ",", "12"},       {21.06541, 3, ",", "21,065"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals, c.separator), c.text) << c.value << " " << c.decimals;
 }
 
-} // namespace
+}  // namespace

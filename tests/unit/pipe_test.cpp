@@ -5,9 +5,8 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -143,9 +142,9 @@ TEST_F(PipeTest, SurfaceRunsAcrossTheSectorWithSquareTexels)
     };
     const Row rows[] = {
         {48, 180, 0, 49, 1, 49 / (48 * 180 * 3.14159 / 180)},  // arc longer than high: v about 0.325
-        {10, 30, 1, 43, 10 * 30 * 3.14159 / 180 / 42, 1},      // higher than the arc
-        {48, 90, 43, 1, 1, 42 / (48 * 90 * 3.14159 / 180)},    // height counts whichever end is lower
-        {48, 30, 5, 5, 1, 0},                                  // no height: nothing to see
+        {10, 30, 1, 43, 10 * 30 * 3.14159 / 180 / 42, 1},  // higher than the arc
+        {48, 90, 43, 1, 1, 42 / (48 * 90 * 3.14159 / 180)},  // height counts whichever end is lower
+        {48, 30, 5, 5, 1, 0},  // no height: nothing to see
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("R " + std::to_string(row.radius) + " fi " + std::to_string(row.fi));

@@ -5,7 +5,6 @@
 #include "tests/support/StoreValues.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,11 +40,12 @@ TEST(ProjectInputs, EachInputFillsTheStoreMembersItNamesAndNoOthers)
     const std::map<std::string, std::string> start = Derived(ProjectInputs{});
     for (const InputEntry& entry : ProjectInputEntries()) {
         ProjectInputs changed;
-        if (entry.kind == InputKind::Material) changed.SetText(entry.id, "Сталь");  // a name only: the speeds are inputs of their own
+        if (entry.kind == InputKind::Material)
+            changed.SetText(entry.id, "Сталь");  // a name only: the speeds are inputs of their own
         // Another value the control can hold: a check flips, a number moves one step.
         const double other = entry.kind == InputKind::Check ? 1 - entry.start
-                             : entry.start + entry.step <= entry.maximum ? entry.start + entry.step
-                                                                      : entry.start - entry.step;
+            : entry.start + entry.step <= entry.maximum     ? entry.start + entry.step
+                                                            : entry.start - entry.step;
         if (entry.kind != InputKind::Material) changed.SetNumber(entry.id, other);
         std::set<std::string> moved;
         for (const auto& [key, value] : Derived(changed))
@@ -96,13 +96,13 @@ TEST(ProjectInputs, NumbersAreKeptAsTheirControlsKeepThem)
     };
     const Case cases[] = {
         {Input::ChordLength, 48.123456, 48.1},  // one decimal
-        {Input::ChordLength, 2500, 2000},       // the maximum
-        {Input::PEPLength, 0.351, 0.35},        // two decimals
-        {Input::PEPLength, 0.001, 0.05},        // the minimum
-        {Input::CLPipe, 5893.4, 5893},          // whole metres per second
-        {Input::PipeOutOpacity, 99, 64},        // a track bar's end
-        {Input::ReflectorKind, -1, 0},          // the first item
-        {Input::ViewPipe, 7, 1},                // a check is on or off
+        {Input::ChordLength, 2500, 2000},  // the maximum
+        {Input::PEPLength, 0.351, 0.35},  // two decimals
+        {Input::PEPLength, 0.001, 0.05},  // the minimum
+        {Input::CLPipe, 5893.4, 5893},  // whole metres per second
+        {Input::PipeOutOpacity, 99, 64},  // a track bar's end
+        {Input::ReflectorKind, -1, 0},  // the first item
+        {Input::ViewPipe, 7, 1},  // a check is on or off
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Bounded(EntryOf(c.input), c.value), c.kept) << EntryOf(c.input).key;
 }

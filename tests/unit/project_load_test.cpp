@@ -10,9 +10,8 @@
 #include <QDir>
 #include <QFile>
 
-#include <set>
-
 #include <gtest/gtest.h>
+#include <set>
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -78,19 +77,23 @@ TEST(ProjectLoad, ListsEveryValueItChanges)
 {
     struct Case {
         const char* project;  // the "project" section
-        const char* view;     // the "view" section
+        const char* view;  // the "view" section
         QString note;
     };
     const Case cases[] = {
         {R"("ChordLengthPBSuperSpin": 500, "DPipePBSuperSpin": 48)", "{}",
          "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48"},
-        {R"("DPipePBSuperSpin": 48.123456)", "{}", "«DPipePBSuperSpin»: 48.123456 округлено до 48.1 (знаков после запятой: 1)"},
-        {R"("CLWSpeed_PBSuperSpin": 99999)", "{}", "«CLWSpeed_PBSuperSpin»: 99999 вне пределов от 500 до 8000, взято 8000"},
+        {R"("DPipePBSuperSpin": 48.123456)", "{}",
+         "«DPipePBSuperSpin»: 48.123456 округлено до 48.1 (знаков после запятой: 1)"},
+        {R"("CLWSpeed_PBSuperSpin": 99999)", "{}",
+         "«CLWSpeed_PBSuperSpin»: 99999 вне пределов от 500 до 8000, взято 8000"},
         {R"("WMaterialComboBox": "Unobtainium")", "{}",
          "«WMaterialComboBox»: материала «Unobtainium» нет в библиотеке, скорости взяты из проекта"},
         {R"json("PipeMaterialComboBox": "Сталь углеродистая (Ст20, AISI 1020)", "CLPipe_PBSuperSpin": 5000)json", "{}",
-         "«PipeMaterialComboBox»: у материала «Сталь углеродистая (Ст20, AISI 1020)» в библиотеке другие скорости, скорости взяты из проекта"},
-        {R"("EndPipePBSuperSpin": 70)", R"({"ShiftZ": 1000000})", "«ShiftZ»: 1000000 вне пределов от 0 до 70, взято 70"},
+         "«PipeMaterialComboBox»: у материала «Сталь углеродистая (Ст20, AISI 1020)» в библиотеке другие скорости, "
+         "скорости взяты из проекта"},
+        {R"("EndPipePBSuperSpin": 70)", R"({"ShiftZ": 1000000})",
+         "«ShiftZ»: 1000000 вне пределов от 0 до 70, взято 70"},
         {"", R"({"ViewScale": 0})", "«ViewScale»: 0 вне пределов от 0.4 до 100, взято 0.4"},
     };
     for (const Case& c : cases) {
@@ -127,7 +130,8 @@ TEST(ProjectLoad, ASavedFileSaysWhatItIsFirst)
     InputsToProject(ProjectInputs{}, data);
     data.view.insert("RotX", -30);
     const QByteArray json = ProjectToJson(data, QDir());
-    EXPECT_TRUE(json.startsWith("{\n    \"format\": \"chord-transducer-project\",\n    \"version\": \"1.0\",\n    \"project\": {\n"))
+    EXPECT_TRUE(json.startsWith(
+        "{\n    \"format\": \"chord-transducer-project\",\n    \"version\": \"1.0\",\n    \"project\": {\n"))
         << json.left(120).toStdString();
     const qsizetype scene = json.indexOf("\"scene\":"), textures = json.indexOf("\"textures\":"),
                     view = json.indexOf("\"view\":");

@@ -70,15 +70,20 @@ TEST(ProjectMigrations, AppliesEachStepFromTheFilesVersionOnInOrder)
         int programMajor;
         const char* expected;  // the document after the steps
     } cases[] = {
-        {"1.0", 1, 2, R"({"version": "2.0", "project": {"PipeDiameter": 60, "HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3}})"},
-        {"1.4", 1, 3, R"({"version": "3.0", "project": {"HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3, "PipeDiameter": 60}})"},
+        {"1.0", 1, 2,
+         R"({"version": "2.0", "project": {"PipeDiameter": 60, "HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3}})"},
+        {"1.4", 1, 3,
+         R"({"version": "3.0", "project": {"HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3, "PipeDiameter": 60}})"},
         // At the program's version nothing is touched, whatever the minor version.
-        {"1.7", 1, 1, R"({"version": "1.7", "project": {"DPipePBSuperSpin": 60, "HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3}})"},
-        {"2.3", 2, 2, R"({"version": "2.3", "project": {"DPipePBSuperSpin": 60, "HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3}})"},
+        {"1.7", 1, 1,
+         R"({"version": "1.7", "project": {"DPipePBSuperSpin": 60, "HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3}})"},
+        {"2.3", 2, 2,
+         R"({"version": "2.3", "project": {"DPipePBSuperSpin": 60, "HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version + std::string(" for version ") + std::to_string(c.programMajor));
-        QJsonObject document = Document(R"({"project": {"DPipePBSuperSpin": 60, "HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3}})");
+        QJsonObject document =
+            Document(R"({"project": {"DPipePBSuperSpin": 60, "HPipePBSuperSpin": 5}, "scene": {"FonTrackBar": 3}})");
         document["version"] = c.version;
         QString reason;
         ASSERT_TRUE(MigrateProject(document, c.fileMajor, reason, History, c.programMajor)) << reason.toStdString();
@@ -95,7 +100,8 @@ TEST(ProjectMigrations, RefusesANewerFileOrAMissingStepAndChangesNothing)
         int programMajor;
         QString reason;
     } cases[] = {
-        {"3.0", 3, std::span(History).first(1), 2, "проект записан более новой версией программы (формат 3.0, эта версия читает 2.x)"},
+        {"3.0", 3, std::span(History).first(1), 2,
+         "проект записан более новой версией программы (формат 3.0, эта версия читает 2.x)"},
         {"2.0", 2, {}, 1, "проект записан более новой версией программы (формат 2.0, эта версия читает 1.x)"},
         // A table that lacks the step from 2 to 3 cannot take a file of version 1 to 3.
         {"1.2", 1, std::span(History).first(1), 3, "эта версия программы не умеет читать проекты формата 1.2"},

@@ -1,12 +1,10 @@
 #include "draw/ReflectorAndBracket.h"
-
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"
 #include "tests/support/SceneRecorder.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace d3d;
@@ -96,15 +94,14 @@ TEST_P(ReflectorKinds, DrawsTheShapesOfItsKindAtTheFocus)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ReflectorKinds,
-    ::testing::Values(
-        ReflectorCase{0, {}},
-        // flat-bottomed hole along the pipe axis: bottom faces +z, wall runs towards -z
-        ReflectorCase{1, {{Shape::Disc, {0, 0, 1}, 0}, {Shape::Cylinder, {0, 0, -1}, 3}}},
-        // along the ray: bottom faces along it, wall runs back
-        ReflectorCase{2, {{Shape::Disc, {0, 0.6f, 0.8f}, 0}, {Shape::Cylinder, {0, -0.6f, -0.8f}, 3}}},
-        // vertical cylinder centred on the point, open at both ends
-        ReflectorCase{3, {{Shape::Cylinder, {0, 1, 0}, 1.5f}, {Shape::Cylinder, {0, -1, 0}, 1.5f}}},
-        ReflectorCase{4, {}}, ReflectorCase{-1, {}}));
+    ::testing::Values(ReflectorCase{0, {}},
+                      // flat-bottomed hole along the pipe axis: bottom faces +z, wall runs towards -z
+                      ReflectorCase{1, {{Shape::Disc, {0, 0, 1}, 0}, {Shape::Cylinder, {0, 0, -1}, 3}}},
+                      // along the ray: bottom faces along it, wall runs back
+                      ReflectorCase{2, {{Shape::Disc, {0, 0.6f, 0.8f}, 0}, {Shape::Cylinder, {0, -0.6f, -0.8f}, 3}}},
+                      // vertical cylinder centred on the point, open at both ends
+                      ReflectorCase{3, {{Shape::Cylinder, {0, 1, 0}, 1.5f}, {Shape::Cylinder, {0, -1, 0}, 1.5f}}},
+                      ReflectorCase{4, {}}, ReflectorCase{-1, {}}));
 
 // ---- bracket ----
 
@@ -208,9 +205,8 @@ TEST_P(BracketEar, PlateOutline)
         Vector3 position;
         float tu, tv;
     } fixed[] = {
-        {0, c.origin, 0.5f, 0.5f},        {1, at(0, w), 1, 0.5f},         {26, at(-w, 0), 0.5f, 1},
-        {51, at(0, -w), 0, 0.5f},          {52, at(c.length, -w), 0, 0},  {53, at(c.length, w), 1, 0},
-        {54, at(0, w), 1, 0.5f},
+        {0, c.origin, 0.5f, 0.5f},    {1, at(0, w), 1, 0.5f},      {26, at(-w, 0), 0.5f, 1}, {51, at(0, -w), 0, 0.5f},
+        {52, at(c.length, -w), 0, 0}, {53, at(c.length, w), 1, 0}, {54, at(0, w), 1, 0.5f},
     };
     for (const auto& f : fixed) {
         SCOPED_TRACE(f.index);
@@ -230,18 +226,17 @@ TEST_P(BracketEar, PlateOutline)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, BracketEar,
-    ::testing::Values(EarCase{"axis_aligned", {1, 2, 3}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, 10, 14},
-                      EarCase{"tilted",
-                              {17.36f, 24.43f, 28.37f},
-                              {2 / 3.0f, 1 / 3.0f, 2 / 3.0f},
-                              {-2 / 3.0f, 2 / 3.0f, 1 / 3.0f},
-                              {-1 / 3.0f, -2 / 3.0f, 2 / 3.0f},
-                              10,
-                              14},
-                      // shorter than the half-disc's radius: the same 55 vertices
-                      EarCase{"short", {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 2, 14}),
-    [](const ::testing::TestParamInfo<EarCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Frames, BracketEar,
+                         ::testing::Values(EarCase{"axis_aligned", {1, 2, 3}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, 10, 14},
+                                           EarCase{"tilted",
+                                                   {17.36f, 24.43f, 28.37f},
+                                                   {2 / 3.0f, 1 / 3.0f, 2 / 3.0f},
+                                                   {-2 / 3.0f, 2 / 3.0f, 1 / 3.0f},
+                                                   {-1 / 3.0f, -2 / 3.0f, 2 / 3.0f},
+                                                   10,
+                                                   14},
+                                           // shorter than the half-disc's radius: the same 55 vertices
+                                           EarCase{"short", {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 2, 14}),
+                         [](const ::testing::TestParamInfo<EarCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "draw/DrawAllUnit.h"
-
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"
 #include "tests/support/SceneRecorder.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,9 +71,9 @@ struct SceneFrameFixture : ::testing::Test, SceneRecorder {
 bool SameDraw(const RecordedDraw& a, const RecordedDraw& b)
 {
     return a.type == b.type && a.startVertex == b.startVertex && a.primitiveCount == b.primitiveCount &&
-           a.cullMode == b.cullMode && a.alphaBlend == b.alphaBlend && a.blendFactor == b.blendFactor &&
-           a.material == b.material && a.texture == b.texture && a.vertices.size() == b.vertices.size() &&
-           std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RecordedVertex)) == 0;
+        a.cullMode == b.cullMode && a.alphaBlend == b.alphaBlend && a.blendFactor == b.blendFactor &&
+        a.material == b.material && a.texture == b.texture && a.vertices.size() == b.vertices.size() &&
+        std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RecordedVertex)) == 0;
 }
 
 // What lies behind the translucent pipe shows through it only if it was drawn before it: the
@@ -88,7 +86,7 @@ TEST_F(SceneFrameFixture, DefaultSceneDrawsEveryElementInFrameOrder)
     std::vector<std::string> order;
     for (const auto& l : labels)
         if (l != "black" && (order.empty() || order.back() != l)) order.push_back(l);
-    const std::vector<std::string> expected = {"axes",  "acoust",    "reflector", "pipe",   "piezo",
+    const std::vector<std::string> expected = {"axes",      "acoust",  "reflector", "pipe",   "piezo",
                                                "waveguide", "bracket", "lemo",      "housing"};
     EXPECT_EQ(order, expected);
 
@@ -96,11 +94,11 @@ TEST_F(SceneFrameFixture, DefaultSceneDrawsEveryElementInFrameOrder)
     for (const auto& l : labels) ++count[l];
     EXPECT_EQ(count["unknown"], 0);
     EXPECT_EQ(count["grids"], 0);  // the grid switches are off by default
-    EXPECT_EQ(count["reflector"], 4);   // flat-bottomed hole: disc and wall, both faces
-    EXPECT_EQ(count["piezo"], 12);      // two plates: inner face, rim, outer face
+    EXPECT_EQ(count["reflector"], 4);  // flat-bottomed hole: disc and wall, both faces
+    EXPECT_EQ(count["piezo"], 12);  // two plates: inner face, rim, outer face
     EXPECT_EQ(count["waveguide"], 16);  // two halves: two rings, rim and rod
-    EXPECT_EQ(count["bracket"], 7);     // three lines and two lugs
-    EXPECT_EQ(count["housing"], 16);    // six outline pieces and five faces
+    EXPECT_EQ(count["bracket"], 7);  // three lines and two lugs
+    EXPECT_EQ(count["housing"], 16);  // six outline pieces and five faces
 
     // Guide lines and footprint outlines lie between the reflector and the pipe.
     size_t lastReflector = 0, firstPipe = 0;

@@ -2,10 +2,9 @@
 #include "draw/VertexStream.h"
 #include "platform/RecordingDevice.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,16 @@ enum class Shape { Cone, Disc, Cylinder, Ring, Circle };
 const char* Name(Shape s)
 {
     switch (s) {
-    case Shape::Cone: return "cone";
-    case Shape::Disc: return "disc";
-    case Shape::Cylinder: return "cylinder";
-    case Shape::Ring: return "ring";
-    case Shape::Circle: return "circle";
+    case Shape::Cone:
+        return "cone";
+    case Shape::Disc:
+        return "disc";
+    case Shape::Cylinder:
+        return "cylinder";
+    case Shape::Ring:
+        return "ring";
+    case Shape::Circle:
+        return "circle";
     }
     return "";
 }
@@ -60,11 +64,21 @@ protected:
     void Draw(Shape s, float x, float y, float z)
     {
         switch (s) {
-        case Shape::Cone: DrawCone(&device, buffer.get(), 0, 0, 0, x, y, z, 1, 0); break;
-        case Shape::Disc: DrawDisc(&device, buffer.get(), 0, 0, 0, x, y, z, 1); break;
-        case Shape::Cylinder: DrawCylinder(&device, buffer.get(), 0, 0, 0, x, y, z, 1, 2); break;
-        case Shape::Ring: DrawRing(&device, buffer.get(), 0, 0, 0, x, y, z, 0.5f, 1); break;
-        case Shape::Circle: DrawCircle(&device, buffer.get(), 0, 0, 0, x, y, z, 1); break;
+        case Shape::Cone:
+            DrawCone(&device, buffer.get(), 0, 0, 0, x, y, z, 1, 0);
+            break;
+        case Shape::Disc:
+            DrawDisc(&device, buffer.get(), 0, 0, 0, x, y, z, 1);
+            break;
+        case Shape::Cylinder:
+            DrawCylinder(&device, buffer.get(), 0, 0, 0, x, y, z, 1, 2);
+            break;
+        case Shape::Ring:
+            DrawRing(&device, buffer.get(), 0, 0, 0, x, y, z, 0.5f, 1);
+            break;
+        case Shape::Circle:
+            DrawCircle(&device, buffer.get(), 0, 0, 0, x, y, z, 1);
+            break;
         }
     }
 
@@ -224,8 +238,10 @@ TEST_F(ShapesTest, EachShapeSubmitsOnceAndDrawsItsPrimitiveWithItsCullPasses)
         }
         EXPECT_EQ(device.State(D3DRS_CULLMODE), row.culls.back());
         for (const RecordedCall& c : device.calls) {
-            if (c.kind == RecordedCall::Kind::RenderState) EXPECT_EQ(c.state, D3DRS_CULLMODE);
-            else EXPECT_EQ(c.kind, RecordedCall::Kind::Draw);
+            if (c.kind == RecordedCall::Kind::RenderState)
+                EXPECT_EQ(c.state, D3DRS_CULLMODE);
+            else
+                EXPECT_EQ(c.kind, RecordedCall::Kind::Draw);
         }
     }
 }
@@ -342,7 +358,7 @@ TEST(IntersectZCylinderTest, CrossesFurtherAlongTheLineOrReturnsTheClosestApproa
         {{10, 10, 0}, {1, 0, 0}, 5, {0, 10, 0}},  // misses: nearest point to the axis
         {{3, 4, 0}, {3, 4, 0}, 10, {6, 8, 0}},
         {{10, 10, 2}, {1, 0, 1}, 5, {0, 10, -8}},  // misses: z goes with the same parameter
-        {{1, 2, 3}, {0, 0, 1}, 5, {1, 2, 3}},      // along the axis: no crossing, P stays
+        {{1, 2, 3}, {0, 0, 1}, 5, {1, 2, 3}},  // along the axis: no crossing, P stays
         // along the axis up to rounding, as a computed direction comes out: P stays too
         {{30, 0, 5}, {4e-8, -3e-8, 1}, 24, {30, 0, 5}},
         {{30, 0, 5}, {0, 2e-6, -0.5}, 24, {30, 0, 5}},
@@ -369,7 +385,7 @@ TEST(IntersectZCylinderTest, WithinReachLimitsHowFarFromPTheResultLies)
     };
     const Row rows[] = {
         {{10, 0, 0}, {1, 0, 0}, 5, 100, {5, 0, 0}},  // within reach: the crossing itself
-        {{10, 0, 0}, {1, 0, 0}, 5, 2, {8, 0, 0}},    // cut short towards the crossing
+        {{10, 0, 0}, {1, 0, 0}, 5, 2, {8, 0, 0}},  // cut short towards the crossing
         // nearly along the axis but beyond the tolerance: the crossing lies 1e4 mm away
         {{0, 20, 0}, {0, 1e-3f, 1}, 24, 10, {0, 20 + 1e-2f, 10}},
         {{10, 10, 0}, {1e-3f, 0, 1}, 5, 20, {9.98f, 10, -20}},  // misses, far away

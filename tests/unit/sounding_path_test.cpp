@@ -1,10 +1,9 @@
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,10 +68,10 @@ std::string NonFiniteOutputs(const Parameters& p, const SoundingPathScalars& s)
 
 std::string Describe(const Parameters& p)
 {
-    return "R=" + std::to_string(p.RPipe) + " L=" + std::to_string(p.ChordLength) + " M=" + std::to_string(p.MDistance) +
-           " F=" + std::to_string(p.ShiftFocus) + " CT=" + std::to_string(p.CTPipe) + " CL=" + std::to_string(p.CLPipe) +
-           " CLW=" + std::to_string(p.CLWSpeed) + " case=" + std::to_string(p.SoundingCase) +
-           " W=" + std::to_string(p.WLength);
+    return "R=" + std::to_string(p.RPipe) + " L=" + std::to_string(p.ChordLength) +
+        " M=" + std::to_string(p.MDistance) + " F=" + std::to_string(p.ShiftFocus) + " CT=" + std::to_string(p.CTPipe) +
+        " CL=" + std::to_string(p.CLPipe) + " CLW=" + std::to_string(p.CLWSpeed) +
+        " case=" + std::to_string(p.SoundingCase) + " W=" + std::to_string(p.WLength);
 }
 
 class SoundingPathTest : public ::testing::Test {
@@ -119,7 +118,8 @@ TEST_F(SoundingPathTest, EditorDefaultsGiveTheWorkedExample)
         {&Parameters::BracketEarEnd, {10.9666f, 20.7593f, 35.1288f}},
     };
     for (const auto& [member, value] : expected) {
-        const auto named = std::find_if(Outputs.begin(), Outputs.end(), [&](const NamedVector& o) { return o.member == member; });
+        const auto named =
+            std::find_if(Outputs.begin(), Outputs.end(), [&](const NamedVector& o) { return o.member == member; });
         ExpectNear(Params.*member, value, named->name);
     }
 }
@@ -153,7 +153,7 @@ TEST_F(SoundingPathTest, WithoutRefractedWaveTheWaveguideLiesAlongTheSurface)
 
 TEST_F(SoundingPathTest, RayMeetingTheSurfaceFromOutsideIsRefractedFromItsAbsoluteCosine)
 {
-    Params.ShiftFocus = 30.0f; // F * y_c > R^2
+    Params.ShiftFocus = 30.0f;  // F * y_c > R^2
     const SoundingPathScalars s = CalcSoundingPath(Params);
 
     EXPECT_EQ(Params.PathValid, 0);
@@ -179,8 +179,8 @@ TEST_F(SoundingPathTest, ChordGeometries)
         Flag pathValid;
         Vector3 chordPoint;
         Vector3 pipeNormal;
-        Vector3 incidenceNormal; // checked when not zero
-        Vector3 bracketSide;     // checked when not zero
+        Vector3 incidenceNormal;  // checked when not zero
+        Vector3 bracketSide;  // checked when not zero
     };
     const std::vector<Case> cases = {
         // The ray from the focus to the chord's end crosses the bore.
@@ -279,8 +279,8 @@ TEST_F(SoundingPathTest, PipeOfNoDiameterGivesFiniteInvalidPath)
 TEST_F(SoundingPathTest, NoInputWithinTheEditorsLimitsGivesNonFiniteOutputs)
 {
     const float radii[] = {0.0f, 0.25f, 1.25f, 24.0f, 1000.0f};
-    const float chordShares[] = {0.0f, 0.25f, 0.5f, 1.0f}; // of the diameter, which the editor allows at most
-    const float chordsBeyondPipe[] = {2000.0f};            // the chord control's own limit
+    const float chordShares[] = {0.0f, 0.25f, 0.5f, 1.0f};  // of the diameter, which the editor allows at most
+    const float chordsBeyondPipe[] = {2000.0f};  // the chord control's own limit
     const float distances[] = {-2000.0f, -21.0f, 0.0f, 21.0f, 2000.0f};
     const float shifts[] = {-1000.0f, -21.0f, 0.0f, 21.0f, 30.0f, 1000.0f};
     const float speeds[] = {500.0f, 3260.0f, 8000.0f};
@@ -338,10 +338,10 @@ TEST(RecommendedGeometryTest, ChordThroughTheMiddleOfTheWall)
         float shiftFocus;
     };
     const std::vector<Case> cases = {
-        {24.0f, 18.0f, 23.2379f, 21.0f},       // editor defaults
-        {24.0f, -6.0f, 44.4972f, 9.0f},        // wall thicker than the radius
-        {24.0f, -72.0f, 0.0f, -24.0f},         // middle of the wall exactly on the outer circle
-        {24.0f, -80.0f, std::nullopt, -28.0f}, // beyond it: no real chord
+        {24.0f, 18.0f, 23.2379f, 21.0f},  // editor defaults
+        {24.0f, -6.0f, 44.4972f, 9.0f},  // wall thicker than the radius
+        {24.0f, -72.0f, 0.0f, -24.0f},  // middle of the wall exactly on the outer circle
+        {24.0f, -80.0f, std::nullopt, -28.0f},  // beyond it: no real chord
         {0.0f, 0.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
@@ -360,7 +360,8 @@ TEST(Vector3Test, Operations)
     const Vector3 a = MakeVector3(1.0f, 2.0f, 3.0f);
     const Vector3 b = MakeVector3(-4.0f, 5.0f, 0.5f);
     EXPECT_EQ(a, (Vector3{1.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(CrossProduct(a, b), (Vector3{2.0f * 0.5f - 3.0f * 5.0f, 3.0f * -4.0f - 1.0f * 0.5f, 1.0f * 5.0f - 2.0f * -4.0f}));
+    EXPECT_EQ(CrossProduct(a, b),
+              (Vector3{2.0f * 0.5f - 3.0f * 5.0f, 3.0f * -4.0f - 1.0f * 0.5f, 1.0f * 5.0f - 2.0f * -4.0f}));
     EXPECT_EQ(CrossProduct(MakeVector3(1, 0, 0), MakeVector3(0, 1, 0)), MakeVector3(0, 0, 1));
     EXPECT_EQ(DotProduct(a, b), -4.0f + 10.0f + 1.5f);
 
@@ -369,4 +370,4 @@ TEST(Vector3Test, Operations)
     ExpectNear(Normalize(MakeVector3(1e-20f, 0.0f, 0.0f)), {1.0f, 0.0f, 0.0f}, "tiny vector", 1e-6f);
 }
 
-} // namespace
+}  // namespace

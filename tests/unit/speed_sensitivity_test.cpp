@@ -5,11 +5,10 @@
 #include "model/SpeedSensitivity.h"
 #include "tests/support/EditorDefaults.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -29,7 +28,7 @@ V Unit(V v) { return (1 / Length(v)) * v; }
 double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 struct Worked {
-    std::optional<double> change, miss; // I′ − I in degrees, the miss in mm; none when not refracted
+    std::optional<double> change, miss;  // I′ − I in degrees, the miss in mm; none when not refracted
 };
 
 // The pipe's and the waveguide's speed changed by the given percentages.
@@ -73,12 +72,14 @@ TEST_F(SpeedSensitivityTest, MissMatchesTheRayWorkedOutFromTheVectors)
     const std::vector<Geometry> geometries = {
         {"editors' defaults, case T near the critical angle", [](Parameters&) {}},
         {"case L", [](Parameters& p) { p.SoundingCase = 1; }},
-        {"long chord, focus low, far along the axis", [](Parameters& p) {
+        {"long chord, focus low, far along the axis",
+         [](Parameters& p) {
              p.ChordLength = 40.0f;
              p.ShiftFocus = 2.0f;
              p.MDistance = 30.0f;
          }},
-        {"large pipe, slow waveguide", [](Parameters& p) {
+        {"large pipe, slow waveguide",
+         [](Parameters& p) {
              p.RPipe = 150.0f;
              p.RPipeIn = 140.0f;
              p.ChordLength = 100.0f;
@@ -189,7 +190,9 @@ TEST_F(SpeedSensitivityTest, ToleratedRangeEndsWhereTheMissReachesTheTolerance)
         // just outside it the ray misses by more or is gone.
         const auto checkEnd = [&](std::optional<double> end, double outward, bool pipe) {
             if (!end) return;
-            const auto at = [&](double change) { return pipe ? DriftAt(design, change, 0) : DriftAt(design, 0, change); };
+            const auto at = [&](double change) {
+                return pipe ? DriftAt(design, change, 0) : DriftAt(design, 0, change);
+            };
             const SpeedDrift inside = at(*end - outward * 1e-6), outside = at(*end + outward * 1e-6);
             ASSERT_TRUE(inside.Ray);
             EXPECT_LE(inside.Ray->Miss, tolerance + 1e-6);
@@ -208,4 +211,4 @@ TEST_F(SpeedSensitivityTest, ToleratedRangeEndsWhereTheMissReachesTheTolerance)
     }
 }
 
-} // namespace
+}  // namespace

@@ -4,9 +4,8 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 using namespace d3d;
 
@@ -79,8 +78,8 @@ TEST(ParameterStore, StartValuesBeforeAnyEditorRuns)
     EXPECT_EQ(p.PathValid, 1);
     EXPECT_EQ(p.PipeMaterial, D3DMATERIAL9{});
     for (const std::string& file : p.TextureFiles) EXPECT_EQ(file, "");  // the program's own pictures
-    for (const Vector3* v : {&p.FocusPoint, &p.ChordPoint, &p.PipeNormal, &p.WaveguideDir, &p.PiezoEnd,
-                             &p.ReflectorDir, &p.BracketEarEnd})
+    for (const Vector3* v :
+         {&p.FocusPoint, &p.ChordPoint, &p.PipeNormal, &p.WaveguideDir, &p.PiezoEnd, &p.ReflectorDir, &p.BracketEarEnd})
         EXPECT_EQ(*v, Vector3{});
 }
 

@@ -1,13 +1,11 @@
 #include "draw/Waveguide.h"
-
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"
 #include "tests/support/SceneRecorder.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace d3d;
@@ -333,9 +331,9 @@ TEST_P(PiezoPlates, InnerFacesRimsOuterFaces)
         Vector3 origin, axis;  // disc centre and normal, or cylinder base and axis
         bool textured;
     } pieces[] = {
-        {D3DPT_TRIANGLEFAN, b, minus, true},     {D3DPT_TRIANGLEFAN, MirrorX(b), mminus, true},
-        {D3DPT_TRIANGLESTRIP, b, d, false},      {D3DPT_TRIANGLESTRIP, MirrorX(b), md, false},
-        {D3DPT_TRIANGLEFAN, e, d, true},         {D3DPT_TRIANGLEFAN, MirrorX(e), md, true},
+        {D3DPT_TRIANGLEFAN, b, minus, true}, {D3DPT_TRIANGLEFAN, MirrorX(b), mminus, true},
+        {D3DPT_TRIANGLESTRIP, b, d, false},  {D3DPT_TRIANGLESTRIP, MirrorX(b), md, false},
+        {D3DPT_TRIANGLEFAN, e, d, true},     {D3DPT_TRIANGLEFAN, MirrorX(e), md, true},
     };
     const float r = Params.PEPDiameter / 2;
     Texture* const texture = c.textureView ? pepTexture.get() : nullptr;

@@ -13,10 +13,6 @@
 #include "tests/support/FakeMessages.h"
 #include "tests/support/MainWindowEditors.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -24,12 +20,15 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
-#include <QRegularExpression>
-#include <QStatusBar>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -71,7 +70,7 @@ protected:
 TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
 {
     EXPECT_FALSE(form->IdlePass());
-    EXPECT_TRUE(Note()->isHidden()); // a valid path: the status bar says nothing
+    EXPECT_TRUE(Note()->isHidden());  // a valid path: the status bar says nothing
 
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
@@ -90,7 +89,7 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
 
     // Slower transverse waves than the waveguide's: beyond the critical angle.
     SetSpin("CTPipe_PBSuperSpin", 2000);
-    EXPECT_EQ(Cell("RefractionAngle"), "54.83"); // the next frame shows it
+    EXPECT_EQ(Cell("RefractionAngle"), "54.83");  // the next frame shows it
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(Cell("RefractionAngle"), "—");  // no refracted wave: no angle
     EXPECT_EQ(Cell("CriticalAngle"), "46.88");
@@ -104,11 +103,12 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     // mending both inputs clears the window and the note.
     SetSpin("ShiftFocusPBSuperSpin", 30);
     EXPECT_FALSE(form->IdlePass());
-    EXPECT_EQ(Note()->toolTip(), QStringList({QString::fromStdString(PathFaultText(PathFault::FocusOutsideWall)),
-                                              QString::fromStdString(PathFaultText(PathFault::RayFromOutside)),
-                                              QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)),
-                                              QString::fromStdString(PathFaultText(PathFault::ReflectorOutsideWall))})
-                                     .join('\n'));
+    EXPECT_EQ(Note()->toolTip(),
+              QStringList({QString::fromStdString(PathFaultText(PathFault::FocusOutsideWall)),
+                           QString::fromStdString(PathFaultText(PathFault::RayFromOutside)),
+                           QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)),
+                           QString::fromStdString(PathFaultText(PathFault::ReflectorOutsideWall))})
+                  .join('\n'));
     EXPECT_EQ(Cell("FocusRadius"), "30.000");
     EXPECT_EQ(Cell("PathFaultsLabel"), Note()->toolTip());
     SetSpin("CTPipe_PBSuperSpin", 3260);
@@ -135,9 +135,10 @@ TEST_F(DetailsWindowTest, TooltipsSayWhatAValueIsAndWhyItIsMissing)
     auto tip = [&](const char* name) { return details->findChild<QLabel*>(name)->toolTip(); };
     EXPECT_EQ(tip("IncidenceAngle"), "Угол падения I, °");
     EXPECT_EQ(tip("ChordPoint.y"), "Конец хорды, Y, мм");
-    EXPECT_EQ(tip("CriticalAngle"), "Критический угол падения: скорость звука в трубе (3260 м/с) не меньше скорости в "
-                                     "волноводе (2740 м/с): преломлённая волна есть при любом угле падения, "
-                                     "критического угла нет");
+    EXPECT_EQ(tip("CriticalAngle"),
+              "Критический угол падения: скорость звука в трубе (3260 м/с) не меньше скорости в "
+              "волноводе (2740 м/с): преломлённая волна есть при любом угле падения, "
+              "критического угла нет");
     const QRegularExpression cyrillic("[А-Яа-яЁё]");
     for (const QLabel* label : details->findChildren<QLabel*>()) {
         if (!label->toolTip().isEmpty()) {
@@ -202,7 +203,7 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
-    saveAs("plain", DetailsWindow::JsonFilter); // no extension: the filter's is added
+    saveAs("plain", DetailsWindow::JsonFilter);  // no extension: the filter's is added
     const QJsonObject json = QJsonDocument::fromJson(read("plain.json")).object();
     EXPECT_NEAR(json["IncidenceAngle"].toDouble(), 76.553, 1e-3);
     EXPECT_TRUE(json["PathValid"].toBool());
@@ -211,20 +212,23 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
     EXPECT_EQ(json["inputs"]["ChordLength"].toDouble(), Params.ChordLength);
     EXPECT_EQ(json["document"]["ProjectFile"].toString(), "");
 
-    saveAs("table.csv", DetailsWindow::JsonFilter); // the typed extension wins
+    saveAs("table.csv", DetailsWindow::JsonFilter);  // the typed extension wins
     EXPECT_TRUE(read("table.csv").startsWith("section,key,label,unit,value\r\ninputs,"));
 
     // For a spreadsheet: the byte-order mark, and the system's decimal mark (";" between fields
     // where it is ","), whatever the language the window shows numbers in.
     const bool comma = QLocale::system().decimalPoint() == u',';
-    for (const QLocale& shown : {QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    for (const QLocale& shown :
+         {QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(shown);
         saveAs("sheet.csv", DetailsWindow::SpreadsheetFilter());
         QLocale::setDefault(QLocale::c());
         const QByteArray sheet = read("sheet.csv");
-        EXPECT_TRUE(sheet.startsWith(comma ? "\xEF\xBB\xBFsection;key;label;unit;value\r\n" : "\xEF\xBB\xBFsection,key,label,unit,value\r\n"))
+        EXPECT_TRUE(sheet.startsWith(comma ? "\xEF\xBB\xBFsection;key;label;unit;value\r\n"
+                                           : "\xEF\xBB\xBFsection,key,label,unit,value\r\n"))
             << sheet.left(40).toStdString();
-        EXPECT_TRUE(sheet.contains(comma ? "inputs;PEPLength;Толщина пьезопластины;мм;0,4\r\n" : "inputs,PEPLength,Толщина пьезопластины,мм,0.4\r\n"));
+        EXPECT_TRUE(sheet.contains(comma ? "inputs;PEPLength;Толщина пьезопластины;мм;0,4\r\n"
+                                         : "inputs,PEPLength,Толщина пьезопластины,мм,0.4\r\n"));
     }
 
     // A folder that does not exist: the user is told, nothing is written.
@@ -239,4 +243,4 @@ TEST_F(DetailsWindowTest, SavesCsvOrJsonByExtensionOrFilter)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -2,21 +2,20 @@
 // of both editors are set across their whole ranges (edges, zero, random values from a fixed
 // seed), copied into the store by the editors' own updates, and a whole frame is drawn on the
 // recording device.
+#include "draw/DrawAllUnit.h"
 #include "editors/ProjectEditor.h"
 #include "editors/RadioGroup.h"
 #include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
-#include "draw/DrawAllUnit.h"
 #include "model/Params.h"
 #include "tests/support/SceneRecorder.h"
 
 #include <QCheckBox>
 #include <QLocale>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
 #include <random>
@@ -31,11 +30,42 @@ namespace {
 float SceneSize(const Parameters& p)
 {
     float size = 20;  // a connector, nut and pin included
-    for (float length : {2 * p.RPipe, p.RPipeIn, p.StartPipeHi, p.StartPipeLo, p.EndPipe, p.MDistance, p.ChordLength,
-                         p.ShiftFocus, p.WLength, p.WDiameter, p.WDDiameter, p.WDLength, p.WNormalLength,
-                         p.PEPDiameter, p.PEPLength, p.ScLength, p.ScWidth, p.UWidth, p.ULength, p.UHeight,
-                         p.UZShift, p.LemoHalfGap, p.LemoHeight, p.ReflLength, p.ReflDiameter, p.XP, p.XM, p.YP,
-                         p.YM, p.ZP, p.ZM, p.ArrowR, p.ArrowL, p.NetWidth, p.NetHeight, p.NetLength})
+    for (float length : {2 * p.RPipe,
+                         p.RPipeIn,
+                         p.StartPipeHi,
+                         p.StartPipeLo,
+                         p.EndPipe,
+                         p.MDistance,
+                         p.ChordLength,
+                         p.ShiftFocus,
+                         p.WLength,
+                         p.WDiameter,
+                         p.WDDiameter,
+                         p.WDLength,
+                         p.WNormalLength,
+                         p.PEPDiameter,
+                         p.PEPLength,
+                         p.ScLength,
+                         p.ScWidth,
+                         p.UWidth,
+                         p.ULength,
+                         p.UHeight,
+                         p.UZShift,
+                         p.LemoHalfGap,
+                         p.LemoHeight,
+                         p.ReflLength,
+                         p.ReflDiameter,
+                         p.XP,
+                         p.XM,
+                         p.YP,
+                         p.YM,
+                         p.ZP,
+                         p.ZM,
+                         p.ArrowR,
+                         p.ArrowL,
+                         p.NetWidth,
+                         p.NetHeight,
+                         p.NetLength})
         size += std::fabs(length);
     return size;
 }
@@ -75,8 +105,10 @@ protected:
         // The values the sweep set quietly reach the editors as a loaded project's do.
         ProjectInputs inputs = pipe.Inputs();
         inputs.TakeSection(InputSection::Scene, scene.Inputs());
-        for (const auto& [spin, initial] : spins) inputs.SetNumber(*InputByKey(spin->objectName().toStdString()), spin->value());
-        for (const RadioGroup* group : groups) inputs.SetNumber(*InputByKey(group->objectName().toStdString()), group->ItemIndex());
+        for (const auto& [spin, initial] : spins)
+            inputs.SetNumber(*InputByKey(spin->objectName().toStdString()), spin->value());
+        for (const RadioGroup* group : groups)
+            inputs.SetNumber(*InputByKey(group->objectName().toStdString()), group->ItemIndex());
         pipe.ShowInputs(inputs);
         scene.ShowInputs(inputs);
         recorder.device.ClearRecord();
@@ -143,8 +175,12 @@ TEST_F(EditorRangeSweep, KnownHardGeometriesDrawNearThePipe)
         {"wide pipe, distant chord, case L",
          {{"DPipePBSuperSpin", 805.5}, {"CLPipe_PBSuperSpin", 1107}, {"M_PBSuperSpin", 2000}},
          1},
-        {"largest sizes everywhere", {{"DPipePBSuperSpin", 2000}, {"WLengthPBSuperSpin", 2000},
-                                      {"WDiametrPBSuperSpin", 2000}, {"UWidthPBSuperSpin", 2000}}, 0},
+        {"largest sizes everywhere",
+         {{"DPipePBSuperSpin", 2000},
+          {"WLengthPBSuperSpin", 2000},
+          {"WDiametrPBSuperSpin", 2000},
+          {"UWidthPBSuperSpin", 2000}},
+         0},
     };
     for (const Case& c : cases) {
         SetAll(c.values);
@@ -165,11 +201,18 @@ TEST_F(EditorRangeSweep, RandomGeometriesAcrossTheRangesDrawNearThePipe)
             const double low = spin->minimum(), high = spin->maximum(), step = spin->singleStep();
             double value = initial;
             switch (random() % 10) {
-            case 0: value = low; break;
-            case 1: value = high; break;
-            case 2: value = std::clamp(0.0, low, high); break;
+            case 0:
+                value = low;
+                break;
+            case 1:
+                value = high;
+                break;
+            case 2:
+                value = std::clamp(0.0, low, high);
+                break;
             case 3:
-            case 4: break;
+            case 4:
+                break;
             default: {
                 const auto steps = static_cast<unsigned>((high - low) / step);
                 value = low + step * static_cast<double>(random() % (steps + 1));

@@ -11,10 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,8 +88,9 @@ TEST_F(ReadersTest, AFileLongerThanItSaysStopsAtTheLimit)
     QString reason;
     // /proc/self/maps reports size 0 and holds far more than 16 bytes.
     EXPECT_FALSE(ReadPlainFile("/proc/self/maps", tiny, bytes, reason));
-    EXPECT_EQ(reason, QStringLiteral("файл длиннее 16 байт, а больше не бывает ни у одного настоящего проекта; "
-                                     "файл не читается"));
+    EXPECT_EQ(reason,
+              QStringLiteral("файл длиннее 16 байт, а больше не бывает ни у одного настоящего проекта; "
+                             "файл не читается"));
 }
 
 // JSON by the standard, in UTF-8: what Qt's parser lets pass is refused with its line, and a
@@ -115,7 +115,8 @@ TEST(StrictJson, RefusesWhatIsNotStrictJson)
         {"with a UTF-8 mark", "\xEF\xBB\xBF{\"a\": 1}", {}},
         {"Russian text", "{\"имя\": \"Сталь\"}", {}},
         {"number ending in a point", "{\n\"a\": 5.\n}", QStringLiteral("ошибка в строке 2: неверная запись числа")},
-        {"unknown escape", "{\"a\": \"\\q\"}", QStringLiteral("ошибка в строке 1: недопустимая последовательность после «\\»")},
+        {"unknown escape", "{\"a\": \"\\q\"}",
+         QStringLiteral("ошибка в строке 1: недопустимая последовательность после «\\»")},
         {"leading zero", "{\"a\": 012}", QStringLiteral("ошибка в строке 1:")},
         {"trailing comma", "{\"a\": 1,}", QStringLiteral("ошибка в строке 1:")},
         {"comment", "// note\n{}", QStringLiteral("ошибка в строке 1:")},

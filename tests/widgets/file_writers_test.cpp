@@ -6,8 +6,8 @@
 // SIGXFSZ ignored) makes the writer's final write fail as a full disk does (EFBIG instead of
 // ENOSPC), and /dev/full, reached through a symbolic link, fails with ENOSPC itself.
 #include "app/DetailsWindow.h"
-#include "engine/PictureFile.h"
 #include "app/SensitivityWindow.h"
+#include "engine/PictureFile.h"
 #include "export/gltf/GltfExport.h"
 #include "files/SafeWrite.h"
 #include "files/WriteFailure.h"
@@ -18,13 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
-#include <memory>
-
 #include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,7 +148,8 @@ TEST(FileWriters, AFailedWriteKeepsTheEarlierFileAndLeavesNothing)
             written = writer.write(target, message);
         }
         EXPECT_FALSE(written) << writer.name;
-        EXPECT_TRUE(message.contains("файл больше предела размера файлов")) << writer.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains("файл больше предела размера файлов"))
+            << writer.name << ": " << message.toStdString();
         EXPECT_EQ(Contents(target), earlier) << writer.name;
         EXPECT_EQ(Entries(dir.path()), QStringList{"file"}) << writer.name << ": no temporary file left";
     }
@@ -285,7 +285,11 @@ TEST(FileWriters, OneReasonForEachCause)
         QString reason;
     };
     const Case cases[] = {
-        {"missing folder", [](WriteFailureFacts& f) { f.folderExists = false; f.folderIsDirectory = false; },
+        {"missing folder",
+         [](WriteFailureFacts& f) {
+             f.folderExists = false;
+             f.folderIsDirectory = false;
+         },
          QStringLiteral("папка «/data/shots» не существует")},
         {"a file on the way", [](WriteFailureFacts& f) { f.folderIsDirectory = false; },
          QStringLiteral("«/data/shots» — не папка")},
@@ -293,17 +297,39 @@ TEST(FileWriters, OneReasonForEachCause)
          QStringLiteral("под этим именем уже есть папка")},
         {"a socket under the name", [](WriteFailureFacts& f) { f.targetIsOther = true; },
          QStringLiteral("под этим именем не файл, не устройство и не канал")},
-        {"read-only disk", [](WriteFailureFacts& f) { f.readOnlyDisk = true; f.errorCode = EROFS; },
+        {"read-only disk",
+         [](WriteFailureFacts& f) {
+             f.readOnlyDisk = true;
+             f.errorCode = EROFS;
+         },
          QStringLiteral("диск с папкой «/data/shots» доступен только для чтения")},
-        {"write-protected file", [](WriteFailureFacts& f) { f.targetReadOnly = true; f.errorCode = EACCES; },
+        {"write-protected file",
+         [](WriteFailureFacts& f) {
+             f.targetReadOnly = true;
+             f.errorCode = EACCES;
+         },
          QStringLiteral("файл «/data/shots/pic.png» защищён от записи")},
-        {"no permission for the folder", [](WriteFailureFacts& f) { f.folderWritable = false; f.errorCode = EACCES; },
+        {"no permission for the folder",
+         [](WriteFailureFacts& f) {
+             f.folderWritable = false;
+             f.errorCode = EACCES;
+         },
          QStringLiteral("нет прав на запись в папку «/data/shots»")},
         {"full disk", [](WriteFailureFacts& f) { f.errorCode = ENOSPC; },
          QStringLiteral("нет места на диске: нужно 14,0 МБ, свободно 1,5 МБ")},
-        {"full device", [](WriteFailureFacts& f) { f.errorCode = ENOSPC; f.bytesAvailable = -1; f.bytesNeeded = 1500; },
+        {"full device",
+         [](WriteFailureFacts& f) {
+             f.errorCode = ENOSPC;
+             f.bytesAvailable = -1;
+             f.bytesNeeded = 1500;
+         },
          QStringLiteral("нет места на диске: нужно 1,5 КБ")},
-        {"quota", [](WriteFailureFacts& f) { f.errorCode = EDQUOT; f.bytesAvailable = 0; f.bytesNeeded = 10; },
+        {"quota",
+         [](WriteFailureFacts& f) {
+             f.errorCode = EDQUOT;
+             f.bytesAvailable = 0;
+             f.bytesNeeded = 10;
+         },
          QStringLiteral("нет места на диске: нужно 10 байт, свободно 0 байт")},
         {"file size limit", [](WriteFailureFacts& f) { f.errorCode = EFBIG; },
          QStringLiteral("файл больше предела размера файлов, заданного программе (ulimit -f)")},

@@ -1,18 +1,16 @@
 // The render device's set-up, the camera and the frame loop's states, on recording devices.
+#include "draw/FixedMaterials.h"
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
-#include "draw/FixedMaterials.h"
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace d3d;
@@ -101,8 +99,8 @@ TEST(Camera, FrontViewMapsXLeftYUpZAway)
     D3DXMatrixMultiply(&wvp, &wv, &proj);
 
     struct Case {
-        float x, y, z;      // scene point
-        float px, py;       // expected offset from the panel centre, pixels (y up)
+        float x, y, z;  // scene point
+        float px, py;  // expected offset from the panel centre, pixels (y up)
         float depth;
     } cases[] = {
         {10, 0, 0, -20, 0, 9995.0f / 20000},
@@ -324,7 +322,8 @@ TEST(FrameLoop, DefaultTexturesLoadWhatIsThereAndOutliveTheDevice)
     EXPECT_FALSE(h.loop.Idle());
     EXPECT_EQ(textures[SceneTexture::Unit], unit);
     const auto& draws = h.Device()->draws;
-    EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [&](const RecordedDraw& d) { return d.texture == unit.get(); }));
+    EXPECT_TRUE(
+        std::any_of(draws.begin(), draws.end(), [&](const RecordedDraw& d) { return d.texture == unit.get(); }));
 }
 
 }  // namespace

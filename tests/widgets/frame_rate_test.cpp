@@ -4,10 +4,9 @@
 #include "engine/OverlayText.h"
 #include "platform/RecordingDevice.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace d3d;
 
@@ -22,7 +21,10 @@ const QLocale CommaLocale(QLocale::Russian, QLocale::Russia);
 // A meter on a clock the test moves by hand.
 struct ManualClock {
     uint32_t now = 0;
-    FrameRateMeter Meter() { return FrameRateMeter([this] { return now; }); }
+    FrameRateMeter Meter()
+    {
+        return FrameRateMeter([this] { return now; });
+    }
 };
 
 // One frame as the window draws it: the overlay inside the scene, then the count at its end.
@@ -137,8 +139,7 @@ TEST(FrameRate, SystemTickCountAdvancesInMilliseconds)
     const auto before = steady_clock::now();
     const uint32_t first = SystemTickCount();
     const auto until = steady_clock::now() + std::chrono::milliseconds(30);
-    while (steady_clock::now() < until) {
-    }
+    while (steady_clock::now() < until) {}
     const uint32_t elapsed = SystemTickCount() - first;
     const auto outer = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - before).count();
     EXPECT_GE(elapsed, 29u);

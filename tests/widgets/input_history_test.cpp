@@ -1,13 +1,13 @@
 // Undo and redo of the project's inputs through the real main window and editors: every kind
 // of edit undone and redone restores the editors and the store exactly; runs of one field are
 // one step; "Новый проект" equals a fresh start; "Применить" sets what the label shows.
-#include "app/MainWindow.h"
 #include "app/InputHistory.h"
+#include "app/MainWindow.h"
 #include "app/ProjectSession.h"
 #include "editors/ColorGrid.h"
 #include "editors/MaterialChoice.h"
-#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
+#include "editors/ProjectEditor.h"
 #include "editors/RadioGroup.h"
 #include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
@@ -34,9 +34,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,7 +66,8 @@ protected:
         dialogs.chooseSaveFile = [this](const QString&) { return saveFile; };
         form->Project().SetDialogs(dialogs);
         form->Project().SetMessages(messages);
-        library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), folder.filePath("user.json"));
+        library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"),
+                     folder.filePath("user.json"));
         pipe = new ProjectEditor(&form->Loop().Textures());
         pipe->SetMaterialLibrary(&library);
         scene = new SceneEditor;
@@ -128,7 +128,8 @@ TEST_F(InputHistoryTest, EveryKindOfEditIsUndoneAndRedoneExactly)
         {"a colour grid", [&] { pipe->Control<ColorGrid>(Input::PipeColour)->SetForegroundIndex(5); }},
         {"a track bar", [&] { pipe->Control<QSlider>(Input::PipeOutOpacity)->setValue(7); }},
         {"a material and the speeds it sets", [&] { emit pipe->Choice(Input::WMaterial)->ComboBox()->activated(1); }},
-        {"a texture", [&] {
+        {"a texture",
+         [&] {
              pipe->OpenPictureDialog = [file = Picture("труба.png")](QWidget*, const QString&) { return file; };
              pipe->TextureLoadButton(SceneTexture::Pipe)->click();
          }},
@@ -288,8 +289,11 @@ TEST_F(InputHistoryTest, ApplySetsTheRecommendationAsShown)
         text.chop(QStringLiteral(" мм").size());
         return QLocale().toDouble(text);
     };
-    for (const auto& [button, label, field] : {std::tuple{pipe->findChild<QPushButton*>("ApplyChordButton"), pipe->findChild<QLabel*>("RecomendLabel"), pipe->Control<SpinEdit>(Input::ChordLength)},
-                                               std::tuple{pipe->findChild<QPushButton*>("ApplyShiftButton"), pipe->findChild<QLabel*>("RecommendShiftLabel"), pipe->Control<SpinEdit>(Input::ShiftFocus)}}) {
+    for (const auto& [button, label, field] :
+         {std::tuple{pipe->findChild<QPushButton*>("ApplyChordButton"), pipe->findChild<QLabel*>("RecomendLabel"),
+                     pipe->Control<SpinEdit>(Input::ChordLength)},
+          std::tuple{pipe->findChild<QPushButton*>("ApplyShiftButton"), pipe->findChild<QLabel*>("RecommendShiftLabel"),
+                     pipe->Control<SpinEdit>(Input::ShiftFocus)}}) {
         const double before = field->value();
         ASSERT_TRUE(button->isEnabled());
         button->click();

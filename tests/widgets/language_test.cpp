@@ -3,8 +3,8 @@
 #include "app/DetailsWindow.h"
 #include "app/MainWindow.h"
 #include "app/ProjectSession.h"
-#include "app/StatusPanel.h"
 #include "app/SensitivityWindow.h"
+#include "app/StatusPanel.h"
 #include "editors/MaterialChoice.h"
 #include "editors/MaterialsDialog.h"
 #include "editors/ProjectEditor.h"
@@ -20,24 +20,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <utility>
 
@@ -65,8 +64,10 @@ public:
 private:
     static void Set(const char* name, const char* value)
     {
-        if (value) qputenv(name, value);
-        else qunsetenv(name);
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
     }
     static constexpr const char* Names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::pair<bool, QByteArray> saved[4];
@@ -92,8 +93,9 @@ TEST(Language, TheSystemsLanguageIsTheUsersFirst)
     };
     SetChosenLanguage(std::nullopt);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "LANGUAGE=" << (c.language ? c.language : "(unset)") << " LC_ALL="
-                                        << (c.all ? c.all : "(unset)") << " LC_MESSAGES=" << (c.messages ? c.messages : "(unset)")
+        SCOPED_TRACE(testing::Message() << "LANGUAGE=" << (c.language ? c.language : "(unset)")
+                                        << " LC_ALL=" << (c.all ? c.all : "(unset)")
+                                        << " LC_MESSAGES=" << (c.messages ? c.messages : "(unset)")
                                         << " LANG=" << (c.lang ? c.lang : "(unset)"));
         const LanguageEnvironment environment(c.language, c.all, c.messages, c.lang);
         EXPECT_EQ(SystemLanguage(), c.expected);
@@ -159,7 +161,8 @@ protected:
 void CollectTexts(QWidget* window, QStringList& texts)
 {
     const auto add = [&](const QObject* owner, const QString& text) {
-        if (!text.isEmpty()) texts << owner->metaObject()->className() + QStringLiteral(" ") + owner->objectName() + ": " + text;
+        if (!text.isEmpty())
+            texts << owner->metaObject()->className() + QStringLiteral(" ") + owner->objectName() + ": " + text;
     };
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets << window;
@@ -194,24 +197,30 @@ TEST_F(EnglishWindows, NoShownTextIsRussian)
     form->IdlePass();  // a frame: the status bar and the details show their figures
 
     QStringList texts;
-    for (QWidget* window : std::initializer_list<QWidget*>{form.get(), pipe, scene, form->Details(), form->Sensitivity()})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{form.get(), pipe, scene, form->Details(), form->Sensitivity()})
         CollectTexts(window, texts);
     // The language menu names itself and Russian in both languages, for whoever needs to find them.
     const QStringList bilingual{"Язык / Language", "Русский"};
     const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     QStringList russian;
     for (const QString& text : texts)
-        if (text.contains(cyrillic) && std::none_of(bilingual.begin(), bilingual.end(), [&](const QString& b) { return QString(text).remove(u'&').endsWith(": " + b); }))
+        if (text.contains(cyrillic) && std::none_of(bilingual.begin(), bilingual.end(), [&](const QString& b) {
+                return QString(text).remove(u'&').endsWith(": " + b);
+            }))
             russian << text;
     EXPECT_TRUE(russian.isEmpty()) << russian.join('\n').toStdString();
     // The texts are there to be checked: the editors' and the details' own, in English.
-    for (const char* expected : {"QTabWidget PageControl: Pipe", "QPushButton CopyButton: Copy", "Show the coordinate system"})
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(expected); })) << expected;
+    for (const char* expected :
+         {"QTabWidget PageControl: Pipe", "QPushButton CopyButton: Copy", "Show the coordinate system"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(expected); }))
+            << expected;
 }
 
 TEST_F(EnglishWindows, MessageBoxOfTheProgramInEnglish)
 {
-    const auto box = MessageBoxes(form.get()).Box(MessageBoxes::Kind::SaveChanges, SaveChangesQuestion("pump.chordproj"));
+    const auto box =
+        MessageBoxes(form.get()).Box(MessageBoxes::Kind::SaveChanges, SaveChangesQuestion("pump.chordproj"));
     EXPECT_EQ(box->text(), "The project “pump.chordproj” has changed. Save the changes?");
     EXPECT_EQ(box->windowTitle(), ProgramCaption());
     QStringList buttons;

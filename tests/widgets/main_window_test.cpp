@@ -14,27 +14,24 @@
 #include "tests/support/FakeMessages.h"
 #include "tests/support/MainWindowEditors.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
-#include <QCheckBox>
-#include <QKeyEvent>
-#include <QWheelEvent>
-#include <QMouseEvent>
-#include <QSet>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QSet>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
+#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -105,14 +102,15 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         for (QAction* a : form->menuBar()->actions()) l << QString(a->text()).remove(u'&');
         return l;
     }();
-    EXPECT_EQ(menus, (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Язык / Language"}));
+    EXPECT_EQ(menus,
+              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Язык / Language"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
-    EXPECT_EQ(fileEntries, (QStringList{"Новый проект Ctrl+N", "Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
-                                        "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ",
-                                        "Экспорт в STEP... ", "Экспорт сцены в glTF... ", "Отчёт в PDF... ",
-                                        "Выход Ctrl+Q"}));
+    EXPECT_EQ(fileEntries,
+              (QStringList{"Новый проект Ctrl+N", "Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
+                           "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ", "Экспорт в STEP... ",
+                           "Экспорт сцены в glTF... ", "Отчёт в PDF... ", "Выход Ctrl+Q"}));
     QStringList editEntries;
     for (QAction* a : form->menuBar()->actions().at(1)->menu()->actions()) {
         QStringList keys;
@@ -265,7 +263,8 @@ TEST_F(MainWindowTest, RightDragTurnsTheViewWithoutTheMenuAndARightClickOpensIt)
     panel->PopupMenu()->close();
 
     // From the keyboard: Shift+F10 and the menu key.
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(panel, &press);
         EXPECT_TRUE(panel->PopupMenu()->isVisible()) << key;

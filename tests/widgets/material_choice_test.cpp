@@ -2,8 +2,8 @@
 // material through its drop-down, a hand edit, and the "Материалы..." dialog.
 #include "editors/MaterialChoice.h"
 #include "editors/MaterialsDialog.h"
-#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
+#include "editors/ProjectEditor.h"
 #include "editors/RadioGroup.h"
 #include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
@@ -24,9 +24,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -77,7 +76,8 @@ TEST_F(MaterialChoiceTest, ShippedLibraryFitsTheEditorsAndOffersEveryListedMater
 {
     ASSERT_TRUE(library.Problems().isEmpty()) << library.Problems().toStdString();
     const auto fits = [](const SpinEdit* spin, double speed) {
-        return speed >= spin->minimum() && speed <= spin->maximum() && spin->valueFromText(spin->textFromValue(speed)) == speed;
+        return speed >= spin->minimum() && speed <= spin->maximum() &&
+            spin->valueFromText(spin->textFromValue(speed)) == speed;
     };
     for (const SoundMaterial& m : library.Shipped()) {
         EXPECT_TRUE(fits(pipe->Control<SpinEdit>(Input::CLPipe), m.longitudinal)) << m.name.toStdString();
@@ -235,7 +235,8 @@ TEST_F(MaterialChoiceTest, ProjectFilesKeepTheChoiceByName)
         const char* note;
     } cases[] = {
         {"saved", saved, "Медь", 2325, nullptr},
-        {"unknown material", with({{"PipeMaterialComboBox", QString("Латунь")}}), "Свой материал", 2325, "нет в библиотеке"},
+        {"unknown material", with({{"PipeMaterialComboBox", QString("Латунь")}}), "Свой материал", 2325,
+         "нет в библиотеке"},
         {"other speeds", with({{"CTPipe_PBSuperSpin", 2300.0}}), "Свой материал", 2300, "другие скорости"},
         {"custom", with({{"PipeMaterialComboBox", QString()}}), "Свой материал", 2325, nullptr},
         {"no key, other speeds", noChoice, "Свой материал", 2000, nullptr},
@@ -251,7 +252,8 @@ TEST_F(MaterialChoiceTest, ProjectFilesKeepTheChoiceByName)
         EXPECT_EQ(pipe->Choice(Input::WMaterial)->MaterialName(), "ПММА (оргстекло)") << c.what;
         if (c.note) {
             ASSERT_EQ(notes.size(), 1) << c.what;
-            EXPECT_TRUE(notes.front().contains(QString::fromUtf8(c.note))) << c.what << ": " << notes.front().toStdString();
+            EXPECT_TRUE(notes.front().contains(QString::fromUtf8(c.note)))
+                << c.what << ": " << notes.front().toStdString();
         } else {
             EXPECT_TRUE(notes.isEmpty()) << c.what << ": " << notes.join('\n').toStdString();
         }
@@ -329,31 +331,69 @@ TEST_F(MaterialChoiceTest, DialogRefusesBadEntriesWithAMessage)
     ASSERT_TRUE(errors.empty());
     const QByteArray saved = Read(userPath);
     QTableWidget* table = dialog.MaterialsTable;
-    const auto select = [&](const char* name) { table->selectRow(table->findItems(name, Qt::MatchExactly).front()->row()); };
+    const auto select = [&](const char* name) {
+        table->selectRow(table->findItems(name, Qt::MatchExactly).front()->row());
+    };
 
     const struct {
         const char* what;
         std::function<void()> act;
         const char* message;
     } cases[] = {
-        {"empty name", [&] { dialog.NameEdit->setText("  "); dialog.AddButtonClick(); }, "название"},
-        {"name taken, other case", [&] { dialog.NameEdit->setText("МЕДЬ"); dialog.AddButtonClick(); }, "уже есть"},
-        {"rename onto another", [&] { select("Латунь"); dialog.NameEdit->setText("Медь"); dialog.ChangeButtonClick(); }, "уже есть"},
-        {"shear above longitudinal", [&] { dialog.NameEdit->setText("Новый"); dialog.ShearSpin->setValue(4500); dialog.AddButtonClick(); }, "меньше продольной"},
-        {"no use", [&] {
+        {"empty name",
+         [&] {
+             dialog.NameEdit->setText("  ");
+             dialog.AddButtonClick();
+         },
+         "название"},
+        {"name taken, other case",
+         [&] {
+             dialog.NameEdit->setText("МЕДЬ");
+             dialog.AddButtonClick();
+         },
+         "уже есть"},
+        {"rename onto another",
+         [&] {
+             select("Латунь");
+             dialog.NameEdit->setText("Медь");
+             dialog.ChangeButtonClick();
+         },
+         "уже есть"},
+        {"shear above longitudinal",
+         [&] {
+             dialog.NameEdit->setText("Новый");
+             dialog.ShearSpin->setValue(4500);
+             dialog.AddButtonClick();
+         },
+         "меньше продольной"},
+        {"no use",
+         [&] {
              dialog.ShearSpin->setValue(2000);
              dialog.PipeCheckBox->setChecked(false);
              dialog.WaveguideCheckBox->setChecked(false);
              dialog.AddButtonClick();
-         }, "для трубы или для волновода"},
-        {"rename a shipped one", [&] { select("Медь"); dialog.NameEdit->setText("Медь М1"); dialog.ChangeButtonClick(); }, "переименовать"},
-        {"delete a shipped one", [&] { select("Медь"); dialog.DeleteButtonClick(); }, "удалить нельзя"},
+         },
+         "для трубы или для волновода"},
+        {"rename a shipped one",
+         [&] {
+             select("Медь");
+             dialog.NameEdit->setText("Медь М1");
+             dialog.ChangeButtonClick();
+         },
+         "переименовать"},
+        {"delete a shipped one",
+         [&] {
+             select("Медь");
+             dialog.DeleteButtonClick();
+         },
+         "удалить нельзя"},
     };
     for (const auto& c : cases) {
         errors.clear();
         c.act();
         ASSERT_EQ(errors.size(), 1u) << c.what;
-        EXPECT_TRUE(errors.front().contains(QString::fromUtf8(c.message))) << c.what << ": " << errors.front().toStdString();
+        EXPECT_TRUE(errors.front().contains(QString::fromUtf8(c.message)))
+            << c.what << ": " << errors.front().toStdString();
         EXPECT_EQ(Read(userPath), saved) << c.what;
     }
     // Speeds outside the editors' limits cannot even be typed.
@@ -399,4 +439,4 @@ TEST_F(MaterialChoiceTest, MaterialsButtonOpensTheDialog)
     EXPECT_EQ(pipe->Choice(Input::WMaterial)->ComboBox()->count(), 9);
 }
 
-} // namespace
+}  // namespace

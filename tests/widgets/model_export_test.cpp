@@ -2,17 +2,15 @@
 // (with the extension put right), the question before replacing a file, the confirmation and
 // the error with its reason.
 #include "app/ModelExport.h"
-
 #include "model/SoundingPath.h"
 #include "tests/support/EditorDefaults.h"
 #include "tests/support/FakeMessages.h"
-
-#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -53,7 +51,8 @@ TEST_F(ModelExportTest, StepFileGetsItsExtensionAndIsConfirmed)
     struct Case {
         const char* typed;
         const char* written;
-    } cases[] = {{"part", "part.step"}, {"part.stp", "part.stp"}, {"part.STEP", "part.STEP"}, {"part.txt", "part.step"}};
+    } cases[] = {
+        {"part", "part.step"}, {"part.stp", "part.stp"}, {"part.STEP", "part.STEP"}, {"part.txt", "part.step"}};
     for (const Case& c : cases) {
         messages->infos.clear();
         chosen = dir.filePath(c.typed);
@@ -64,7 +63,8 @@ TEST_F(ModelExportTest, StepFileGetsItsExtensionAndIsConfirmed)
     }
     EXPECT_EQ(lastRequest.title, "Экспорт в STEP");
     EXPECT_EQ(lastRequest.fileName, dir.filePath("part.STEP"));  // the name chosen the time before is proposed
-    EXPECT_EQ(messages->confirmations, std::vector<QString>{ReplaceQuestion(dir.filePath("part.step"))});  // "part.txt" would replace it
+    EXPECT_EQ(messages->confirmations,
+              std::vector<QString>{ReplaceQuestion(dir.filePath("part.step"))});  // "part.txt" would replace it
     EXPECT_TRUE(messages->errors.empty());
 }
 
@@ -139,7 +139,8 @@ TEST_F(ModelExportTest, FailureNamesTheFileAndTheReason)
     chosen = dir.filePath("missing/part.step");
     exporter.ExportStepMenuClick();
     ASSERT_EQ(messages->errors.size(), 1u);
-    EXPECT_TRUE(messages->errors[0].startsWith("Не удалось записать файл «" + chosen + "»: папка «")) << messages->errors[0].toStdString();
+    EXPECT_TRUE(messages->errors[0].startsWith("Не удалось записать файл «" + chosen + "»: папка «"))
+        << messages->errors[0].toStdString();
     EXPECT_TRUE(messages->infos.empty());
 }
 

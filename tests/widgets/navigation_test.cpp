@@ -2,14 +2,13 @@
 #include "engine/ViewNavigation.h"
 #include "model/Params.h"
 
-#include <gtest/gtest.h>
-
 #include <Qt>
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
-#include <string>
 #include <optional>
+#include <string>
 
 namespace {
 

@@ -20,13 +20,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-#include <stb_image.h>
-
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <stb_image.h>
 #include <vector>
 
 // Readable failure messages for Qt strings.
@@ -41,8 +40,8 @@ QImage KnownPicture(int width, int height)
     QImage picture(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgba(x * 255 / (width - 1), y * 255 / (height - 1),
-                                         (x + y) * 255 / (width + height - 2), 0x40));
+            picture.setPixel(
+                x, y, qRgba(x * 255 / (width - 1), y * 255 / (height - 1), (x + y) * 255 / (width + height - 2), 0x40));
     return picture;
 }
 
@@ -131,8 +130,8 @@ void ExpectTgaFile(const QImage& rendered, const QString& fileName)
     const QByteArray bytes = file.readAll();
     ASSERT_GE(bytes.size(), 18);
     const auto byte = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
-    EXPECT_EQ(byte(1), 0);   // no colour map
-    EXPECT_EQ(byte(2), 2);   // uncompressed true colour
+    EXPECT_EQ(byte(1), 0);  // no colour map
+    EXPECT_EQ(byte(2), 2);  // uncompressed true colour
     EXPECT_EQ(byte(12) | byte(13) << 8, rendered.width());
     EXPECT_EQ(byte(14) | byte(15) << 8, rendered.height());
     EXPECT_EQ(byte(16), 24);  // bits per pixel
@@ -194,7 +193,8 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
         const QString expectedName = stem + QString::fromLatin1(c.extension);
         fake.answer = SaveDialogAnswer{stem, c.filterIndex};
 
-        EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), expectedName + QStringLiteral("  ") + QString::number(c.filterIndex));
+        EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide),
+                  expectedName + QStringLiteral("  ") + QString::number(c.filterIndex));
         EXPECT_TRUE(exporter.SavePending());
         EXPECT_EQ(exporter.PendingFormat(), static_cast<int>(c.saveFormat));
         EXPECT_EQ(exporter.PendingFileName(), expectedName);
@@ -310,7 +310,8 @@ TEST_F(PictureExportTest, TypedExtensionOfAKnownFormatChoosesItElseTheFilterDoes
         {"pic.", ".jpg", "pic.jpg"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReplaceExtension(QString::fromUtf8(c.name), QString::fromUtf8(c.extension)), QString::fromUtf8(c.expected));
+        EXPECT_EQ(ReplaceExtension(QString::fromUtf8(c.name), QString::fromUtf8(c.extension)),
+                  QString::fromUtf8(c.expected));
 }
 
 TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
@@ -366,7 +367,8 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     fake.answer = SaveDialogAnswer{Path("pic.txt"), 1};
     fake.messages->confirm = false;
     EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
-    EXPECT_EQ(fake.messages->confirmations, std::vector<QString>{"Файл «" + target + "» уже существует. Заменить его?"});
+    EXPECT_EQ(fake.messages->confirmations,
+              std::vector<QString>{"Файл «" + target + "» уже существует. Заменить его?"});
     EXPECT_FALSE(exporter.SavePending());
     exporter.PerformPendingSave(Source(renderer));
     EXPECT_EQ(renderer.taken, 0);
@@ -387,11 +389,15 @@ TEST_F(PictureExportTest, UnwritableFolderReportsTheFileAndLeavesNothing)
 {
     const QString locked = Path("locked");
     ASSERT_TRUE(QDir().mkdir(locked));
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
     struct Unlock {
         QString path;
-        ~Unlock() { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+        ~Unlock()
+        {
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
     } unlock{locked};
     {
         QFile probe(locked + QStringLiteral("/probe"));
@@ -424,8 +430,9 @@ TEST_F(PictureExportTest, MissingFolderReportsTheFile)
 
     EXPECT_TRUE(fake.messages->infos.empty());
     ASSERT_EQ(fake.messages->errors.size(), 1u);
-    EXPECT_EQ(fake.messages->errors[0], QStringLiteral("Не удалось записать файл «%1»: папка «%2» не существует")
-                                  .arg(target, QDir::toNativeSeparators(Path("no such folder"))));
+    EXPECT_EQ(fake.messages->errors[0],
+              QStringLiteral("Не удалось записать файл «%1»: папка «%2» не существует")
+                  .arg(target, QDir::toNativeSeparators(Path("no such folder"))));
     EXPECT_TRUE(FilesInDir(dir.path()).isEmpty());
 }
 

@@ -24,9 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +46,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const std::strin
 // One stored value and what it should be; any number type of the store.
 struct Expected {
     template <typename T>
-    Expected(const char* n, T a, double e) : name(n), actual(static_cast<double>(a)), expected(e) {}
+    Expected(const char* n, T a, double e) : name(n), actual(static_cast<double>(a)), expected(e)
+    {}
     const char* name;
     double actual;
     double expected;
@@ -70,7 +70,8 @@ protected:
 
     void Activate() { pipe->SetDrivesStore(true); }
 
-    template <typename T> T* Find(const char* name)
+    template <typename T>
+    T* Find(const char* name)
     {
         T* widget = pipe->findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name;
@@ -95,39 +96,89 @@ TEST_F(PipeEditorTest, FirstUpdateOfBothEditorsFillsTheStoreFromUntouchedControl
 
     const Parameters& p = Params;
     const Expected values[] = {
-        {"RPipe", p.RPipe, 24.0}, {"RPipeIn", p.RPipeIn, 18.0}, {"StartPipeHi", p.StartPipeHi, 1.0},
-        {"StartPipeLo", p.StartPipeLo, 1.0}, {"EndPipe", p.EndPipe, 50.0}, {"FiSector", p.FiSector, 180.0},
-        {"CLPipe", p.CLPipe, 5940}, {"CTPipe", p.CTPipe, 3260}, {"PipeView", p.PipeView, 1},
-        {"PipeBorderView", p.PipeBorderView, 1}, {"PipeTextureView", p.PipeTextureView, 1},
-        {"PipeOutAlpha", p.PipeOutAlpha, 127}, {"PipeInAlpha", p.PipeInAlpha, 255},
-        {"MDistance", p.MDistance, 21.0}, {"ChordLength", p.ChordLength, 23.0}, {"ShiftFocus", p.ShiftFocus, 21.0},
-        {"ChordView", p.ChordView, 1}, {"AcoustLineView", p.AcoustLineView, 1},
-        {"CLWSpeed", p.CLWSpeed, 2740}, {"SoundingCase", p.SoundingCase, 0}, {"WLength", p.WLength, 10.0},
-        {"WDiameter", p.WDiameter, 8.0}, {"WDDiameter", p.WDDiameter, 10.0}, {"WDLength", p.WDLength, 2.0},
-        {"WNormalLength", p.WNormalLength, 6.0}, {"WNormalView", p.WNormalView, 1}, {"WTauView", p.WTauView, 1},
-        {"WAxeView", p.WAxeView, 1}, {"WView", p.WView, 1}, {"WTextureView", p.WTextureView, 1},
+        {"RPipe", p.RPipe, 24.0},
+        {"RPipeIn", p.RPipeIn, 18.0},
+        {"StartPipeHi", p.StartPipeHi, 1.0},
+        {"StartPipeLo", p.StartPipeLo, 1.0},
+        {"EndPipe", p.EndPipe, 50.0},
+        {"FiSector", p.FiSector, 180.0},
+        {"CLPipe", p.CLPipe, 5940},
+        {"CTPipe", p.CTPipe, 3260},
+        {"PipeView", p.PipeView, 1},
+        {"PipeBorderView", p.PipeBorderView, 1},
+        {"PipeTextureView", p.PipeTextureView, 1},
+        {"PipeOutAlpha", p.PipeOutAlpha, 127},
+        {"PipeInAlpha", p.PipeInAlpha, 255},
+        {"MDistance", p.MDistance, 21.0},
+        {"ChordLength", p.ChordLength, 23.0},
+        {"ShiftFocus", p.ShiftFocus, 21.0},
+        {"ChordView", p.ChordView, 1},
+        {"AcoustLineView", p.AcoustLineView, 1},
+        {"CLWSpeed", p.CLWSpeed, 2740},
+        {"SoundingCase", p.SoundingCase, 0},
+        {"WLength", p.WLength, 10.0},
+        {"WDiameter", p.WDiameter, 8.0},
+        {"WDDiameter", p.WDDiameter, 10.0},
+        {"WDLength", p.WDLength, 2.0},
+        {"WNormalLength", p.WNormalLength, 6.0},
+        {"WNormalView", p.WNormalView, 1},
+        {"WTauView", p.WTauView, 1},
+        {"WAxeView", p.WAxeView, 1},
+        {"WView", p.WView, 1},
+        {"WTextureView", p.WTextureView, 1},
         {"WAlpha", p.WAlpha, 127},
-        {"PEPDiameter", p.PEPDiameter, 8.0}, {"PEPLength", p.PEPLength, 0.4}, {"PEPView", p.PEPView, 1},
-        {"PEPTextureView", p.PEPTextureView, 1}, {"PEPAlpha", p.PEPAlpha, 255},
-        {"ScobaKind", p.ScobaKind, 0}, {"ScLength", p.ScLength, 10.0}, {"ScWidth", p.ScWidth, 14.0},
-        {"ScAxesView", p.ScAxesView, 1}, {"ScView", p.ScView, 1}, {"ScTextureView", p.ScTextureView, 1},
+        {"PEPDiameter", p.PEPDiameter, 8.0},
+        {"PEPLength", p.PEPLength, 0.4},
+        {"PEPView", p.PEPView, 1},
+        {"PEPTextureView", p.PEPTextureView, 1},
+        {"PEPAlpha", p.PEPAlpha, 255},
+        {"ScobaKind", p.ScobaKind, 0},
+        {"ScLength", p.ScLength, 10.0},
+        {"ScWidth", p.ScWidth, 14.0},
+        {"ScAxesView", p.ScAxesView, 1},
+        {"ScView", p.ScView, 1},
+        {"ScTextureView", p.ScTextureView, 1},
         {"ScAlpha", p.ScAlpha, 127},
-        {"UnitKind", p.UnitKind, 0}, {"UWidth", p.UWidth, 44.0}, {"ULength", p.ULength, 23.0},
-        {"UHeight", p.UHeight, 20.0}, {"UZShift", p.UZShift, 35.0}, {"UContureView", p.UContureView, 1},
-        {"UView", p.UView, 1}, {"UTextureView", p.UTextureView, 1}, {"UAlpha", p.UAlpha, 39},
-        {"LemoHalfGap", p.LemoHalfGap, 7.0}, {"LemoHeight", p.LemoHeight, 35.0}, {"LemoView", p.LemoView, 1},
-        {"ReflectorKind", p.ReflectorKind, 1}, {"ReflLength", p.ReflLength, 1.0},
-        {"ReflDiameter", p.ReflDiameter, 2.0}, {"ReflTextureView", p.ReflTextureView, 1},
+        {"UnitKind", p.UnitKind, 0},
+        {"UWidth", p.UWidth, 44.0},
+        {"ULength", p.ULength, 23.0},
+        {"UHeight", p.UHeight, 20.0},
+        {"UZShift", p.UZShift, 35.0},
+        {"UContureView", p.UContureView, 1},
+        {"UView", p.UView, 1},
+        {"UTextureView", p.UTextureView, 1},
+        {"UAlpha", p.UAlpha, 39},
+        {"LemoHalfGap", p.LemoHalfGap, 7.0},
+        {"LemoHeight", p.LemoHeight, 35.0},
+        {"LemoView", p.LemoView, 1},
+        {"ReflectorKind", p.ReflectorKind, 1},
+        {"ReflLength", p.ReflLength, 1.0},
+        {"ReflDiameter", p.ReflDiameter, 2.0},
+        {"ReflTextureView", p.ReflTextureView, 1},
         {"ReflAlpha", p.ReflAlpha, 127},
-        {"CoordinatesView", p.CoordinatesView, 1}, {"XP", p.XP, 27.0}, {"XM", p.XM, 27.0}, {"YP", p.YP, 30.0},
-        {"YM", p.YM, 2.0}, {"ZP", p.ZP, 48.5}, {"ZM", p.ZM, 2.0}, {"ArrowR", p.ArrowR, 0.2},
-        {"ArrowL", p.ArrowL, 2.0}, {"NetXYView", p.NetXYView, 0}, {"NetXZView", p.NetXZView, 0},
-        {"NetYZView", p.NetYZView, 0}, {"NetStep", p.NetStep, 2.0}, {"NetWidth", p.NetWidth, 22.0},
-        {"NetHeight", p.NetHeight, 26.0}, {"NetLength", p.NetLength, 40.0},
-        {"BackColor", p.BackColor, 0xFFD8D8D8u}, {"ShiftY", p.ShiftY, 21.0},
+        {"CoordinatesView", p.CoordinatesView, 1},
+        {"XP", p.XP, 27.0},
+        {"XM", p.XM, 27.0},
+        {"YP", p.YP, 30.0},
+        {"YM", p.YM, 2.0},
+        {"ZP", p.ZP, 48.5},
+        {"ZM", p.ZM, 2.0},
+        {"ArrowR", p.ArrowR, 0.2},
+        {"ArrowL", p.ArrowL, 2.0},
+        {"NetXYView", p.NetXYView, 0},
+        {"NetXZView", p.NetXZView, 0},
+        {"NetYZView", p.NetYZView, 0},
+        {"NetStep", p.NetStep, 2.0},
+        {"NetWidth", p.NetWidth, 22.0},
+        {"NetHeight", p.NetHeight, 26.0},
+        {"NetLength", p.NetLength, 40.0},
+        {"BackColor", p.BackColor, 0xFFD8D8D8u},
+        {"ShiftY", p.ShiftY, 21.0},
         {"PathValid", p.PathValid, 1},
         // The view itself is left where it was: only preset buttons turn it.
-        {"RotX", p.RotX, -30.0}, {"RotY", p.RotY, 30.0}, {"ViewScale", p.ViewScale, 8.0},
+        {"RotX", p.RotX, -30.0},
+        {"RotY", p.RotY, 30.0},
+        {"ViewScale", p.ViewScale, 8.0},
     };
     for (const Expected& v : values) EXPECT_NEAR(v.actual, v.expected, 1e-6) << v.name;
 
@@ -274,7 +325,8 @@ TEST_F(PipeEditorTest, RecommendationsShowWhatTheirFieldsTake)
         spin->setValue(f.value);
         EXPECT_EQ(LabelText(f.label), spin->cleanText() + " мм") << f.field;
         // The value itself, not the field's rounding of it, in the tooltip.
-        EXPECT_EQ(Find<QLabel>(f.label)->toolTip(), QStringLiteral("Точное значение: %1 мм").arg(f.value, 0, 'f', 4)) << f.field;
+        EXPECT_EQ(Find<QLabel>(f.label)->toolTip(), QStringLiteral("Точное значение: %1 мм").arg(f.value, 0, 'f', 4))
+            << f.field;
     }
 }
 
@@ -321,8 +373,8 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
     };
     device.imageNotice = [](const std::string& path) {
         return path.find("broken") != std::string::npos ? std::string("формат файла не распознан")
-               : path.find("cut") != std::string::npos  ? std::string("файл повреждён или обрезан")
-                                                         : std::string();
+            : path.find("cut") != std::string::npos ? std::string("файл повреждён или обрезан")
+                                                    : std::string();
     };
     QString chosen;
     pipe->OpenPictureDialog = [&](QWidget*, const QString&) { return chosen; };
@@ -361,7 +413,8 @@ TEST_F(PipeEditorTest, TextureButtonsReplaceATextureOnlyWhenTheNewOneLoads)
         EXPECT_EQ(slot, original) << c.button;
         EXPECT_EQ(label->text(), c.defaultFile);
         ASSERT_EQ(errors.size(), 1u) << c.button;
-        EXPECT_EQ(errors[0], "Не удалось загрузить текстуру из файла «/pictures/broken.jpg»: формат файла не распознан");
+        EXPECT_EQ(errors[0],
+                  "Не удалось загрузить текстуру из файла «/pictures/broken.jpg»: формат файла не распознан");
         EXPECT_EQ(storedFile, "");
         errors.clear();
 
@@ -432,8 +485,7 @@ TEST_F(PipeEditorTest, SpinButtonsMoveTheShownValueEvenWhenTheStepIsFinerThanThe
     };
     const Case cases[] = {
         {"CTPipe_PBSuperSpin", 3260, 3261, 3260},  // step 0.5, no decimals
-        {"PEPLengthPBSuperSpin", 0.4, 0.45, 0.4},
-        {"DPipePBSuperSpin", 48, 48.5, 48},
+        {"PEPLengthPBSuperSpin", 0.4, 0.45, 0.4}, {"DPipePBSuperSpin", 48, 48.5, 48},
         {"CLPipe_PBSuperSpin", 8000, 8000, 7999},  // no wrap at the upper limit
         {"M_PBSuperSpin", -2000, -1999.5, -2000},
     };
@@ -458,4 +510,4 @@ TEST_F(PipeEditorTest, OpensOnTheWaveguidePageWithFixedSize)
     pipe->hide();
 }
 
-} // namespace
+}  // namespace

@@ -6,8 +6,8 @@
 #include "editors/ColorGrid.h"
 #include "editors/FileNameLabel.h"
 #include "editors/MaterialChoice.h"
-#include "editors/ProjectEditor.h"
 #include "editors/ProjectControls.h"
+#include "editors/ProjectEditor.h"
 #include "editors/RadioGroup.h"
 #include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
@@ -34,9 +34,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,8 +47,8 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 namespace {
 
 struct FakeDialogs {
-    QString openFile;                  // empty: the user cancels
-    QString saveFile;                  // empty: the user cancels
+    QString openFile;  // empty: the user cancels
+    QString saveFile;  // empty: the user cancels
     int openAsked = 0;
 
     ProjectDialogs Make()
@@ -138,19 +137,24 @@ protected:
     {
         std::map<std::string, std::string> values = StoreValues(Params);
         for (const SceneTextureRow& row : SceneTextureRows) {
-            const auto* texture = dynamic_cast<const d3d::RecordedTexture*>(form->Loop().Textures().Textures()[row.id].get());
+            const auto* texture =
+                dynamic_cast<const d3d::RecordedTexture*>(form->Loop().Textures().Textures()[row.id].get());
             values[std::string(row.key) + ".Loaded"] = texture ? texture->path : "(none)";
         }
         return values;
     }
-    State Now() const { return {controls->Collect(), StoreAndTextures(), form->windowTitle(), form->Project().FileName()}; }
+    State Now() const
+    {
+        return {controls->Collect(), StoreAndTextures(), form->windowTitle(), form->Project().FileName()};
+    }
 
     QTemporaryDir folder;
     FakeDialogs dialogs;
     std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
     MaterialLibrary materials = [this] {
         MaterialLibrary library;
-        library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"), Path("user/materials.json"));
+        library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("materials.json"),
+                     Path("user/materials.json"));
         return library;
     }();
     std::unique_ptr<MainWindow> form;
@@ -163,11 +167,16 @@ protected:
 void ChangeEveryControl(QWidget& editor)
 {
     for (QWidget* w : editor.findChildren<QWidget*>()) {
-        if (auto* box = qobject_cast<QCheckBox*>(w)) box->click();
-        else if (auto* spin = qobject_cast<SpinEdit*>(w)) spin->stepBy(spin->value() < spin->maximum() ? 1 : -1);
-        else if (auto* slider = qobject_cast<QSlider*>(w)) slider->setValue(slider->value() + (slider->value() < slider->maximum() ? 1 : -1));
-        else if (auto* radio = qobject_cast<RadioGroup*>(w)) radio->SetItemIndex((radio->ItemIndex() + 1) % radio->Count());
-        else if (auto* grid = qobject_cast<ColorGrid*>(w)) grid->SetForegroundIndex((grid->ForegroundIndex() + 1) % 16);
+        if (auto* box = qobject_cast<QCheckBox*>(w))
+            box->click();
+        else if (auto* spin = qobject_cast<SpinEdit*>(w))
+            spin->stepBy(spin->value() < spin->maximum() ? 1 : -1);
+        else if (auto* slider = qobject_cast<QSlider*>(w))
+            slider->setValue(slider->value() + (slider->value() < slider->maximum() ? 1 : -1));
+        else if (auto* radio = qobject_cast<RadioGroup*>(w))
+            radio->SetItemIndex((radio->ItemIndex() + 1) % radio->Count());
+        else if (auto* grid = qobject_cast<ColorGrid*>(w))
+            grid->SetForegroundIndex((grid->ForegroundIndex() + 1) % 16);
     }
 }
 
@@ -177,14 +186,16 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     ChangeEveryControl(*pipe);
     ChangeEveryControl(*scene);
     // Materials last: a speed stepped after them would show "Свой материал" again.
-    for (MaterialChoice* choice : {pipe->Choice(Input::PipeMaterial), pipe->Choice(Input::WMaterial)}) emit choice->ComboBox()->activated(1);
+    for (MaterialChoice* choice : {pipe->Choice(Input::PipeMaterial), pipe->Choice(Input::WMaterial)})
+        emit choice->ComboBox()->activated(1);
     // One picture beside the project (kept relative, with Cyrillic and spaces), one elsewhere.
     QTemporaryDir elsewhere;
     const QString inside = Path("Проект с пробелами/текстуры/труба 1.png");
     const QString outside = elsewhere.filePath("волновод.png");
     WriteFile(inside, "picture");
     WriteFile(outside, "picture");
-    for (const auto& [button, file] : {std::pair{pipe->TextureLoadButton(SceneTexture::Pipe), inside}, {pipe->TextureLoadButton(SceneTexture::W), outside}}) {
+    for (const auto& [button, file] : {std::pair{pipe->TextureLoadButton(SceneTexture::Pipe), inside},
+                                       {pipe->TextureLoadButton(SceneTexture::W), outside}}) {
         pipe->OpenPictureDialog = [file = file](QWidget*, const QString&) { return file; };
         button->click();
     }
@@ -239,7 +250,8 @@ TEST_F(ProjectFileTest, BrokenAndHostileFilesChangeNothingAndSayWhy)
 {
     // A valid project that would change the pipe diameter, and what each case does to it.
     const auto project = [](const std::function<void(QJsonObject&)>& change) {
-        QJsonObject root{{"format", "chord-transducer-project"}, {"version", "1.0"},
+        QJsonObject root{{"format", "chord-transducer-project"},
+                         {"version", "1.0"},
                          {"project", QJsonObject{{"DPipePBSuperSpin", 100}}}};
         change(root);
         return QJsonDocument(root).toJson();
@@ -266,7 +278,8 @@ TEST_F(ProjectFileTest, BrokenAndHostileFilesChangeNothingAndSayWhy)
         {"an array", "[1, 2]", "нет объекта"},
         {"another format", project([](QJsonObject& r) { r["format"] = "something-else"; }), "это не проект программы"},
         {"no version", project([](QJsonObject& r) { r.remove("version"); }), "неверный номер версии"},
-        {"newer version", project([](QJsonObject& r) { r["version"] = "2.0"; }), "более новой версией программы (формат 2.0"},
+        {"newer version", project([](QJsonObject& r) { r["version"] = "2.0"; }),
+         "более новой версией программы (формат 2.0"},
         {"section not an object", project([](QJsonObject& r) { r["scene"] = QJsonArray{1}; }),
          "раздел «scene» должен быть объектом"},
         {"number for a check box", project(setIn("project", "ViewPipeCheckBox", 1)),
@@ -278,8 +291,9 @@ TEST_F(ProjectFileTest, BrokenAndHostileFilesChangeNothingAndSayWhy)
          "«NetStepPBSuperSpin» в разделе «scene» должно быть числом"},
         {"fraction for a radio item", project(setIn("project", "CaseRadioGroup", 0.5)),
          "«CaseRadioGroup» в разделе «project» должно быть целым числом"},
-        {"number too large for a double", "{\"format\": \"chord-transducer-project\", \"version\": \"1.0\", "
-                                          "\"project\": {\"DPipePBSuperSpin\": 1e999}}",
+        {"number too large for a double",
+         "{\"format\": \"chord-transducer-project\", \"version\": \"1.0\", "
+         "\"project\": {\"DPipePBSuperSpin\": 1e999}}",
          "ошибка в строке 1: недопустимое число"},
         {"number for a texture", project(setIn("textures", "PipeTexture", 5)), "«PipeTexture» в разделе «textures»"},
         {"text for the view", project(setIn("view", "RotX", "x")), "«RotX» в разделе «view» должно быть числом"},
@@ -294,7 +308,8 @@ TEST_F(ProjectFileTest, BrokenAndHostileFilesChangeNothingAndSayWhy)
         messages->errors.clear();
         EXPECT_FALSE(Session().OpenProject(file));
         ASSERT_EQ(messages->errors.size(), 1u);
-        EXPECT_TRUE(messages->errors[0].startsWith("Не удалось загрузить проект «" + file + "»")) << messages->errors[0].toStdString();
+        EXPECT_TRUE(messages->errors[0].startsWith("Не удалось загрузить проект «" + file + "»"))
+            << messages->errors[0].toStdString();
         EXPECT_TRUE(messages->errors[0].contains(QString::fromUtf8(c.reason))) << messages->errors[0].toStdString();
         EXPECT_TRUE(Now() == before);
     }
@@ -325,7 +340,8 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
     for (const char* listed : {"«DPipePBSuperSpin»: 1e+300 вне пределов от 0 до 2000, взято 2000",
                                "«TrackBar1»: -5 вне пределов от 1 до 64, взято 1", "«CaseRadioGroup»: 7",
                                "«AxesColorGrid»: 99", "«RotX»: 1000", "текстура PipeTexture"})
-        EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << listed << "\n" << messages->notes[0].toStdString();
+        EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << listed << "\n"
+                                                                            << messages->notes[0].toStdString();
     EXPECT_FALSE(messages->notes[0].contains("HPipePBSuperSpin"));
 
     EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 2000);
@@ -342,7 +358,8 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
     EXPECT_EQ(pipe->TextureFileLabel(SceneTexture::Pipe)->text(), "PipeTexture.jpg");
     auto* texture = dynamic_cast<d3d::RecordedTexture*>(form->Loop().Textures().Textures()[SceneTexture::Pipe].get());
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(QString::fromStdString(texture->path), QDir(QCoreApplication::applicationDirPath()).filePath("PipeTexture.jpg"));
+    EXPECT_EQ(QString::fromStdString(texture->path),
+              QDir(QCoreApplication::applicationDirPath()).filePath("PipeTexture.jpg"));
 }
 
 TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
@@ -356,7 +373,8 @@ TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
     EXPECT_FALSE(form->isWindowModified());
 
     const QString other = Path("другой.chordproj");
-    WriteFile(other, R"({"format": "chord-transducer-project", "version": "1.0", "project": {"DPipePBSuperSpin": 60}})");
+    WriteFile(other,
+              R"({"format": "chord-transducer-project", "version": "1.0", "project": {"DPipePBSuperSpin": 60}})");
     struct Case {
         const char* what;
         SaveChoice choice;
@@ -392,7 +410,8 @@ TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
                 EXPECT_EQ(dialogs.openAsked, c.goesOn ? 1 : 0);
                 EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), c.goesOn ? 60 : 48);
             }
-            EXPECT_EQ(messages->saveQuestions, std::vector<QString>{"Проект «Без имени» изменён. Сохранить изменения?"});
+            EXPECT_EQ(messages->saveQuestions,
+                      std::vector<QString>{"Проект «Без имени» изменён. Сохранить изменения?"});
             EXPECT_EQ(QFileInfo::exists(Path("сохранён.chordproj")), c.written);
             EXPECT_EQ(messages->errors.size(), c.saveFile.contains("нет папки") ? 1u : 0u);
         }
@@ -420,7 +439,8 @@ TEST_F(ProjectFileTest, RecentProjectsKeepEightAndDropMissingFilesWithANote)
         if (!a->isSeparator()) entries << a->text();
     ASSERT_EQ(entries.size(), 8);
     EXPECT_EQ(entries[0], "&1 " + QDir::toNativeSeparators(files[9]));
-    EXPECT_TRUE(entries.last().contains("убран из списка") && entries.last().contains("p5.chordproj")) << entries.last().toStdString();
+    EXPECT_TRUE(entries.last().contains("убран из списка") && entries.last().contains("p5.chordproj"))
+        << entries.last().toStdString();
     EXPECT_FALSE(AppSettings::RecentProjects().contains(files[5]));
 
     // Choosing an entry opens it.
@@ -438,7 +458,8 @@ namespace {
 TEST_F(ProjectFileTest, AProjectOpenedAtStartSpeaksOnlyOnceTheWindowIsActive)
 {
     const QString file = Path("старт.chordproj");
-    WriteFile(file, R"({"format": "chord-transducer-project", "version": "1.0", "project": {"DPipePBSuperSpin": 5000}})");
+    WriteFile(file,
+              R"({"format": "chord-transducer-project", "version": "1.0", "project": {"DPipePBSuperSpin": 5000}})");
     Session().OpenProjectAtStart(file);
     EXPECT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 2000);
     EXPECT_EQ(Session().FileName(), file);
@@ -470,13 +491,15 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
         std::function<void()> open;
     };
     const Way ways[] = {
-        {"the program's argument", [&] {
+        {"the program's argument",
+         [&] {
              Session().OpenProjectAtStart(file);
              QEvent activate(QEvent::WindowActivate);
              QCoreApplication::sendEvent(form.get(), &activate);
              QCoreApplication::processEvents();
          }},
-        {"File › Open", [&] {
+        {"File › Open",
+         [&] {
              dialogs.openFile = file;
              Session().LoadProjectMenuClick();
          }},
@@ -486,7 +509,8 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
         messages->notes.clear();
         way.open();
         ASSERT_EQ(messages->notes.size(), 1u) << way.name;
-        for (const char* listed : {"«HPipePBSuperSpin»: 6.123456 округлено до 6.1", "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48",
+        for (const char* listed : {"«HPipePBSuperSpin»: 6.123456 округлено до 6.1",
+                                   "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48",
                                    "«ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50"})
             EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << way.name << ": " << listed;
         EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 48) << way.name;

@@ -5,16 +5,14 @@
 #include "report/ReportWriters.h"
 #include "tests/support/EditorDefaults.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -35,9 +33,12 @@ std::vector<Record> ReadCsv(const std::string& text, bool& crlfOnly, char separa
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
-            else if (c == '"') quoted = false;
-            else field += c;
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
         } else if (c == '"') {
             quoted = true;
         } else if (c == separator) {
@@ -77,7 +78,8 @@ const std::vector<Case> Cases = {
          p.CTPipe = 2000.0f;
          p.ShiftFocus = 30.0f;
      }},
-    {"no diameter, case L", [](Parameters& p) {
+    {"no diameter, case L",
+     [](Parameters& p) {
          p.RPipe = 0.0f;
          p.SoundingCase = 1;
      }},
@@ -94,10 +96,14 @@ DesignRecord ReportFor(const Case& c)
 }
 
 const std::vector<std::pair<const char*, Vector3 PathReport::*>> Vectors = {
-    {"FocusPoint", &PathReport::FocusPoint},       {"ChordPoint", &PathReport::ChordPoint},
-    {"WaveguideEnd", &PathReport::WaveguideEnd},   {"WaveguideBaseEnd", &PathReport::WaveguideBaseEnd},
-    {"PiezoEnd", &PathReport::PiezoEnd},           {"BracketEarEnd", &PathReport::BracketEarEnd},
-    {"RayDir", &PathReport::RayDir},               {"PipeNormal", &PathReport::PipeNormal},
+    {"FocusPoint", &PathReport::FocusPoint},
+    {"ChordPoint", &PathReport::ChordPoint},
+    {"WaveguideEnd", &PathReport::WaveguideEnd},
+    {"WaveguideBaseEnd", &PathReport::WaveguideBaseEnd},
+    {"PiezoEnd", &PathReport::PiezoEnd},
+    {"BracketEarEnd", &PathReport::BracketEarEnd},
+    {"RayDir", &PathReport::RayDir},
+    {"PipeNormal", &PathReport::PipeNormal},
     {"WaveguideDir", &PathReport::WaveguideDir},
 };
 
@@ -108,7 +114,8 @@ TEST(ReportWriters, JsonReadsBackToTheSameFigures)
         const DesignRecord record = ReportFor(c);
         const PathReport& r = record.Path;
         QJsonParseError error;
-        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(WriteReportJson(record)), &error).object();
+        const QJsonObject json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(WriteReportJson(record)), &error).object();
         ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
 
         EXPECT_EQ(json["format"].toString(), "chord-transducer-details");
@@ -123,7 +130,8 @@ TEST(ReportWriters, JsonReadsBackToTheSameFigures)
         EXPECT_EQ(json["SoundingCase"].toString(), r.TransverseCase ? "T" : "L");
         // Single precision survives the trip exactly.
         EXPECT_EQ(float(json["IncidenceAngle"].toDouble()), float(r.IncidenceAngle));
-        const bool refracted = std::find(r.Faults.begin(), r.Faults.end(), PathFault::NoRefractedWave) == r.Faults.end();
+        const bool refracted =
+            std::find(r.Faults.begin(), r.Faults.end(), PathFault::NoRefractedWave) == r.Faults.end();
         // Without a refracted wave the waveguide has no angle and the piezo element no height.
         EXPECT_EQ(json["PiezoHeight"].isNull(), !refracted);
         EXPECT_EQ(json["RefractionAngle"].isNull(), !refracted);
@@ -176,7 +184,7 @@ TEST(ReportWriters, CsvReadsBackToTheSameFigures)
         }
         EXPECT_EQ(byKey["PathValid"][4], r.PathValid ? "true" : "false");
         for (PathFault fault : r.Faults) EXPECT_EQ(byKey[PathFaultKey(fault)][4], PathFaultText(fault));
-        EXPECT_EQ(byKey["ChordPoint.x"][2], "Конец хорды, x"); // a label with a comma, quoted
+        EXPECT_EQ(byKey["ChordPoint.x"][2], "Конец хорды, x");  // a label with a comma, quoted
         EXPECT_EQ(Float(byKey["ChordPoint.y"][4]), r.ChordPoint.y);
         EXPECT_EQ(Float(byKey["WaveguideDir.z"][4]), r.WaveguideDir.z);
         if (std::find(r.Faults.begin(), r.Faults.end(), PathFault::NoRefractedWave) == r.Faults.end())
@@ -275,8 +283,10 @@ TEST(ReportWriters, EveryFormOpensWithTheInputsAndTheOrigin)
         SCOPED_TRACE(key);
         EXPECT_NE(text.find(row + "\n"), std::string::npos);
         // Exactly the entered value, not its single-precision neighbour.
-        if (value.isDouble()) EXPECT_EQ(in[key].toDouble(), value.toDouble());
-        else EXPECT_EQ(in[key].toString(), value.toString());
+        if (value.isDouble())
+            EXPECT_EQ(in[key].toDouble(), value.toDouble());
+        else
+            EXPECT_EQ(in[key].toString(), value.toString());
         const std::string cell = csv[std::string("inputs/") + key][4];
         EXPECT_EQ(value.isDouble() ? QJsonValue(std::stod(cell)) : QJsonValue(QString::fromStdString(cell)), value);
     }
@@ -316,4 +326,4 @@ TEST(ReportWriters, FormatNames)
     EXPECT_EQ(ReportFormatFromName("xml"), std::nullopt);
 }
 
-} // namespace
+}  // namespace

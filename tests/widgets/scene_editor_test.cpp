@@ -11,9 +11,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace d3d;
 
@@ -26,7 +25,8 @@ protected:
 
     void Activate() { scene.SetDrivesStore(true); }
 
-    template <typename T> T* Find(const char* name)
+    template <typename T>
+    T* Find(const char* name)
     {
         T* widget = scene.findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name;
@@ -77,8 +77,8 @@ TEST_F(SceneEditorTest, PresetButtonsSetTheAnglesAndLeaveScaleAndShifts)
         float rotX, rotY, rotZ;
     };
     const Preset presets[] = {
-        {"BitBtn1", "Сверху", 0, 100, 0},  {"BitBtn2", "Снизу", 0, -100, 0},  {"BitBtn3", "Справа", 100, 0, 0},
-        {"BitBtn4", "Слева", -100, 0, 0},  {"BitBtn5", "Спереди", 0, 0, 0},  {"BitBtn6", "Сзади", 200, 0, 0},
+        {"BitBtn1", "Сверху", 0, 100, 0},     {"BitBtn2", "Снизу", 0, -100, 0}, {"BitBtn3", "Справа", 100, 0, 0},
+        {"BitBtn4", "Слева", -100, 0, 0},     {"BitBtn5", "Спереди", 0, 0, 0},  {"BitBtn6", "Сзади", 200, 0, 0},
         {"BitBtn7", "Триметрия", -50, 30, 0},
     };
     Activate();
@@ -169,4 +169,4 @@ TEST_F(SceneEditorTest, ChangingThePageCopiesEveryControl)
     EXPECT_EQ(Params.BackColor, 0xFFD8D8D8u);
 }
 
-} // namespace
+}  // namespace

@@ -11,10 +11,6 @@
 #include "platform/RecordingDevice.h"
 #include "tests/support/FakeMessages.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include <QAreaSeries>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -26,6 +22,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -71,7 +70,7 @@ protected:
     }
 
     std::unique_ptr<MainWindow> form;
-    ProjectEditor* pipe = nullptr; // owned by the main window
+    ProjectEditor* pipe = nullptr;  // owned by the main window
 };
 
 TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
@@ -94,7 +93,7 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     SetSpin("CLPipe_PBSuperSpin", 5900);
     pipe->findChild<RadioGroup*>("CaseRadioGroup")->findChildren<QRadioButton*>().at(1)->click();
     SetSpin("M_PBSuperSpin", 3);
-    EXPECT_EQ(window->PipePlot().miss->points(), before); // the next frame shows it
+    EXPECT_EQ(window->PipePlot().miss->points(), before);  // the next frame shows it
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(window->Design().PipeSpeed, 5900.0);
     EXPECT_LT(window->Design().IncidenceAngle, 65);
@@ -108,7 +107,9 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     EXPECT_FALSE(form->IdlePass());
     EXPECT_TRUE(window->PipePlot().miss->points().isEmpty());
     EXPECT_FALSE(window->findChild<QLabel*>("PathFaultsLabel")->isHidden());
-    EXPECT_TRUE(window->findChild<QLabel*>("PathFaultsLabel")->text().contains(QString::fromStdString(PathFaultText(PathFault::RayFromOutside))));
+    EXPECT_TRUE(window->findChild<QLabel*>("PathFaultsLabel")
+                    ->text()
+                    .contains(QString::fromStdString(PathFaultText(PathFault::RayFromOutside))));
 
     // Closing only hides; the menu entry brings the same window back.
     window->close();
@@ -168,8 +169,9 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     const QList<QByteArray> lines = read("table.csv").split('\n');
     // A header, both curves' points (those beyond the critical angle with empty figures), an empty tail.
     ASSERT_EQ(lines.size(), 2 + 2 * SensitivityWindow::PlotPoints);
-    EXPECT_EQ(lines[0], "pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,"
-                        "incidence_angle_deg,incidence_change_deg,miss_mm\r");
+    EXPECT_EQ(lines[0],
+              "pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,"
+              "incidence_angle_deg,incidence_change_deg,miss_mm\r");
     const QList<QByteArray> first = lines[1].trimmed().split(',');
     ASSERT_EQ(first.size(), 7);
     EXPECT_EQ(first.mid(0, 4), (QList<QByteArray>{"-5", "0", "3097", "2740"}));
@@ -178,7 +180,7 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     EXPECT_NEAR(first[4].toDouble(), expected.Ray->IncidenceAngle, 1e-7);
     EXPECT_NEAR(first[5].toDouble(), expected.Ray->IncidenceChange, 1e-7);
     EXPECT_NEAR(first[6].toDouble(), expected.Ray->Miss, 1e-7);
-    EXPECT_EQ(lines[SensitivityWindow::PlotPoints], "5,0,3423,2740,,,\r"); // beyond the critical angle
+    EXPECT_EQ(lines[SensitivityWindow::PlotPoints], "5,0,3423,2740,,,\r");  // beyond the critical angle
     EXPECT_EQ(lines[SensitivityWindow::PlotPoints + 1].left(6), "0,-10,");
 
     saveAs(window->SavePlotButton, "plot", "SVG (*.svg)");
@@ -186,7 +188,7 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains("<polyline") || svg.contains("<path"));
 
-    saveAs(window->SavePlotButton, "plot.png", "SVG (*.svg)"); // the typed extension wins
+    saveAs(window->SavePlotButton, "plot.png", "SVG (*.svg)");  // the typed extension wins
     const QImage png = QImage::fromData(read("plot.png"), "PNG");
     EXPECT_FALSE(png.isNull());
     EXPECT_EQ(png.size(), 2 * window->findChild<QWidget*>("Plots")->size());
@@ -196,4 +198,4 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     EXPECT_TRUE(errors[0].contains("table.csv"));
 }
 
-} // namespace
+}  // namespace

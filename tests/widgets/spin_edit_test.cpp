@@ -12,9 +12,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {

@@ -39,8 +39,8 @@ Outcome StartWithoutDisplay(const QString& platform)
 
 TEST(StartWithoutDisplay, OneRussianLineAndExitCodeOne)
 {
-    for (const QString& platform : {QString(), QStringLiteral("xcb"), QStringLiteral("offscreen"),
-                                   QStringLiteral("minimal")}) {
+    for (const QString& platform :
+         {QString(), QStringLiteral("xcb"), QStringLiteral("offscreen"), QStringLiteral("minimal")}) {
         SCOPED_TRACE(platform.toStdString());
         const Outcome outcome = StartWithoutDisplay(platform);
         EXPECT_EQ(outcome.status, QProcess::NormalExit) << outcome.errors.toStdString();

@@ -1,7 +1,7 @@
 // Number patterns and the status bar texts, in the C locale and in a locale whose decimal
 // separator is a comma.
-#include "platform/qt/NumberFormat.h"
 #include "app/StatusTexts.h"
+#include "platform/qt/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +27,15 @@ TEST(FormatNumber, FollowsPatternInBothLocales)
         {"0.000", 8.0, "8.000"},
         {"0.000", 0.4, "0.400"},
         {"0.000", 12.3456, "12.346"},
-        {"0.000", 99.9996, "100.000"},         // rounding carries into a new integer digit
-        {"0.000", 8.08f, "8.080"},             // a float's binary noise does not show
+        {"0.000", 99.9996, "100.000"},  // rounding carries into a new integer digit
+        {"0.000", 8.08f, "8.080"},  // a float's binary noise does not show
         {"000", -30, "-030"},
         {"000", 30, "030"},
         {"000", 0, "000"},
-        {"000", 199.5, "200"},                 // half away from zero
+        {"000", 199.5, "200"},  // half away from zero
         {"000", -199.5, "-200"},
-        {"000", -0.4, "000"},                  // rounds to zero: no minus sign
-        {"000", 1234, "1234"},                 // more digits than places are all shown
+        {"000", -0.4, "000"},  // rounds to zero: no minus sign
+        {"000", 1234, "1234"},  // more digits than places are all shown
         {"000.000 мм", 21, "021.000 мм"},
         {"000.000 мм", -3.25, "-003.250 мм"},
         {"000.000 мм", 41.99996, "042.000 мм"},
@@ -44,9 +44,9 @@ TEST(FormatNumber, FollowsPatternInBothLocales)
         {"#0.0 кадров/сек", 0.25, "0.3 кадров/сек"},
         {"#0.0 кадров/сек", 123.44, "123.4 кадров/сек"},
         {"#0.00 мм", 5.5, "5.50 мм"},
-        {"#0.00 мм", 2.675, "2.68 мм"},        // decimal half, although the binary value is below it
+        {"#0.00 мм", 2.675, "2.68 мм"},  // decimal half, although the binary value is below it
         {"0.##", 1.5, "1.5"},
-        {"0.##", 1.0, "1"},                    // no optional decimals, no separator
+        {"0.##", 1.0, "1"},  // no optional decimals, no separator
         {"#.##", 0.5, ".5"},
         {"Масштаб 0.0", 3.14, "Масштаб 3.1"},
     };
@@ -70,10 +70,10 @@ TEST(StatusTexts, ShowViewParameters)
     const StatusCase cases[] = {
         {8.0f, -30.0f, 30.0f, 0.0f, 21.0f, 0.0f,  // the start view
          "Масштаб 8.000", " RotX=-030 RotY=030 RotZ=000 град", " ShiftY=021.000 мм ShiftZ=000.000 мм"},
-        {0.4f, 200.0f, -200.0f, -7.6f, 0.5f, 41.9996f,
-         "Масштаб 0.400", " RotX=200 RotY=-200 RotZ=-008 град", " ShiftY=000.500 мм ShiftZ=042.000 мм"},
-        {100.0f, 0.4f, -0.4f, 12.5f, 123.4567f, 7.25f,
-         "Масштаб 100.000", " RotX=000 RotY=000 RotZ=013 град", " ShiftY=123.457 мм ShiftZ=007.250 мм"},
+        {0.4f, 200.0f, -200.0f, -7.6f, 0.5f, 41.9996f, "Масштаб 0.400", " RotX=200 RotY=-200 RotZ=-008 град",
+         " ShiftY=000.500 мм ShiftZ=042.000 мм"},
+        {100.0f, 0.4f, -0.4f, 12.5f, 123.4567f, 7.25f, "Масштаб 100.000", " RotX=000 RotY=000 RotZ=013 град",
+         " ShiftY=123.457 мм ShiftZ=007.250 мм"},
     };
     for (const auto& c : cases) {
         Parameters params;

@@ -95,8 +95,9 @@ TEST_F(TextureImageTest, RefusalsSayWhy)
     const Case cases[] = {
         {"missing.png", QStringLiteral("файл не найден")},
         {"noise.jpg", QStringLiteral("формат файла не распознан или файл повреждён")},
-        {"huge.bmp", QStringLiteral("изображение 16000 × 16000 пикселей слишком велико: для чтения нужно 977 МБ памяти, "
-                                    "допускается не больше 512 МБ")},
+        {"huge.bmp",
+         QStringLiteral("изображение 16000 × 16000 пикселей слишком велико: для чтения нужно 977 МБ памяти, "
+                        "допускается не больше 512 МБ")},
     };
     for (const Case& c : cases) {
         const TextureImage read = ReadTextureImage(Path(c.name), 4096);

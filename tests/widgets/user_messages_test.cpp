@@ -2,7 +2,6 @@
 // buttons and which one answers by default; the answer to the save question by the button
 // clicked, whatever its text.
 #include "editors/UserMessages.h"
-
 #include "platform/qt/ProgramCaption.h"
 
 #include <QAbstractButton>
@@ -10,7 +9,6 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -42,9 +40,13 @@ TEST(MessageBoxes, EachKindShowsItsBox)
         {"notes", Timing::Now, Kind::Notes, QMessageBox::Information, {ok}, nullptr},
         {"information after the frame", Timing::AfterFrame, Kind::Information, QMessageBox::Information, {ok}, nullptr},
         {"yes or no", Timing::Now, Kind::Confirm, QMessageBox::Question,
-         ButtonTexts(QMessageBox(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No)),
-         "No"},
-        {"save changes", Timing::Now, Kind::SaveChanges, QMessageBox::Question, {"Не сохранять", "Отмена", "Сохранить"}, "Сохранить"},
+         ButtonTexts(QMessageBox(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No)), "No"},
+        {"save changes",
+         Timing::Now,
+         Kind::SaveChanges,
+         QMessageBox::Question,
+         {"Не сохранять", "Отмена", "Сохранить"},
+         "Сохранить"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

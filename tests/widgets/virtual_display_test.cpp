@@ -4,13 +4,11 @@
 
 #include <QByteArray>
 
-#include <gtest/gtest.h>
-
-#include <xcb/xcb.h>
-
 #include <cerrno>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <utility>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -42,8 +40,8 @@ TEST(VirtualDisplay, ServesADisplayWhileItLivesAndHasGoneWhenDestroyed)
     // Waited for: no such process any more, not even one left to be reaped.
     EXPECT_EQ(kill(server, 0), -1);
     EXPECT_EQ(errno, ESRCH);
-    for (const auto& [name, value] : {std::pair{"DISPLAY", display}, std::pair{"QT_QPA_PLATFORM", platform},
-                                 std::pair{"XAUTHORITY", authority}})
+    for (const auto& [name, value] :
+         {std::pair{"DISPLAY", display}, std::pair{"QT_QPA_PLATFORM", platform}, std::pair{"XAUTHORITY", authority}})
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
 }
 
