@@ -38,6 +38,13 @@ QString Number(double value, int decimals)
     return QString::fromStdString(FormatFixed(value, decimals, QString(QLocale().decimalPoint()).toStdString()));
 }
 
+// The change of the pipe's speed (pipe) or the waveguide's, in percent, at which
+// sin I′ = sin I · (c_p′/c_p) / (c_w′/c_w) reaches 1 and the refracted wave ends.
+double WaveLostAt(double sinIncidence, bool pipe)
+{
+    return pipe ? (1 / sinIncidence - 1) * 100 : (sinIncidence - 1) * 100;
+}
+
 QString Signed(double value, int decimals)
 {
     const QString text = Number(value, decimals);
@@ -176,6 +183,9 @@ SensitivityWindow::Plot SensitivityWindow::MakePlot(const QString& changeTitle, 
     plot.chart->setObjectName(name);
     plot.chart->legend()->setAlignment(Qt::AlignBottom);
     plot.chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' numbers with the interface's decimal mark, as the text under the plots.
+    plot.chart->setLocalizeNumbers(true);
+    plot.chart->setLocale(QLocale());
 
     plot.toleranceTop = new QLineSeries(plot.chart);
     plot.toleranceBottom = new QLineSeries(plot.chart);
@@ -189,9 +199,13 @@ SensitivityWindow::Plot SensitivityWindow::MakePlot(const QString& changeTitle, 
     plot.incidenceChange = new QLineSeries;
     plot.incidenceChange->setName("I′ − I, °");
     plot.incidenceChange->setPen(QPen(QColor(200, 90, 0), 2, Qt::DashLine));
+    plot.waveLost = new QLineSeries;
+    plot.waveLost->setName(tr("Нет преломлённой волны"));
+    plot.waveLost->setPen(QPen(QColor(190, 30, 30), 1.5, Qt::DotLine));
     plot.chart->addSeries(plot.tolerance);
     plot.chart->addSeries(plot.miss);
     plot.chart->addSeries(plot.incidenceChange);
+    plot.chart->addSeries(plot.waveLost);
 
     plot.changeAxis = new QValueAxis;
     plot.changeAxis->setTitleText(changeTitle);
@@ -204,7 +218,8 @@ SensitivityWindow::Plot SensitivityWindow::MakePlot(const QString& changeTitle, 
     plot.chart->addAxis(plot.missAxis, Qt::AlignLeft);
     plot.chart->addAxis(plot.angleAxis, Qt::AlignRight);
     for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(plot.tolerance), static_cast<QAbstractSeries*>(plot.miss)}) {
+         {static_cast<QAbstractSeries*>(plot.tolerance), static_cast<QAbstractSeries*>(plot.miss),
+          static_cast<QAbstractSeries*>(plot.waveLost)}) {
         series->attachAxis(plot.changeAxis);
         series->attachAxis(plot.missAxis);
     }
@@ -300,6 +315,14 @@ void SensitivityWindow::ReplotOne(Plot& plot, const std::vector<SpeedDrift>& poi
     plot.changeAxis->setRange(low, high);
     plot.missAxis->setRange(0, std::max({maxMiss, tolerance, 1e-3}) * 1.1);
     plot.missAxis->applyNiceNumbers();
+
+    QList<QPointF> lost;
+    if (design_.SinIncidence > 0) {
+        const double at = WaveLostAt(design_.SinIncidence, pipe);
+        if (at >= low && at <= high) lost = {{at, plot.missAxis->min()}, {at, plot.missAxis->max()}};
+    }
+    plot.waveLost->replace(lost);
+    plot.waveLost->setVisible(!lost.isEmpty());
     const double angleSpan = std::max(maxChange - minChange, 1e-3);
     plot.angleAxis->setRange(minChange - angleSpan * 0.05, maxChange + angleSpan * 0.05);
     plot.angleAxis->applyNiceNumbers();
@@ -313,10 +336,10 @@ QString SensitivityWindow::RangeText() const
                       "(каждая при расчётной другой).")
                        .arg(Number(Tolerance(), 2), RangeWords(range->Pipe), RangeWords(range->Waveguide));
     if (design_.SinIncidence > 0) {
-        // sin I′ = sin I · (c_p′/c_p) / (c_w′/c_w) reaches 1.
         text += tr("\nПреломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % "
                    "или в волноводе ниже %2 %.")
-                    .arg(Signed((1 / design_.SinIncidence - 1) * 100, 2), Signed((design_.SinIncidence - 1) * 100, 2));
+                    .arg(Signed(WaveLostAt(design_.SinIncidence, true), 2),
+                         Signed(WaveLostAt(design_.SinIncidence, false), 2));
     }
     return text;
 }

@@ -73,6 +73,7 @@ public:
         QLineSeries* toleranceTop = nullptr;
         QLineSeries* toleranceBottom = nullptr;
         QAreaSeries* tolerance = nullptr;
+        QLineSeries* waveLost = nullptr;  // a vertical line where the refracted wave ends; empty when off the plot
         QValueAxis* changeAxis = nullptr;
         QValueAxis* missAxis = nullptr;
         QValueAxis* angleAxis = nullptr;

@@ -144,7 +144,10 @@ std::string WriteReportText(const DesignRecord& record, std::string_view decimal
 
 namespace {
 
-std::string Csv(const DesignRecord& record, char separator, std::string_view decimalPoint)
+// For scripts (flags as true/false) or, for a spreadsheet, as the window shows them.
+enum class CsvReader { Script, Person };
+
+std::string Csv(const DesignRecord& record, char separator, std::string_view decimalPoint, CsvReader reader)
 {
     const std::string comma(1, separator);
     std::string out = "section" + comma + "key" + comma + "label" + comma + "unit" + comma + "value\r\n";
@@ -173,7 +176,10 @@ std::string Csv(const DesignRecord& record, char separator, std::string_view dec
                 line(section, row.Key, row.Label, row.Unit, row.Code);
                 break;
             case ReportRow::Kind::Flag:
-                line(section, row.Key, row.Label, row.Unit, row.Flag ? "true" : "false");
+                line(section, row.Key, row.Label, row.Unit,
+                     reader == CsvReader::Person ? FlagText(row.Flag)
+                         : row.Flag              ? "true"
+                                                 : "false");
                 break;
             case ReportRow::Kind::List:
                 for (const auto& [key, text] : row.Items) line(section, key, row.Label, row.Unit, text);
@@ -189,11 +195,11 @@ std::string Csv(const DesignRecord& record, char separator, std::string_view dec
 
 }  // namespace
 
-std::string WriteReportCsv(const DesignRecord& record) { return Csv(record, ',', "."); }
+std::string WriteReportCsv(const DesignRecord& record) { return Csv(record, ',', ".", CsvReader::Script); }
 
 std::string WriteSpreadsheetCsv(const DesignRecord& record, std::string_view decimalPoint)
 {
-    return "\xEF\xBB\xBF" + Csv(record, SpreadsheetSeparator(decimalPoint), decimalPoint);
+    return "\xEF\xBB\xBF" + Csv(record, SpreadsheetSeparator(decimalPoint), decimalPoint, CsvReader::Person);
 }
 
 std::string WriteReportJson(const DesignRecord& record)

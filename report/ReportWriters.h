@@ -14,7 +14,8 @@
 //   user's own; numbers in full single precision with a decimal point; a figure that does not
 //   exist has an empty value.
 // Spreadsheet CSV: the same lines, after a UTF-8 byte-order mark, with the caller's decimal
-//   separator in numbers and ";" between fields where that separator is ",", "," elsewhere.
+//   separator in numbers and ";" between fields where that separator is ",", "," elsewhere, and
+//   yes/no as the window shows them ("да"/"нет" in Russian) instead of true/false.
 // JSON (UTF-8): one object, {"format": "chord-transducer-details", "version": 2,
 //   "inputs": {...}, "document": {"ProgramVersion", "ProjectFile" ("" when not saved), "Date"},
 //   and then every computed figure by its key}: numbers (full single precision), points and

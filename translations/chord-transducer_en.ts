@@ -2175,6 +2175,10 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
         <source>не удалось нарисовать график</source>
         <translation>could not draw the plot</translation>
     </message>
+    <message>
+        <source>Нет преломлённой волны</source>
+        <translation>No refracted wave</translation>
+    </message>
 </context>
 <context>
     <name>StartMessages</name>

@@ -313,6 +313,8 @@ TEST(ReportWriters, SpreadsheetCsvSplitsIntoItsColumnsInBothLocales)
         EXPECT_EQ(byKey["PEPLength"][4], "0" + std::string(decimal) + "4");
         EXPECT_EQ(byKey["ChordPoint.x"][2], "Конец хорды, x");
         EXPECT_EQ(byKey["ProjectFile"][4], "/projects/труба, 48.chordproj");
+        // Whether the path exists reads as the window says it; the scripts' CSV keeps true/false.
+        EXPECT_EQ(byKey["PathValid"][4], "да");
     }
 }
 

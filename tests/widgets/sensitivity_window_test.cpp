@@ -12,6 +12,7 @@
 #include "tests/support/FakeMessages.h"
 
 #include <QAreaSeries>
+#include <QChart>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
@@ -86,6 +87,16 @@ TEST_F(SensitivityWindowTest, CurvesFollowTheProjectEditorFrameByFrame)
     EXPECT_EQ(pipeMiss.first().x(), -5.0);
     EXPECT_LT(pipeMiss.last().x(), 2.9);
     EXPECT_EQ(window->WaveguidePlot().miss->points().last().x(), 10.0);
+    // A dotted line marks where the refracted wave ends, just past the curve's last point.
+    const double sinI = window->Design().SinIncidence;
+    const QList<QPointF> lost = window->PipePlot().waveLost->points();
+    ASSERT_EQ(lost.size(), 2);
+    EXPECT_NEAR(lost[0].x(), (1 / sinI - 1) * 100, 1e-9);
+    EXPECT_EQ(lost[0].x(), lost[1].x());
+    EXPECT_GE(lost[0].x(), pipeMiss.last().x());
+    EXPECT_NEAR(window->WaveguidePlot().waveLost->points().value(0).x(), (sinI - 1) * 100, 1e-9);
+    // The axes' numbers follow the interface's decimal mark.
+    EXPECT_TRUE(window->PipePlot().chart->localizeNumbers());
 
     // Case L, and the chord nearer the reflector, I ≈ 62°: far from the critical angle, the whole
     // range has a ray.
