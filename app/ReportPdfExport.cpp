@@ -3,6 +3,7 @@
 #include "files/SafeWrite.h"
 #include "report/pdf/ReportPdf.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
@@ -21,7 +22,14 @@ ReportPdfExport::ReportPdfExport(QWidget* parent)
 
 bool ReportPdfExport::Save(const DesignRecord& record, const QImage& picture)
 {
+    // Until a record was saved, the project's own name beside it, else "Отчёт.pdf".
     QString fileName = fileName_;
+    if (fileName.isEmpty()) {
+        const QFileInfo project(QString::fromStdString(record.Origin.ProjectFile));
+        fileName = record.Origin.ProjectFile.empty()
+            ? QCoreApplication::translate("ReportPdfExport", "Отчёт.pdf")
+            : project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"));
+    }
     if (!ChooseFile(fileName)) return false;
     if (QFileInfo(fileName).suffix().compare("pdf", Qt::CaseInsensitive) != 0) fileName += ".pdf";
     fileName_ = fileName;

@@ -17,7 +17,8 @@ class ReportPdfExport {
 public:
     explicit ReportPdfExport(QWidget* parent);
 
-    // Asks for the file and writes the record and the picture to it; false when the user
+    // Asks for the file (proposing the project's name with ".pdf", then the last one chosen)
+    // and writes the record and the picture to it; false when the user
     // cancels or the file cannot be written (the user is told why).
     bool Save(const DesignRecord& record, const QImage& picture);
     // Writes through a temporary file, so a failure leaves any earlier file as it was.
@@ -29,5 +30,5 @@ public:
     std::shared_ptr<UserMessages> Messages;
 
 private:
-    QString fileName_ = QCoreApplication::translate("ReportPdfExport", "Отчёт.pdf");
+    QString fileName_;  // the last one chosen
 };

@@ -2,14 +2,21 @@
 
 #include "report/ReportTable.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,9 +28,25 @@ constexpr int PictureWidth = 520;
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
-QString Cell(const QString& html, const char* align = "left", int span = 1)
+// Every table has the same columns, so the values stand at one x on the whole page: the label,
+// three value columns (x, y, z of a point; one value spans all three), the unit.
+constexpr int LabelWidth = 58, ValueWidth = 11, UnitWidth = 9;  // percent of the text's width
+
+QString Cell(const QString& html, const char* align = "left", int span = 1, int width = 0)
 {
-    return QStringLiteral("<td align=\"%1\" colspan=\"%2\">%3</td>").arg(align).arg(span).arg(html);
+    return QStringLiteral("<td align=\"%1\" colspan=\"%2\"%3>%4</td>")
+        .arg(align)
+        .arg(span)
+        .arg(width > 0 ? QStringLiteral(" width=\"%1%\"").arg(width) : QString())
+        .arg(html);
+}
+
+// A section of points and directions heads its values with x, y, z.
+QString AxesRow()
+{
+    QString row = Cell(QString(), "left", 1, LabelWidth);
+    for (const char* axis : {"x", "y", "z"}) row += Cell(QString::fromLatin1(axis), "right", 1, ValueWidth);
+    return "<tr>" + row + Cell(QString(), "left", 1, UnitWidth) + "</tr>";
 }
 
 QString Number(double value, int decimals, const QString& decimalPoint)
@@ -35,24 +58,27 @@ QString Number(double value, int decimals, const QString& decimalPoint)
 // under the section's rows as whole lines.
 QString SectionHtml(const ReportSection& section, const QString& decimalPoint)
 {
-    QString rows;
+    const bool vectors = std::any_of(section.Rows.begin(), section.Rows.end(),
+                                     [](const ReportRow& row) { return row.kind == ReportRow::Kind::Vector; });
+    QString rows = vectors ? AxesRow() : QString();
     QString reasons;
     for (const ReportRow& row : section.Rows) {
         QString values;
         switch (row.kind) {
         case ReportRow::Kind::Number:
-            values = Cell(Number(row.Values[0], row.Decimals, decimalPoint), "right", 3);
+            values = Cell(Number(row.Values[0], row.Decimals, decimalPoint), "right", 3, 3 * ValueWidth);
             break;
         case ReportRow::Kind::Vector:
-            for (int i = 0; i < 3; ++i) values += Cell(Number(row.Values[i], row.Decimals, decimalPoint), "right");
+            for (int i = 0; i < 3; ++i)
+                values += Cell(Number(row.Values[i], row.Decimals, decimalPoint), "right", 1, ValueWidth);
             break;
         case ReportRow::Kind::Text:
-            values = Cell(Html(row.Text), "left", 3);
+            values = Cell(Html(row.Text), "left", 3, 3 * ValueWidth);
             break;
         case ReportRow::Kind::Flag:
             values = Cell(QStringLiteral("<b style=\"color:%1\">%2</b>")
                               .arg(row.Flag ? "#006000" : "#c00000", Html(FlagText(row.Flag))),
-                          "left", 3);
+                          "left", 3, 3 * ValueWidth);
             break;
         case ReportRow::Kind::List:
             for (const auto& item : row.Items)
@@ -60,13 +86,39 @@ QString SectionHtml(const ReportSection& section, const QString& decimalPoint)
                     QStringLiteral("<p style=\"color:#c00000\">%1: %2</p>").arg(Html(row.Label), Html(item.second));
             continue;
         case ReportRow::Kind::None:
-            values = Cell(QString::fromUtf8(NoValueText), "right", 3);
+            values = Cell(QString::fromUtf8(NoValueText), "right", 3, 3 * ValueWidth);
             break;
         }
-        rows += "<tr>" + Cell(Html(row.Label)) + values + Cell(Html(row.Unit)) + "</tr>";
+        rows += "<tr>" + Cell(Html(row.Label), "left", 1, LabelWidth) + values +
+            Cell(Html(row.Unit), "left", 1, UnitWidth) + "</tr>";
     }
     return QStringLiteral("<h3>%1</h3><table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">%2</table>%3")
         .arg(Html(section.Title), rows, reasons);
+}
+
+// Sections are kept whole: a table (the picture is one too) that would run over a page's end
+// starts on the next page, its heading with it.
+void KeepTablesOnOnePage(QTextDocument& document)
+{
+    const double pageHeight = document.pageSize().height();
+    for (int pass = 0; pass < 64; ++pass) {
+        bool moved = false;
+        for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table) continue;
+            const QRectF box = document.documentLayout()->frameBoundingRect(table);
+            if (int(box.top() / pageHeight) == int((box.bottom() - 1) / pageHeight)) continue;
+            QTextBlock heading = document.findBlock(table->firstPosition()).previous();
+            if (!heading.isValid() || heading.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;  // a table longer than a page cannot be helped
+            QTextBlockFormat format;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(heading).mergeBlockFormat(format);
+            moved = true;
+            break;
+        }
+        if (!moved) return;
+    }
 }
 
 }  // namespace
@@ -78,7 +130,8 @@ QByteArray WriteReportPdf(const DesignRecord& record, const QImage& picture, con
     QTextDocument document;
     if (!picture.isNull()) {
         document.addResource(QTextDocument::ImageResource, QUrl(PictureName), picture);
-        body += QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"%3\"></p>")
+        body += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"0\"><tr><td><img src=\"%2\" "
+                               "width=\"%3\"></td></tr></table>")
                     .arg(QCoreApplication::translate("ReportPdf", "Вид сцены"))
                     .arg(PictureName)
                     .arg(PictureWidth);
@@ -89,6 +142,14 @@ QByteArray WriteReportPdf(const DesignRecord& record, const QImage& picture, con
     document.setDefaultStyleSheet(QStringLiteral("h2 { font-size: 13pt; } h3 { font-size: 9pt; margin-top: 6px; "
                                                  "margin-bottom: 2px; } p { margin: 0; } td { padding: 0 4px; }"));
     document.setHtml(QStringLiteral("<html><body>%1</body></html>").arg(body));
+    // The page's text area in the document's units (points at 96 per inch, as the writer lays a
+    // document out): A4 less the margins below, 180 × 273 mm.
+    constexpr double PixelsPerMillimetre = 96 / 25.4;
+    document.setPageSize(QSizeF(180 * PixelsPerMillimetre, 273 * PixelsPerMillimetre));
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setMargin(0);
+    document.rootFrame()->setFrameFormat(root);
+    KeepTablesOnOnePage(document);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);

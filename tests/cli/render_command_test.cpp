@@ -18,10 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -178,7 +180,9 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
     EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
 
     const QString fromWindow = folder.filePath("окно.pdf");
+    QString proposed;
     form->PdfExport().ChooseFile = [&](QString& fileName) {
+        proposed = fileName;
         fileName = fromWindow;
         return true;
     };
@@ -188,6 +192,8 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
     ASSERT_NE(action, nullptr);
     action->trigger();
     EXPECT_TRUE(messages->errors.empty()) << messages->errors.front().toStdString();
+    // The dialog proposes the project's name.
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("проект с пробелом.pdf"));
 
     for (const QString& pdf : {fromCommand, fromWindow}) {
         SCOPED_TRACE(pdf.toStdString());
@@ -227,6 +233,27 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
         const int pages = info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
         EXPECT_GE(pages, 1);
         EXPECT_LE(pages, 2);
+        // Each section stays on one page with its heading: its last row is on the heading's page.
+        const auto pageOf = [&](const char* text) {
+            for (int page = 1; page <= pages; ++page)
+                if (ToolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"})
+                        .contains(QString::fromUtf8(text)))
+                    return page;
+            return 0;
+        };
+        const std::pair<const char*, const char*> sections[] = {
+            {"Исходные данные", "Длина отражателя по оси"},
+            {"Стенка трубы", "Самая далёкая от оси точка отверстия отражателя"},
+            {"Время распространения звука", "От ПЭП через отражатель до парного ПЭП"},
+            {"Рекомендованные значения", "Смещение фокуса минус рекомендованное"},
+        };
+        for (const auto& [heading, last] : sections) {
+            EXPECT_NE(pageOf(heading), 0) << heading;
+            EXPECT_EQ(pageOf(heading), pageOf(last)) << heading;
+        }
+        // The points' columns are headed x, y, z.
+        const QRegularExpression axes(QStringLiteral("\\bx\\s+y\\s+z\\b"));
+        EXPECT_TRUE(axes.match(ToolOutput("pdftotext", {"-layout", pdf, "-"})).hasMatch());
     }
 }
 
