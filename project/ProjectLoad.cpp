@@ -48,15 +48,15 @@ QString Mismatch(InputKind kind, const ControlValue& value)
     return {};
 }
 
-void SetBounded(const InputEntry& entry, double value, ProjectInputs& inputs, QStringList& notes)
+void SetBounded(const InputEntry& entry, double value, ProjectInputs& inputs, QStringList& notes, const QString& name)
 {
     const double bounded = Bounded(entry, value);
     if (std::clamp(value, entry.minimum, entry.maximum) != value) {
         notes << QCoreApplication::translate("ProjectLoad", "«%1»: %2 вне пределов от %3 до %4, взято %5")
-                     .arg(entry.key, Number(value), Number(entry.minimum), Number(entry.maximum), Number(bounded));
+                     .arg(name, Number(value), Number(entry.minimum), Number(entry.maximum), Number(bounded));
     } else if (bounded != value) {
         notes << QCoreApplication::translate("ProjectLoad", "«%1»: %2 округлено до %3 (знаков после запятой: %4)")
-                     .arg(entry.key, Number(value), Number(bounded))
+                     .arg(name, Number(value), Number(bounded))
                      .arg(entry.decimals);
     }
     inputs.SetNumber(entry.id, bounded);
@@ -83,7 +83,8 @@ const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, c
 }
 
 // As the drop-down shows a saved choice: only with its own figures; the file's speeds stand.
-void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs, QStringList& notes)
+void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs, QStringList& notes,
+                   const std::function<QString(Input)>& nameOf)
 {
     const std::vector<SoundMaterial> materials = library ? library->Materials() : std::vector<SoundMaterial>{};
     for (const MaterialSpeeds& use : MaterialInputs) {
@@ -99,12 +100,12 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
         if (!m)
             notes << QCoreApplication::translate("ProjectLoad",
                                                  "«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта")
-                         .arg(key, name);
+                         .arg(nameOf(use.material), name);
         else if (!sameSpeeds)
             notes << QCoreApplication::translate(
                          "ProjectLoad",
                          "«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта")
-                         .arg(key, name);
+                         .arg(nameOf(use.material), name);
     }
 }
 
@@ -128,8 +129,9 @@ std::vector<ViewValue> ViewValues(double endPipe)
 }  // namespace
 
 bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
-                       QStringList& notes, QString& reason)
+                       QStringList& notes, QString& reason, const InputName& name)
 {
+    const auto nameOf = [&](Input input) { return name ? name(input) : QString::fromLatin1(EntryOf(input).key); };
     for (const InputEntry& entry : ProjectInputEntries()) {
         const ControlValues& section = SectionOf(data, entry.section);
         const auto found = section.find(QLatin1String(entry.key));
@@ -149,16 +151,16 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
         if (entry.kind == InputKind::Check)
             read.SetChecked(entry.id, std::get<bool>(*found));
         else
-            SetBounded(entry, std::get<double>(*found), read, changed);
+            SetBounded(entry, std::get<double>(*found), read, changed, nameOf(entry.id));
     }
     // After every value: the clamp sees the loaded diameter whatever the order of the keys.
     if (read.Number(Input::ChordLength) > LongestChord(read)) {
         changed << QCoreApplication::translate("ProjectLoad", "«%1»: %2 больше диаметра трубы, взято %3")
-                       .arg(EntryOf(Input::ChordLength).key, Number(read.Number(Input::ChordLength)),
+                       .arg(nameOf(Input::ChordLength), Number(read.Number(Input::ChordLength)),
                             Number(LongestChord(read)));
         read.SetNumber(Input::ChordLength, LongestChord(read));
     }
-    KeepMaterials(data, library, read, changed);
+    KeepMaterials(data, library, read, changed, nameOf);
     inputs = std::move(read);
     notes << changed;
     return true;

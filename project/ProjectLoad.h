@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class MaterialLibrary;
 struct Parameters;
 
@@ -17,8 +19,11 @@ struct Parameters;
 // shown decimals, the chord no longer than the pipe's diameter; every such change is noted.
 // A material is kept only when library has it with the inputs' speeds, else "Свой материал"
 // with a note. Keys no input has are ignored; an input the file leaves out keeps its value.
+// Notes name an input as name gives it (the window: as its editor shows it); without name, by
+// its key in the file, as the command line does. A refusal always names the key.
+using InputName = std::function<QString(Input)>;
 bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
-                       QStringList& notes, QString& reason);
+                       QStringList& notes, QString& reason, const InputName& name = {});
 
 // The sections "project" and "scene" for the inputs.
 void InputsToProject(const ProjectInputs& inputs, ProjectData& data);

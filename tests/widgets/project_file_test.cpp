@@ -337,9 +337,11 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
     ASSERT_TRUE(Session().OpenProject(file));
     EXPECT_TRUE(messages->errors.empty());
     ASSERT_EQ(messages->notes.size(), 1u);
-    for (const char* listed : {"«DPipePBSuperSpin»: 1e+300 вне пределов от 0 до 2000, взято 2000",
-                               "«TrackBar1»: -5 вне пределов от 1 до 64, взято 1", "«CaseRadioGroup»: 7",
-                               "«AxesColorGrid»: 99", "«RotX»: 1000", "текстура PipeTexture"})
+    // Each field by the name its editor shows, not by its key in the file.
+    for (const char* listed :
+         {"«Диаметр трубы»: 1e+300 вне пределов от 0 до 2000, взято 2000",
+          "«Прозрачность (Наружняя поверхность)»: -5 вне пределов от 1 до 64, взято 1", "«Вариант прозвучивания»: 7",
+          "«Цвет (Система координат)»: 99", "«RotX»: 1000", "текстура PipeTexture"})
         EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << listed << "\n"
                                                                             << messages->notes[0].toStdString();
     EXPECT_FALSE(messages->notes[0].contains("HPipePBSuperSpin"));
@@ -471,7 +473,7 @@ TEST_F(ProjectFileTest, AProjectOpenedAtStartSpeaksOnlyOnceTheWindowIsActive)
     QCoreApplication::sendEvent(form.get(), &activate);
     QCoreApplication::processEvents();
     ASSERT_EQ(messages->notes.size(), 1u);
-    EXPECT_TRUE(messages->notes[0].contains("«DPipePBSuperSpin»: 5000")) << messages->notes[0].toStdString();
+    EXPECT_TRUE(messages->notes[0].contains("«Диаметр трубы»: 5000")) << messages->notes[0].toStdString();
 }
 
 }  // namespace
@@ -509,9 +511,9 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
         messages->notes.clear();
         way.open();
         ASSERT_EQ(messages->notes.size(), 1u) << way.name;
-        for (const char* listed : {"«HPipePBSuperSpin»: 6.123456 округлено до 6.1",
-                                   "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48",
-                                   "«ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50"})
+        for (const char* listed :
+             {"«Толщина стенки»: 6.123456 округлено до 6.1", "«Длина хорды»: 500 больше диаметра трубы, взято 48",
+              "«ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50"})
             EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << way.name << ": " << listed;
         EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 48) << way.name;
         EXPECT_EQ(Params.ShiftZ, 50) << way.name;
