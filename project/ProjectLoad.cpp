@@ -84,7 +84,7 @@ const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, c
 
 // As the drop-down shows a saved choice: only with its own figures; the file's speeds stand.
 void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs, QStringList& notes,
-                   const std::function<QString(Input)>& nameOf)
+                   const InputName& nameOf)
 {
     const std::vector<SoundMaterial> materials = library ? library->Materials() : std::vector<SoundMaterial>{};
     for (const MaterialSpeeds& use : MaterialInputs) {

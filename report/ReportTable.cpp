@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -114,9 +113,8 @@ ReportRow ReflectorKind(int kind)
 // decimals, and the record says what was entered.
 ReportRow Entered(std::string key, std::string label, std::string unit, Input input, double value)
 {
-    const int decimals = FieldDecimals(input);
-    const double scale = std::pow(10.0, decimals);
-    return Number(std::move(key), std::move(label), std::move(unit), decimals, std::round(value * scale) / scale);
+    return Number(std::move(key), std::move(label), std::move(unit), FieldDecimals(input),
+                  Bounded(EntryOf(input), value));
 }
 
 ReportRow SoundingCase(bool transverse)
