@@ -33,6 +33,12 @@ constexpr Limits SectorAngle{1, 360, 1, 1};
 constexpr Limits FocusShift{-1000, 1000, 0.5, 1};
 constexpr Limits PiezoThickness{0.05, 20, 0.05, 2};
 constexpr Limits GridStep{0.5, 200, 0.5, 1};
+constexpr Limits Temperature{-200, 600, 1, 1};
+constexpr Limits SpeedCoefficient{NoSpeedCoefficient, MaxSpeedCoefficient, 0.01, 3};
+constexpr Limits AngleTolerance{0, 10, 0.05, 2};
+constexpr Limits LengthTolerance{0, 20, 0.01, 2};
+constexpr Limits PercentTolerance{0, 20, 0.1, 2};
+constexpr Limits Miss{0, 100, 0.05, 2};
 
 constexpr InputEntry Num(const char* key, InputSection section, Limits l, double start, const char* fills)
 {
@@ -72,6 +78,16 @@ constexpr InputEntry WithId(Input id, InputEntry row)
 constexpr InputEntry Derived(InputEntry row)
 {
     row.direct = false;
+    return row;
+}
+constexpr InputEntry NoneAtMinimum(InputEntry row)
+{
+    row.noneAtMinimum = true;
+    return row;
+}
+constexpr InputEntry Named(const char* itemNames, InputEntry row)
+{
+    row.itemNames = itemNames;
     return row;
 }
 
@@ -123,6 +139,24 @@ void ProjectInputs::TakeSection(InputSection section, const ProjectInputs& other
         numbers_[Index(entry.id)] = other.numbers_[Index(entry.id)];
         texts_[Index(entry.id)] = other.texts_[Index(entry.id)];
     }
+}
+
+std::string ChoiceItemName(const InputEntry& entry, int item)
+{
+    std::string_view names = entry.itemNames;
+    for (int i = 0; !names.empty(); ++i) {
+        const std::size_t end = std::min(names.find(' '), names.size());
+        if (i == item) return std::string(names.substr(0, end));
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return {};
+}
+
+std::optional<int> ChoiceItemByName(const InputEntry& entry, std::string_view name)
+{
+    for (int item = 0; item <= entry.maximum; ++item)
+        if (const std::string known = ChoiceItemName(entry, item); !known.empty() && known == name) return item;
+    return std::nullopt;
 }
 
 double Bounded(const InputEntry& entry, double value)

@@ -46,6 +46,12 @@ struct InputEntry {
     const char* fills;  // the store members DeriveStore sets from it; "" for none
     // Copied one to one into the single member `fills` names; else DeriveStore computes it.
     bool direct = true;
+    // A number whose minimum stands for "no value": a project file writes null for it and the
+    // editor shows a text there instead of the number.
+    bool noneAtMinimum = false;
+    // A choice a project file writes by name: its items' names, separated by spaces; "" for a
+    // choice written as its number.
+    const char* itemNames = "";
 };
 
 // The table, in the editors' order; ProjectInputEntries()[i].id == Input(i).
@@ -78,6 +84,11 @@ private:
     std::array<double, InputCount> numbers_{};
     std::array<std::string, InputCount> texts_{};
 };
+
+// The name of a choice's item in a project file; "" for a choice written as its number or an
+// item past the names. The item a name stands for; none for a name the choice has not.
+std::string ChoiceItemName(const InputEntry& entry, int item);
+std::optional<int> ChoiceItemByName(const InputEntry& entry, std::string_view name);
 
 // A number as its control keeps it: within the limits, rounded to the shown decimals
 // (integer kinds to whole numbers).

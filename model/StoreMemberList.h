@@ -1,7 +1,7 @@
 // The parameter store's members, each once: type, name, start value, group and unit. Included
 // twice with STORE_MEMBER defined: once to declare the members of `Parameters`, once to make
 // the table StoreMembers() that dumps, checks and reports read. No include guard on purpose.
-// Units: "mm", "m/s", "deg" (degrees), "grad" (gradians), "px/mm", "" for none.
+// Units: "mm", "m/s", "m/s/K", "deg" (degrees), "grad" (gradians), "degC", "%", "px/mm", "" for none.
 // clang-format off
 // Pipe
 STORE_MEMBER(float, RPipe, 48.0f, Pipe, "mm")
@@ -79,6 +79,22 @@ STORE_MEMBER(float, ReflDiameter, 8.0f, Reflector, "mm")
 STORE_MEMBER(Flag, ReflTextureView, 1, Reflector, "")
 STORE_MEMBER(Alpha, ReflAlpha, 69, Reflector, "")
 STORE_MEMBER(StoreMaterial, ReflMaterial, StoreMaterial{}, Reflector, "")
+// Operating conditions and manufacturing tolerances; no part of the drawing reads them
+STORE_MEMBER(float, DesignTemperature, 20.0f, Analysis, "degC")  // the speeds entered are at it
+STORE_MEMBER(float, TemperatureMin, 20.0f, Analysis, "degC")
+STORE_MEMBER(float, TemperatureMax, 20.0f, Analysis, "degC")
+// Speeds' change per kelvin; NoSpeedCoefficient where not known (the speed is then held fixed)
+STORE_MEMBER(float, CLPipePerKelvin, NoSpeedCoefficient, Analysis, "m/s/K")
+STORE_MEMBER(float, CTPipePerKelvin, NoSpeedCoefficient, Analysis, "m/s/K")
+STORE_MEMBER(float, CLWSpeedPerKelvin, NoSpeedCoefficient, Analysis, "m/s/K")
+STORE_MEMBER(float, ToleranceRodAngle, 0.0f, Analysis, "deg")  // each tolerance is ±
+STORE_MEMBER(float, ToleranceChordEnd, 0.0f, Analysis, "mm")
+STORE_MEMBER(float, ToleranceM, 0.0f, Analysis, "mm")
+STORE_MEMBER(float, ToleranceHole, 0.0f, Analysis, "mm")
+STORE_MEMBER(float, ToleranceWall, 0.0f, Analysis, "mm")
+STORE_MEMBER(float, ToleranceSpeedPercent, 0.0f, Analysis, "%")
+STORE_MEMBER(float, AllowedMiss, 0.0f, Analysis, "mm")  // 0: half the reflector's diameter
+STORE_MEMBER(int32_t, ToleranceDistribution, 0, Analysis, "")  // 0 uniform, 1 normal with the tolerance as 3σ
 // Coordinate axes, grids and background
 STORE_MEMBER(Flag, CoordinatesView, 1, Scene, "")
 STORE_MEMBER(float, XP, 48.0f, Scene, "mm")

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-enum class StoreGroup { Pipe, Geometry, Waveguide, Piezo, Bracket, Housing, Reflector, Scene, View, Path };
+enum class StoreGroup { Pipe, Geometry, Waveguide, Piezo, Bracket, Housing, Reflector, Analysis, Scene, View, Path };
 
 using StoreMemberPointer =
     std::variant<float Parameters::*, Flag Parameters::*, int32_t Parameters::*, StoreColour Parameters::*,
@@ -17,7 +17,7 @@ struct StoreMember {
     const char* name;
     StoreMemberPointer member;
     StoreGroup group;
-    const char* unit;  // "mm", "m/s", "deg", "grad", "px/mm"; "" for none
+    const char* unit;  // as StoreMemberList.h lists them; "" for none
 };
 
 // Every member but TextureFiles and PathScalars, in the list's order.

@@ -95,7 +95,7 @@ bool ReadControls(const QJsonObject& root, const QString& name, ControlValues& c
         else if (it->isString())
             controls.insert(it.key(), it->toString());
         else
-            controls.insert(it.key(), OtherJsonValue{});
+            controls.insert(it.key(), OtherJsonValue{it->isNull()});
     }
     return true;
 }

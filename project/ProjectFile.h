@@ -32,9 +32,10 @@ class QByteArray;
 class QDir;
 
 // What the file holds for a control: true/false, a number, a text, or something else (null,
-// an array, an object). Only the first two fit a control; the others are kept so that a key
-// no control has is ignored while a control's key with a wrong type refuses the file.
+// an array, an object). Null stands for "no value" where an input has one; the others are kept
+// so that a key no control has is ignored while a control's key with a wrong type refuses the file.
 struct OtherJsonValue {
+    bool null = true;  // written back as null
     bool operator==(const OtherJsonValue&) const = default;
 };
 using ControlValue = std::variant<bool, double, QString, OtherJsonValue>;

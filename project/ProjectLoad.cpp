@@ -24,11 +24,25 @@ const ControlValues& SectionOf(const ProjectData& data, InputSection section)
     return section == InputSection::Project ? data.project : data.scene;
 }
 
-// What the file must hold for a kind, as the refusal says it; empty when value fits.
-QString Mismatch(InputKind kind, const ControlValue& value)
+bool IsNull(const ControlValue& value)
+{
+    const OtherJsonValue* other = std::get_if<OtherJsonValue>(&value);
+    return other && other->null;
+}
+
+// What the file must hold for an input, as the refusal says it; empty when value fits.
+QString Mismatch(const InputEntry& entry, const ControlValue& value)
 {
     const double* number = std::get_if<double>(&value);
-    switch (kind) {
+    if (entry.noneAtMinimum && IsNull(value)) return {};
+    if (*entry.itemNames) {
+        const QString* name = std::get_if<QString>(&value);
+        return name && ChoiceItemByName(entry, name->toStdString())
+            ? QString()
+            : QCoreApplication::translate("ProjectLoad", "одним из слов: %1")
+                  .arg(QString::fromLatin1(entry.itemNames).split(' ').join(QStringLiteral(", ")));
+    }
+    switch (entry.kind) {
     case InputKind::Check:
         return std::holds_alternative<bool>(value) ? QString()
                                                    : QCoreApplication::translate("ProjectLoad", "true или false");
@@ -136,7 +150,7 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
         const ControlValues& section = SectionOf(data, entry.section);
         const auto found = section.find(QLatin1String(entry.key));
         if (found == section.end()) continue;
-        const QString expected = Mismatch(entry.kind, *found);
+        const QString expected = Mismatch(entry, *found);
         if (expected.isEmpty()) continue;
         reason = QCoreApplication::translate("ProjectLoad", "«%1» в разделе «%2» должно быть %3")
                      .arg(entry.key, SectionName(entry.section), expected);
@@ -150,6 +164,10 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
         if (found == section.end() || entry.kind == InputKind::Material) continue;
         if (entry.kind == InputKind::Check)
             read.SetChecked(entry.id, std::get<bool>(*found));
+        else if (IsNull(*found))
+            read.SetNumber(entry.id, entry.minimum);
+        else if (const QString* name = std::get_if<QString>(&*found))
+            read.SetNumber(entry.id, *ChoiceItemByName(entry, name->toStdString()));
         else
             SetBounded(entry, std::get<double>(*found), read, changed, nameOf(entry.id));
     }
@@ -178,7 +196,17 @@ void InputsToProject(const ProjectInputs& inputs, ProjectData& data)
         case InputKind::Material:
             section.insert(key, QString::fromStdString(inputs.Text(entry.id)));
             break;
+        case InputKind::Choice:
+            if (*entry.itemNames) {
+                section.insert(key, QString::fromStdString(ChoiceItemName(entry, inputs.Integer(entry.id))));
+                break;
+            }
+            [[fallthrough]];
         default:
+            if (entry.noneAtMinimum && inputs.Number(entry.id) <= entry.minimum) {
+                section.insert(key, OtherJsonValue{});
+                break;
+            }
             section.insert(key, inputs.Number(entry.id));
             break;
         }
