@@ -56,7 +56,14 @@ void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
         const QString speeds =
             use_ == Use::Pipe ? tr("%1 / %2 м/с").arg(m.longitudinal).arg(m.shear) : tr("%1 м/с").arg(m.longitudinal);
         combo_->addItem(MaterialText(m.name));
-        combo_->setItemData(combo_->count() - 1, speeds + '\n' + MaterialText(m.source), Qt::ToolTipRole);
+        const QString perKelvin = use_ == Use::Pipe
+            ? tr("Продольная: %1; поперечная: %2")
+                  .arg(PerKelvinText(m, m.longitudinalPerKelvin), PerKelvinText(m, m.shearPerKelvin))
+            : PerKelvinText(m, m.longitudinalPerKelvin);
+        combo_->setItemData(combo_->count() - 1,
+                            speeds + '\n' + MaterialText(m.source) + '\n' + perKelvin + '\n' +
+                                MaterialText(m.coefficientSource),
+                            Qt::ToolTipRole);
     }
     // The list shows whole names even where the drop-down itself is narrow.
     combo_->view()->setMinimumWidth(combo_->view()->sizeHintForColumn(0) + 24);

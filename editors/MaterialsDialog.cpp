@@ -5,21 +5,61 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
-enum Column { NameColumn, LongitudinalColumn, ShearColumn, UseColumn, OriginColumn, SourceColumn, ColumnCount };
+enum Column {
+    NameColumn,
+    LongitudinalColumn,
+    ShearColumn,
+    LongitudinalPerKelvinColumn,
+    ShearPerKelvinColumn,
+    UseColumn,
+    OriginColumn,
+    SourceColumn,
+    ColumnCount
+};
+
+// A spin whose lowest value, one step below `minimum`, stands for "not given".
+QDoubleSpinBox* OptionalSpin(QWidget* parent, double minimum, double maximum, int decimals, const QString& suffix,
+                             const QString& none)
+{
+    auto* spin = new QDoubleSpinBox(parent);
+    spin->setDecimals(decimals);
+    const double step = std::pow(10.0, -decimals);
+    spin->setRange(minimum - step, maximum);
+    spin->setSingleStep(decimals > 1 ? 0.01 : 1);
+    spin->setSuffix(suffix);
+    spin->setSpecialValueText(none);
+    return spin;
+}
+
+std::optional<double> Given(const QDoubleSpinBox* spin)
+{
+    return spin->value() > spin->minimum() ? std::optional<double>(spin->value()) : std::nullopt;
+}
+
+void ShowGiven(QDoubleSpinBox* spin, std::optional<double> value) { spin->setValue(value.value_or(spin->minimum())); }
+
+QString PerKelvinCell(std::optional<double> perKelvin)
+{
+    return perKelvin ? QLocale().toString(*perKelvin, 'g', 4) : MaterialsDialog::tr("нет данных");
+}
 
 QString UseText(const SoundMaterial& m)
 {
@@ -67,8 +107,9 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
 
     MaterialsTable = new QTableWidget(0, ColumnCount, this);
     MaterialsTable->setObjectName("MaterialsTable");
-    MaterialsTable->setHorizontalHeaderLabels(
-        {tr("Название"), tr("Продольная, м/с"), tr("Поперечная, м/с"), tr("Для"), tr("Откуда"), tr("Источник")});
+    MaterialsTable->setHorizontalHeaderLabels({tr("Название"), tr("Продольная, м/с"), tr("Поперечная, м/с"),
+                                               tr("Продольная, м/с/К"), tr("Поперечная, м/с/К"), tr("Для"),
+                                               tr("Откуда"), tr("Источник")});
     MaterialsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MaterialsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     MaterialsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,6 +130,42 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     WaveguideCheckBox->setObjectName("WaveguideCheckBox");
     SourceEdit = new QLineEdit(this);
     SourceEdit->setObjectName("SourceEdit");
+    const QString noData = tr("нет данных");
+    LongitudinalPerKelvinSpin = OptionalSpin(this, -MaxSpeedPerKelvin, MaxSpeedPerKelvin, 3, tr(" м/с/К"), noData);
+    LongitudinalPerKelvinSpin->setObjectName("LongitudinalPerKelvinSpin");
+    ShearPerKelvinSpin = OptionalSpin(this, -MaxSpeedPerKelvin, MaxSpeedPerKelvin, 3, tr(" м/с/К"), noData);
+    ShearPerKelvinSpin->setObjectName("ShearPerKelvinSpin");
+    CoefficientReferenceSpin = new QDoubleSpinBox(this);
+    CoefficientReferenceSpin->setObjectName("CoefficientReferenceSpin");
+    CoefficientReferenceSpin->setRange(MinCoefficientTemperature, MaxCoefficientTemperature);
+    CoefficientReferenceSpin->setDecimals(1);
+    CoefficientReferenceSpin->setSuffix(tr(" °C"));
+    CoefficientMinSpin =
+        OptionalSpin(this, MinCoefficientTemperature, MaxCoefficientTemperature, 0, tr(" °C"), tr("не задан"));
+    CoefficientMinSpin->setObjectName("CoefficientMinSpin");
+    CoefficientMaxSpin = new QDoubleSpinBox(this);
+    CoefficientMaxSpin->setObjectName("CoefficientMaxSpin");
+    CoefficientMaxSpin->setRange(MinCoefficientTemperature, MaxCoefficientTemperature);
+    CoefficientMaxSpin->setDecimals(0);
+    CoefficientMaxSpin->setSuffix(tr(" °C"));
+    connect(CoefficientMinSpin, &QDoubleSpinBox::valueChanged, this,
+            [this] { CoefficientMaxSpin->setEnabled(Given(CoefficientMinSpin).has_value()); });
+    CoefficientSourceEdit = new QLineEdit(this);
+    CoefficientSourceEdit->setObjectName("CoefficientSourceEdit");
+    auto* coefficients = new QHBoxLayout;
+    coefficients->addWidget(new QLabel(tr("продольной"), this));
+    coefficients->addWidget(LongitudinalPerKelvinSpin);
+    coefficients->addWidget(new QLabel(tr("поперечной"), this));
+    coefficients->addWidget(ShearPerKelvinSpin);
+    coefficients->addWidget(new QLabel(tr("при"), this));
+    coefficients->addWidget(CoefficientReferenceSpin);
+    coefficients->addStretch(1);
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(tr("от"), this));
+    range->addWidget(CoefficientMinSpin);
+    range->addWidget(new QLabel(tr("до"), this));
+    range->addWidget(CoefficientMaxSpin);
+    range->addStretch(1);
     auto* uses = new QHBoxLayout;
     uses->addWidget(PipeCheckBox);
     uses->addWidget(WaveguideCheckBox);
@@ -99,6 +176,9 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     form->addRow(tr("Скорость поперечных волн"), ShearSpin);
     form->addRow(tr("Назначение"), uses);
     form->addRow(tr("Источник данных"), SourceEdit);
+    form->addRow(tr("Изменение скорости с температурой"), coefficients);
+    form->addRow(tr("Коэффициенты верны"), range);
+    form->addRow(tr("Источник коэффициентов"), CoefficientSourceEdit);
 
     AddButton = new QPushButton(tr("Добавить"), this);
     ChangeButton = new QPushButton(tr("Изменить"), this);
@@ -137,6 +217,11 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     LongitudinalSpin->setValue(5900);
     ShearSpin->setValue(3200);
     PipeCheckBox->setChecked(true);
+    ShowGiven(LongitudinalPerKelvinSpin, std::nullopt);
+    ShowGiven(ShearPerKelvinSpin, std::nullopt);
+    CoefficientReferenceSpin->setValue(SoundMaterial{}.coefficientReference);
+    ShowGiven(CoefficientMinSpin, std::nullopt);
+    CoefficientMaxSpin->setEnabled(false);
     Fill(QString());
 }
 
@@ -147,18 +232,27 @@ SoundMaterial MaterialsDialog::Edited() const
     const auto asStored = [](const QString& typed, const QString& stored) {
         return typed == MaterialText(stored) ? stored : typed;
     };
-    QString name = NameEdit->text().trimmed();
-    QString source = SourceEdit->text().trimmed();
-    if (selected) {
-        name = asStored(name, selected->material.name);
-        source = asStored(source, selected->material.source);
+    SoundMaterial m;
+    m.name = NameEdit->text().trimmed();
+    m.longitudinal = LongitudinalSpin->value();
+    m.shear = ShearSpin->value();
+    m.pipe = PipeCheckBox->isChecked();
+    m.waveguide = WaveguideCheckBox->isChecked();
+    m.source = SourceEdit->text().trimmed();
+    m.longitudinalPerKelvin = Given(LongitudinalPerKelvinSpin);
+    m.shearPerKelvin = Given(ShearPerKelvinSpin);
+    m.coefficientReference = CoefficientReferenceSpin->value();
+    if (const std::optional<double> from = Given(CoefficientMinSpin)) {
+        m.coefficientMin = from;
+        m.coefficientMax = CoefficientMaxSpin->value();
     }
-    return {name,
-            static_cast<double>(LongitudinalSpin->value()),
-            static_cast<double>(ShearSpin->value()),
-            PipeCheckBox->isChecked(),
-            WaveguideCheckBox->isChecked(),
-            source};
+    m.coefficientSource = CoefficientSourceEdit->text().trimmed();
+    if (selected) {
+        m.name = asStored(m.name, selected->material.name);
+        m.source = asStored(m.source, selected->material.source);
+        m.coefficientSource = asStored(m.coefficientSource, selected->material.coefficientSource);
+    }
+    return m;
 }
 
 const LibraryEntry* MaterialsDialog::Selected() const
@@ -235,17 +329,26 @@ void MaterialsDialog::Fill(const QString& select)
     int selectRow = -1;
     for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
         const LibraryEntry& e = entries_[row];
-        const QString cells[ColumnCount] = {MaterialText(e.material.name),
-                                            QString::number(e.material.longitudinal),
-                                            QString::number(e.material.shear),
-                                            UseText(e.material),
+        const SoundMaterial& m = e.material;
+        const QString cells[ColumnCount] = {MaterialText(m.name),
+                                            QString::number(m.longitudinal),
+                                            QString::number(m.shear),
+                                            PerKelvinCell(m.longitudinalPerKelvin),
+                                            PerKelvinCell(m.shearPerKelvin),
+                                            UseText(m),
                                             OriginText(e.origin),
-                                            MaterialText(e.material.source)};
+                                            MaterialText(m.source)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
             MaterialsTable->setItem(row, column, item);
         }
+        // A coefficient's cell tells the temperatures it holds for and where it comes from.
+        const QString coefficientSource = MaterialText(m.coefficientSource);
+        MaterialsTable->item(row, LongitudinalPerKelvinColumn)
+            ->setToolTip(PerKelvinText(m, m.longitudinalPerKelvin) + '\n' + coefficientSource);
+        MaterialsTable->item(row, ShearPerKelvinColumn)
+            ->setToolTip(PerKelvinText(m, m.shearPerKelvin) + '\n' + coefficientSource);
         if (!select.isEmpty() && SameMaterialName(e.material.name, select)) selectRow = row;
     }
     MaterialsTable->resizeColumnsToContents();
@@ -267,5 +370,11 @@ void MaterialsDialog::RowChosen()
     PipeCheckBox->setChecked(m.pipe);
     WaveguideCheckBox->setChecked(m.waveguide);
     SourceEdit->setText(MaterialText(m.source));
+    ShowGiven(LongitudinalPerKelvinSpin, m.longitudinalPerKelvin);
+    ShowGiven(ShearPerKelvinSpin, m.shearPerKelvin);
+    CoefficientReferenceSpin->setValue(m.coefficientReference);
+    ShowGiven(CoefficientMinSpin, m.coefficientMin);
+    if (m.coefficientMax) CoefficientMaxSpin->setValue(*m.coefficientMax);
+    CoefficientSourceEdit->setText(MaterialText(m.coefficientSource));
     DeleteButton->setEnabled(library_.UserError().isEmpty() && selected->origin != MaterialOrigin::Shipped);
 }

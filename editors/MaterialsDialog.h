@@ -13,6 +13,7 @@
 #include <vector>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,14 @@ public:
     QCheckBox* PipeCheckBox = nullptr;
     QCheckBox* WaveguideCheckBox = nullptr;
     QLineEdit* SourceEdit = nullptr;
+    // The speeds' temperature coefficients: each spin's lowest value reads "нет данных", and the
+    // range's start "не задан" (the range's end is then not used).
+    QDoubleSpinBox* LongitudinalPerKelvinSpin = nullptr;
+    QDoubleSpinBox* ShearPerKelvinSpin = nullptr;
+    QDoubleSpinBox* CoefficientReferenceSpin = nullptr;
+    QDoubleSpinBox* CoefficientMinSpin = nullptr;
+    QDoubleSpinBox* CoefficientMaxSpin = nullptr;
+    QLineEdit* CoefficientSourceEdit = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* ChangeButton = nullptr;
     QPushButton* DeleteButton = nullptr;

@@ -36,6 +36,57 @@ QString SpeedProblem(const QString& what, double speed)
     return {};
 }
 
+QString CoefficientProblem(const QString& what, std::optional<double> perKelvin)
+{
+    if (perKelvin && !(std::abs(*perKelvin) <= MaxSpeedPerKelvin))
+        return QCoreApplication::translate("MaterialLibrary",
+                                           "%1 скорость: температурный коэффициент %2 м/с/К вне пределов ±%3 м/с/К")
+            .arg(what, QString::number(*perKelvin, 'g', 10), QString::number(MaxSpeedPerKelvin));
+    return {};
+}
+
+bool IsCoefficientTemperature(double celsius)
+{
+    return celsius >= MinCoefficientTemperature && celsius <= MaxCoefficientTemperature;
+}
+
+QString CoefficientTemperatureProblem(const SoundMaterial& m)
+{
+    const QString limits = QStringLiteral("%1…%2 °C").arg(MinCoefficientTemperature).arg(MaxCoefficientTemperature);
+    if (!IsCoefficientTemperature(m.coefficientReference))
+        return QCoreApplication::translate("MaterialLibrary",
+                                           "температура, к которой отнесены коэффициенты, %1 °C вне пределов %2")
+            .arg(QString::number(m.coefficientReference, 'g', 10), limits);
+    if (m.coefficientMin.has_value() != m.coefficientMax.has_value())
+        return QCoreApplication::translate("MaterialLibrary",
+                                           "у диапазона температур коэффициентов нет второй границы");
+    if (!m.coefficientMin) return {};
+    for (double bound : {*m.coefficientMin, *m.coefficientMax})
+        if (!IsCoefficientTemperature(bound))
+            return QCoreApplication::translate("MaterialLibrary",
+                                               "граница диапазона температур коэффициентов %1 °C вне пределов %2")
+                .arg(QString::number(bound, 'g', 10), limits);
+    if (!(*m.coefficientMin < *m.coefficientMax))
+        return QCoreApplication::translate(
+                   "MaterialLibrary", "диапазон температур коэффициентов: начало %1 °C должно быть ниже конца %2 °C")
+            .arg(QString::number(*m.coefficientMin, 'g', 10), QString::number(*m.coefficientMax, 'g', 10));
+    return {};
+}
+
+// A number or null (or no key at all) for a value that may be unknown.
+std::optional<double> OptionalNumber(const QJsonValue& value)
+{
+    return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
+}
+
+bool IsRange(const QJsonValue& value)
+{
+    const QJsonArray range = value.toArray();
+    return value.isArray() && range.size() == 2 && range[0].isDouble() && range[1].isDouble();
+}
+
+QJsonValue OptionalJson(std::optional<double> value) { return value ? QJsonValue(*value) : QJsonValue(); }
+
 int LineOf(const QByteArray& text, int offset) { return static_cast<int>(text.left(offset).count('\n')) + 1; }
 
 // One entry of the "materials" array; `error` says why it cannot be read.
@@ -60,12 +111,37 @@ SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
             QCoreApplication::translate("MaterialLibrary", "списком из \"pipe\" и \"waveguide\""));
     require("source", o.value("source").isString() || o.value("source").isUndefined(),
             QCoreApplication::translate("MaterialLibrary", "строкой"));
+    // The temperature coefficients came later: a file without them reads as before.
+    const auto numberOrNull = [&](const char* key) {
+        const QJsonValue v = o.value(key);
+        require(key, v.isDouble() || v.isNull() || v.isUndefined(),
+                QCoreApplication::translate("MaterialLibrary", "числом или null"));
+    };
+    numberOrNull("longitudinal_per_kelvin");
+    numberOrNull("shear_per_kelvin");
+    require("coefficient_reference_c",
+            o.value("coefficient_reference_c").isDouble() || o.value("coefficient_reference_c").isUndefined(),
+            QCoreApplication::translate("MaterialLibrary", "числом"));
+    const QJsonValue range = o.value("coefficient_range_c");
+    require("coefficient_range_c", IsRange(range) || range.isNull() || range.isUndefined(),
+            QCoreApplication::translate("MaterialLibrary", "парой чисел [от, до] или null"));
+    require("coefficient_source",
+            o.value("coefficient_source").isString() || o.value("coefficient_source").isUndefined(),
+            QCoreApplication::translate("MaterialLibrary", "строкой"));
     if (!error.isEmpty()) return m;
 
     m.name = o.value("name").toString().trimmed();
     m.longitudinal = o.value("longitudinal").toDouble();
     m.shear = o.value("shear").toDouble();
     m.source = o.value("source").toString();
+    m.longitudinalPerKelvin = OptionalNumber(o.value("longitudinal_per_kelvin"));
+    m.shearPerKelvin = OptionalNumber(o.value("shear_per_kelvin"));
+    m.coefficientReference = o.value("coefficient_reference_c").toDouble(m.coefficientReference);
+    if (IsRange(range)) {
+        m.coefficientMin = range[0].toDouble();
+        m.coefficientMax = range[1].toDouble();
+    }
+    m.coefficientSource = o.value("coefficient_source").toString();
     for (const QJsonValue use : o.value("use").toArray()) {
         if (use.toString() == PipeUse) {
             m.pipe = true;
@@ -100,7 +176,14 @@ QString MaterialProblem(const SoundMaterial& m)
     if (!m.pipe && !m.waveguide)
         return QCoreApplication::translate("MaterialLibrary",
                                            "не указано, для чего материал: для трубы или для волновода");
-    return {};
+    if (QString p =
+            CoefficientProblem(QCoreApplication::translate("MaterialLibrary", "Продольная"), m.longitudinalPerKelvin);
+        !p.isEmpty())
+        return p;
+    if (QString p = CoefficientProblem(QCoreApplication::translate("MaterialLibrary", "Поперечная"), m.shearPerKelvin);
+        !p.isEmpty())
+        return p;
+    return CoefficientTemperatureProblem(m);
 }
 
 QString MaterialListProblem(const std::vector<SoundMaterial>& materials)
@@ -193,7 +276,15 @@ QByteArray MaterialFileJson(const std::vector<SoundMaterial>& materials)
                                    {"longitudinal", m.longitudinal},
                                    {"shear", m.shear},
                                    {"use", use},
-                                   {"source", m.source}});
+                                   {"source", m.source},
+                                   {"longitudinal_per_kelvin", OptionalJson(m.longitudinalPerKelvin)},
+                                   {"shear_per_kelvin", OptionalJson(m.shearPerKelvin)},
+                                   {"coefficient_reference_c", m.coefficientReference},
+                                   {"coefficient_range_c",
+                                    m.coefficientMin && m.coefficientMax
+                                        ? QJsonValue(QJsonArray{*m.coefficientMin, *m.coefficientMax})
+                                        : QJsonValue()},
+                                   {"coefficient_source", m.coefficientSource}});
     }
     const QJsonObject root{{"format", FormatName}, {"version", FormatVersion}, {"materials", entries}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -5,11 +5,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Sound speeds the project editor accepts, in m/s, whole numbers.
 constexpr double MinMaterialSpeed = 500;
 constexpr double MaxMaterialSpeed = 8000;
+// A speed's temperature coefficient beyond this is a typing error: polymers, which change the
+// most, stay within a few m/s per K.
+constexpr double MaxSpeedPerKelvin = 50;
+// The temperatures a coefficient may refer to or hold between, in °C.
+constexpr double MinCoefficientTemperature = -273;
+constexpr double MaxCoefficientTemperature = 1000;
 
 struct SoundMaterial {
     QString name;
@@ -18,6 +25,10 @@ struct SoundMaterial {
     bool pipe = false;  // offered for the pipe
     bool waveguide = false;  // offered for the waveguide
     QString source;  // where the figures come from
+    std::optional<double> longitudinalPerKelvin, shearPerKelvin;  // m/s per K, none when not known
+    double coefficientReference = 20;  // °C
+    std::optional<double> coefficientMin, coefficientMax;  // °C, the range they hold over
+    QString coefficientSource;  // where the coefficients come from, or why one is missing
 };
 
 enum class MaterialOrigin { Shipped, Changed, User };

@@ -1,6 +1,7 @@
 #include "MaterialTexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -70,6 +71,37 @@ const char* const Texts[] = {
     QT_TRANSLATE_NOOP("Materials",
                       "Типичное значение для ненаполненной марки; поперечная оценена по коэффициенту Пуассона 0,37. "
                       "Проверьте на образце"),
+    // Where the speeds' temperature coefficients come from.
+    QT_TRANSLATE_NOOP("Materials",
+                      "Продольная и поперечная: опубликованного значения не найдено; скорости считаются не зависящими "
+                      "от температуры"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "Продольная: Warwick Ultrasound (Уорикский университет), открытый набор функций «Speed-of-Sound-with-T», "
+        "c_cu_long = 4652 − 0,6786·T + 0,0009662·T², квадратичная аппроксимация измерений 2022 г.; коэффициент — "
+        "производная при 20 °C, диапазон измерений в источнике не указан. Поперечная: опубликованного значения не "
+        "найдено (в том же наборе она задана таблицей измерений, которой в нём нет)"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "Warwick Ultrasound (Уорикский университет), открытый набор функций «Speed-of-Sound-with-T»: квадратичные "
+        "аппроксимации измерений 2022 г., c_PEEK = 2627 − 2,371·T + 0,005498·T² (от 12 до 70 °C) и c_PEEK_shear = 1161 "
+        "− 1,335·T + 0,0043·T²; коэффициенты — их производные при 20 °C. Для поперечной диапазон в источнике не "
+        "указан, принят диапазон продольной; по словам авторов, она согласуется с докладом «Method for Acoustic "
+        "Characterization of Materials in Temperature» (WCNDT, 2016), сам доклад не сверен. Продольная по "
+        "аппроксимации при 20 °C 2582 м/с, на 2 % выше табличной"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "Продольная и поперечная: опубликованного значения не найдено. Зависимость от температуры измерена (J. E. "
+        "Carlson, J. van Deventer, A. Scolan, C. Carlander, «Frequency and temperature dependence of acoustic "
+        "properties of polymers used in pulse-echo systems», IEEE Ultrasonics Symposium, 2003, от 5 до 37 °C; J. L. "
+        "Melchor, A. A. Petrauskas, «Ultrasonic studies of polymethyl methacrylate», Ind. Eng. Chem., 1952), но "
+        "численных значений в доступных текстах нет; скорости считаются не зависящими от температуры"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "Продольная и поперечная: опубликованного значения не найдено. Линейная зависимость от температуры измерена "
+        "(D. E. Bray, J. Vela, R. S. Al-Zubi, «Stress and temperature effects on ultrasonic properties in cross-linked "
+        "and high density polyethylene», J. Pressure Vessel Technology, 2005, от −6 до 44 °C), но численных значений в "
+        "доступных текстах нет; скорости считаются не зависящими от температуры"),
 };
 
 }  // namespace
@@ -77,6 +109,20 @@ const char* const Texts[] = {
 QString MaterialText(const QString& text)
 {
     return QCoreApplication::translate("Materials", text.toUtf8().constData());
+}
+
+QString PerKelvinText(const SoundMaterial& m, std::optional<double> perKelvin)
+{
+    if (!perKelvin) return QCoreApplication::translate("Materials", "нет данных");
+    const QLocale locale;
+    const QString reference =
+        QCoreApplication::translate("Materials", "%1 °C").arg(locale.toString(m.coefficientReference));
+    const QString range = m.coefficientMin && m.coefficientMax
+        ? QCoreApplication::translate("Materials", ", от %1 до %2 °C")
+              .arg(locale.toString(*m.coefficientMin), locale.toString(*m.coefficientMax))
+        : QString();
+    return QCoreApplication::translate("Materials", "%1 м/с/К (%2%3)")
+        .arg(locale.toString(*perKelvin, 'g', 4), reference, range);
 }
 
 std::span<const char* const> ShippedMaterialTexts() { return Texts; }

@@ -266,6 +266,10 @@
         <source>%1 м/с</source>
         <translation>%1 m/s</translation>
     </message>
+    <message>
+        <source>Продольная: %1; поперечная: %2</source>
+        <translation>Longitudinal: %1; shear: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialLibrary</name>
@@ -380,6 +384,34 @@
     <message>
         <source>нельзя создать папку</source>
         <translation>cannot create the folder</translation>
+    </message>
+    <message>
+        <source>%1 скорость: температурный коэффициент %2 м/с/К вне пределов ±%3 м/с/К</source>
+        <translation>%1 speed: temperature coefficient %2 m/s/K is outside ±%3 m/s/K</translation>
+    </message>
+    <message>
+        <source>температура, к которой отнесены коэффициенты, %1 °C вне пределов %2</source>
+        <translation>the temperature the coefficients refer to, %1 °C, is outside %2</translation>
+    </message>
+    <message>
+        <source>у диапазона температур коэффициентов нет второй границы</source>
+        <translation>the coefficients&apos; temperature range lacks its other end</translation>
+    </message>
+    <message>
+        <source>граница диапазона температур коэффициентов %1 °C вне пределов %2</source>
+        <translation>an end of the coefficients&apos; temperature range, %1 °C, is outside %2</translation>
+    </message>
+    <message>
+        <source>диапазон температур коэффициентов: начало %1 °C должно быть ниже конца %2 °C</source>
+        <translation>coefficients&apos; temperature range: its start %1 °C must be below its end %2 °C</translation>
+    </message>
+    <message>
+        <source>числом или null</source>
+        <translation>a number or null</translation>
+    </message>
+    <message>
+        <source>парой чисел [от, до] или null</source>
+        <translation>a pair of numbers [from, to] or null</translation>
     </message>
 </context>
 <context>
@@ -508,6 +540,42 @@
         <source>Полисульфон (PSU)</source>
         <translation>Polysulfone (PSU)</translation>
     </message>
+    <message>
+        <source>Продольная и поперечная: опубликованного значения не найдено; скорости считаются не зависящими от температуры</source>
+        <translation>Longitudinal and shear: no published value found; the speeds are taken as independent of temperature</translation>
+    </message>
+    <message>
+        <source>Продольная: Warwick Ultrasound (Уорикский университет), открытый набор функций «Speed-of-Sound-with-T», c_cu_long = 4652 − 0,6786·T + 0,0009662·T², квадратичная аппроксимация измерений 2022 г.; коэффициент — производная при 20 °C, диапазон измерений в источнике не указан. Поперечная: опубликованного значения не найдено (в том же наборе она задана таблицей измерений, которой в нём нет)</source>
+        <translation>Longitudinal: Warwick Ultrasound (University of Warwick), open function set «Speed-of-Sound-with-T», c_cu_long = 4652 − 0.6786·T + 0.0009662·T², quadratic fit of 2022 measurements; the coefficient is its derivative at 20 °C, the measured range is not stated in the source. Shear: no published value found (the same set gives it as a table of measurements it does not contain)</translation>
+    </message>
+    <message>
+        <source>Warwick Ultrasound (Уорикский университет), открытый набор функций «Speed-of-Sound-with-T»: квадратичные аппроксимации измерений 2022 г., c_PEEK = 2627 − 2,371·T + 0,005498·T² (от 12 до 70 °C) и c_PEEK_shear = 1161 − 1,335·T + 0,0043·T²; коэффициенты — их производные при 20 °C. Для поперечной диапазон в источнике не указан, принят диапазон продольной; по словам авторов, она согласуется с докладом «Method for Acoustic Characterization of Materials in Temperature» (WCNDT, 2016), сам доклад не сверен. Продольная по аппроксимации при 20 °C 2582 м/с, на 2 % выше табличной</source>
+        <translation>Warwick Ultrasound (University of Warwick), open function set «Speed-of-Sound-with-T»: quadratic fits of 2022 measurements, c_PEEK = 2627 − 2.371·T + 0.005498·T² (12 to 70 °C) and c_PEEK_shear = 1161 − 1.335·T + 0.0043·T²; the coefficients are their derivatives at 20 °C. The source states no range for shear, the longitudinal one is taken; according to the authors it agrees with the paper «Method for Acoustic Characterization of Materials in Temperature» (WCNDT, 2016), which was not checked here. The fit gives 2582 m/s longitudinal at 20 °C, 2 % above the tabulated value</translation>
+    </message>
+    <message>
+        <source>Продольная и поперечная: опубликованного значения не найдено. Зависимость от температуры измерена (J. E. Carlson, J. van Deventer, A. Scolan, C. Carlander, «Frequency and temperature dependence of acoustic properties of polymers used in pulse-echo systems», IEEE Ultrasonics Symposium, 2003, от 5 до 37 °C; J. L. Melchor, A. A. Petrauskas, «Ultrasonic studies of polymethyl methacrylate», Ind. Eng. Chem., 1952), но численных значений в доступных текстах нет; скорости считаются не зависящими от температуры</source>
+        <translation>Longitudinal and shear: no published value found. The temperature dependence has been measured (J. E. Carlson, J. van Deventer, A. Scolan, C. Carlander, «Frequency and temperature dependence of acoustic properties of polymers used in pulse-echo systems», IEEE Ultrasonics Symposium, 2003, 5 to 37 °C; J. L. Melchor, A. A. Petrauskas, «Ultrasonic studies of polymethyl methacrylate», Ind. Eng. Chem., 1952), but the available texts give no figures; the speeds are taken as independent of temperature</translation>
+    </message>
+    <message>
+        <source>Продольная и поперечная: опубликованного значения не найдено. Линейная зависимость от температуры измерена (D. E. Bray, J. Vela, R. S. Al-Zubi, «Stress and temperature effects on ultrasonic properties in cross-linked and high density polyethylene», J. Pressure Vessel Technology, 2005, от −6 до 44 °C), но численных значений в доступных текстах нет; скорости считаются не зависящими от температуры</source>
+        <translation>Longitudinal and shear: no published value found. A linear temperature dependence has been measured (D. E. Bray, J. Vela, R. S. Al-Zubi, «Stress and temperature effects on ultrasonic properties in cross-linked and high density polyethylene», J. Pressure Vessel Technology, 2005, −6 to 44 °C), but the available texts give no figures; the speeds are taken as independent of temperature</translation>
+    </message>
+    <message>
+        <source>нет данных</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>, от %1 до %2 °C</source>
+        <translation>, %1 to %2 °C</translation>
+    </message>
+    <message>
+        <source>%1 м/с/К (%2%3)</source>
+        <translation>%1 m/s/K (%2%3)</translation>
+    </message>
 </context>
 <context>
     <name>MaterialsDialog</name>
@@ -626,6 +694,62 @@
     <message>
         <source>Материал не сохранён: </source>
         <translation>Material not saved: </translation>
+    </message>
+    <message>
+        <source>нет данных</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>Продольная, м/с/К</source>
+        <translation>Longitudinal, m/s/K</translation>
+    </message>
+    <message>
+        <source>Поперечная, м/с/К</source>
+        <translation>Shear, m/s/K</translation>
+    </message>
+    <message>
+        <source> м/с/К</source>
+        <translation> m/s/K</translation>
+    </message>
+    <message>
+        <source> °C</source>
+        <translation> °C</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>продольной</source>
+        <translation>longitudinal</translation>
+    </message>
+    <message>
+        <source>поперечной</source>
+        <translation>shear</translation>
+    </message>
+    <message>
+        <source>при</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Изменение скорости с температурой</source>
+        <translation>Speed change with temperature</translation>
+    </message>
+    <message>
+        <source>Коэффициенты верны</source>
+        <translation>Coefficients hold</translation>
+    </message>
+    <message>
+        <source>Источник коэффициентов</source>
+        <translation>Coefficients&apos; source</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -32,7 +33,19 @@ QByteArray Read(const QString& path)
 
 SoundMaterial Material(const QString& name, double longitudinal, double shear)
 {
-    return {name, longitudinal, shear, true, false, QStringLiteral("измерено")};
+    SoundMaterial m;
+    m.name = name;
+    m.longitudinal = longitudinal;
+    m.shear = shear;
+    m.pipe = true;
+    m.source = QStringLiteral("измерено");
+    return m;
+}
+
+QByteArray Entry(const QByteArray& coefficientKeys)
+{
+    return UserFile(R"([{"name": "Латунь", "longitudinal": 4430, "shear": 2120, "use": ["pipe"])" + coefficientKeys +
+                    "}]");
 }
 
 class MaterialLibraryTest : public ::testing::Test {
@@ -54,7 +67,8 @@ TEST_F(MaterialLibraryTest, ShippedFileLoadsWithSourcesAndNoUserFile)
         EXPECT_FALSE(m.source.trimmed().isEmpty()) << m.name.toStdString();
         // Its name and source are offered for translation.
         const auto texts = ShippedMaterialTexts();
-        for (const QString& text : {m.name, m.source})
+        EXPECT_FALSE(m.coefficientSource.trimmed().isEmpty()) << m.name.toStdString();
+        for (const QString& text : {m.name, m.source, m.coefficientSource})
             EXPECT_NE(std::find(texts.begin(), texts.end(), text.toStdString()), texts.end()) << text.toStdString();
     }
     EXPECT_TRUE(library.User().empty());
@@ -120,6 +134,17 @@ TEST_F(MaterialLibraryTest, BrokenUserFilesAreReportedAndLeftUntouched)
          "трубы или для волновода"},
         {"unknown use", UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "use": ["wedge"]}])"),
          "назначение"},
+        {"coefficient as text", Entry(R"(, "longitudinal_per_kelvin": "-0.6")"), "longitudinal_per_kelvin"},
+        {"coefficient too large", Entry(R"(, "shear_per_kelvin": -51)"), "вне пределов ±50"},
+        {"coefficient beyond a double", Entry(R"(, "longitudinal_per_kelvin": 1e400)"), "слишком велико"},
+        {"reference as null", Entry(R"(, "coefficient_reference_c": null)"), "coefficient_reference_c"},
+        {"reference below absolute zero", Entry(R"(, "coefficient_reference_c": -300)"), "отнесены коэффициенты"},
+        {"range of one number", Entry(R"(, "coefficient_range_c": [20])"), "coefficient_range_c"},
+        {"range of text", Entry(R"(, "coefficient_range_c": ["-40", "150"])"), "coefficient_range_c"},
+        {"range upside down", Entry(R"(, "coefficient_range_c": [150, -40])"), "должно быть ниже"},
+        {"empty range", Entry(R"(, "coefficient_range_c": [20, 20])"), "должно быть ниже"},
+        {"range beyond limits", Entry(R"(, "coefficient_range_c": [-40, 2000])"), "граница диапазона"},
+        {"coefficient source as number", Entry(R"(, "coefficient_source": 5)"), "coefficient_source"},
         {"same name twice", UserFile("[" + good + ", " + QByteArray(good).replace("Латунь", "латунь ") + "]"),
          "занято"},
     };
@@ -176,6 +201,105 @@ TEST_F(MaterialLibraryTest, SavingWritesTheWholeListOrNothing)
         EXPECT_FALSE(library.SaveUser(list).isEmpty());
         EXPECT_EQ(Read(userPath), saved);
         EXPECT_EQ(library.User().size(), 2u);
+    }
+}
+
+// The coefficient keys came after the first files: without them (or null) a speed has no
+// coefficient and the reference temperature is 20 °C.
+TEST_F(MaterialLibraryTest, TemperatureCoefficientsAreReadWhenGiven)
+{
+    const struct {
+        const char* what;
+        QByteArray keys;
+        std::optional<double> longitudinal, shear;
+        double reference;
+        std::optional<double> from, to;
+        const char* source;
+    } cases[] = {
+        {"no keys", "", {}, {}, 20, {}, {}, ""},
+        {"nulls",
+         R"(, "longitudinal_per_kelvin": null, "shear_per_kelvin": null, "coefficient_range_c": null)",
+         {},
+         {},
+         20,
+         {},
+         {},
+         ""},
+        {"all given",
+         R"(, "longitudinal_per_kelvin": -0.55, "shear_per_kelvin": -0.3, "coefficient_reference_c": 25,)"
+         R"( "coefficient_range_c": [-40, 150], "coefficient_source": "измерено на образце")",
+         -0.55, -0.3, 25, -40, 150, "измерено на образце"},
+        {"shear unknown, at the limit",
+         R"(, "longitudinal_per_kelvin": -50, "shear_per_kelvin": null, "coefficient_reference_c": -273)",
+         -50,
+         {},
+         -273,
+         {},
+         {},
+         ""},
+    };
+    QDir().mkpath(dir.filePath("user"));
+    for (const auto& c : cases) {
+        Write(userPath, Entry(c.keys));
+        Load();
+        ASSERT_TRUE(library.UserError().isEmpty()) << c.what << ": " << library.UserError().toStdString();
+        ASSERT_EQ(library.User().size(), 1u) << c.what;
+        const SoundMaterial& m = library.User().front();
+        EXPECT_EQ(m.longitudinalPerKelvin, c.longitudinal) << c.what;
+        EXPECT_EQ(m.shearPerKelvin, c.shear) << c.what;
+        EXPECT_EQ(m.coefficientReference, c.reference) << c.what;
+        EXPECT_EQ(m.coefficientMin, c.from) << c.what;
+        EXPECT_EQ(m.coefficientMax, c.to) << c.what;
+        EXPECT_EQ(m.coefficientSource, QString::fromUtf8(c.source)) << c.what;
+    }
+}
+
+// What the library writes it reads back the same, a missing coefficient as null; and what is
+// wrong with a coefficient keeps the whole list from being written.
+TEST_F(MaterialLibraryTest, TemperatureCoefficientsSurviveSavingAndBadOnesAreRefused)
+{
+    Load();
+    SoundMaterial known = Material("Латунь", 4430, 2120);
+    known.longitudinalPerKelvin = -0.55;
+    known.coefficientReference = 25;
+    known.coefficientMin = -40;
+    known.coefficientMax = 150;
+    known.coefficientSource = QStringLiteral("измерено; поперечная неизвестна");
+    const SoundMaterial unknown = Material("Бронза", 3530, 2240);
+    ASSERT_TRUE(library.SaveUser({known, unknown}).isEmpty());
+    const QByteArray saved = Read(userPath);
+    EXPECT_TRUE(saved.contains(R"("shear_per_kelvin": null)")) << saved.toStdString();
+
+    MaterialLibrary again;
+    again.Load(QStringLiteral(SHIPPED_MATERIALS), userPath);
+    ASSERT_EQ(again.User().size(), 2u) << again.UserError().toStdString();
+    for (size_t i = 0; i < 2; ++i) {
+        const SoundMaterial& wrote = i == 0 ? known : unknown;
+        const SoundMaterial& read = again.User()[i];
+        EXPECT_EQ(read.longitudinalPerKelvin, wrote.longitudinalPerKelvin) << i;
+        EXPECT_EQ(read.shearPerKelvin, wrote.shearPerKelvin) << i;
+        EXPECT_EQ(read.coefficientReference, wrote.coefficientReference) << i;
+        EXPECT_EQ(read.coefficientMin, wrote.coefficientMin) << i;
+        EXPECT_EQ(read.coefficientMax, wrote.coefficientMax) << i;
+        EXPECT_EQ(read.coefficientSource, wrote.coefficientSource) << i;
+    }
+
+    const struct {
+        const char* what;
+        void (*spoil)(SoundMaterial&);
+        const char* reason;
+    } refused[] = {
+        {"coefficient too large", [](SoundMaterial& m) { m.shearPerKelvin = 50.5; }, "±50"},
+        {"range without its end", [](SoundMaterial& m) { m.coefficientMax.reset(); }, "второй границы"},
+        {"range upside down", [](SoundMaterial& m) { m.coefficientMin = 200; }, "должно быть ниже"},
+        {"reference too hot", [](SoundMaterial& m) { m.coefficientReference = 1001; }, "отнесены коэффициенты"},
+    };
+    for (const auto& r : refused) {
+        SoundMaterial spoilt = known;
+        r.spoil(spoilt);
+        const QString why = library.SaveUser({spoilt, unknown});
+        EXPECT_TRUE(why.contains(QString::fromUtf8(r.reason))) << r.what << ": " << why.toStdString();
+        EXPECT_EQ(Read(userPath), saved) << r.what;
     }
 }
 

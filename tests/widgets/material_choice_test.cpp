@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,7 +307,7 @@ TEST_F(MaterialChoiceTest, DialogAddsChangesAndDeletesAndTheChoicesFollow)
     select("Медь");
     dialog.LongitudinalSpin->setValue(4700);
     dialog.ChangeButtonClick();
-    EXPECT_EQ(table->item(table->currentRow(), 4)->text(), "изменён");
+    EXPECT_EQ(table->item(table->currentRow(), 6)->text(), "изменён");
     select("Латунь ЛС59");
     dialog.DeleteButtonClick();
     select("Медь");
@@ -437,6 +438,77 @@ TEST_F(MaterialChoiceTest, MaterialsButtonOpensTheDialog)
     pipe->Choice(Input::WMaterial)->MaterialsButton()->click();
     EXPECT_TRUE(seen);
     EXPECT_EQ(pipe->Choice(Input::WMaterial)->ComboBox()->count(), 9);
+}
+
+// The coefficients go through the dialog's own spins into the user's file and back into them;
+// each spin's lowest value stands for "no data", the range's start for "no range".
+TEST_F(MaterialChoiceTest, DialogEditsTheTemperatureCoefficients)
+{
+    MaterialsDialog dialog(library);
+    const auto messages = std::make_shared<FakeMessages>();
+    dialog.Messages = messages;
+    QTableWidget* table = dialog.MaterialsTable;
+    const auto row = [&](const char* name) { return table->findItems(name, Qt::MatchExactly).front()->row(); };
+
+    dialog.NameEdit->setText("Латунь");
+    dialog.LongitudinalSpin->setValue(4430);
+    dialog.ShearSpin->setValue(2120);
+    EXPECT_EQ(dialog.LongitudinalPerKelvinSpin->text(), "нет данных");
+    dialog.LongitudinalPerKelvinSpin->setValue(-0.55);
+    dialog.CoefficientReferenceSpin->setValue(25);
+    EXPECT_FALSE(dialog.CoefficientMaxSpin->isEnabled());
+    dialog.CoefficientMinSpin->setValue(-40);
+    EXPECT_TRUE(dialog.CoefficientMaxSpin->isEnabled());
+    dialog.CoefficientMaxSpin->setValue(150);
+    dialog.CoefficientSourceEdit->setText("измерено");
+    dialog.AddButtonClick();
+    ASSERT_TRUE(messages->errors.empty()) << messages->errors.front().toStdString();
+    ASSERT_EQ(library.User().size(), 1u);
+    const SoundMaterial& added = library.User().front();
+    EXPECT_EQ(added.longitudinalPerKelvin, -0.55);
+    EXPECT_FALSE(added.shearPerKelvin.has_value());
+    EXPECT_EQ(added.coefficientReference, 25);
+    EXPECT_EQ(added.coefficientMin, -40);
+    EXPECT_EQ(added.coefficientMax, 150);
+    EXPECT_EQ(added.coefficientSource, "измерено");
+    EXPECT_EQ(table->item(row("Латунь"), 3)->text(), "-0.55");
+    EXPECT_EQ(table->item(row("Латунь"), 4)->text(), "нет данных");
+    EXPECT_TRUE(table->item(row("Латунь"), 3)->toolTip().contains("25 °C, от -40 до 150 °C"))
+        << table->item(row("Латунь"), 3)->toolTip().toStdString();
+
+    // A shipped material shows its own coefficients, and one unknown as "нет данных".
+    table->selectRow(row("Медь"));
+    EXPECT_NEAR(dialog.LongitudinalPerKelvinSpin->value(), -0.64, 1e-9);
+    EXPECT_EQ(dialog.ShearPerKelvinSpin->text(), "нет данных");
+    EXPECT_EQ(dialog.CoefficientMinSpin->text(), "не задан");
+
+    // Back to the brass: its figures fill the spins, and clearing the range writes none.
+    table->selectRow(row("Латунь"));
+    EXPECT_EQ(dialog.CoefficientMaxSpin->value(), 150);
+    dialog.CoefficientMinSpin->setValue(dialog.CoefficientMinSpin->minimum());
+    dialog.LongitudinalPerKelvinSpin->setValue(dialog.LongitudinalPerKelvinSpin->minimum());
+    dialog.ChangeButtonClick();
+    ASSERT_TRUE(messages->errors.empty()) << messages->errors.front().toStdString();
+    EXPECT_FALSE(library.User().front().coefficientMin.has_value());
+    EXPECT_FALSE(library.User().front().longitudinalPerKelvin.has_value());
+
+    // A range that ends before it starts is refused and nothing is written.
+    const QByteArray saved = Read(userPath);
+    dialog.CoefficientMinSpin->setValue(100);
+    dialog.CoefficientMaxSpin->setValue(20);
+    dialog.ChangeButtonClick();
+    ASSERT_EQ(messages->errors.size(), 1u);
+    EXPECT_TRUE(messages->errors.front().contains("должно быть ниже")) << messages->errors.front().toStdString();
+    EXPECT_EQ(Read(userPath), saved);
+}
+
+// The drop-down's tip for a material names its coefficients and where they come from.
+TEST_F(MaterialChoiceTest, ChoiceTipShowsTheTemperatureCoefficients)
+{
+    QComboBox* combo = pipe->Choice(Input::PipeMaterial)->ComboBox();
+    const QString tip = combo->itemData(combo->findText("Медь"), Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains("Продольная: -0.64 м/с/К (20 °C); поперечная: нет данных")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("c_cu_long")) << tip.toStdString();
 }
 
 }  // namespace
