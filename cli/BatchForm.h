@@ -28,6 +28,9 @@ struct CommandRequest {
     QString view;  // --view; empty when not given
     QString pipeSpeed;  // --pipe-speed FROM:TO:COUNT, unchecked; empty when not given
     QString waveguideSpeed;  // --waveguide-speed, the same
+    QString temperature;  // --temperature FROM:TO:COUNT in °C, unchecked; empty when not given
+    QString samples;  // --samples N, unchecked; empty when not given
+    QString seed;  // --seed S, unchecked; empty when not given
     QString language;  // --lang, "ru" or "en"; empty when not given
 };
 

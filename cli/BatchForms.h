@@ -10,6 +10,7 @@ BatchForm RenderForm();
 BatchForm ExportStepForm();
 BatchForm ExportGltfForm();
 BatchForm SweepForm();
+BatchForm ToleranceForm();
 
 // Every batch form, in the order --help lists them.
 const std::vector<BatchForm>& BatchForms();

@@ -39,7 +39,8 @@ const std::vector<SharedOption>& SharedOptions()
         {QCommandLineOption("format",
                             "Output format: for --report text (default), csv, csv-excel (for a "
                             "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
-                            "(default) or json. --render and --export-gltf take theirs from -o's "
+                            "(default) or json; for --tolerance text (default), csv (the miss against "
+                            "temperature) or json. --render and --export-gltf take theirs from -o's "
                             "extension.",
                             "FORMAT"),
          "--format"},
@@ -57,6 +58,18 @@ const std::vector<SharedOption>& SharedOptions()
                             "(default: 0:0:1).",
                             "A:B:N"),
          "--waveguide-speed"},
+        {QCommandLineOption("temperature",
+                            "Temperatures to sweep instead of speed changes, in °C: FROM:TO:COUNT, "
+                            "e.g. -40:120:17; both speeds follow the project's temperature coefficients.",
+                            "A:B:N"),
+         "--temperature"},
+        {QCommandLineOption("samples", "Random builds for the yield of --tolerance (default 10000; 0: none).", "N"),
+         "--samples"},
+        {QCommandLineOption("seed",
+                            "Seed of the random builds of --tolerance (default 1): the same seed "
+                            "gives the same builds.",
+                            "S"),
+         "--seed"},
     };
     return options;
 }
@@ -195,6 +208,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<Bat
     request.view = parser.value("view");
     request.pipeSpeed = parser.value("pipe-speed");
     request.waveguideSpeed = parser.value("waveguide-speed");
+    request.temperature = parser.value("temperature");
+    request.samples = parser.value("samples");
+    request.seed = parser.value("seed");
     if (parser.isSet("size")) {
         const std::optional<QSize> size = ParseSize(parser.value("size"));
         if (!size)

@@ -76,7 +76,8 @@ public:
     void operator()(const rows::Spin& r)
     {
         grid_->addWidget(new QLabel(r.caption.join('\n'), page_), row_, CaptionColumn);
-        AddSpin(r.input, FirstSpinColumn, r.caption.join(' ').simplified());
+        SpinEdit* spin = AddSpin(r.input, FirstSpinColumn, r.caption.join(' ').simplified());
+        if (EntryOf(r.input).noneAtMinimum) spin->setSpecialValueText(r.noneText);
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 1);
     }
 

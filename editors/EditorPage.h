@@ -42,11 +42,13 @@ struct Setting {
     bool checked;
 };
 
-// Caption (one line per entry), spin edit, unit.
+// Caption (one line per entry), spin edit, unit; an input whose minimum stands for no value
+// shows noneText there.
 struct Spin {
     Input input;
     QStringList caption;
     QString unit;
+    QString noneText = {};
 };
 
 // Caption, two spin edits side by side, unit.

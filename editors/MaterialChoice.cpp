@@ -41,6 +41,12 @@ void MaterialChoice::Attach(SpinEdit* longitudinal, SpinEdit* shear)
         if (spin) connect(spin, &SpinEdit::valueChanged, this, &MaterialChoice::SpeedChanged);
 }
 
+void MaterialChoice::AttachCoefficients(SpinEdit* longitudinalPerKelvin, SpinEdit* shearPerKelvin)
+{
+    longitudinalPerKelvin_ = longitudinalPerKelvin;
+    shearPerKelvin_ = shearPerKelvin;
+}
+
 void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
 {
     const QString chosen = MaterialName();
@@ -100,6 +106,11 @@ void MaterialChoice::Chosen(int index)
     setting_ = true;
     longitudinal_->setValue(m.longitudinal);
     if (shear_) shear_->setValue(m.shear);
+    const auto setCoefficient = [](SpinEdit* spin, std::optional<double> perKelvin) {
+        if (spin) spin->setValue(perKelvin.value_or(spin->minimum()));
+    };
+    setCoefficient(longitudinalPerKelvin_, m.longitudinalPerKelvin);
+    setCoefficient(shearPerKelvin_, m.shearPerKelvin);
     setting_ = false;
 }
 

@@ -22,6 +22,9 @@ public:
     // The spin edits the choice fills and watches; `shear` is null for the waveguide, which
     // has a longitudinal speed only.
     void Attach(SpinEdit* longitudinal, SpinEdit* shear);
+    // The spin edits of the speeds' temperature coefficients a choice fills too, with their
+    // minimum ("нет данных") where the library knows none; they do not decide the choice.
+    void AttachCoefficients(SpinEdit* longitudinalPerKelvin, SpinEdit* shearPerKelvin);
 
     static QString CustomMaterial();
 
@@ -55,6 +58,8 @@ private:
     Use use_;
     SpinEdit* longitudinal_ = nullptr;
     SpinEdit* shear_ = nullptr;
+    SpinEdit* longitudinalPerKelvin_ = nullptr;
+    SpinEdit* shearPerKelvin_ = nullptr;
     QComboBox* combo_;
     QPushButton* button_;
     std::vector<SoundMaterial> materials_;  // item i + 1 of the drop-down

@@ -88,6 +88,7 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     BuildPipeTab(addPage(PageControl, tr("Труба"), "PipeTabSheet"));
     PageControl->addTab(PEPPageControl, tr("ПЭП"));
     BuildReflectorTab(addPage(PageControl, tr("Отражатель"), "ReflectorTabSheet"));
+    BuildTolerancesTab(addPage(PageControl, tr("Допуски"), "TolerancesTabSheet"));
     BuildMainPage(addPage(PEPPageControl, tr("Основные"), "MainTabSheet"));
     BuildWaveguidePage(addPage(PEPPageControl, tr("Волновод"), "WaveguideTabSheet"));
     BuildPiezoPage(addPage(PEPPageControl, tr("ПЭП"), "PEPTabSheet"));
@@ -98,6 +99,8 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
 
     PipeMaterialChoice->Attach(SpinOf(Input::CLPipe), SpinOf(Input::CTPipe));
     WMaterialChoice->Attach(SpinOf(Input::CLWSpeed), nullptr);
+    PipeMaterialChoice->AttachCoefficients(SpinOf(Input::CLPipePerKelvin), SpinOf(Input::CTPipePerKelvin));
+    WMaterialChoice->AttachCoefficients(SpinOf(Input::CLWSpeedPerKelvin), nullptr);
     inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox(), tr("Материал трубы"));
     inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox(), tr("Материал волновода"));
     for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
@@ -289,6 +292,37 @@ void ProjectEditor::BuildReflectorTab(QWidget* page)
                                 &textureLabels_[IndexOf(SceneTexture::Refl)], "ReflTextureFileNameStaticText",
                                 RowOf(SceneTexture::Refl).defaultFile},
                   Opacity{Input::ReflOpacity, OpacityLabel()},
+              },
+              inputs_, EditHandler());
+}
+
+void ProjectEditor::BuildTolerancesTab(QWidget* page)
+{
+    using namespace rows;
+    const QString noData = tr("нет данных");
+    const QString perKelvin = tr("м/с/К");
+    BuildPage(page,
+              {
+                  Heading{tr("Температура")},
+                  Spin{Input::DesignTemperature, {tr("Расчётная (скорости"), tr("заданы при ней)")}, tr("°C")},
+                  Spin{Input::TemperatureMin, {tr("Рабочая: от")}, tr("°C")},
+                  Spin{Input::TemperatureMax, {tr("до")}, tr("°C")},
+                  Heading{tr("Изменение скоростей на кельвин")},
+                  Spin{Input::CLPipePerKelvin, {tr("Труба, продольные")}, perKelvin, noData},
+                  Spin{Input::CTPipePerKelvin, {tr("Труба, поперечные")}, perKelvin, noData},
+                  Spin{Input::CLWSpeedPerKelvin, {tr("Волновод")}, perKelvin, noData},
+                  Heading{tr("Допуски изготовления, ±")},
+                  Spin{Input::ToleranceRodAngle, {tr("Угол среза волновода")}, tr("°")},
+                  Spin{Input::ToleranceChordEnd, {tr("Конец хорды"), tr("по поверхности")}, Mm()},
+                  Spin{Input::ToleranceM, {tr("Расстояние M")}, Mm()},
+                  Spin{Input::ToleranceHole, {tr("Положение отверстия")}, Mm()},
+                  Spin{Input::ToleranceWall, {tr("Толщина стенки")}, Mm()},
+                  Spin{Input::ToleranceSpeedPercent, {tr("Разброс скоростей"), tr("в партии")}, tr("%")},
+                  Heading{tr("Оценка")},
+                  Spin{Input::AllowedMiss, {tr("Допустимый промах")}, Mm(), tr("½ диаметра отражателя")},
+                  Radio{Input::ToleranceDistribution,
+                        tr("Распределение отклонений"),
+                        {tr("равномерное в пределах допуска"), tr("нормальное, допуск = 3σ")}},
               },
               inputs_, EditHandler());
 }

@@ -85,6 +85,7 @@ private:
     void BuildBracketPage(QWidget* page);
     void BuildHousingPage(QWidget* page);
     void BuildReflectorTab(QWidget* page);
+    void BuildTolerancesTab(QWidget* page);
     void ShowRecommendations();
     // Also keeps the chord within the pipe.
     void Edited(QObject* sender) override;

@@ -85,6 +85,7 @@ void SpinEdit::stepBy(int steps)
 
 QValidator::State SpinEdit::validate(QString& text, int&) const
 {
+    if (!specialValueText().isEmpty() && text == specialValueText()) return QValidator::Acceptable;
     const std::optional<TypedNumber> number = ReadTypedNumber(text, locale());
     if (!number || (number->negative && minimum() >= 0)) return QValidator::Invalid;
     if (!number->hasDigits) return QValidator::Intermediate;
@@ -97,6 +98,7 @@ QValidator::State SpinEdit::validate(QString& text, int&) const
 
 double SpinEdit::valueFromText(const QString& text) const
 {
+    if (!specialValueText().isEmpty() && text == specialValueText()) return minimum();
     const std::optional<TypedNumber> number = ReadTypedNumber(text, locale());
     if (!number || !number->hasDigits) return value();
     // More decimals than shown are rounded to the shown ones, as setValue does.

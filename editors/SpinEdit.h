@@ -6,7 +6,8 @@
 // A typed value takes effect on Enter, when the edit loses the focus or when the user stops
 // typing for a moment, never on a half-typed number; the arrow buttons, the wheel and the
 // arrow keys act at once. Both "." and "," are read as the decimal mark whatever the locale,
-// and no group separator is ever read or shown, so a mark can never multiply a value.
+// and no group separator is ever read or shown, so a mark can never multiply a value. A
+// special value text, where one is set, stands for the minimum.
 #include <QDoubleSpinBox>
 
 class QTimer;

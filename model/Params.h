@@ -9,9 +9,9 @@
 // executable); a loaded module binds to it (docs/ARCHITECTURE.md, "Who owns what").
 // A test resets it with `Params = Parameters{}`.
 #include "PathScalars.h"
-#include "tolerance/SpeedTemperature.h"
 #include "SceneTexture.h"
 #include "Vector3.h"
+#include "tolerance/SpeedTemperature.h"
 
 #include "platform/D3DTypes.h"
 

@@ -78,6 +78,25 @@ std::vector<SpeedDrift> SweepSpeeds(const SensitivityDesign& design, const Speed
     return points;
 }
 
+std::vector<SpeedDrift> SweepTemperatures(const SensitivityDesign& design, const SpeedSteps& temperatures,
+                                          double designTemperature, std::optional<double> pipePerKelvin,
+                                          std::optional<double> waveguidePerKelvin)
+{
+    std::vector<SpeedDrift> points;
+    points.reserve(std::size_t(std::max(temperatures.Count, 0)));
+    const auto percent = [](double speed, std::optional<double> perKelvin, double difference) {
+        return speed > 0 && perKelvin ? 100 * *perKelvin * difference / speed : 0.0;
+    };
+    for (int i = 0; i < temperatures.Count; ++i) {
+        const double t = temperatures.At(i), difference = t - designTemperature;
+        SpeedDrift drift = DriftAt(design, percent(design.PipeSpeed, pipePerKelvin, difference),
+                                   percent(design.WaveguideSpeed, waveguidePerKelvin, difference));
+        drift.Temperature = t;
+        points.push_back(drift);
+    }
+    return points;
+}
+
 std::optional<ToleratedChanges> ToleratedSpeedChanges(const SensitivityDesign& d, double toleranceMm)
 {
     if (!d.Valid || !(toleranceMm >= 0)) return std::nullopt;

@@ -44,6 +44,8 @@ struct SpeedDrift {
     double WaveguideSpeed = 0;
     // None beyond the critical angle (sin I′ > 1: no refracted wave) or without a design.
     std::optional<DriftedRay> Ray;
+    // °C, where the changes are those of a temperature (SweepTemperatures).
+    std::optional<double> Temperature;
 };
 
 // The ray when the pipe speed changes by `pipeChange` percent and the waveguide's by
@@ -61,6 +63,12 @@ struct SpeedSteps {
 // Every combination, the pipe's change in the outer order and the waveguide's in the inner.
 std::vector<SpeedDrift> SweepSpeeds(const SensitivityDesign& design, const SpeedSteps& pipe,
                                     const SpeedSteps& waveguide);
+
+// The design at each temperature of `temperatures` (°C): each speed changed by its coefficient
+// (m/s per K, none: held fixed) times the temperature's distance from the design temperature.
+std::vector<SpeedDrift> SweepTemperatures(const SensitivityDesign& design, const SpeedSteps& temperatures,
+                                          double designTemperature, std::optional<double> pipePerKelvin,
+                                          std::optional<double> waveguidePerKelvin);
 
 // The changes of one speed, the other at its nominal value, for which the ray is refracted and
 // misses the focus by no more than a tolerance; percent, a missing end is unbounded (the pipe

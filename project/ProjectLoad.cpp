@@ -76,16 +76,30 @@ void SetBounded(const InputEntry& entry, double value, ProjectInputs& inputs, QS
     inputs.SetNumber(entry.id, bounded);
 }
 
-// The speeds a material choice stands beside.
+// The speeds a material choice stands beside, and their temperature coefficients.
 struct MaterialSpeeds {
     Input material, longitudinal;
     std::optional<Input> shear;
     bool pipe;
+    Input longitudinalPerKelvin;
+    std::optional<Input> shearPerKelvin;
 };
 const MaterialSpeeds MaterialInputs[] = {
-    {Input::PipeMaterial, Input::CLPipe, Input::CTPipe, true},
-    {Input::WMaterial, Input::CLWSpeed, std::nullopt, false},
+    {Input::PipeMaterial, Input::CLPipe, Input::CTPipe, true, Input::CLPipePerKelvin, Input::CTPipePerKelvin},
+    {Input::WMaterial, Input::CLWSpeed, std::nullopt, false, Input::CLWSpeedPerKelvin, std::nullopt},
 };
+
+// A file from before the coefficients were kept takes a kept material's own.
+void FillMissingCoefficients(const ProjectData& data, const MaterialSpeeds& use, const SoundMaterial& m,
+                             ProjectInputs& inputs)
+{
+    const auto fill = [&](Input input, std::optional<double> perKelvin) {
+        if (data.project.contains(QLatin1String(EntryOf(input).key))) return;
+        inputs.SetNumber(input, Bounded(EntryOf(input), perKelvin.value_or(EntryOf(input).minimum)));
+    };
+    fill(use.longitudinalPerKelvin, m.longitudinalPerKelvin);
+    if (use.shearPerKelvin) fill(*use.shearPerKelvin, m.shearPerKelvin);
+}
 
 const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, const MaterialSpeeds& use,
                                   const QString& name)
@@ -110,6 +124,7 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
         const bool sameSpeeds = m && m->longitudinal == inputs.Number(use.longitudinal) &&
             (!use.shear || m->shear == inputs.Number(*use.shear));
         inputs.SetText(use.material, sameSpeeds ? m->name.toStdString() : std::string());
+        if (sameSpeeds) FillMissingCoefficients(data, use, *m, inputs);
         if (!named || name.trimmed().isEmpty()) continue;
         if (!m)
             notes << QCoreApplication::translate("ProjectLoad",

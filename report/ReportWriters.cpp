@@ -1,8 +1,9 @@
 #include "ReportWriters.h"
 
+#include "JsonText.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -27,39 +28,6 @@ std::string CsvField(const std::string& text, char separator)
         quoted += c;
     }
     return quoted + '"';
-}
-
-std::string JsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                out += escape;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + '"';
 }
 
 std::string JsonNumber(double value)

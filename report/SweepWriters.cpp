@@ -1,20 +1,13 @@
 #include "SweepWriters.h"
 
+#include "JsonText.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-// Ten significant digits: more than the single-precision geometry holds, and the swept
-// percentages come out as typed (0.3, not 0.30000000000000004).
-std::string Number(double value)
-{
-    if (!std::isfinite(value)) return {};
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::general, 10);
-    return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
+std::string Number(double value) { return TenDigits(value); }
 
 // The row's seven values as text, empty where there is none.
 std::vector<std::string> Cells(const SpeedDrift& d)
@@ -31,7 +24,14 @@ std::vector<std::string> Cells(const SpeedDrift& d)
     return cells;
 }
 
+bool HasTemperatures(const std::vector<SpeedDrift>& points)
+{
+    return !points.empty() && points.front().Temperature.has_value();
+}
+
 }  // namespace
+
+const char* const TemperatureColumn = "temperature_c";
 
 const char* const SweepColumns[7] = {
     "pipe_speed_change_percent", "waveguide_speed_change_percent", "pipe_speed", "waveguide_speed",
@@ -48,10 +48,13 @@ std::string WriteSweepCsv(const std::vector<SpeedDrift>& points)
 {
     std::string out;
     out.reserve(80 * (points.size() + 1));
+    const bool temperatures = HasTemperatures(points);
+    if (temperatures) out += std::string(TemperatureColumn) + ',';
     for (int i = 0; i < 7; ++i) out += std::string(i ? "," : "") + SweepColumns[i];
     out += "\r\n";
     for (const SpeedDrift& d : points) {
         const std::vector<std::string> cells = Cells(d);
+        if (temperatures) out += Number(d.Temperature.value_or(NAN)) + ',';
         for (int i = 0; i < 7; ++i) {
             if (i) out += ',';
             out += cells[i];
@@ -73,6 +76,8 @@ std::string WriteSweepJson(const SensitivityDesign& design, const std::vector<Sp
     for (std::size_t p = 0; p < points.size(); ++p) {
         const std::vector<std::string> cells = Cells(points[p]);
         out += p ? ",\n    {" : "\n    {";
+        if (points[p].Temperature)
+            out += std::string("\"") + TemperatureColumn + "\": " + value(Number(*points[p].Temperature)) + ", ";
         for (int i = 0; i < 7; ++i)
             out += std::string(i ? ", " : "") + '"' + SweepColumns[i] + "\": " + value(cells[i]);
         out += '}';

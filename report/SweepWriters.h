@@ -5,7 +5,8 @@
 // CSV (RFC 4180, UTF-8, comma-separated, CRLF): the header
 //   pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,
 //   incidence_angle_deg,incidence_change_deg,miss_mm
-// and one line per point; numbers with a decimal point and up to ten significant digits; the
+// and one line per point (a sweep over temperatures puts temperature_c first, the speeds then
+// being those at that temperature); numbers with a decimal point and up to ten significant digits; the
 // last three are empty where the ray is not refracted (beyond the critical angle).
 // JSON (UTF-8): {"format": "chord-transducer-sweep", "version": 1, "nominal": {...}, "points": [...]}:
 //   the nominal speeds and angles, then one object per point keyed by the CSV's columns, null
@@ -22,8 +23,9 @@ enum class SweepFormat { Csv, Json };
 // "csv" or "json"; nothing for any other name.
 std::optional<SweepFormat> SweepFormatFromName(std::string_view name);
 
-// The column names, in order.
+// The column names, in order; the temperature's first where the points have one.
 extern const char* const SweepColumns[7];
+extern const char* const TemperatureColumn;
 
 std::string WriteSweepCsv(const std::vector<SpeedDrift>& points);
 std::string WriteSweepJson(const SensitivityDesign& design, const std::vector<SpeedDrift>& points);

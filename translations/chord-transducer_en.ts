@@ -1387,6 +1387,118 @@
         <source>Точное значение: %1</source>
         <translation>Exact value: %1</translation>
     </message>
+    <message>
+        <source>Допуски</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>нет данных</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>м/с/К</source>
+        <translation>m/s/K</translation>
+    </message>
+    <message>
+        <source>Температура</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Расчётная (скорости</source>
+        <translation>Design (the speeds</translation>
+    </message>
+    <message>
+        <source>заданы при ней)</source>
+        <translation>are given at it)</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Рабочая: от</source>
+        <translation>Operating: from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Изменение скоростей на кельвин</source>
+        <translation>Change of the speeds per kelvin</translation>
+    </message>
+    <message>
+        <source>Труба, продольные</source>
+        <translation>Pipe, longitudinal</translation>
+    </message>
+    <message>
+        <source>Труба, поперечные</source>
+        <translation>Pipe, shear</translation>
+    </message>
+    <message>
+        <source>Допуски изготовления, ±</source>
+        <translation>Manufacturing tolerances, ±</translation>
+    </message>
+    <message>
+        <source>Угол среза волновода</source>
+        <translation>Waveguide cut angle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Конец хорды</source>
+        <translation>Chord end</translation>
+    </message>
+    <message>
+        <source>по поверхности</source>
+        <translation>along the surface</translation>
+    </message>
+    <message>
+        <source>Расстояние M</source>
+        <translation>Distance M</translation>
+    </message>
+    <message>
+        <source>Положение отверстия</source>
+        <translation>Hole position</translation>
+    </message>
+    <message>
+        <source>Разброс скоростей</source>
+        <translation>Speed scatter</translation>
+    </message>
+    <message>
+        <source>в партии</source>
+        <translation>in a batch</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Assessment</translation>
+    </message>
+    <message>
+        <source>Допустимый промах</source>
+        <translation>Allowed miss</translation>
+    </message>
+    <message>
+        <source>½ диаметра отражателя</source>
+        <translation>½ reflector diameter</translation>
+    </message>
+    <message>
+        <source>Распределение отклонений</source>
+        <translation>Distribution of deviations</translation>
+    </message>
+    <message>
+        <source>равномерное в пределах допуска</source>
+        <translation>uniform within the tolerance</translation>
+    </message>
+    <message>
+        <source>нормальное, допуск = 3σ</source>
+        <translation>normal, tolerance = 3σ</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>
@@ -1554,6 +1666,10 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>«%1»: %2 больше диаметра трубы, взято %3</source>
         <translation>“%1”: %2 is larger than the pipe diameter, %3 taken</translation>
+    </message>
+    <message>
+        <source>одним из слов: %1</source>
+        <translation>one of the words: %1</translation>
     </message>
 </context>
 <context>
@@ -2528,6 +2644,164 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     <message>
         <source>файл повреждён или обрезан (%1): недостающая часть изображения заполнена декодером</source>
         <translation>the file is damaged or cut short (%1): the decoder filled in the missing part of the picture</translation>
+    </message>
+</context>
+<context>
+    <name>ToleranceAnalysis</name>
+    <message>
+        <source>Скорость поперечной волны в трубе не зависит от температуры: коэффициент не задан</source>
+        <translation>The pipe&apos;s shear speed is held fixed with temperature: no coefficient given</translation>
+    </message>
+    <message>
+        <source>Скорость продольной волны в трубе не зависит от температуры: коэффициент не задан</source>
+        <translation>The pipe&apos;s longitudinal speed is held fixed with temperature: no coefficient given</translation>
+    </message>
+    <message>
+        <source>Скорость звука в волноводе не зависит от температуры: коэффициент не задан</source>
+        <translation>The waveguide&apos;s speed is held fixed with temperature: no coefficient given</translation>
+    </message>
+</context>
+<context>
+    <name>ToleranceWriters</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>м/с/К</source>
+        <translation>m/s/K</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Расчётная температура</source>
+        <translation>Design temperature</translation>
+    </message>
+    <message>
+        <source>Рабочий диапазон</source>
+        <translation>Operating range</translation>
+    </message>
+    <message>
+        <source>Коэффициент скорости в трубе</source>
+        <translation>Pipe speed coefficient</translation>
+    </message>
+    <message>
+        <source>Коэффициент скорости в волноводе</source>
+        <translation>Waveguide speed coefficient</translation>
+    </message>
+    <message>
+        <source>Допуски</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>угол среза ±%1°, конец хорды ±%2 мм, M ±%3 мм, отверстие ±%4 мм, стенка ±%5 мм, скорости ±%6 %</source>
+        <translation>cut angle ±%1°, chord end ±%2 mm, M ±%3 mm, hole ±%4 mm, wall ±%5 mm, speeds ±%6 %</translation>
+    </message>
+    <message>
+        <source>Допустимый промах</source>
+        <translation>Allowed miss</translation>
+    </message>
+    <message>
+        <source> (половина диаметра отражателя)</source>
+        <translation> (half the reflector diameter)</translation>
+    </message>
+    <message>
+        <source>за пределами диапазона</source>
+        <translation>beyond the range</translation>
+    </message>
+    <message>
+        <source>Работает без допусков от</source>
+        <translation>Works without tolerances from</translation>
+    </message>
+    <message>
+        <source> до </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Работает без допусков</source>
+        <translation>Works without tolerances</translation>
+    </message>
+    <message>
+        <source>нигде</source>
+        <translation>nowhere</translation>
+    </message>
+    <message>
+        <source>Худший случай</source>
+        <translation>Worst case</translation>
+    </message>
+    <message>
+        <source>преломлённой волны нет</source>
+        <translation>no refracted wave</translation>
+    </message>
+    <message>
+        <source>отверстие вне стенки</source>
+        <translation>hole outside the wall</translation>
+    </message>
+    <message>
+        <source> при %1 °C</source>
+        <translation> at %1 °C</translation>
+    </message>
+    <message>
+        <source>Его сочетание</source>
+        <translation>Its combination</translation>
+    </message>
+    <message>
+        <source>угол %1°, конец хорды %2 мм, M %3 мм, отверстие (%4; %5) мм, стенка %6 мм, скорость в трубе %7 %, в волноводе %8 %</source>
+        <translation>angle %1°, chord end %2 mm, M %3 mm, hole (%4; %5) mm, wall %6 mm, pipe speed %7 %, waveguide %8 %</translation>
+    </message>
+    <message>
+        <source>Выход годных</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 из %3, зерно %4)</source>
+        <translation>%1 % (%2 of %3, seed %4)</translation>
+    </message>
+    <message>
+        <source>Температура, °C; скорость в трубе, м/с; в волноводе, м/с; I′, °; промах, мм</source>
+        <translation>Temperature, °C; pipe speed, m/s; waveguide, m/s; I′, °; miss, mm</translation>
+    </message>
+    <message>
+        <source>Допуски не оценить: у проекта нет пути звука при номинальных скоростях</source>
+        <translation>Tolerances cannot be assessed: the project has no sound path at its nominal speeds</translation>
+    </message>
+    <message>
+        <source>Работает от %1 до %2 °C при допусках: </source>
+        <translation>Works from %1 to %2 °C with the tolerances: </translation>
+    </message>
+    <message>
+        <source>да, запас %1 мм</source>
+        <translation>yes, margin %1 mm</translation>
+    </message>
+    <message>
+        <source>луч уходит с отражателя</source>
+        <translation>the ray leaves the reflector</translation>
+    </message>
+    <message>
+        <source>преломлённая волна пропадает</source>
+        <translation>the refracted wave is lost</translation>
+    </message>
+    <message>
+        <source>нет: при %1 °C %2</source>
+        <translation>no: at %1 °C %2</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>нет: в худшем сочетании допусков при %1 °C преломлённая волна пропадает</source>
+        <translation>no: in the worst combination of tolerances the refracted wave is lost at %1 °C</translation>
+    </message>
+    <message>
+        <source>нет: в худшем сочетании допусков отверстие выходит из стенки</source>
+        <translation>no: in the worst combination of tolerances the hole leaves the wall</translation>
+    </message>
+    <message>
+        <source>нет: в худшем сочетании допусков при %1 °C промах %2 мм больше допустимого %3 мм</source>
+        <translation>no: in the worst combination of tolerances the miss at %1 °C is %2 mm, more than the allowed %3 mm</translation>
     </message>
 </context>
 <context>

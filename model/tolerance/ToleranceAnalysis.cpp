@@ -6,6 +6,7 @@
 #include "model/WallFit.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -108,25 +109,40 @@ void AtLeast(double a, double b, double& lo, double& hi)
         hi = std::min(hi, b / a);
 }
 
+// A value the store keeps in single precision as it was typed: the shortest decimal that reads
+// back as the same float (−0.55, not −0.5500000119).
+double Typed(float value)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double typed = value;
+    if (error == std::errc{}) std::from_chars(buffer, end, typed);
+    return typed;
+}
+
 }  // namespace
 
 ToleranceInputs ReadToleranceInputs(const Parameters& p)
 {
     ToleranceInputs in;
-    in.DesignTemperature = p.DesignTemperature;
-    in.TemperatureMin = std::min(p.TemperatureMin, p.TemperatureMax);
-    in.TemperatureMax = std::max(p.TemperatureMin, p.TemperatureMax);
+    in.DesignTemperature = Typed(p.DesignTemperature);
+    in.TemperatureMin = Typed(std::min(p.TemperatureMin, p.TemperatureMax));
+    in.TemperatureMax = Typed(std::max(p.TemperatureMin, p.TemperatureMax));
     const bool transverse = p.SoundingCase == 0;
-    in.PipePerKelvin = KnownCoefficient(transverse ? p.CTPipePerKelvin : p.CLPipePerKelvin);
-    in.WaveguidePerKelvin = KnownCoefficient(p.CLWSpeedPerKelvin);
-    in.RodAngle = std::fabs(p.ToleranceRodAngle);
-    in.ChordEnd = std::fabs(p.ToleranceChordEnd);
-    in.M = std::fabs(p.ToleranceM);
-    in.Hole = std::fabs(p.ToleranceHole);
-    in.Wall = std::fabs(p.ToleranceWall);
-    in.SpeedPercent = std::fabs(p.ToleranceSpeedPercent);
+    const auto coefficient = [](float stored) {
+        const std::optional<double> known = KnownCoefficient(stored);
+        return known ? std::optional<double>(Typed(stored)) : std::nullopt;
+    };
+    in.PipePerKelvin = coefficient(transverse ? p.CTPipePerKelvin : p.CLPipePerKelvin);
+    in.WaveguidePerKelvin = coefficient(p.CLWSpeedPerKelvin);
+    in.RodAngle = Typed(std::fabs(p.ToleranceRodAngle));
+    in.ChordEnd = Typed(std::fabs(p.ToleranceChordEnd));
+    in.M = Typed(std::fabs(p.ToleranceM));
+    in.Hole = Typed(std::fabs(p.ToleranceHole));
+    in.Wall = Typed(std::fabs(p.ToleranceWall));
+    in.SpeedPercent = Typed(std::fabs(p.ToleranceSpeedPercent));
     in.AllowedMissFromReflector = !(p.AllowedMiss > 0);
-    in.AllowedMiss = in.AllowedMissFromReflector ? p.ReflDiameter / 2.0 : double(p.AllowedMiss);
+    in.AllowedMiss = in.AllowedMissFromReflector ? Typed(p.ReflDiameter) / 2 : Typed(p.AllowedMiss);
     in.Distribution = p.ToleranceDistribution == 1 ? ToleranceDistribution::Normal : ToleranceDistribution::Uniform;
     return in;
 }

@@ -353,7 +353,7 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
         {{"--format", "csv"}, 2, "--format needs --report"},
         {{"-o", "OUT"}, 2, "-o needs --report or --render"},
         {{"--report", project, "--render", project}, 2, "--report and --render cannot be combined"},
-        {{"--sweep", project}, 2, "--sweep needs --pipe-speed or --waveguide-speed"},
+        {{"--sweep", project}, 2, "--sweep needs --pipe-speed, --waveguide-speed or --temperature"},
         {{"--sweep", project, "--pipe-speed", "-5:5"}, 2, "bad --pipe-speed '-5:5'"},
         {{"--sweep", project, "--waveguide-speed", "1:2:0"}, 2, "COUNT must be 1 to"},
         {{"--sweep", project, "--pipe-speed", "-100:5:3"}, 2, "cannot fall by 100 %"},

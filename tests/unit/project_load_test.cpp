@@ -3,6 +3,7 @@
 // what it is.
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
+#include "model/StoreMembers.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectLoad.h"
 #include "tests/support/StoreValues.h"
@@ -53,7 +54,9 @@ TEST(ProjectLoad, AProjectSavedByVersion1_0LoadsToTheSameStore)
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly | QIODevice::Text));
     const std::map<std::string, std::string> values = StoreValues(p);
     // Members the store gained after 1.0, which its dump cannot have.
-    const std::set<std::string> newer = {"PipeMaterialName", "WMaterialName"};
+    std::set<std::string> newer = {"PipeMaterialName", "WMaterialName"};
+    for (const StoreMember& member : StoreMembers())
+        if (member.group == StoreGroup::Analysis) newer.insert(member.name);
     int compared = 0;
     while (!expected.atEnd()) {
         const QString line = QString::fromUtf8(expected.readLine()).trimmed();

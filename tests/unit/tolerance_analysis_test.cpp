@@ -138,8 +138,9 @@ TEST_F(ToleranceAnalysisTest, BuildsMatchTheTransducerWorkedOutDirectly)
                                                 << "°, chord end " << dev.ChordEnd << " mm");
                 const Worked expected = Work(p, dev, temperature);
                 const BuildState state = EvaluateBuild(design, dev, temperature);
-                EXPECT_NEAR(state.PipeSpeed, expected.pipeSpeed, 1e-6);
-                EXPECT_NEAR(state.WaveguideSpeed, expected.waveguideSpeed, 1e-6);
+                // The coefficients are single precision in the store and as typed in the analysis.
+                EXPECT_NEAR(state.PipeSpeed, expected.pipeSpeed, 1e-3);
+                EXPECT_NEAR(state.WaveguideSpeed, expected.waveguideSpeed, 1e-3);
                 ASSERT_EQ(state.Miss.has_value(), expected.miss.has_value());
                 if (!expected.miss) continue;
                 // The store keeps the points in single precision.

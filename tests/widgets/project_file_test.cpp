@@ -188,6 +188,9 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     // Materials last: a speed stepped after them would show "Свой материал" again.
     for (MaterialChoice* choice : {pipe->Choice(Input::PipeMaterial), pipe->Choice(Input::WMaterial)})
         emit choice->ComboBox()->activated(1);
+    // A choice sets the speeds' coefficients too, which then take an edit of their own.
+    for (Input coefficient : {Input::CLPipePerKelvin, Input::CTPipePerKelvin, Input::CLWSpeedPerKelvin})
+        pipe->findChild<SpinEdit*>(EntryOf(coefficient).key)->stepBy(1);
     // One picture beside the project (kept relative, with Cyrillic and spaces), one elsewhere.
     QTemporaryDir elsewhere;
     const QString inside = Path("Проект с пробелами/текстуры/труба 1.png");
