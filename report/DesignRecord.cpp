@@ -2,7 +2,10 @@
 
 DesignRecord MakeDesignRecord(const Parameters& store, std::string projectFile, std::time_t when)
 {
-    return {store, {ProgramVersion(), std::move(projectFile), ReportDate(when)}, MakePathReport(store)};
+    return {store,
+            {ProgramVersion(), std::move(projectFile), ReportDate(when)},
+            MakePathReport(store),
+            MakeToleranceReport(store)};
 }
 
 std::string ReportDate(std::time_t when)

@@ -4,6 +4,7 @@
 // Every report, on screen, in a file or on the command line, is written from one of these.
 #include "model/Params.h"
 #include "model/PathReport.h"
+#include "model/tolerance/ToleranceAnalysis.h"
 
 #include <ctime>
 #include <string>
@@ -19,6 +20,9 @@ struct DesignRecord {
     Parameters Store;
     ReportOrigin Origin;
     PathReport Path;
+    // Over the operating temperatures with the workshop's tolerances, the yield of
+    // DefaultYieldSamples builds with DefaultYieldSeed, so every record of a design repeats it.
+    ToleranceReport Tolerance;
 };
 
 // The record of the last calculation on `store`, made at `when`.

@@ -1,10 +1,14 @@
 #include "ReportTable.h"
 
+#include "ToleranceWriters.h"
+
 #include "model/ProjectInputs.h"
 #include "model/Translate.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -58,7 +62,7 @@ ReportRow Time(std::string key, std::string label, std::optional<double> value)
 }
 
 // A difference of an entered value from its recommendation, when there is one.
-std::optional<double> Deviation(double entered, std::optional<double> recommended)
+std::optional<double> DifferenceFrom(double entered, std::optional<double> recommended)
 {
     if (!recommended) return std::nullopt;
     return entered - *recommended;
@@ -123,6 +127,84 @@ ReportRow SoundingCase(bool transverse)
                    transverse ? translate("ReportTable", "поперечные (случай T)")
                               : translate("ReportTable", "продольные (случай L)"),
                    transverse ? "T" : "L");
+}
+
+std::string Percent() { return "%"; }
+std::string Celsius() { return "°C"; }
+std::string PerKelvin() { return translate("ReportTable", "м/с/К"); }
+
+ReportRow FlagRow(std::string key, std::string label, bool flag)
+{
+    ReportRow row = Row(ReportRow::Kind::Flag, std::move(key), std::move(label));
+    row.Flag = flag;
+    return row;
+}
+
+// The operating conditions, the tolerances and what the analysis found.
+ReportSection ToleranceSection(const Parameters& in, const ToleranceReport& r)
+{
+    const ToleranceInputs& t = r.Design.In;
+    const auto coefficient = [](float stored) { return KnownCoefficient(stored); };
+    ReportSection section{"tolerance", translate("ReportTable", "Температура и допуски"), {}, true};
+    std::vector<ReportRow>& rows = section.Rows;
+    rows.push_back(
+        TextRow("Verdict", translate("ReportTable", "Вывод"), ToleranceVerdict(r), r.Works ? "works" : "fails"));
+    rows.push_back(FlagRow("Works", translate("ReportTable", "Работает во всём диапазоне при допусках"), r.Works));
+    rows.push_back(Entered("DesignTemperature", translate("ReportTable", "Расчётная температура"), Celsius(),
+                           Input::DesignTemperature, in.DesignTemperature));
+    rows.push_back(Entered("TemperatureMin", translate("ReportTable", "Рабочая температура от"), Celsius(),
+                           Input::TemperatureMin, in.TemperatureMin));
+    rows.push_back(Entered("TemperatureMax", translate("ReportTable", "Рабочая температура до"), Celsius(),
+                           Input::TemperatureMax, in.TemperatureMax));
+    const auto coefficientRow = [&](const char* key, std::string label, Input input, float stored) {
+        const std::optional<double> k = coefficient(stored);
+        return Optional(key, std::move(label), PerKelvin(), FieldDecimals(input),
+                        k ? std::optional<double>(Bounded(EntryOf(input), *k)) : std::nullopt);
+    };
+    rows.push_back(coefficientRow("CLPipePerKelvin",
+                                  translate("ReportTable", "Изменение скорости продольных волн в трубе"),
+                                  Input::CLPipePerKelvin, in.CLPipePerKelvin));
+    rows.push_back(coefficientRow("CTPipePerKelvin",
+                                  translate("ReportTable", "Изменение скорости поперечных волн в трубе"),
+                                  Input::CTPipePerKelvin, in.CTPipePerKelvin));
+    rows.push_back(coefficientRow("CLWSpeedPerKelvin", translate("ReportTable", "Изменение скорости в волноводе"),
+                                  Input::CLWSpeedPerKelvin, in.CLWSpeedPerKelvin));
+    rows.push_back(Entered("ToleranceRodAngle", translate("ReportTable", "Допуск угла среза волновода, ±"), Degree,
+                           Input::ToleranceRodAngle, in.ToleranceRodAngle));
+    rows.push_back(Entered("ToleranceChordEnd", translate("ReportTable", "Допуск положения конца хорды, ±"),
+                           Millimetre(), Input::ToleranceChordEnd, in.ToleranceChordEnd));
+    rows.push_back(Entered("ToleranceM", translate("ReportTable", "Допуск расстояния M, ±"), Millimetre(),
+                           Input::ToleranceM, in.ToleranceM));
+    rows.push_back(Entered("ToleranceHole", translate("ReportTable", "Допуск положения отверстия, ±"), Millimetre(),
+                           Input::ToleranceHole, in.ToleranceHole));
+    rows.push_back(Entered("ToleranceWall", translate("ReportTable", "Допуск толщины стенки, ±"), Millimetre(),
+                           Input::ToleranceWall, in.ToleranceWall));
+    rows.push_back(Entered("ToleranceSpeedPercent", translate("ReportTable", "Разброс скоростей в партии, ±"),
+                           Percent(), Input::ToleranceSpeedPercent, in.ToleranceSpeedPercent));
+    rows.push_back(Number("AllowedMiss", translate("ReportTable", "Допустимый промах"), Millimetre(), LengthDecimals,
+                          t.AllowedMiss));
+    const bool normal = t.Distribution == ToleranceDistribution::Normal;
+    rows.push_back(TextRow("ToleranceDistribution", translate("ReportTable", "Распределение отклонений"),
+                           normal ? translate("ReportTable", "нормальное, допуск = 3σ")
+                                  : translate("ReportTable", "равномерное в пределах допуска"),
+                           normal ? "normal" : "uniform"));
+    rows.push_back(Optional("WorkingFrom", translate("ReportTable", "Работает без допусков от (— ниже диапазона)"),
+                            Celsius(), 1, r.WorkingFrom));
+    rows.push_back(Optional("WorkingTo", translate("ReportTable", "Работает без допусков до (— выше диапазона)"),
+                            Celsius(), 1, r.WorkingTo));
+    double worstMiss = std::numeric_limits<double>::quiet_NaN();  // none: lost wave, out of the wall or no design
+    if (r.Worst && r.Worst->State.FitsWall && r.Worst->State.Miss) worstMiss = *r.Worst->State.Miss;
+    rows.push_back(Length("WorstMiss", translate("ReportTable", "Промах в худшем сочетании допусков"),
+                          std::isnan(worstMiss) ? std::nullopt : std::optional<double>(worstMiss)));
+    rows.push_back(Optional("WorstTemperature", translate("ReportTable", "Температура худшего сочетания"), Celsius(), 1,
+                            r.Worst ? std::optional<double>(r.Worst->State.Temperature) : std::nullopt));
+    rows.push_back(Length("Margin", translate("ReportTable", "Запас до допустимого промаха"), r.Margin));
+    rows.push_back(Optional("Yield", translate("ReportTable", "Выход годных"), Percent(), 1,
+                            r.Yield ? std::optional<double>(100 * r.Yield->Yield) : std::nullopt));
+    rows.push_back(
+        Number("YieldSamples", translate("ReportTable", "Случайных сборок"), "", 0, r.Yield ? r.Yield->Samples : 0));
+    rows.push_back(Number("YieldSeed", translate("ReportTable", "Зерно"), "", 0, r.Yield ? double(r.Yield->Seed) : 0));
+    return section;
 }
 
 }  // namespace
@@ -234,7 +316,7 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
                       FieldDecimals(Input::ChordLength), r.RecommendedChordLength),
              Optional("ChordLengthDeviation", translate("ReportTable", "Длина хорды минус рекомендованная"),
                       Millimetre(), FieldDecimals(Input::ChordLength),
-                      Deviation(r.ChordLength, r.RecommendedChordLength)),
+                      DifferenceFrom(r.ChordLength, r.RecommendedChordLength)),
              Number("RecommendedShiftFocus", translate("ReportTable", "Рекомендованное смещение фокуса"), Millimetre(),
                     FieldDecimals(Input::ShiftFocus), r.RecommendedShiftFocus),
              Number("ShiftFocusDeviation", translate("ReportTable", "Смещение фокуса минус рекомендованное"),
@@ -296,6 +378,7 @@ std::vector<ReportSection> DesignTable(const DesignRecord& record)
          true},
     };
     for (ReportSection& section : ReportTable(record.Path)) table.push_back(std::move(section));
+    table.push_back(ToleranceSection(in, record.Tolerance));
     return table;
 }
 

@@ -42,7 +42,7 @@ struct ReportSection {
 // The computed figures, as the "Детали" window shows them.
 std::vector<ReportSection> ReportTable(const PathReport& report);
 // A whole record: the inputs ("inputs"), then program version, project file and date
-// ("document"), then the computed figures.
+// ("document"), then the computed figures, and last the temperatures and tolerances ("tolerance").
 std::vector<ReportSection> DesignTable(const DesignRecord& record);
 
 // `value` with `decimals` digits after `decimalPoint`, rounded; a value that rounds to zero

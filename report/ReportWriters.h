@@ -26,6 +26,15 @@
 // "FlatBottomHorizontal", "FlatBottomAlongRay" or "VerticalCylinder". The waveguide's angles
 // (RefractionAngle, WaveguideToPipeAxis, WaveguideToPipeNormal) and PiezoHeight do not exist
 // without a refracted wave; WallTime and RoundTripTime do not exist while the path is invalid.
+// The last section, "tolerance" (an object of its own in JSON), holds the operating conditions
+// and tolerances as entered (DesignTemperature, TemperatureMin, TemperatureMax, CLPipePerKelvin,
+// CTPipePerKelvin, CLWSpeedPerKelvin (null where not known), ToleranceRodAngle,
+// ToleranceChordEnd, ToleranceM, ToleranceHole, ToleranceWall, ToleranceSpeedPercent,
+// AllowedMiss, ToleranceDistribution "uniform"/"normal") and the analysis: "Verdict" (its code
+// "works"/"fails"), "Works", "WorkingFrom"/"WorkingTo" (°C, null for an end beyond the operating
+// range), "WorstMiss" (null when the worst corner loses the wave or leaves the wall),
+// "WorstTemperature", "Margin", "Yield" (percent), "YieldSamples", "YieldSeed"
+// (report/ToleranceWriters.h explains each).
 #include "DesignRecord.h"
 #include "ReportTable.h"
 

@@ -2076,6 +2076,118 @@ The previous file, if there was one, is unchanged.</translation>
         <source>Длина отражателя по оси</source>
         <translation>Reflector length along its axis</translation>
     </message>
+    <message>
+        <source>м/с/К</source>
+        <translation>m/s/K</translation>
+    </message>
+    <message>
+        <source>Температура и допуски</source>
+        <translation>Temperatures and tolerances</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Работает во всём диапазоне при допусках</source>
+        <translation>Works over the whole range with the tolerances</translation>
+    </message>
+    <message>
+        <source>Расчётная температура</source>
+        <translation>Design temperature</translation>
+    </message>
+    <message>
+        <source>Рабочая температура от</source>
+        <translation>Operating temperature from</translation>
+    </message>
+    <message>
+        <source>Рабочая температура до</source>
+        <translation>Operating temperature to</translation>
+    </message>
+    <message>
+        <source>Изменение скорости продольных волн в трубе</source>
+        <translation>Change of the pipe&apos;s longitudinal speed</translation>
+    </message>
+    <message>
+        <source>Изменение скорости поперечных волн в трубе</source>
+        <translation>Change of the pipe&apos;s shear speed</translation>
+    </message>
+    <message>
+        <source>Изменение скорости в волноводе</source>
+        <translation>Change of the waveguide&apos;s speed</translation>
+    </message>
+    <message>
+        <source>Допуск угла среза волновода, ±</source>
+        <translation>Tolerance of the waveguide cut angle, ±</translation>
+    </message>
+    <message>
+        <source>Допуск положения конца хорды, ±</source>
+        <translation>Tolerance of the chord end&apos;s position, ±</translation>
+    </message>
+    <message>
+        <source>Допуск расстояния M, ±</source>
+        <translation>Tolerance of distance M, ±</translation>
+    </message>
+    <message>
+        <source>Допуск положения отверстия, ±</source>
+        <translation>Tolerance of the hole&apos;s position, ±</translation>
+    </message>
+    <message>
+        <source>Допуск толщины стенки, ±</source>
+        <translation>Tolerance of the wall thickness, ±</translation>
+    </message>
+    <message>
+        <source>Разброс скоростей в партии, ±</source>
+        <translation>Speed scatter in a batch, ±</translation>
+    </message>
+    <message>
+        <source>Допустимый промах</source>
+        <translation>Allowed miss</translation>
+    </message>
+    <message>
+        <source>Распределение отклонений</source>
+        <translation>Distribution of deviations</translation>
+    </message>
+    <message>
+        <source>нормальное, допуск = 3σ</source>
+        <translation>normal, tolerance = 3σ</translation>
+    </message>
+    <message>
+        <source>равномерное в пределах допуска</source>
+        <translation>uniform within the tolerance</translation>
+    </message>
+    <message>
+        <source>Работает без допусков от (— ниже диапазона)</source>
+        <translation>Works without tolerances from (— below the range)</translation>
+    </message>
+    <message>
+        <source>Работает без допусков до (— выше диапазона)</source>
+        <translation>Works without tolerances to (— above the range)</translation>
+    </message>
+    <message>
+        <source>Промах в худшем сочетании допусков</source>
+        <translation>Miss in the worst combination of tolerances</translation>
+    </message>
+    <message>
+        <source>Температура худшего сочетания</source>
+        <translation>Temperature of the worst combination</translation>
+    </message>
+    <message>
+        <source>Запас до допустимого промаха</source>
+        <translation>Margin to the allowed miss</translation>
+    </message>
+    <message>
+        <source>Выход годных</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Случайных сборок</source>
+        <translation>Random builds</translation>
+    </message>
+    <message>
+        <source>Зерно</source>
+        <translation>Seed</translation>
+    </message>
 </context>
 <context>
     <name>RunProgram</name>
