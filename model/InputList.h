@@ -89,6 +89,13 @@ INPUT(ReflColour, Colour("ReflColorGrid", P, 8, "ReflMaterial"))
 INPUT(ReflBrightness, Bright("ReflTrackBar", P, 16, "ReflMaterial"))
 INPUT(ReflTextureView, Box("ReflTextureViewCheckBox", P, true, "ReflTextureView"))
 INPUT(ReflOpacity, Alpha("ReflAlfaTrackBar", 32, "ReflAlpha"))
+// Acoustics: the working frequency, the rod's shear speed, the densities and attenuations
+INPUT(Frequency, Num("Frequency", P, FrequencyMHz, 1, "Frequency"))
+INPUT(CTWSpeed, Num("CTWSpeed", P, ShearSpeed, 1120, "CTWSpeed"))
+INPUT(PipeDensity, Num("PipeDensity", P, Density, 7850, "PipeDensity"))
+INPUT(WDensity, Num("WDensity", P, Density, 1180, "WDensity"))
+INPUT(PipeAttenuation, Num("PipeAttenuation", P, Attenuation, 0, "PipeAttenuation"))
+INPUT(WAttenuation, Num("WAttenuation", P, Attenuation, 0, "WAttenuation"))
 // Scene editor
 INPUT(CoordinatesView, Box("ViewCoordinatesCheckBox", S, true, "CoordinatesView"))
 INPUT(XP, Num("XP_PBSuperSpin", S, AxisLength, 27, "XP"))

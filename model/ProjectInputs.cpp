@@ -33,6 +33,10 @@ constexpr Limits SectorAngle{1, 360, 1, 1};
 constexpr Limits FocusShift{-1000, 1000, 0.5, 1};
 constexpr Limits PiezoThickness{0.05, 20, 0.05, 2};
 constexpr Limits GridStep{0.5, 200, 0.5, 1};
+// Acoustics: MHz; kg/m³; dB/mm at 1 MHz (0 where no figure is known).
+constexpr Limits FrequencyMHz{0.05, 20, 0.05, 2};
+constexpr Limits Density{100, 25000, 10, 0};
+constexpr Limits Attenuation{0, 10, 0.001, 3};
 
 constexpr InputEntry Num(const char* key, InputSection section, Limits l, double start, const char* fills)
 {
