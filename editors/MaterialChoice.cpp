@@ -41,6 +41,13 @@ void MaterialChoice::Attach(SpinEdit* longitudinal, SpinEdit* shear)
         if (spin) connect(spin, &SpinEdit::valueChanged, this, &MaterialChoice::SpeedChanged);
 }
 
+void MaterialChoice::AttachFigures(SpinEdit* alsoShear, SpinEdit* density, SpinEdit* attenuation)
+{
+    alsoShear_ = alsoShear;
+    density_ = density;
+    attenuation_ = attenuation;
+}
+
 void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
 {
     const QString chosen = MaterialName();
@@ -93,6 +100,9 @@ void MaterialChoice::Chosen(int index)
     setting_ = true;
     longitudinal_->setValue(m.longitudinal);
     if (shear_) shear_->setValue(m.shear);
+    if (alsoShear_) alsoShear_->setValue(m.shear);
+    if (density_ && m.density > 0) density_->setValue(m.density);
+    if (attenuation_) attenuation_->setValue(m.attenuation);
     setting_ = false;
 }
 

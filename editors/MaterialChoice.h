@@ -22,6 +22,9 @@ public:
     // The spin edits the choice fills and watches; `shear` is null for the waveguide, which
     // has a longitudinal speed only.
     void Attach(SpinEdit* longitudinal, SpinEdit* shear);
+    // The spin edits a choice fills as well but does not stand on: the waveguide's shear speed
+    // (null for the pipe), the density and the attenuation. Typing them keeps the choice.
+    void AttachFigures(SpinEdit* alsoShear, SpinEdit* density, SpinEdit* attenuation);
 
     static QString CustomMaterial();
 
@@ -55,6 +58,9 @@ private:
     Use use_;
     SpinEdit* longitudinal_ = nullptr;
     SpinEdit* shear_ = nullptr;
+    SpinEdit* alsoShear_ = nullptr;
+    SpinEdit* density_ = nullptr;
+    SpinEdit* attenuation_ = nullptr;
     QComboBox* combo_;
     QPushButton* button_;
     std::vector<SoundMaterial> materials_;  // item i + 1 of the drop-down

@@ -19,7 +19,16 @@
 
 namespace {
 
-enum Column { NameColumn, LongitudinalColumn, ShearColumn, UseColumn, OriginColumn, SourceColumn, ColumnCount };
+enum Column {
+    NameColumn,
+    LongitudinalColumn,
+    ShearColumn,
+    DensityColumn,
+    UseColumn,
+    OriginColumn,
+    SourceColumn,
+    ColumnCount
+};
 
 QString UseText(const SoundMaterial& m)
 {
@@ -67,8 +76,8 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
 
     MaterialsTable = new QTableWidget(0, ColumnCount, this);
     MaterialsTable->setObjectName("MaterialsTable");
-    MaterialsTable->setHorizontalHeaderLabels(
-        {tr("Название"), tr("Продольная, м/с"), tr("Поперечная, м/с"), tr("Для"), tr("Откуда"), tr("Источник")});
+    MaterialsTable->setHorizontalHeaderLabels({tr("Название"), tr("Продольная, м/с"), tr("Поперечная, м/с"),
+                                               tr("Плотность, кг/м³"), tr("Для"), tr("Откуда"), tr("Источник")});
     MaterialsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MaterialsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     MaterialsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,6 +98,21 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     WaveguideCheckBox->setObjectName("WaveguideCheckBox");
     SourceEdit = new QLineEdit(this);
     SourceEdit->setObjectName("SourceEdit");
+    DensitySpin = new QSpinBox(this);
+    DensitySpin->setObjectName("DensitySpin");
+    DensitySpin->setRange(0, static_cast<int>(MaxMaterialDensity));
+    DensitySpin->setSingleStep(10);
+    DensitySpin->setSuffix(tr(" кг/м³"));
+    DensitySpin->setSpecialValueText(tr("не задана"));
+    AttenuationSpin = new QDoubleSpinBox(this);
+    AttenuationSpin->setObjectName("AttenuationSpin");
+    AttenuationSpin->setRange(0, MaxMaterialAttenuation);
+    AttenuationSpin->setDecimals(3);
+    AttenuationSpin->setSingleStep(0.01);
+    AttenuationSpin->setSuffix(tr(" дБ/мм"));
+    AttenuationSpin->setSpecialValueText(tr("не задано"));
+    AcousticsSourceEdit = new QLineEdit(this);
+    AcousticsSourceEdit->setObjectName("AcousticsSourceEdit");
     auto* uses = new QHBoxLayout;
     uses->addWidget(PipeCheckBox);
     uses->addWidget(WaveguideCheckBox);
@@ -99,6 +123,9 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     form->addRow(tr("Скорость поперечных волн"), ShearSpin);
     form->addRow(tr("Назначение"), uses);
     form->addRow(tr("Источник данных"), SourceEdit);
+    form->addRow(tr("Плотность"), DensitySpin);
+    form->addRow(tr("Затухание на 1 МГц"), AttenuationSpin);
+    form->addRow(tr("Источник плотности и затухания"), AcousticsSourceEdit);
 
     AddButton = new QPushButton(tr("Добавить"), this);
     ChangeButton = new QPushButton(tr("Изменить"), this);
@@ -149,16 +176,23 @@ SoundMaterial MaterialsDialog::Edited() const
     };
     QString name = NameEdit->text().trimmed();
     QString source = SourceEdit->text().trimmed();
+    QString acousticsSource = AcousticsSourceEdit->text().trimmed();
     if (selected) {
         name = asStored(name, selected->material.name);
         source = asStored(source, selected->material.source);
+        acousticsSource = asStored(acousticsSource, selected->material.acousticsSource);
     }
-    return {name,
-            static_cast<double>(LongitudinalSpin->value()),
-            static_cast<double>(ShearSpin->value()),
-            PipeCheckBox->isChecked(),
-            WaveguideCheckBox->isChecked(),
-            source};
+    SoundMaterial m;
+    m.name = name;
+    m.longitudinal = LongitudinalSpin->value();
+    m.shear = ShearSpin->value();
+    m.density = DensitySpin->value();
+    m.attenuation = AttenuationSpin->value();
+    m.acousticsSource = acousticsSource;
+    m.pipe = PipeCheckBox->isChecked();
+    m.waveguide = WaveguideCheckBox->isChecked();
+    m.source = source;
+    return m;
 }
 
 const LibraryEntry* MaterialsDialog::Selected() const
@@ -238,6 +272,7 @@ void MaterialsDialog::Fill(const QString& select)
         const QString cells[ColumnCount] = {MaterialText(e.material.name),
                                             QString::number(e.material.longitudinal),
                                             QString::number(e.material.shear),
+                                            e.material.density > 0 ? QString::number(e.material.density) : tr("—"),
                                             UseText(e.material),
                                             OriginText(e.origin),
                                             MaterialText(e.material.source)};
@@ -267,5 +302,8 @@ void MaterialsDialog::RowChosen()
     PipeCheckBox->setChecked(m.pipe);
     WaveguideCheckBox->setChecked(m.waveguide);
     SourceEdit->setText(MaterialText(m.source));
+    DensitySpin->setValue(static_cast<int>(m.density));
+    AttenuationSpin->setValue(m.attenuation);
+    AcousticsSourceEdit->setText(MaterialText(m.acousticsSource));
     DeleteButton->setEnabled(library_.UserError().isEmpty() && selected->origin != MaterialOrigin::Shipped);
 }

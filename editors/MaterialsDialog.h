@@ -13,6 +13,7 @@
 #include <vector>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,9 @@ public:
     QCheckBox* PipeCheckBox = nullptr;
     QCheckBox* WaveguideCheckBox = nullptr;
     QLineEdit* SourceEdit = nullptr;
+    QSpinBox* DensitySpin = nullptr;
+    QDoubleSpinBox* AttenuationSpin = nullptr;
+    QLineEdit* AcousticsSourceEdit = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* ChangeButton = nullptr;
     QPushButton* DeleteButton = nullptr;

@@ -60,11 +60,20 @@ SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
             QCoreApplication::translate("MaterialLibrary", "списком из \"pipe\" и \"waveguide\""));
     require("source", o.value("source").isString() || o.value("source").isUndefined(),
             QCoreApplication::translate("MaterialLibrary", "строкой"));
+    // The acoustic figures came later: a file without them still reads.
+    for (const char* key : {"density", "attenuation"})
+        require(key, o.value(key).isDouble() || o.value(key).isUndefined(),
+                QCoreApplication::translate("MaterialLibrary", "числом"));
+    require("acousticsSource", o.value("acousticsSource").isString() || o.value("acousticsSource").isUndefined(),
+            QCoreApplication::translate("MaterialLibrary", "строкой"));
     if (!error.isEmpty()) return m;
 
     m.name = o.value("name").toString().trimmed();
     m.longitudinal = o.value("longitudinal").toDouble();
     m.shear = o.value("shear").toDouble();
+    m.density = o.value("density").toDouble();
+    m.attenuation = o.value("attenuation").toDouble();
+    m.acousticsSource = o.value("acousticsSource").toString();
     m.source = o.value("source").toString();
     for (const QJsonValue use : o.value("use").toArray()) {
         if (use.toString() == PipeUse) {
@@ -97,6 +106,13 @@ QString MaterialProblem(const SoundMaterial& m)
         return p;
     if (m.shear >= m.longitudinal)
         return QCoreApplication::translate("MaterialLibrary", "поперечная скорость должна быть меньше продольной");
+    if (m.density != 0 && !(m.density >= MinMaterialDensity && m.density <= MaxMaterialDensity))
+        return QCoreApplication::translate("MaterialLibrary", "плотность %1 кг/м³ вне пределов %2–%3 кг/м³")
+            .arg(QString::number(m.density, 'g', 10), QString::number(MinMaterialDensity),
+                 QString::number(MaxMaterialDensity));
+    if (!(m.attenuation >= 0 && m.attenuation <= MaxMaterialAttenuation))
+        return QCoreApplication::translate("MaterialLibrary", "затухание %1 дБ/мм вне пределов 0–%2 дБ/мм")
+            .arg(QString::number(m.attenuation, 'g', 10), QString::number(MaxMaterialAttenuation));
     if (!m.pipe && !m.waveguide)
         return QCoreApplication::translate("MaterialLibrary",
                                            "не указано, для чего материал: для трубы или для волновода");
@@ -189,11 +205,15 @@ QByteArray MaterialFileJson(const std::vector<SoundMaterial>& materials)
         QJsonArray use;
         if (m.pipe) use.append(PipeUse);
         if (m.waveguide) use.append(WaveguideUse);
-        entries.append(QJsonObject{{"name", m.name.trimmed()},
-                                   {"longitudinal", m.longitudinal},
-                                   {"shear", m.shear},
-                                   {"use", use},
-                                   {"source", m.source}});
+        QJsonObject entry{{"name", m.name.trimmed()},
+                          {"longitudinal", m.longitudinal},
+                          {"shear", m.shear},
+                          {"use", use},
+                          {"source", m.source}};
+        if (m.density > 0) entry.insert("density", m.density);
+        if (m.attenuation > 0) entry.insert("attenuation", m.attenuation);
+        if (!m.acousticsSource.isEmpty()) entry.insert("acousticsSource", m.acousticsSource);
+        entries.append(entry);
     }
     const QJsonObject root{{"format", FormatName}, {"version", FormatVersion}, {"materials", entries}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

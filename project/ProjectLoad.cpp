@@ -67,11 +67,29 @@ struct MaterialSpeeds {
     Input material, longitudinal;
     std::optional<Input> shear;
     bool pipe;
+    // What the choice fills beside the speeds it stands on: the rod's shear speed, the
+    // density, the attenuation.
+    std::optional<Input> alsoShear;
+    Input density, attenuation;
 };
 const MaterialSpeeds MaterialInputs[] = {
-    {Input::PipeMaterial, Input::CLPipe, Input::CTPipe, true},
-    {Input::WMaterial, Input::CLWSpeed, std::nullopt, false},
+    {Input::PipeMaterial, Input::CLPipe, Input::CTPipe, true, std::nullopt, Input::PipeDensity, Input::PipeAttenuation},
+    {Input::WMaterial, Input::CLWSpeed, std::nullopt, false, Input::CTWSpeed, Input::WDensity, Input::WAttenuation},
 };
+
+// A file written before the acoustic figures existed names its material but not them: they
+// come from the library, as choosing the material would give them.
+void FillAcousticFigures(const ProjectData& data, const MaterialSpeeds& use, const SoundMaterial& m,
+                         ProjectInputs& inputs)
+{
+    const auto missing = [&](Input input) {
+        return data.project.find(QLatin1String(EntryOf(input).key)) == data.project.end();
+    };
+    if (use.alsoShear && missing(*use.alsoShear))
+        inputs.SetNumber(*use.alsoShear, Bounded(EntryOf(*use.alsoShear), m.shear));
+    if (m.density > 0 && missing(use.density)) inputs.SetNumber(use.density, Bounded(EntryOf(use.density), m.density));
+    if (missing(use.attenuation)) inputs.SetNumber(use.attenuation, Bounded(EntryOf(use.attenuation), m.attenuation));
+}
 
 const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, const MaterialSpeeds& use,
                                   const QString& name)
@@ -96,6 +114,7 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
         const bool sameSpeeds = m && m->longitudinal == inputs.Number(use.longitudinal) &&
             (!use.shear || m->shear == inputs.Number(*use.shear));
         inputs.SetText(use.material, sameSpeeds ? m->name.toStdString() : std::string());
+        if (sameSpeeds) FillAcousticFigures(data, use, *m, inputs);
         if (!named || name.trimmed().isEmpty()) continue;
         if (!m)
             notes << QCoreApplication::translate("ProjectLoad",

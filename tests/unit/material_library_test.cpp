@@ -52,9 +52,12 @@ TEST_F(MaterialLibraryTest, ShippedFileLoadsWithSourcesAndNoUserFile)
     for (const SoundMaterial& m : library.Shipped()) {
         EXPECT_TRUE(MaterialProblem(m).isEmpty()) << m.name.toStdString();
         EXPECT_FALSE(m.source.trimmed().isEmpty()) << m.name.toStdString();
-        // Its name and source are offered for translation.
+        // Every shipped material has a density for the boundary's acoustics, with its source.
+        EXPECT_GT(m.density, 0) << m.name.toStdString();
+        EXPECT_FALSE(m.acousticsSource.trimmed().isEmpty()) << m.name.toStdString();
+        // Its name and sources are offered for translation.
         const auto texts = ShippedMaterialTexts();
-        for (const QString& text : {m.name, m.source})
+        for (const QString& text : {m.name, m.source, m.acousticsSource})
             EXPECT_NE(std::find(texts.begin(), texts.end(), text.toStdString()), texts.end()) << text.toStdString();
     }
     EXPECT_TRUE(library.User().empty());
