@@ -23,9 +23,9 @@ enum Column {
     NameColumn,
     LongitudinalColumn,
     ShearColumn,
-    DensityColumn,
     UseColumn,
     OriginColumn,
+    DensityColumn,
     SourceColumn,
     ColumnCount
 };
@@ -76,8 +76,8 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
 
     MaterialsTable = new QTableWidget(0, ColumnCount, this);
     MaterialsTable->setObjectName("MaterialsTable");
-    MaterialsTable->setHorizontalHeaderLabels({tr("Название"), tr("Продольная, м/с"), tr("Поперечная, м/с"),
-                                               tr("Плотность, кг/м³"), tr("Для"), tr("Откуда"), tr("Источник")});
+    MaterialsTable->setHorizontalHeaderLabels({tr("Название"), tr("Продольная, м/с"), tr("Поперечная, м/с"), tr("Для"),
+                                               tr("Откуда"), tr("Плотность, кг/м³"), tr("Источник")});
     MaterialsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MaterialsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     MaterialsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -272,9 +272,9 @@ void MaterialsDialog::Fill(const QString& select)
         const QString cells[ColumnCount] = {MaterialText(e.material.name),
                                             QString::number(e.material.longitudinal),
                                             QString::number(e.material.shear),
-                                            e.material.density > 0 ? QString::number(e.material.density) : tr("—"),
                                             UseText(e.material),
                                             OriginText(e.origin),
+                                            e.material.density > 0 ? QString::number(e.material.density) : tr("—"),
                                             MaterialText(e.material.source)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);

@@ -32,7 +32,13 @@ QByteArray Read(const QString& path)
 
 SoundMaterial Material(const QString& name, double longitudinal, double shear)
 {
-    return {name, longitudinal, shear, true, false, QStringLiteral("измерено")};
+    SoundMaterial m;
+    m.name = name;
+    m.longitudinal = longitudinal;
+    m.shear = shear;
+    m.pipe = true;
+    m.source = QStringLiteral("измерено");
+    return m;
 }
 
 class MaterialLibraryTest : public ::testing::Test {

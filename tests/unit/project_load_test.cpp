@@ -53,7 +53,8 @@ TEST(ProjectLoad, AProjectSavedByVersion1_0LoadsToTheSameStore)
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly | QIODevice::Text));
     const std::map<std::string, std::string> values = StoreValues(p);
     // Members the store gained after 1.0, which its dump cannot have.
-    const std::set<std::string> newer = {"PipeMaterialName", "WMaterialName"};
+    const std::set<std::string> newer = {"PipeMaterialName", "WMaterialName", "Frequency",       "CTWSpeed",
+                                         "PipeDensity",      "WDensity",      "PipeAttenuation", "WAttenuation"};
     int compared = 0;
     while (!expected.atEnd()) {
         const QString line = QString::fromUtf8(expected.readLine()).trimmed();
