@@ -13,6 +13,8 @@ struct ElasticSolid {
     double Longitudinal = 0;  // m/s
     double Shear = 0;  // m/s
     double Density = 0;  // kg/m³
+
+    bool operator==(const ElasticSolid&) const = default;
 };
 
 enum class WaveMode { Longitudinal, Shear };

@@ -16,7 +16,7 @@ std::string Number(double value)
     return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
-// The row's seven values as text, empty where there is none.
+// The row's values as text, empty where there is none.
 std::vector<std::string> Cells(const SpeedDrift& d)
 {
     std::vector<std::string> cells{Number(d.PipeChange), Number(d.WaveguideChange), Number(d.PipeSpeed),
@@ -25,17 +25,19 @@ std::vector<std::string> Cells(const SpeedDrift& d)
         cells.push_back(Number(d.Ray->IncidenceAngle));
         cells.push_back(Number(d.Ray->IncidenceChange));
         cells.push_back(Number(d.Ray->Miss));
-    } else {
-        cells.resize(7);
+        cells.push_back(d.Ray->TransmissionIn ? Number(*d.Ray->TransmissionIn) : std::string());
+        cells.push_back(d.Ray->TransmissionBack ? Number(*d.Ray->TransmissionBack) : std::string());
     }
+    cells.resize(SweepColumnCount);
     return cells;
 }
 
 }  // namespace
 
-const char* const SweepColumns[7] = {
+const char* const SweepColumns[SweepColumnCount] = {
     "pipe_speed_change_percent", "waveguide_speed_change_percent", "pipe_speed", "waveguide_speed",
-    "incidence_angle_deg",       "incidence_change_deg",           "miss_mm"};
+    "incidence_angle_deg",       "incidence_change_deg",           "miss_mm",    "transmission_in",
+    "transmission_back"};
 
 std::optional<SweepFormat> SweepFormatFromName(std::string_view name)
 {
@@ -48,11 +50,11 @@ std::string WriteSweepCsv(const std::vector<SpeedDrift>& points)
 {
     std::string out;
     out.reserve(80 * (points.size() + 1));
-    for (int i = 0; i < 7; ++i) out += std::string(i ? "," : "") + SweepColumns[i];
+    for (int i = 0; i < SweepColumnCount; ++i) out += std::string(i ? "," : "") + SweepColumns[i];
     out += "\r\n";
     for (const SpeedDrift& d : points) {
         const std::vector<std::string> cells = Cells(d);
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < SweepColumnCount; ++i) {
             if (i) out += ',';
             out += cells[i];
         }
@@ -73,7 +75,7 @@ std::string WriteSweepJson(const SensitivityDesign& design, const std::vector<Sp
     for (std::size_t p = 0; p < points.size(); ++p) {
         const std::vector<std::string> cells = Cells(points[p]);
         out += p ? ",\n    {" : "\n    {";
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < SweepColumnCount; ++i)
             out += std::string(i ? ", " : "") + '"' + SweepColumns[i] + "\": " + value(cells[i]);
         out += '}';
     }
