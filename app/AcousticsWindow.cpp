@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -52,10 +53,12 @@ QString FiguresHtml(const DesignAcoustics& acoustics)
     for (const ReportSection& section : AcousticsTable(acoustics)) {
         html += "<tr><td colspan='3' style='padding-top:6px'><b>" +
             QString::fromStdString(section.Title).toHtmlEscaped() + "</b></td></tr>";
-        for (const ReportRow& row : section.Rows)
+        for (const ReportRow& row : section.Rows) {
+            if (row.kind == ReportRow::Kind::Text) continue;  // the approximation stands under the plot
             html += "<tr><td>" + QString::fromStdString(row.Label).toHtmlEscaped() +
                 "</td><td align='right' style='padding-left:12px'>" + ValueText(row).toHtmlEscaped() +
                 "</td><td style='padding-left:4px'>" + QString::fromStdString(row.Unit).toHtmlEscaped() + "</td></tr>";
+        }
     }
     return html + "</table>";
 }
@@ -87,15 +90,20 @@ AcousticsWindow::AcousticsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     wanted_->setPen(QPen(QColor(0, 70, 190), 2));
     other_ = new QLineSeries;
     other_->setPen(QPen(QColor(200, 90, 0), 1.5, Qt::DashLine));
-    critical_ = new QLineSeries;
-    critical_->setName(tr("Критические углы"));
-    critical_->setPen(QPen(QColor(190, 30, 30), 1.5, Qt::DotLine));
+    for (QLineSeries*& line : critical_) {
+        line = new QLineSeries;
+        line->setPen(QPen(QColor(190, 30, 30), 1.5, Qt::DotLine));
+    }
+    critical_[0]->setName(tr("1-й крит. угол"));
+    critical_[1]->setName(tr("2-й крит. угол"));
     design_ = new QScatterSeries;
     design_->setName(tr("Проект"));
     design_->setMarkerSize(11);
     design_->setColor(QColor(0, 150, 0));
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(wanted_), static_cast<QAbstractSeries*>(other_),
-                                    static_cast<QAbstractSeries*>(critical_), static_cast<QAbstractSeries*>(design_)})
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(wanted_), static_cast<QAbstractSeries*>(other_),
+          static_cast<QAbstractSeries*>(critical_[0]), static_cast<QAbstractSeries*>(critical_[1]),
+          static_cast<QAbstractSeries*>(design_)})
         chart_->addSeries(series);
     angleAxis_ = new QValueAxis;
     angleAxis_->setTitleText(tr("Угол в волноводе W, °"));
@@ -105,6 +113,7 @@ AcousticsWindow::AcousticsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     shareAxis_ = new QValueAxis;
     shareAxis_->setTitleText(tr("Доля энергии"));
     shareAxis_->setRange(0, 1);
+    shareAxis_->setTickCount(11);
     shareAxis_->setLabelFormat("%.1f");
     chart_->addAxis(angleAxis_, Qt::AlignBottom);
     chart_->addAxis(shareAxis_, Qt::AlignLeft);
@@ -114,17 +123,33 @@ AcousticsWindow::AcousticsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     }
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(460, 360);
+    view_->setMinimumSize(520, 420);
+    approximation_ = new QLabel(this);
+    approximation_->setObjectName("AcousticsApproximation");
+    approximation_->setWordWrap(true);
+    approximation_->setText(
+        tr("Плоские волны на плоской сварной границе двух твёрдых тел, без контактного слоя, шероховатости и "
+           "кривизны трубы. Пучок: дальняя зона круглого поршня (ближняя зона D²/4λ, половина угла на −6 дБ "
+           "sin γ = 0,51·λ/D), края пучка преломляются по закону Снеллиуса. Затухание — на 1 МГц, "
+           "пропорционально частоте."));
 
+    auto* plot = new QVBoxLayout;
+    plot->addWidget(view_, 1);
+    plot->addWidget(approximation_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(figures_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(figures_, 0);
-    columns->addWidget(view_, 1);
+    columns->addLayout(plot, 1);
+    columns->addWidget(scroll_, 0);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addLayout(columns, 1);
 
     ShowDesign(DesignAcoustics{}, ElasticSolid{}, ElasticSolid{});
-    resize(1100, 760);
+    resize(1450, 820);
 }
 
 void AcousticsWindow::ShowDesign(const DesignAcoustics& acoustics, const ElasticSolid& rod, const ElasticSolid& pipe)
@@ -140,6 +165,8 @@ void AcousticsWindow::ShowDesign(const DesignAcoustics& acoustics, const Elastic
     shown_ = true;
 
     figures_->setText(FiguresHtml(acoustics));
+    // The table whole beside the plot, a scroll bar's width to spare.
+    scroll_->setMinimumWidth(figures_->sizeHint().width() + 24);
     QStringList notes;
     if (!acoustics.Available) notes << tr("Нет преломлённой волны или не заданы скорости и плотности");
     if (acoustics.SecondModeEnters && acoustics.SecondModeAngle)
@@ -163,8 +190,8 @@ void AcousticsWindow::Replot()
 {
     const WaveMode wanted = acoustics_.TransverseCase ? WaveMode::Shear : WaveMode::Longitudinal;
     const WaveMode other = acoustics_.TransverseCase ? WaveMode::Longitudinal : WaveMode::Shear;
-    wanted_->setName(acoustics_.TransverseCase ? tr("Поперечная волна в трубе") : tr("Продольная волна в трубе"));
-    other_->setName(acoustics_.TransverseCase ? tr("Продольная волна в трубе") : tr("Поперечная волна в трубе"));
+    wanted_->setName(acoustics_.TransverseCase ? tr("Поперечная T") : tr("Продольная L"));
+    other_->setName(acoustics_.TransverseCase ? tr("Продольная L") : tr("Поперечная T"));
     QList<QPointF> wantedPoints, otherPoints;
     const std::vector<TransmissionPoint> curve = TransmissionCurve(rod_, pipe_, wanted, PlotPoints);
     const std::vector<TransmissionPoint> second = TransmissionCurve(rod_, pipe_, other, PlotPoints);
@@ -173,9 +200,10 @@ void AcousticsWindow::Replot()
     wanted_->replace(wantedPoints);
     other_->replace(otherPoints);
 
-    // The critical angles as vertical lines, joined along the axis.
-    QList<QPointF> lines;
-    for (const std::optional<double>& angle : {acoustics_.FirstCriticalAngle, acoustics_.SecondCriticalAngle})
-        if (angle) lines << QPointF(*angle, 0) << QPointF(*angle, 1) << QPointF(*angle, 0);
-    critical_->replace(lines);
+    // The critical angles as vertical lines; none where the rod is not slower.
+    const std::optional<double> angles[2] = {acoustics_.FirstCriticalAngle, acoustics_.SecondCriticalAngle};
+    for (int i = 0; i < 2; ++i) {
+        critical_[i]->replace(angles[i] ? QList<QPointF>{{*angles[i], 0}, {*angles[i], 1}} : QList<QPointF>{});
+        critical_[i]->setVisible(angles[i].has_value());
+    }
 }

@@ -13,6 +13,7 @@ class QChartView;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
+class QScrollArea;
 class QValueAxis;
 
 class AcousticsWindow : public QWidget {
@@ -42,11 +43,13 @@ private:
     bool shown_ = false;
     QLabel* figures_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* approximation_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
     QLineSeries* wanted_ = nullptr;
     QLineSeries* other_ = nullptr;
-    QLineSeries* critical_ = nullptr;
+    QLineSeries* critical_[2] = {};
     QScatterSeries* design_ = nullptr;
     QValueAxis* angleAxis_ = nullptr;
     QValueAxis* shareAxis_ = nullptr;
