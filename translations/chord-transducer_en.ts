@@ -8,10 +8,6 @@
         <translation>Acoustics</translation>
     </message>
     <message>
-        <source>Критические углы</source>
-        <translation>Critical angles</translation>
-    </message>
-    <message>
         <source>Проект</source>
         <translation>Project</translation>
     </message>
@@ -40,12 +36,24 @@
         <translation>The hole is outside the beam (−6 dB)</translation>
     </message>
     <message>
-        <source>Поперечная волна в трубе</source>
-        <translation>Shear wave in the pipe</translation>
+        <source>1-й крит. угол</source>
+        <translation>1st critical angle</translation>
     </message>
     <message>
-        <source>Продольная волна в трубе</source>
-        <translation>Longitudinal wave in the pipe</translation>
+        <source>2-й крит. угол</source>
+        <translation>2nd critical angle</translation>
+    </message>
+    <message>
+        <source>Плоские волны на плоской сварной границе двух твёрдых тел, без контактного слоя, шероховатости и кривизны трубы. Пучок: дальняя зона круглого поршня (ближняя зона D²/4λ, половина угла на −6 дБ sin γ = 0,51·λ/D), края пучка преломляются по закону Снеллиуса. Затухание — на 1 МГц, пропорционально частоте.</source>
+        <translation>Plane waves at a flat welded boundary between two solids, without a couplant layer, roughness or curvature of the pipe. Beam: far field of a circular piston (near field D²/4λ, −6 dB half angle sin γ = 0.51·λ/D), the beam&apos;s edges refract by Snell&apos;s law. Attenuation at 1 MHz, proportional to the frequency.</translation>
+    </message>
+    <message>
+        <source>Поперечная T</source>
+        <translation>Shear T</translation>
+    </message>
+    <message>
+        <source>Продольная L</source>
+        <translation>Longitudinal L</translation>
     </message>
 </context>
 <context>
