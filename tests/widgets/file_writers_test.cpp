@@ -72,8 +72,20 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-const std::vector<SoundMaterial> kMaterials{{"Сталь", 5920, 3230, true, false, "справочник"},
-                                            {"Оргстекло", 2730, 1100, false, true, "справочник"}};
+SoundMaterial Material(const char* name, double longitudinal, double shear, bool pipe)
+{
+    SoundMaterial m;
+    m.name = QString::fromUtf8(name);
+    m.longitudinal = longitudinal;
+    m.shear = shear;
+    m.pipe = pipe;
+    m.waveguide = !pipe;
+    m.source = QStringLiteral("справочник");
+    return m;
+}
+
+const std::vector<SoundMaterial> kMaterials{Material("Сталь", 5920, 3230, true),
+                                            Material("Оргстекло", 2730, 1100, false)};
 
 // Every writer of the window, each writing its own kind of file to a name; false with the
 // message the user would see.
