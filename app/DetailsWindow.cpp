@@ -34,8 +34,27 @@ QString Number(double value, int decimals)
 QString FaultList(const PathReport& report)
 {
     QStringList reasons;
-    for (PathFault fault : report.Faults) reasons << QString::fromStdString(PathFaultText(fault));
+    for (PathFault fault : report.Faults) reasons << QString::fromStdString(FaultSentence(fault, report));
     return reasons.join('\n');
+}
+
+// The waves that enter the pipe and how far the speeds may move before the wanted one is lost,
+// for the status note's tooltip.
+QString WaveSummary(const PathReport& report)
+{
+    const DesignAcoustics& a = report.Sound;
+    const auto angle = [](std::optional<double> value) {
+        return value ? Number(*value, 1) + QStringLiteral("°") : QString::fromUtf8(NoValueText);
+    };
+    QStringList lines;
+    lines << DetailsWindow::tr("Критические углы в волноводе: первый %1, второй %2")
+                 .arg(angle(a.FirstCriticalAngle), angle(a.SecondCriticalAngle));
+    if (a.Available && a.SecondModeAngle && !a.SecondModeEnters)
+        lines << DetailsWindow::tr("В трубу входит и поперечная волна, под углом %1").arg(angle(a.SecondModeAngle));
+    if (a.SpeedMarginPipePercent && a.SpeedMarginWaveguidePercent)
+        lines << DetailsWindow::tr("Запас до потери волны: скорость в трубе +%1 %, в волноводе %2 %")
+                     .arg(Number(*a.SpeedMarginPipePercent, 2), Number(*a.SpeedMarginWaveguidePercent, 2));
+    return lines.join('\n');
 }
 
 // What a value's cell holds, for its tooltip: the row's caption, the coordinate and the unit.
@@ -50,6 +69,12 @@ QString ValueHint(const ReportRow& row, const QString& coordinate = {})
 // Why a figure shows a dash.
 QString NoValueReason(const ReportRow& row, const PathReport& report)
 {
+    if (row.Key == "FirstCriticalAngle" || row.Key == "SecondCriticalAngle")
+        return DetailsWindow::tr("волновод не медленнее этой волны в трубе: она входит при любом угле, "
+                                 "критического угла нет");
+    if (row.Key == "SecondModeAngle") return DetailsWindow::tr("вторая волна в трубу не входит");
+    if (row.Key == "SpeedMarginPipePercent" || row.Key == "SpeedMarginWaveguidePercent")
+        return DetailsWindow::tr("волну нельзя потерять: нет преломлённой волны или луч идёт по нормали");
     if (row.Key == "CriticalAngle" || row.Key == "CriticalMargin") {
         if (!(report.PipeSpeed > 0)) return DetailsWindow::tr("скорость звука в трубе не задана");
         return DetailsWindow::tr("скорость звука в трубе (%1 м/с) не меньше скорости в волноводе (%2 м/с): "
@@ -173,8 +198,14 @@ void DetailsWindow::ForEachCell(const std::vector<ReportSection>& table,
                 head();
                 wide(QString::fromStdString(FlagText(row.Flag)), row.Flag ? Cell::Good : Cell::Warning);
                 break;
-            case ReportRow::Kind::List:
-                continue;  // the reasons stand above the table, where they can wrap
+            case ReportRow::Kind::List: {
+                if (!row.KeysOnly) continue;  // the reasons stand above the table, where they can wrap
+                QStringList items;
+                for (const auto& item : row.Items) items << QString::fromStdString(item.second);
+                head();
+                wide(items.isEmpty() ? QString::fromUtf8(NoValueText) : items.join("; "), Cell::Plain);
+                break;
+            }
             case ReportRow::Kind::None:
                 head();
                 value(QString::fromUtf8(NoValueText), 1, Cell::Plain, key,
@@ -303,10 +334,13 @@ PathStateNote::PathStateNote(QWidget* parent) : QLabel(parent)
 
 void PathStateNote::ShowReport(const PathReport& report)
 {
-    if (report.PathValid == pathValid_ && report.Faults == faults_) return;  // runs every frame
+    if (report.PathValid == pathValid_ && report.Faults == faults_ && report.Sound == sound_)
+        return;  // runs every frame
     pathValid_ = report.PathValid;
     faults_ = report.Faults;
-    setToolTip(FaultList(report));
+    sound_ = report.Sound;
+    const QString faults = FaultList(report);
+    setToolTip(faults.isEmpty() ? WaveSummary(report) : faults + "\n\n" + WaveSummary(report));
     setVisible(!pathValid_);
 }
 

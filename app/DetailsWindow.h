@@ -88,4 +88,5 @@ protected:
 private:
     bool pathValid_ = true;
     std::vector<PathFault> faults_;
+    DesignAcoustics sound_;
 };

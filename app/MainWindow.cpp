@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AccessKeys.h"
+#include "AcousticsWindow.h"
 #include "DetailsWindow.h"
 #include "DrawPanel.h"
 #include "LanguageMenu.h"
@@ -169,6 +170,8 @@ void MainWindow::BuildToolbar()
             this, &MainWindow::ShowDetails);
     connect(addButton("SensitivityButton", tr("Чувствительность"), tr("Промах луча при других скоростях звука")),
             &QToolButton::clicked, this, &MainWindow::ShowSensitivity);
+    connect(addButton("AcousticsButton", tr("Акустика"), tr("Волны в трубе, энергия через границу и пучок")),
+            &QToolButton::clicked, this, &MainWindow::ShowAcoustics);
     toolbar->addSeparator();
 
     QToolButton* scale = addButton("ScaleSpeedButton", QString(), tr("Масштаб картинки"));
@@ -233,6 +236,7 @@ void MainWindow::BuildMenus()
         {Kind::Command, {}, tr("Сцена"), {}, nullptr, false, false, [this] { ShowSceneEditor(); }},
         {Kind::Command, {}, tr("Детали"), {}, nullptr, false, false, [this] { ShowDetails(); }},
         {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { ShowSensitivity(); }},
+        {Kind::Command, {}, tr("Акустика"), {}, nullptr, false, false, [this] { ShowAcoustics(); }},
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
@@ -331,7 +335,8 @@ void MainWindow::OnMinimized()
     // window manager does with owned windows, and come back with it.
     editorsToRestore_.clear();
     for (QWidget* editor : {static_cast<QWidget*>(projectEditor_), static_cast<QWidget*>(sceneEditor_),
-                            static_cast<QWidget*>(detailsWindow_), static_cast<QWidget*>(sensitivityWindow_)}) {
+                            static_cast<QWidget*>(detailsWindow_), static_cast<QWidget*>(sensitivityWindow_),
+                            static_cast<QWidget*>(acousticsWindow_)}) {
         if (editor && editor->isVisible()) {
             editorsToRestore_ << editor;
             editor->hide();
@@ -370,6 +375,13 @@ void MainWindow::ShowSensitivity()
     if (!sensitivityWindow_) sensitivityWindow_ = new SensitivityWindow(this);
     sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
     ShowEditor(sensitivityWindow_, true);
+}
+
+void MainWindow::ShowAcoustics()
+{
+    if (!acousticsWindow_) acousticsWindow_ = new AcousticsWindow(this);
+    acousticsWindow_->ShowDesign(MakeDesignAcoustics(Params), RodSolid(Params), PipeSolid(Params));
+    ShowEditor(acousticsWindow_, true);
 }
 
 void MainWindow::ReportPdfClick()
@@ -440,6 +452,7 @@ void MainWindow::ShowPathReport()
     pathStateNote_->ShowReport(report);
     if (detailsWindow_) detailsWindow_->ShowReport(report);
     if (sensitivityWindow_) sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
+    if (acousticsWindow_) acousticsWindow_->ShowDesign(report.Sound, RodSolid(Params), PipeSolid(Params));
 }
 
 void MainWindow::ChooseViewOperation(ViewOperation sender)

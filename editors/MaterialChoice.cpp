@@ -47,6 +47,13 @@ void MaterialChoice::AttachCoefficients(SpinEdit* longitudinalPerKelvin, SpinEdi
     shearPerKelvin_ = shearPerKelvin;
 }
 
+void MaterialChoice::AttachFigures(SpinEdit* alsoShear, SpinEdit* density, SpinEdit* attenuation)
+{
+    alsoShear_ = alsoShear;
+    density_ = density;
+    attenuation_ = attenuation;
+}
+
 void MaterialChoice::SetMaterials(const std::vector<SoundMaterial>& materials)
 {
     const QString chosen = MaterialName();
@@ -111,6 +118,9 @@ void MaterialChoice::Chosen(int index)
     };
     setCoefficient(longitudinalPerKelvin_, m.longitudinalPerKelvin);
     setCoefficient(shearPerKelvin_, m.shearPerKelvin);
+    if (alsoShear_) alsoShear_->setValue(m.shear);
+    if (density_ && m.density > 0) density_->setValue(m.density);
+    if (attenuation_) attenuation_->setValue(m.attenuation);
     setting_ = false;
 }
 

@@ -25,6 +25,9 @@ public:
     // The spin edits of the speeds' temperature coefficients a choice fills too, with their
     // minimum ("нет данных") where the library knows none; they do not decide the choice.
     void AttachCoefficients(SpinEdit* longitudinalPerKelvin, SpinEdit* shearPerKelvin);
+    // The spin edits a choice fills as well but does not stand on: the waveguide's shear speed
+    // (null for the pipe), the density and the attenuation. Typing them keeps the choice.
+    void AttachFigures(SpinEdit* alsoShear, SpinEdit* density, SpinEdit* attenuation);
 
     static QString CustomMaterial();
 
@@ -60,6 +63,9 @@ private:
     SpinEdit* shear_ = nullptr;
     SpinEdit* longitudinalPerKelvin_ = nullptr;
     SpinEdit* shearPerKelvin_ = nullptr;
+    SpinEdit* alsoShear_ = nullptr;
+    SpinEdit* density_ = nullptr;
+    SpinEdit* attenuation_ = nullptr;
     QComboBox* combo_;
     QPushButton* button_;
     std::vector<SoundMaterial> materials_;  // item i + 1 of the drop-down

@@ -31,6 +31,7 @@ enum Column {
     ShearPerKelvinColumn,
     UseColumn,
     OriginColumn,
+    DensityColumn,
     SourceColumn,
     ColumnCount
 };
@@ -109,7 +110,7 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     MaterialsTable->setObjectName("MaterialsTable");
     MaterialsTable->setHorizontalHeaderLabels({tr("Название"), tr("Продольная, м/с"), tr("Поперечная, м/с"),
                                                tr("Продольная, м/с/К"), tr("Поперечная, м/с/К"), tr("Для"),
-                                               tr("Откуда"), tr("Источник")});
+                                               tr("Откуда"), tr("Плотность, кг/м³"), tr("Источник")});
     MaterialsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MaterialsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     MaterialsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -166,6 +167,21 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     range->addWidget(new QLabel(tr("до"), this));
     range->addWidget(CoefficientMaxSpin);
     range->addStretch(1);
+    DensitySpin = new QSpinBox(this);
+    DensitySpin->setObjectName("DensitySpin");
+    DensitySpin->setRange(0, static_cast<int>(MaxMaterialDensity));
+    DensitySpin->setSingleStep(10);
+    DensitySpin->setSuffix(tr(" кг/м³"));
+    DensitySpin->setSpecialValueText(tr("не задана"));
+    AttenuationSpin = new QDoubleSpinBox(this);
+    AttenuationSpin->setObjectName("AttenuationSpin");
+    AttenuationSpin->setRange(0, MaxMaterialAttenuation);
+    AttenuationSpin->setDecimals(3);
+    AttenuationSpin->setSingleStep(0.01);
+    AttenuationSpin->setSuffix(tr(" дБ/мм"));
+    AttenuationSpin->setSpecialValueText(tr("не задано"));
+    AcousticsSourceEdit = new QLineEdit(this);
+    AcousticsSourceEdit->setObjectName("AcousticsSourceEdit");
     auto* uses = new QHBoxLayout;
     uses->addWidget(PipeCheckBox);
     uses->addWidget(WaveguideCheckBox);
@@ -179,6 +195,9 @@ MaterialsDialog::MaterialsDialog(MaterialLibrary& library, QWidget* parent) : QD
     form->addRow(tr("Изменение скорости с температурой"), coefficients);
     form->addRow(tr("Коэффициенты верны"), range);
     form->addRow(tr("Источник коэффициентов"), CoefficientSourceEdit);
+    form->addRow(tr("Плотность"), DensitySpin);
+    form->addRow(tr("Затухание на 1 МГц"), AttenuationSpin);
+    form->addRow(tr("Источник плотности и затухания"), AcousticsSourceEdit);
 
     AddButton = new QPushButton(tr("Добавить"), this);
     ChangeButton = new QPushButton(tr("Изменить"), this);
@@ -232,13 +251,26 @@ SoundMaterial MaterialsDialog::Edited() const
     const auto asStored = [](const QString& typed, const QString& stored) {
         return typed == MaterialText(stored) ? stored : typed;
     };
+    QString name = NameEdit->text().trimmed();
+    QString source = SourceEdit->text().trimmed();
+    QString acousticsSource = AcousticsSourceEdit->text().trimmed();
+    QString coefficientSource = CoefficientSourceEdit->text().trimmed();
+    if (selected) {
+        name = asStored(name, selected->material.name);
+        source = asStored(source, selected->material.source);
+        acousticsSource = asStored(acousticsSource, selected->material.acousticsSource);
+        coefficientSource = asStored(coefficientSource, selected->material.coefficientSource);
+    }
     SoundMaterial m;
-    m.name = NameEdit->text().trimmed();
+    m.name = name;
     m.longitudinal = LongitudinalSpin->value();
     m.shear = ShearSpin->value();
+    m.density = DensitySpin->value();
+    m.attenuation = AttenuationSpin->value();
+    m.acousticsSource = acousticsSource;
     m.pipe = PipeCheckBox->isChecked();
     m.waveguide = WaveguideCheckBox->isChecked();
-    m.source = SourceEdit->text().trimmed();
+    m.source = source;
     m.longitudinalPerKelvin = Given(LongitudinalPerKelvinSpin);
     m.shearPerKelvin = Given(ShearPerKelvinSpin);
     m.coefficientReference = CoefficientReferenceSpin->value();
@@ -246,12 +278,7 @@ SoundMaterial MaterialsDialog::Edited() const
         m.coefficientMin = from;
         m.coefficientMax = CoefficientMaxSpin->value();
     }
-    m.coefficientSource = CoefficientSourceEdit->text().trimmed();
-    if (selected) {
-        m.name = asStored(m.name, selected->material.name);
-        m.source = asStored(m.source, selected->material.source);
-        m.coefficientSource = asStored(m.coefficientSource, selected->material.coefficientSource);
-    }
+    m.coefficientSource = coefficientSource;
     return m;
 }
 
@@ -337,7 +364,8 @@ void MaterialsDialog::Fill(const QString& select)
                                             PerKelvinCell(m.shearPerKelvin),
                                             UseText(m),
                                             OriginText(e.origin),
-                                            MaterialText(m.source)};
+                                            e.material.density > 0 ? QString::number(e.material.density) : tr("—"),
+                                            MaterialText(e.material.source)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
@@ -376,5 +404,8 @@ void MaterialsDialog::RowChosen()
     ShowGiven(CoefficientMinSpin, m.coefficientMin);
     if (m.coefficientMax) CoefficientMaxSpin->setValue(*m.coefficientMax);
     CoefficientSourceEdit->setText(MaterialText(m.coefficientSource));
+    DensitySpin->setValue(static_cast<int>(m.density));
+    AttenuationSpin->setValue(m.attenuation);
+    AcousticsSourceEdit->setText(MaterialText(m.acousticsSource));
     DeleteButton->setEnabled(library_.UserError().isEmpty() && selected->origin != MaterialOrigin::Shipped);
 }

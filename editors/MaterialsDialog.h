@@ -48,6 +48,9 @@ public:
     QDoubleSpinBox* CoefficientMinSpin = nullptr;
     QDoubleSpinBox* CoefficientMaxSpin = nullptr;
     QLineEdit* CoefficientSourceEdit = nullptr;
+    QSpinBox* DensitySpin = nullptr;
+    QDoubleSpinBox* AttenuationSpin = nullptr;
+    QLineEdit* AcousticsSourceEdit = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* ChangeButton = nullptr;
     QPushButton* DeleteButton = nullptr;

@@ -94,6 +94,7 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     BuildPiezoPage(addPage(PEPPageControl, tr("ПЭП"), "PEPTabSheet"));
     BuildBracketPage(addPage(PEPPageControl, tr("Скоба"), "ScobaTabSheet"));
     BuildHousingPage(addPage(PEPPageControl, tr("Корпус"), "UnitTabSheet"));
+    BuildAcousticsPage(addPage(PEPPageControl, tr("Акустика"), "AcousticsTabSheet"));
     PageControl->setCurrentWidget(PEPPageControl);
     PEPPageControl->setCurrentIndex(1);
 
@@ -101,6 +102,8 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     WMaterialChoice->Attach(SpinOf(Input::CLWSpeed), nullptr);
     PipeMaterialChoice->AttachCoefficients(SpinOf(Input::CLPipePerKelvin), SpinOf(Input::CTPipePerKelvin));
     WMaterialChoice->AttachCoefficients(SpinOf(Input::CLWSpeedPerKelvin), nullptr);
+    PipeMaterialChoice->AttachFigures(nullptr, SpinOf(Input::PipeDensity), SpinOf(Input::PipeAttenuation));
+    WMaterialChoice->AttachFigures(SpinOf(Input::CTWSpeed), SpinOf(Input::WDensity), SpinOf(Input::WAttenuation));
     inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox(), tr("Материал трубы"));
     inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox(), tr("Материал волновода"));
     for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
@@ -244,6 +247,23 @@ void ProjectEditor::BuildBracketPage(QWidget* page)
                                 &textureLabels_[IndexOf(SceneTexture::Scoba)], "ScobaFileNameStaticText",
                                 RowOf(SceneTexture::Scoba).defaultFile},
                   Opacity{Input::ScOpacity, OpacityLabel()},
+              },
+              inputs_, EditHandler());
+}
+
+void ProjectEditor::BuildAcousticsPage(QWidget* page)
+{
+    using namespace rows;
+    BuildPage(page,
+              {
+                  Spin{Input::Frequency, {tr("Рабочая частота")}, tr("МГц")},
+                  Heading{tr("Волновод")},
+                  Spin{Input::CTWSpeed, {tr("Скорость поперечных"), tr("волн в волноводе")}, MetresPerSecond()},
+                  Spin{Input::WDensity, {tr("Плотность")}, tr("кг/м³")},
+                  Spin{Input::WAttenuation, {tr("Затухание на 1 МГц"), tr("(0 — не известно)")}, tr("дБ/мм")},
+                  Heading{tr("Труба")},
+                  Spin{Input::PipeDensity, {tr("Плотность")}, tr("кг/м³")},
+                  Spin{Input::PipeAttenuation, {tr("Затухание на 1 МГц"), tr("(0 — не известно)")}, tr("дБ/мм")},
               },
               inputs_, EditHandler());
 }

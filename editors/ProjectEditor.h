@@ -84,6 +84,7 @@ private:
     void BuildPiezoPage(QWidget* page);
     void BuildBracketPage(QWidget* page);
     void BuildHousingPage(QWidget* page);
+    void BuildAcousticsPage(QWidget* page);
     void BuildReflectorTab(QWidget* page);
     void BuildTolerancesTab(QWidget* page);
     void ShowRecommendations();

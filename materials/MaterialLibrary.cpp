@@ -128,11 +128,20 @@ SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
     require("coefficient_source",
             o.value("coefficient_source").isString() || o.value("coefficient_source").isUndefined(),
             QCoreApplication::translate("MaterialLibrary", "строкой"));
+    // The acoustic figures came later: a file without them still reads.
+    for (const char* key : {"density", "attenuation"})
+        require(key, o.value(key).isDouble() || o.value(key).isUndefined(),
+                QCoreApplication::translate("MaterialLibrary", "числом"));
+    require("acousticsSource", o.value("acousticsSource").isString() || o.value("acousticsSource").isUndefined(),
+            QCoreApplication::translate("MaterialLibrary", "строкой"));
     if (!error.isEmpty()) return m;
 
     m.name = o.value("name").toString().trimmed();
     m.longitudinal = o.value("longitudinal").toDouble();
     m.shear = o.value("shear").toDouble();
+    m.density = o.value("density").toDouble();
+    m.attenuation = o.value("attenuation").toDouble();
+    m.acousticsSource = o.value("acousticsSource").toString();
     m.source = o.value("source").toString();
     m.longitudinalPerKelvin = OptionalNumber(o.value("longitudinal_per_kelvin"));
     m.shearPerKelvin = OptionalNumber(o.value("shear_per_kelvin"));
@@ -173,6 +182,13 @@ QString MaterialProblem(const SoundMaterial& m)
         return p;
     if (m.shear >= m.longitudinal)
         return QCoreApplication::translate("MaterialLibrary", "поперечная скорость должна быть меньше продольной");
+    if (m.density != 0 && !(m.density >= MinMaterialDensity && m.density <= MaxMaterialDensity))
+        return QCoreApplication::translate("MaterialLibrary", "плотность %1 кг/м³ вне пределов %2–%3 кг/м³")
+            .arg(QString::number(m.density, 'g', 10), QString::number(MinMaterialDensity),
+                 QString::number(MaxMaterialDensity));
+    if (!(m.attenuation >= 0 && m.attenuation <= MaxMaterialAttenuation))
+        return QCoreApplication::translate("MaterialLibrary", "затухание %1 дБ/мм вне пределов 0–%2 дБ/мм")
+            .arg(QString::number(m.attenuation, 'g', 10), QString::number(MaxMaterialAttenuation));
     if (!m.pipe && !m.waveguide)
         return QCoreApplication::translate("MaterialLibrary",
                                            "не указано, для чего материал: для трубы или для волновода");
@@ -272,19 +288,23 @@ QByteArray MaterialFileJson(const std::vector<SoundMaterial>& materials)
         QJsonArray use;
         if (m.pipe) use.append(PipeUse);
         if (m.waveguide) use.append(WaveguideUse);
-        entries.append(QJsonObject{{"name", m.name.trimmed()},
-                                   {"longitudinal", m.longitudinal},
-                                   {"shear", m.shear},
-                                   {"use", use},
-                                   {"source", m.source},
-                                   {"longitudinal_per_kelvin", OptionalJson(m.longitudinalPerKelvin)},
-                                   {"shear_per_kelvin", OptionalJson(m.shearPerKelvin)},
-                                   {"coefficient_reference_c", m.coefficientReference},
-                                   {"coefficient_range_c",
-                                    m.coefficientMin && m.coefficientMax
-                                        ? QJsonValue(QJsonArray{*m.coefficientMin, *m.coefficientMax})
-                                        : QJsonValue()},
-                                   {"coefficient_source", m.coefficientSource}});
+        QJsonObject entry{{"name", m.name.trimmed()},
+                          {"longitudinal", m.longitudinal},
+                          {"shear", m.shear},
+                          {"use", use},
+                          {"source", m.source},
+                          {"longitudinal_per_kelvin", OptionalJson(m.longitudinalPerKelvin)},
+                          {"shear_per_kelvin", OptionalJson(m.shearPerKelvin)},
+                          {"coefficient_reference_c", m.coefficientReference},
+                          {"coefficient_range_c",
+                           m.coefficientMin && m.coefficientMax
+                               ? QJsonValue(QJsonArray{*m.coefficientMin, *m.coefficientMax})
+                               : QJsonValue()},
+                          {"coefficient_source", m.coefficientSource}};
+        if (m.density > 0) entry.insert("density", m.density);
+        if (m.attenuation > 0) entry.insert("attenuation", m.attenuation);
+        if (!m.acousticsSource.isEmpty()) entry.insert("acousticsSource", m.acousticsSource);
+        entries.append(entry);
     }
     const QJsonObject root{{"format", FormatName}, {"version", FormatVersion}, {"materials", entries}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

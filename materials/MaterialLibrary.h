@@ -17,11 +17,18 @@ constexpr double MaxSpeedPerKelvin = 50;
 // The temperatures a coefficient may refer to or hold between, in °C.
 constexpr double MinCoefficientTemperature = -273;
 constexpr double MaxCoefficientTemperature = 1000;
+// Densities in kg/m³ and attenuations in dB/mm at 1 MHz the library accepts.
+constexpr double MinMaterialDensity = 100;
+constexpr double MaxMaterialDensity = 25000;
+constexpr double MaxMaterialAttenuation = 10;
 
 struct SoundMaterial {
     QString name;
     double longitudinal = 0;  // m/s
     double shear = 0;  // m/s
+    double density = 0;  // kg/m³; 0 where the file gives none
+    double attenuation = 0;  // dB/mm at 1 MHz; 0 where no figure is known
+    QString acousticsSource;  // where the density and attenuation come from
     bool pipe = false;  // offered for the pipe
     bool waveguide = false;  // offered for the waveguide
     QString source;  // where the figures come from

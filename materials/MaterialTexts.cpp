@@ -102,6 +102,42 @@ const char* const Texts[] = {
         "(D. E. Bray, J. Vela, R. S. Al-Zubi, «Stress and temperature effects on ultrasonic properties in cross-linked "
         "and high density polyethylene», J. Pressure Vessel Technology, 2005, от −6 до 44 °C), но численных значений в "
         "доступных текстах нет; скорости считаются не зависящими от температуры"),
+    // The sources of the densities and attenuations
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: ГОСТ 1050 и справочник «Марочник сталей и сплавов» для стали 20, 7,85 г/см³; таблица "
+                      "NDT Resource Center даёт для Steel 1020 близкое значение"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: ASM Handbook, т. 1, «Properties of Wrought Stainless Steels»: AISI 302, 7,9 г/см³; у "
+                      "12Х18Н10Т та же"),
+    QT_TRANSLATE_NOOP(
+        "Materials",
+        "Плотность: ГОСТ 1412 и ASM Handbook, т. 1, «Gray Iron»: 6,95–7,35 г/см³, взято 7,2 г/см³ (марка СЧ20)"),
+    QT_TRANSLATE_NOOP("Materials", "Плотность: ISO 1083 и ASM Handbook, т. 1, «Ductile Iron»: 7,1 г/см³"),
+    QT_TRANSLATE_NOOP("Materials", "Плотность: CRC Handbook of Chemistry and Physics, медь отожжённая, 8,93 г/см³"),
+    QT_TRANSLATE_NOOP("Materials", "Плотность: ASM Handbook, т. 2, Aluminum 6061-T6, 2,70 г/см³"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: J. и H. Krautkrämer, «Ultrasonic Testing of Materials», таблица свойств: "
+                      "Polyvinylchloride, hard, 1,4 г/см³"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: ГОСТ 18599 и EN 12201 для трубного полиэтилена PE80/PE100 (базовая смола 0,94–0,96 "
+                      "г/см³), взято 0,95 г/см³"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: типичная для гомополимера, 0,90–0,91 г/см³ (ISO 1183); проверьте по паспорту марки"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: по правилу смесей для 50 % по объёму E-стекла (2,54 г/см³) и эпоксида (1,2 г/см³); "
+                      "проверьте на образце"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: 1,30 г/см³, та же, что в расчёте скоростей (J. Materials Science, «Ultrasonic "
+                      "evaluation of polyether ether ketone and carbon fiber-reinforced PEEK»)"),
+    QT_TRANSLATE_NOOP("Materials", "Плотность: паспорт ULTEM 1000, 1,27 г/см³ (ASTM D792)"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: типичная для ненаполненной марки, 1,35 г/см³ (ASTM D792); проверьте по паспорту"),
+    QT_TRANSLATE_NOOP("Materials", "Плотность: C-Lec Plastics, паспорт материала Rexolite 1422, 1,05 г/см³"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common "
+                      "Materials»: Acrylic Resin, 1,18 г/см³"),
+    QT_TRANSLATE_NOOP("Materials",
+                      "Плотность: типичная для ненаполненной марки, 1,24 г/см³ (ASTM D792); проверьте по паспорту"),
 };
 
 }  // namespace

@@ -104,6 +104,13 @@ INPUT(ToleranceWall, Num("ToleranceWall", P, LengthTolerance, 0, "ToleranceWall"
 INPUT(ToleranceSpeedPercent, Num("ToleranceSpeedPercent", P, PercentTolerance, 0, "ToleranceSpeedPercent"))
 INPUT(AllowedMiss, NoneAtMinimum(Num("AllowedMiss", P, Miss, 0, "AllowedMiss")))
 INPUT(ToleranceDistribution, Named("uniform normal", Radio("ToleranceDistribution", 2, 0, "ToleranceDistribution")))
+// Acoustics: the working frequency, the rod's shear speed, the densities and attenuations
+INPUT(Frequency, Num("Frequency", P, FrequencyMHz, 1, "Frequency"))
+INPUT(CTWSpeed, Num("CTWSpeed", P, ShearSpeed, 1120, "CTWSpeed"))
+INPUT(PipeDensity, Num("PipeDensity", P, Density, 7850, "PipeDensity"))
+INPUT(WDensity, Num("WDensity", P, Density, 1180, "WDensity"))
+INPUT(PipeAttenuation, Num("PipeAttenuation", P, Attenuation, 0, "PipeAttenuation"))
+INPUT(WAttenuation, Num("WAttenuation", P, Attenuation, 0, "WAttenuation"))
 // Scene editor
 INPUT(CoordinatesView, Box("ViewCoordinatesCheckBox", S, true, "CoordinatesView"))
 INPUT(XP, Num("XP_PBSuperSpin", S, AxisLength, 27, "XP"))

@@ -1,5 +1,6 @@
 #include "PathReport.h"
 
+#include "Acoustics.h"
 #include "SoundingPath.h"
 #include "Translate.h"
 
@@ -53,6 +54,8 @@ std::string PathFaultText(PathFault fault)
         return translate("PathReport", "Нет преломленной волны: угол падения больше критического");
     case PathFault::ReflectorOutsideWall:
         return translate("PathReport", "Отверстие отражателя не помещается в стенке трубы");
+    case PathFault::SecondModeEnters:
+        return translate("PathReport", "В трубу входит и продольная волна: два эха");
     }
     return "";
 }
@@ -74,6 +77,8 @@ const char* PathFaultKey(PathFault fault)
         return "NoRefractedWave";
     case PathFault::ReflectorOutsideWall:
         return "ReflectorOutsideWall";
+    case PathFault::SecondModeEnters:
+        return "SecondModeEnters";
     }
     return "";
 }
@@ -92,6 +97,7 @@ PathReport MakePathReport(const Parameters& p)
         {s.RayLeavesWall, PathFault::RayLeavesWall},
         {s.NoRefractedWave, PathFault::NoRefractedWave},
         {s.ReflectorOutsideWall, PathFault::ReflectorOutsideWall},
+        {s.SecondModeEnters, PathFault::SecondModeEnters},
     };
     for (const auto& [holds, fault] : reasons)
         if (holds) r.Faults.push_back(fault);
@@ -145,5 +151,6 @@ PathReport MakePathReport(const Parameters& p)
     const RecommendedGeometry recommended = RecommendedChordAndShift(p.RPipe, p.RPipeIn);
     if (recommended.ChordLength) r.RecommendedChordLength = *recommended.ChordLength;
     r.RecommendedShiftFocus = recommended.ShiftFocus;
+    r.Sound = MakeDesignAcoustics(p);
     return r;
 }

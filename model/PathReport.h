@@ -3,6 +3,7 @@
 // critical angle, every reason the path fails, the points and directions that place the parts
 // and figures derived from them. Made from the store after a calculation, so every window,
 // file and command line shows the same figures.
+#include "Acoustics.h"
 #include "Params.h"
 #include "WallFit.h"
 
@@ -20,6 +21,7 @@ enum class PathFault {
     RayLeavesWall,  // the ray from the focus to the chord point passes through the bore
     NoRefractedWave,  // the incidence is beyond the critical angle
     ReflectorOutsideWall,  // the reflector's hole does not fit in the wall
+    SecondModeEnters,  // case T: a longitudinal wave enters the wall beside the shear wave
 };
 
 // The sentence shown to the user, in the program's language, and a stable name for files.
@@ -73,6 +75,9 @@ struct PathReport {
     double ChordLength = 0, ShiftFocus = 0;
     std::optional<double> RecommendedChordLength;
     double RecommendedShiftFocus = 0;
+
+    // Which waves enter the pipe, the energy through the boundary and the beam.
+    DesignAcoustics Sound;
 
     bool operator==(const PathReport&) const = default;
 };

@@ -22,4 +22,5 @@ struct SoundingPathScalars {
     bool FocusOutsideWall = false;  // the focus lies in the bore or outside the pipe
     bool RayLeavesWall = false;  // the ray from the focus crosses the inner surface
     bool ReflectorOutsideWall = false;  // the reflector's hole breaks out of the wall
+    bool SecondModeEnters = false;  // case T: a longitudinal wave enters the wall beside the shear wave
 };

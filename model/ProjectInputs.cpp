@@ -39,6 +39,10 @@ constexpr Limits AngleTolerance{0, 10, 0.05, 2};
 constexpr Limits LengthTolerance{0, 20, 0.01, 2};
 constexpr Limits PercentTolerance{0, 20, 0.1, 2};
 constexpr Limits Miss{0, 100, 0.05, 2};
+// Acoustics: MHz; kg/m³; dB/mm at 1 MHz (0 where no figure is known).
+constexpr Limits FrequencyMHz{0.05, 20, 0.05, 2};
+constexpr Limits Density{100, 25000, 10, 0};
+constexpr Limits Attenuation{0, 10, 0.001, 3};
 
 constexpr InputEntry Num(const char* key, InputSection section, Limits l, double start, const char* fills)
 {

@@ -80,6 +80,12 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
         p.PathValid = 0;
         s.NoRefractedWave = true;
     }
+    // In case T the rod's wave also sends a longitudinal wave into the wall unless W is past the
+    // first critical angle (sin W · c_L / c_w ≥ 1): a second echo at another angle and time.
+    if (p.SoundingCase == 0 && !s.NoRefractedWave && sinW * p.CLPipe < waveguideSpeed) {
+        p.PathValid = 0;
+        s.SecondModeEnters = true;
+    }
     const float cosW = std::sqrt(1.0f - sinW * sinW);
     s.SinRefraction = sinW;
     s.CosRefraction = cosW;

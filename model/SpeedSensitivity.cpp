@@ -1,5 +1,7 @@
 #include "SpeedSensitivity.h"
 
+#include "Acoustics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -36,6 +38,9 @@ SensitivityDesign MakeSensitivityDesign(const Parameters& p)
     d.ChordPoint = p.ChordPoint;
     d.PipeNormal = p.PipeNormal;
     d.PipeTangent = p.PipeTangent;
+    d.Rod = RodSolid(p);
+    d.Pipe = PipeSolid(p);
+    d.TransverseCase = p.SoundingCase == 0;
     return d;
 }
 
@@ -64,7 +69,14 @@ SpeedDrift DriftAt(const SensitivityDesign& d, double pipeChange, double wavegui
     const double sinChange = sinSum > 0 ? d.SinIncidence * d.SinIncidence * (ratio * ratio - 1) / sinSum : 0;
     const double cosChange = cosI * d.CosIncidence + sinI * d.SinIncidence;
     drift.Ray = DriftedRay{Degrees(std::atan2(sinI, cosI)), Degrees(std::atan2(sinChange, cosChange)),
-                           d.RayLength * std::fabs(sinChange)};
+                           d.RayLength * std::fabs(sinChange), std::nullopt, std::nullopt};
+    const ElasticSolid rod{d.Rod.Longitudinal * waveguideFactor, d.Rod.Shear * waveguideFactor, d.Rod.Density};
+    const ElasticSolid pipe{d.Pipe.Longitudinal * pipeFactor, d.Pipe.Shear * pipeFactor, d.Pipe.Density};
+    const WaveMode wanted = d.TransverseCase ? WaveMode::Shear : WaveMode::Longitudinal;
+    if (const auto in = BoundaryEnergy(rod, pipe, WaveMode::Longitudinal, d.RefractionAngle))
+        drift.Ray->TransmissionIn = in->Transmitted(wanted);
+    if (const auto back = BoundaryEnergy(pipe, rod, wanted, drift.Ray->IncidenceAngle))
+        drift.Ray->TransmissionBack = back->TransmittedL;
     return drift;
 }
 

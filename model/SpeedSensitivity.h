@@ -4,6 +4,7 @@
 // give; with other speeds the wave it sends refracts into the pipe at I′ (sin I′ = sin W · c_p′ / c_w′)
 // and leaves the chord point along −cos I′ · PipeNormal + sin I′ · PipeTangent. The miss is the
 // distance from the focus, where the reflector sits, to that ray's line.
+#include "BoundaryWaves.h"
 #include "Params.h"
 #include "PathReport.h"
 
@@ -23,6 +24,10 @@ struct SensitivityDesign {
     double RayLength = 0;  // from the focus to the chord point, mm
     double ReflectorRadius = 0;  // half the reflector's drawn size, mm
     Vector3 FocusPoint, ChordPoint, PipeNormal, PipeTangent;
+    // The rod and the pipe at the nominal speeds, for the energy through the boundary; the
+    // wanted pipe wave is the shear wave in case T.
+    ElasticSolid Rod, Pipe;
+    bool TransverseCase = true;
 
     bool operator==(const SensitivityDesign&) const = default;
 };
@@ -35,6 +40,10 @@ struct DriftedRay {
     double IncidenceAngle = 0;  // I′, degrees
     double IncidenceChange = 0;  // I′ − I, degrees
     double Miss = 0;  // from the focus to the ray's line, mm
+    // The wanted pipe wave's share of the rod's energy at W (in), and the rod's longitudinal
+    // share of the echo at I′ (back); each solid's speeds both move by its change. None where a
+    // solid has no density.
+    std::optional<double> TransmissionIn, TransmissionBack;
 };
 
 struct SpeedDrift {

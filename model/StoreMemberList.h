@@ -1,7 +1,8 @@
 // The parameter store's members, each once: type, name, start value, group and unit. Included
 // twice with STORE_MEMBER defined: once to declare the members of `Parameters`, once to make
 // the table StoreMembers() that dumps, checks and reports read. No include guard on purpose.
-// Units: "mm", "m/s", "m/s/K", "deg" (degrees), "grad" (gradians), "degC", "%", "px/mm", "" for none.
+// Units: "mm", "m/s", "m/s/K", "deg" (degrees), "grad" (gradians), "degC", "%", "px/mm", "MHz", "kg/m3", "dB/mm",
+// "" for none.
 // clang-format off
 // Pipe
 STORE_MEMBER(float, RPipe, 48.0f, Pipe, "mm")
@@ -115,6 +116,14 @@ STORE_MEMBER(float, NetLength, 22.0f, Scene, "mm")
 STORE_MEMBER(StoreMaterial, AxesMaterial, StoreMaterial{}, Scene, "")
 STORE_MEMBER(StoreMaterial, NetMaterial, StoreMaterial{}, Scene, "")
 STORE_MEMBER(StoreColour, BackColor, 0x00909090, Scene, "")
+// Acoustics of the rod–pipe boundary: the working frequency, the rod's shear speed, densities
+// and attenuations (dB/mm at 1 MHz, 0 where none is known)
+STORE_MEMBER(float, Frequency, 1.0f, Piezo, "MHz")
+STORE_MEMBER(float, CTWSpeed, 1120.0f, Waveguide, "m/s")
+STORE_MEMBER(float, PipeDensity, 7850.0f, Pipe, "kg/m3")
+STORE_MEMBER(float, WDensity, 1180.0f, Waveguide, "kg/m3")
+STORE_MEMBER(float, PipeAttenuation, 0.0f, Pipe, "dB/mm")
+STORE_MEMBER(float, WAttenuation, 0.0f, Waveguide, "dB/mm")
 // The view
 STORE_MEMBER(float, ViewScale, 8.0f, View, "px/mm")
 STORE_MEMBER(float, RotX, -30.0f, View, "grad")

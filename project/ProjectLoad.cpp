@@ -83,22 +83,33 @@ struct MaterialSpeeds {
     bool pipe;
     Input longitudinalPerKelvin;
     std::optional<Input> shearPerKelvin;
+    // What the choice fills beside the speeds it stands on: the rod's shear speed, the
+    // density, the attenuation.
+    std::optional<Input> alsoShear;
+    Input density, attenuation;
 };
 const MaterialSpeeds MaterialInputs[] = {
-    {Input::PipeMaterial, Input::CLPipe, Input::CTPipe, true, Input::CLPipePerKelvin, Input::CTPipePerKelvin},
-    {Input::WMaterial, Input::CLWSpeed, std::nullopt, false, Input::CLWSpeedPerKelvin, std::nullopt},
+    {Input::PipeMaterial, Input::CLPipe, Input::CTPipe, true, Input::CLPipePerKelvin, Input::CTPipePerKelvin,
+     std::nullopt, Input::PipeDensity, Input::PipeAttenuation},
+    {Input::WMaterial, Input::CLWSpeed, std::nullopt, false, Input::CLWSpeedPerKelvin, std::nullopt, Input::CTWSpeed,
+     Input::WDensity, Input::WAttenuation},
 };
 
-// A file from before the coefficients were kept takes a kept material's own.
-void FillMissingCoefficients(const ProjectData& data, const MaterialSpeeds& use, const SoundMaterial& m,
-                             ProjectInputs& inputs)
+// A file written before a material's coefficients, the rod's shear speed, the density or the
+// attenuation were kept names its material but not them: they come from the library, as
+// choosing the material would give them.
+void FillMissingFigures(const ProjectData& data, const MaterialSpeeds& use, const SoundMaterial& m,
+                        ProjectInputs& inputs)
 {
-    const auto fill = [&](Input input, std::optional<double> perKelvin) {
-        if (data.project.contains(QLatin1String(EntryOf(input).key))) return;
-        inputs.SetNumber(input, Bounded(EntryOf(input), perKelvin.value_or(EntryOf(input).minimum)));
+    const auto missing = [&](Input input) { return !data.project.contains(QLatin1String(EntryOf(input).key)); };
+    const auto fill = [&](Input input, double value) {
+        if (missing(input)) inputs.SetNumber(input, Bounded(EntryOf(input), value));
     };
-    fill(use.longitudinalPerKelvin, m.longitudinalPerKelvin);
-    if (use.shearPerKelvin) fill(*use.shearPerKelvin, m.shearPerKelvin);
+    fill(use.longitudinalPerKelvin, m.longitudinalPerKelvin.value_or(EntryOf(use.longitudinalPerKelvin).minimum));
+    if (use.shearPerKelvin) fill(*use.shearPerKelvin, m.shearPerKelvin.value_or(EntryOf(*use.shearPerKelvin).minimum));
+    if (use.alsoShear) fill(*use.alsoShear, m.shear);
+    if (m.density > 0) fill(use.density, m.density);
+    fill(use.attenuation, m.attenuation);
 }
 
 const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, const MaterialSpeeds& use,
@@ -124,7 +135,7 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
         const bool sameSpeeds = m && m->longitudinal == inputs.Number(use.longitudinal) &&
             (!use.shear || m->shear == inputs.Number(*use.shear));
         inputs.SetText(use.material, sameSpeeds ? m->name.toStdString() : std::string());
-        if (sameSpeeds) FillMissingCoefficients(data, use, *m, inputs);
+        if (sameSpeeds) FillMissingFigures(data, use, *m, inputs);
         if (!named || name.trimmed().isEmpty()) continue;
         if (!m)
             notes << QCoreApplication::translate("ProjectLoad",

@@ -18,6 +18,8 @@ constexpr int LengthDecimals = 3;
 constexpr int DirectionDecimals = 4;
 constexpr int ShareDecimals = 4;
 constexpr int TimeDecimals = 3;
+constexpr int PercentDecimals = 2;
+constexpr int DecibelDecimals = 2;
 // An input, and a recommendation for one, is shown with the decimals its field takes, so that
 // copying it in gives the path shown.
 int FieldDecimals(Input input) { return EntryOf(input).decimals; }
@@ -25,6 +27,8 @@ const char* const Degree = "°";
 std::string Millimetre() { return translate("ReportTable", "мм"); }
 std::string MetrePerSecond() { return translate("ReportTable", "м/с"); }
 std::string Microsecond() { return translate("ReportTable", "мкс"); }
+std::string KilogramPerCubicMetre() { return translate("ReportTable", "кг/м³"); }
+std::string DecibelPerMillimetre() { return translate("ReportTable", "дБ/мм"); }
 
 ReportRow Row(ReportRow::Kind kind, std::string key, std::string label, std::string unit = {}, int decimals = 0)
 {
@@ -121,6 +125,46 @@ ReportRow Entered(std::string key, std::string label, std::string unit, Input in
                   Bounded(EntryOf(input), value));
 }
 
+ReportRow Percent(std::string key, std::string label, std::optional<double> value)
+{
+    return Optional(std::move(key), std::move(label), "%", PercentDecimals, value);
+}
+
+ReportRow Decibels(std::string key, std::string label, std::optional<double> value)
+{
+    return Optional(std::move(key), std::move(label), translate("ReportTable", "дБ"), DecibelDecimals, value);
+}
+
+ReportRow FlagRow(std::string key, std::string label, bool flag)
+{
+    ReportRow row = Row(ReportRow::Kind::Flag, std::move(key), std::move(label));
+    row.Flag = flag;
+    return row;
+}
+
+// The language's decimal mark, for a number inside a sentence.
+std::string DecimalMark() { return translate("ReportTable", ","); }
+
+std::string AngleText(double degrees) { return FormatFixed(degrees, 1, DecimalMark()) + Degree; }
+
+// The four shares of one crossing of the boundary, an object of their own in JSON.
+ReportSection EnergySection(std::string key, std::string title, const std::optional<EnergySplit>& e)
+{
+    const auto share = [&](std::string rowKey, std::string label, double EnergySplit::*member) {
+        return Optional(std::move(rowKey), std::move(label), "", ShareDecimals,
+                        e ? std::optional<double>((*e).*member) : std::nullopt);
+    };
+    return {std::move(key),
+            std::move(title),
+            {
+                share("ReflectedL", translate("ReportTable", "Отражённая продольная"), &EnergySplit::ReflectedL),
+                share("ReflectedT", translate("ReportTable", "Отражённая поперечная"), &EnergySplit::ReflectedT),
+                share("TransmittedL", translate("ReportTable", "Прошедшая продольная"), &EnergySplit::TransmittedL),
+                share("TransmittedT", translate("ReportTable", "Прошедшая поперечная"), &EnergySplit::TransmittedT),
+            },
+            true};
+}
+
 ReportRow SoundingCase(bool transverse)
 {
     return TextRow("SoundingCase", translate("ReportTable", "Волны в трубе"),
@@ -132,13 +176,6 @@ ReportRow SoundingCase(bool transverse)
 std::string Percent() { return "%"; }
 std::string Celsius() { return "°C"; }
 std::string PerKelvin() { return translate("ReportTable", "м/с/К"); }
-
-ReportRow FlagRow(std::string key, std::string label, bool flag)
-{
-    ReportRow row = Row(ReportRow::Kind::Flag, std::move(key), std::move(label));
-    row.Flag = flag;
-    return row;
-}
 
 // The operating conditions, the tolerances and what the analysis found.
 ReportSection ToleranceSection(const Parameters& in, const ToleranceReport& r)
@@ -213,21 +250,36 @@ const char* const NoValueText = "—";
 
 std::string FlagText(bool flag) { return flag ? translate("ReportTable", "да") : translate("ReportTable", "нет"); }
 
+// A fault's sentence, with the angle of a second wave where there is one.
+std::string FaultSentence(PathFault fault, const PathReport& r)
+{
+    if (fault == PathFault::SecondModeEnters && r.Sound.SecondModeAngle) {
+        std::string text = translate("ReportTable", "В трубу входит и продольная волна (под углом %1): два эха");
+        if (const auto at = text.find("%1"); at != std::string::npos)
+            text.replace(at, 2, AngleText(*r.Sound.SecondModeAngle));
+        return text;
+    }
+    return PathFaultText(fault);
+}
+
 std::vector<ReportSection> ReportTable(const PathReport& r)
 {
     ReportRow valid = Row(ReportRow::Kind::Flag, "PathValid", translate("ReportTable", "Путь существует"));
     valid.Flag = r.PathValid;
     ReportRow faults = Row(ReportRow::Kind::List, "Faults", translate("ReportTable", "Причина"));
-    for (PathFault fault : r.Faults) faults.Items.emplace_back(PathFaultKey(fault), PathFaultText(fault));
+    for (PathFault fault : r.Faults) faults.Items.emplace_back(PathFaultKey(fault), FaultSentence(fault, r));
 
     const ReportRow waves = SoundingCase(r.TransverseCase);
     // Without a refracted wave the waveguide has no angle (the drawing clamps it at 90°), and
     // a path that does not exist takes no time.
     const bool refracted = std::find(r.Faults.begin(), r.Faults.end(), PathFault::NoRefractedWave) == r.Faults.end();
     const auto ifRefracted = [&](double value) { return refracted ? std::optional<double>(value) : std::nullopt; };
-    const auto ifValid = [&](std::optional<double> value) { return r.PathValid ? value : std::nullopt; };
+    // A second wave in the wall spoils the echo, not the path's geometry: its times stand.
+    const bool pathExists =
+        std::all_of(r.Faults.begin(), r.Faults.end(), [](PathFault f) { return f == PathFault::SecondModeEnters; });
+    const auto ifValid = [&](std::optional<double> value) { return pathExists ? value : std::nullopt; };
 
-    return {
+    std::vector<ReportSection> table = {
         {"path", translate("ReportTable", "Путь звука"), {valid, faults}},
         {"refraction",
          translate("ReportTable", "Преломление"),
@@ -323,6 +375,86 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
                     Millimetre(), FieldDecimals(Input::ShiftFocus), r.ShiftFocus - r.RecommendedShiftFocus),
          }},
     };
+    for (ReportSection& section : AcousticsTable(r.Sound)) table.push_back(std::move(section));
+    return table;
+}
+
+std::vector<ReportSection> AcousticsTable(const DesignAcoustics& a)
+{
+    ReportRow modes = Row(ReportRow::Kind::List, "ModesInPipe", translate("ReportTable", "Волны, входящие в трубу"));
+    modes.KeysOnly = true;
+    if (a.LongitudinalAngle)
+        modes.Items.emplace_back("L",
+                                 translate("ReportTable", "продольная под углом ") + AngleText(*a.LongitudinalAngle));
+    if (a.ShearAngle)
+        modes.Items.emplace_back("T", translate("ReportTable", "поперечная под углом ") + AngleText(*a.ShearAngle));
+    const auto angle = [](std::string key, std::string label, std::optional<double> value) {
+        return Optional(std::move(key), std::move(label), Degree, AngleDecimals, value);
+    };
+    const auto length = [](std::string key, std::string label, std::optional<double> value) {
+        return Optional(std::move(key), std::move(label), Millimetre(), LengthDecimals, value);
+    };
+    return {
+        {"modes",
+         translate("ReportTable", "Волны в трубе и критические углы (из волновода)"),
+         {
+             angle("FirstCriticalAngle", translate("ReportTable", "Первый критический угол"), a.FirstCriticalAngle),
+             angle("SecondCriticalAngle", translate("ReportTable", "Второй критический угол"), a.SecondCriticalAngle),
+             modes,
+             angle("SecondModeAngle",
+                   a.TransverseCase ? translate("ReportTable", "Угол второй (продольной) волны в трубе")
+                                    : translate("ReportTable", "Угол второй (поперечной) волны в трубе"),
+                   a.SecondModeAngle),
+             Percent("SpeedMarginPipePercent", translate("ReportTable", "Запас до потери волны: рост скорости в трубе"),
+                     a.SpeedMarginPipePercent),
+             Percent("SpeedMarginWaveguidePercent",
+                     translate("ReportTable", "Запас до потери волны: падение скорости в волноводе"),
+                     a.SpeedMarginWaveguidePercent),
+         }},
+        EnergySection("EnergyIn", translate("ReportTable", "Доли энергии: из волновода в трубу"), a.EnergyIn),
+        EnergySection("EnergyBack", translate("ReportTable", "Доли энергии: эхо из трубы в волновод"), a.EnergyBack),
+        {"loss",
+         translate("ReportTable", "Потери на пути от ПЭП до парного ПЭП"),
+         {
+             Decibels("BoundaryLossDb", translate("ReportTable", "На границе волновод–труба, туда и обратно"),
+                      a.BoundaryLossDb),
+             Decibels("AttenuationLossDb",
+                      translate("ReportTable", "Затухание в волноводе, основании и стенке, туда и обратно"),
+                      a.AttenuationLossDb),
+             FlagRow("WaveguideAttenuationKnown", translate("ReportTable", "Затухание волновода задано"),
+                     a.RodAttenuationKnown),
+             FlagRow("PipeAttenuationKnown", translate("ReportTable", "Затухание трубы задано"),
+                     a.PipeAttenuationKnown),
+             Decibels("RoundTripLossDb", translate("ReportTable", "Всего"), a.RoundTripLossDb),
+         }},
+        {"beam",
+         translate("ReportTable", "Пучок"),
+         {
+             TextRow("BeamModel", translate("ReportTable", "Приближение"),
+                     translate("ReportTable", "дальняя зона круглого поршня, плоская граница без контактного слоя"),
+                     "FarFieldCircularPiston"),
+             length("WavelengthWaveguide", translate("ReportTable", "Длина волны в волноводе"), a.WavelengthRod),
+             length("WavelengthPipe", translate("ReportTable", "Длина волны в трубе"), a.WavelengthPipe),
+             length("NearFieldLength", translate("ReportTable", "Ближняя зона ПЭП в волноводе"), a.NearFieldLength),
+             length("PathInWaveguideWavelengths",
+                    translate("ReportTable", "Путь до отражателя, приведённый к волноводу"), a.PathInRodWavelengths),
+             FlagRow("ReflectorInFarField", translate("ReportTable", "Отражатель в дальней зоне"),
+                     !a.ReflectorInNearField),
+             angle("BeamHalfAngleRod", translate("ReportTable", "Половина угла расхождения (−6 дБ) в волноводе"),
+                   a.BeamHalfAngleRod),
+             angle("BeamHalfAnglePipe", translate("ReportTable", "Половина угла расхождения (−6 дБ) в трубе"),
+                   a.BeamHalfAnglePipe),
+             length("BeamWidthAtReflector", translate("ReportTable", "Ширина пучка (−6 дБ) у отражателя"),
+                    a.BeamWidthAtReflector),
+             FlagRow("HoleInBeam", translate("ReportTable", "Отверстие в пучке (−6 дБ)"), a.HoleInBeam),
+             Percent("HoleInBeamPipeLowPercent",
+                     translate("ReportTable", "Отверстие остаётся в пучке: падение скорости в трубе до"),
+                     a.HoleInBeamPipeLowPercent),
+             Percent("HoleInBeamPipeHighPercent",
+                     translate("ReportTable", "Отверстие остаётся в пучке: рост скорости в трубе до"),
+                     a.HoleInBeamPipeHighPercent),
+         }},
+    };
 }
 
 std::vector<ReportSection> DesignTable(const DesignRecord& record)
@@ -363,6 +495,20 @@ std::vector<ReportSection> DesignTable(const DesignRecord& record)
                      in.ReflDiameter),
              Entered("ReflLength", translate("ReportTable", "Длина отражателя по оси"), Millimetre(), Input::ReflLength,
                      in.ReflLength),
+             Entered("PEPDiameter", translate("ReportTable", "Диаметр пьезопластины"), Millimetre(), Input::PEPDiameter,
+                     in.PEPDiameter),
+             Entered("Frequency", translate("ReportTable", "Рабочая частота"), translate("ReportTable", "МГц"),
+                     Input::Frequency, in.Frequency),
+             Entered("CTWSpeed", translate("ReportTable", "Скорость поперечных волн в волноводе"), MetrePerSecond(),
+                     Input::CTWSpeed, in.CTWSpeed),
+             Entered("PipeDensity", translate("ReportTable", "Плотность материала трубы"), KilogramPerCubicMetre(),
+                     Input::PipeDensity, in.PipeDensity),
+             Entered("WDensity", translate("ReportTable", "Плотность материала волновода"), KilogramPerCubicMetre(),
+                     Input::WDensity, in.WDensity),
+             Entered("PipeAttenuation", translate("ReportTable", "Затухание в трубе на 1 МГц (0 — не задано)"),
+                     DecibelPerMillimetre(), Input::PipeAttenuation, in.PipeAttenuation),
+             Entered("WAttenuation", translate("ReportTable", "Затухание в волноводе на 1 МГц (0 — не задано)"),
+                     DecibelPerMillimetre(), Input::WAttenuation, in.WAttenuation),
          },
          true},
         {"document",

@@ -30,6 +30,7 @@ struct ReportRow {
     std::string Code;  // of a text row, what files carry instead of the shown text
     bool Flag = false;
     std::vector<std::pair<std::string, std::string>> Items;
+    bool KeysOnly = false;  // a List that JSON writes as its keys alone, ["L", "T"]
 };
 
 struct ReportSection {
@@ -41,6 +42,9 @@ struct ReportSection {
 
 // The computed figures, as the "Детали" window shows them.
 std::vector<ReportSection> ReportTable(const PathReport& report);
+// Which waves enter the pipe, the margins, the energy through the boundary and the beam: the
+// last sections of ReportTable, and what the "Акустика" window shows.
+std::vector<ReportSection> AcousticsTable(const DesignAcoustics& acoustics);
 // A whole record: the inputs ("inputs"), then program version, project file and date
 // ("document"), then the computed figures, and last the temperatures and tolerances ("tolerance").
 std::vector<ReportSection> DesignTable(const DesignRecord& record);
@@ -48,6 +52,10 @@ std::vector<ReportSection> DesignTable(const DesignRecord& record);
 // `value` with `decimals` digits after `decimalPoint`, rounded; a value that rounds to zero
 // never shows a minus sign.
 std::string FormatFixed(double value, int decimals, std::string_view decimalPoint = ".");
+
+// A fault's sentence as people read it: PathFaultText, with the second wave's angle where
+// there is one.
+std::string FaultSentence(PathFault fault, const PathReport& report);
 
 // What people read in a cell of a row other than a number: "да"/"нет" for a flag, a dash for a
 // figure that does not exist.

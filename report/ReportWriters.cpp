@@ -52,7 +52,8 @@ std::string JsonValue(const ReportRow& row)
         std::string list = "[";
         for (const auto& [key, text] : row.Items) {
             if (list.size() > 1) list += ", ";
-            list += "{\"key\": " + JsonString(key) + ", \"text\": " + JsonString(text) + "}";
+            list += row.KeysOnly ? JsonString(key)
+                                 : "{\"key\": " + JsonString(key) + ", \"text\": " + JsonString(text) + "}";
         }
         return list + "]";
     }
@@ -150,7 +151,11 @@ std::string Csv(const DesignRecord& record, char separator, std::string_view dec
                                                  : "false");
                 break;
             case ReportRow::Kind::List:
-                for (const auto& [key, text] : row.Items) line(section, key, row.Label, row.Unit, text);
+                for (const auto& [key, text] : row.Items)
+                    if (row.KeysOnly)
+                        line(section, row.Key, row.Label, row.Unit, key);
+                    else
+                        line(section, key, row.Label, row.Unit, text);
                 break;
             case ReportRow::Kind::None:
                 line(section, row.Key, row.Label, row.Unit, "");

@@ -25,7 +25,36 @@
 // The inputs are the values as entered, at their fields' decimals; "ReflectorKind" is "None",
 // "FlatBottomHorizontal", "FlatBottomAlongRay" or "VerticalCylinder". The waveguide's angles
 // (RefractionAngle, WaveguideToPipeAxis, WaveguideToPipeNormal) and PiezoHeight do not exist
-// without a refracted wave; WallTime and RoundTripTime do not exist while the path is invalid.
+// without a refracted wave; WallTime and RoundTripTime do not exist while the path fails for
+// any reason but SecondModeEnters (a second wave spoils the echo, not the path's geometry).
+// Inputs of the acoustics: "PEPDiameter" (mm), "Frequency" (MHz), "CTWSpeed" (m/s), "PipeDensity",
+// "WDensity" (kg/m³), "PipeAttenuation", "WAttenuation" (dB/mm at 1 MHz, 0 where none is known).
+// The acoustics (model/Acoustics.h), after the recommended values:
+//   "FirstCriticalAngle", "SecondCriticalAngle": degrees in the rod, against the pipe's
+//     longitudinal and shear speeds; null where the rod is not slower than that wave;
+//   "ModesInPipe": the pipe waves that enter at W, ["L"], ["T"], ["L", "T"] or [] (CSV: one line
+//     each keyed "ModesInPipe", its value "L" or "T");
+//   "SecondModeAngle": degrees in the wall of the wave beside the wanted one (longitudinal in
+//     case T, where it is the fault "SecondModeEnters" in "Faults"; shear in case L, a note);
+//     null where none enters;
+//   "SpeedMarginPipePercent" (the pipe speed's rise) and "SpeedMarginWaveguidePercent" (the rod
+//     speed's fall, negative) at which the wanted wave is lost, percent of each nominal speed,
+//     the other nominal; null where the wave cannot be lost (no refraction, a ray along the normal);
+//   "EnergyIn" (rod → pipe, the rod's longitudinal wave at W) and "EnergyBack" (pipe → rod, the
+//     echo in the wanted mode at I): objects of "ReflectedL", "ReflectedT", "TransmittedL",
+//     "TransmittedT", shares of the incident energy flux adding up to 1 (CSV: sections "EnergyIn"
+//     and "EnergyBack", those keys); null without a refracted wave or with a density not set;
+//   "BoundaryLossDb" (both crossings), "AttenuationLossDb" (rod, base and wall both ways, from the
+//     materials that have a figure), "RoundTripLossDb" (their sum), decibels;
+//     "WaveguideAttenuationKnown", "PipeAttenuationKnown" true/false;
+//   "BeamModel": "FarFieldCircularPiston", the approximation the beam's figures use;
+//   "WavelengthWaveguide", "WavelengthPipe", "NearFieldLength" (the piezo element's in the rod),
+//     "PathInWaveguideWavelengths" (rod, base and ray in the wall, reduced to the rod's
+//     wavelength, against NearFieldLength), "BeamWidthAtReflector" (−6 dB, across the ray): mm;
+//     "BeamHalfAngleRod", "BeamHalfAnglePipe": −6 dB half angles, degrees;
+//     "ReflectorInFarField", "HoleInBeam": true/false; "HoleInBeamPipeLowPercent",
+//     "HoleInBeamPipeHighPercent": the pipe speed's changes that keep the hole in the beam, null
+//     where unbounded.
 // The last section, "tolerance" (an object of its own in JSON), holds the operating conditions
 // and tolerances as entered (DesignTemperature, TemperatureMin, TemperatureMax, CLPipePerKelvin,
 // CTPipePerKelvin, CLWSpeedPerKelvin (null where not known), ToleranceRodAngle,

@@ -9,7 +9,7 @@ namespace {
 
 std::string Number(double value) { return TenDigits(value); }
 
-// The row's seven values as text, empty where there is none.
+// The row's values as text, empty where there is none.
 std::vector<std::string> Cells(const SpeedDrift& d)
 {
     std::vector<std::string> cells{Number(d.PipeChange), Number(d.WaveguideChange), Number(d.PipeSpeed),
@@ -18,9 +18,10 @@ std::vector<std::string> Cells(const SpeedDrift& d)
         cells.push_back(Number(d.Ray->IncidenceAngle));
         cells.push_back(Number(d.Ray->IncidenceChange));
         cells.push_back(Number(d.Ray->Miss));
-    } else {
-        cells.resize(7);
+        cells.push_back(d.Ray->TransmissionIn ? Number(*d.Ray->TransmissionIn) : std::string());
+        cells.push_back(d.Ray->TransmissionBack ? Number(*d.Ray->TransmissionBack) : std::string());
     }
+    cells.resize(SweepColumnCount);
     return cells;
 }
 
@@ -33,9 +34,10 @@ bool HasTemperatures(const std::vector<SpeedDrift>& points)
 
 const char* const TemperatureColumn = "temperature_c";
 
-const char* const SweepColumns[7] = {
+const char* const SweepColumns[SweepColumnCount] = {
     "pipe_speed_change_percent", "waveguide_speed_change_percent", "pipe_speed", "waveguide_speed",
-    "incidence_angle_deg",       "incidence_change_deg",           "miss_mm"};
+    "incidence_angle_deg",       "incidence_change_deg",           "miss_mm",    "transmission_in",
+    "transmission_back"};
 
 std::optional<SweepFormat> SweepFormatFromName(std::string_view name)
 {
@@ -50,12 +52,12 @@ std::string WriteSweepCsv(const std::vector<SpeedDrift>& points)
     out.reserve(80 * (points.size() + 1));
     const bool temperatures = HasTemperatures(points);
     if (temperatures) out += std::string(TemperatureColumn) + ',';
-    for (int i = 0; i < 7; ++i) out += std::string(i ? "," : "") + SweepColumns[i];
+    for (int i = 0; i < SweepColumnCount; ++i) out += std::string(i ? "," : "") + SweepColumns[i];
     out += "\r\n";
     for (const SpeedDrift& d : points) {
         const std::vector<std::string> cells = Cells(d);
         if (temperatures) out += Number(d.Temperature.value_or(NAN)) + ',';
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < SweepColumnCount; ++i) {
             if (i) out += ',';
             out += cells[i];
         }
@@ -78,7 +80,7 @@ std::string WriteSweepJson(const SensitivityDesign& design, const std::vector<Sp
         out += p ? ",\n    {" : "\n    {";
         if (points[p].Temperature)
             out += std::string("\"") + TemperatureColumn + "\": " + value(Number(*points[p].Temperature)) + ", ";
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < SweepColumnCount; ++i)
             out += std::string(i ? ", " : "") + '"' + SweepColumns[i] + "\": " + value(cells[i]);
         out += '}';
     }

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AcousticsWindow</name>
+    <message>
+        <source>Акустика</source>
+        <translation>Acoustics</translation>
+    </message>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Угол в волноводе W, °</source>
+        <translation>Angle in the waveguide W, °</translation>
+    </message>
+    <message>
+        <source>Доля энергии</source>
+        <translation>Share of energy</translation>
+    </message>
+    <message>
+        <source>Нет преломлённой волны или не заданы скорости и плотности</source>
+        <translation>No refracted wave, or the speeds and densities are not set</translation>
+    </message>
+    <message>
+        <source>В трубу входит и продольная волна (под углом %1°): два эха</source>
+        <translation>A longitudinal wave also enters the pipe (at %1°): two echoes</translation>
+    </message>
+    <message>
+        <source>Отражатель в ближней зоне ПЭП</source>
+        <translation>The reflector lies in the near field of the piezo element</translation>
+    </message>
+    <message>
+        <source>Отверстие вне пучка (−6 дБ)</source>
+        <translation>The hole is outside the beam (−6 dB)</translation>
+    </message>
+    <message>
+        <source>1-й крит. угол</source>
+        <translation>1st critical angle</translation>
+    </message>
+    <message>
+        <source>2-й крит. угол</source>
+        <translation>2nd critical angle</translation>
+    </message>
+    <message>
+        <source>Плоские волны на плоской сварной границе двух твёрдых тел, без контактного слоя, шероховатости и кривизны трубы. Пучок: дальняя зона круглого поршня (ближняя зона D²/4λ, половина угла на −6 дБ sin γ = 0,51·λ/D), края пучка преломляются по закону Снеллиуса. Затухание — на 1 МГц, пропорционально частоте.</source>
+        <translation>Plane waves at a flat welded boundary between two solids, without a couplant layer, roughness or curvature of the pipe. Beam: far field of a circular piston (near field D²/4λ, −6 dB half angle sin γ = 0.51·λ/D), the beam&apos;s edges refract by Snell&apos;s law. Attenuation at 1 MHz, proportional to the frequency.</translation>
+    </message>
+    <message>
+        <source>Поперечная T</source>
+        <translation>Shear T</translation>
+    </message>
+    <message>
+        <source>Продольная L</source>
+        <translation>Longitudinal L</translation>
+    </message>
+</context>
+<context>
     <name>DetailsWindow</name>
     <message>
         <source>скорость звука в трубе не задана</source>
@@ -46,6 +101,30 @@
     <message>
         <source>Детали.csv</source>
         <translation>Details.csv</translation>
+    </message>
+    <message>
+        <source>Критические углы в волноводе: первый %1, второй %2</source>
+        <translation>Critical angles in the waveguide: first %1, second %2</translation>
+    </message>
+    <message>
+        <source>В трубу входит и поперечная волна, под углом %1</source>
+        <translation>A shear wave also enters the pipe, at %1</translation>
+    </message>
+    <message>
+        <source>Запас до потери волны: скорость в трубе +%1 %, в волноводе %2 %</source>
+        <translation>Margin before the wave is lost: pipe speed +%1 %, waveguide speed %2 %</translation>
+    </message>
+    <message>
+        <source>волновод не медленнее этой волны в трубе: она входит при любом угле, критического угла нет</source>
+        <translation>the waveguide is not slower than this wave in the pipe: it enters at any angle, there is no critical angle</translation>
+    </message>
+    <message>
+        <source>вторая волна в трубу не входит</source>
+        <translation>no second wave enters the pipe</translation>
+    </message>
+    <message>
+        <source>волну нельзя потерять: нет преломлённой волны или луч идёт по нормали</source>
+        <translation>the wave cannot be lost: there is no refracted wave, or the ray runs along the normal</translation>
     </message>
 </context>
 <context>
@@ -239,6 +318,14 @@
         <source>RoX=200 RotY=200 RotZ=200 (град)</source>
         <translation>RoX=200 RotY=200 RotZ=200 (grad)</translation>
     </message>
+    <message>
+        <source>Акустика</source>
+        <translation>Acoustics</translation>
+    </message>
+    <message>
+        <source>Волны в трубе, энергия через границу и пучок</source>
+        <translation>Waves in the pipe, energy through the boundary and the beam</translation>
+    </message>
 </context>
 <context>
     <name>MaterialChoice</name>
@@ -410,6 +497,14 @@
         <translation>a number or null</translation>
     </message>
     <message>
+        <source>плотность %1 кг/м³ вне пределов %2–%3 кг/м³</source>
+        <translation>density %1 kg/m³ is outside %2–%3 kg/m³</translation>
+    </message>
+    <message>
+        <source>затухание %1 дБ/мм вне пределов 0–%2 дБ/мм</source>
+        <translation>attenuation %1 dB/mm is outside 0–%2 dB/mm</translation>
+    </message>
+    <message>
         <source>парой чисел [от, до] или null</source>
         <translation>a pair of numbers [from, to] or null</translation>
     </message>
@@ -571,6 +666,70 @@
     <message>
         <source>, от %1 до %2 °C</source>
         <translation>, %1 to %2 °C</translation>
+    </message>
+    <message>
+        <source>Плотность: ГОСТ 1050 и справочник «Марочник сталей и сплавов» для стали 20, 7,85 г/см³; таблица NDT Resource Center даёт для Steel 1020 близкое значение</source>
+        <translation>Density: GOST 1050 and the handbook “Marochnik staley i splavov” for steel 20, 7.85 g/cm³; the NDT Resource Center table gives a close value for Steel 1020</translation>
+    </message>
+    <message>
+        <source>Плотность: ASM Handbook, т. 1, «Properties of Wrought Stainless Steels»: AISI 302, 7,9 г/см³; у 12Х18Н10Т та же</source>
+        <translation>Density: ASM Handbook, vol. 1, “Properties of Wrought Stainless Steels”: AISI 302, 7.9 g/cm³; the same for 12Kh18N10T</translation>
+    </message>
+    <message>
+        <source>Плотность: ГОСТ 1412 и ASM Handbook, т. 1, «Gray Iron»: 6,95–7,35 г/см³, взято 7,2 г/см³ (марка СЧ20)</source>
+        <translation>Density: GOST 1412 and ASM Handbook, vol. 1, “Gray Iron”: 6.95–7.35 g/cm³, 7.2 g/cm³ taken (grade SCh20)</translation>
+    </message>
+    <message>
+        <source>Плотность: ISO 1083 и ASM Handbook, т. 1, «Ductile Iron»: 7,1 г/см³</source>
+        <translation>Density: ISO 1083 and ASM Handbook, vol. 1, “Ductile Iron”: 7.1 g/cm³</translation>
+    </message>
+    <message>
+        <source>Плотность: CRC Handbook of Chemistry and Physics, медь отожжённая, 8,93 г/см³</source>
+        <translation>Density: CRC Handbook of Chemistry and Physics, annealed copper, 8.93 g/cm³</translation>
+    </message>
+    <message>
+        <source>Плотность: ASM Handbook, т. 2, Aluminum 6061-T6, 2,70 г/см³</source>
+        <translation>Density: ASM Handbook, vol. 2, Aluminum 6061-T6, 2.70 g/cm³</translation>
+    </message>
+    <message>
+        <source>Плотность: J. и H. Krautkrämer, «Ultrasonic Testing of Materials», таблица свойств: Polyvinylchloride, hard, 1,4 г/см³</source>
+        <translation>Density: J. and H. Krautkrämer, “Ultrasonic Testing of Materials”, table of properties: Polyvinylchloride, hard, 1.4 g/cm³</translation>
+    </message>
+    <message>
+        <source>Плотность: ГОСТ 18599 и EN 12201 для трубного полиэтилена PE80/PE100 (базовая смола 0,94–0,96 г/см³), взято 0,95 г/см³</source>
+        <translation>Density: GOST 18599 and EN 12201 for pipe polyethylene PE80/PE100 (base resin 0.94–0.96 g/cm³), 0.95 g/cm³ taken</translation>
+    </message>
+    <message>
+        <source>Плотность: типичная для гомополимера, 0,90–0,91 г/см³ (ISO 1183); проверьте по паспорту марки</source>
+        <translation>Density: typical of the homopolymer, 0.90–0.91 g/cm³ (ISO 1183); check the grade&apos;s data sheet</translation>
+    </message>
+    <message>
+        <source>Плотность: по правилу смесей для 50 % по объёму E-стекла (2,54 г/см³) и эпоксида (1,2 г/см³); проверьте на образце</source>
+        <translation>Density: by the rule of mixtures for 50 % by volume of E-glass (2.54 g/cm³) and epoxy (1.2 g/cm³); check on a sample</translation>
+    </message>
+    <message>
+        <source>Плотность: 1,30 г/см³, та же, что в расчёте скоростей (J. Materials Science, «Ultrasonic evaluation of polyether ether ketone and carbon fiber-reinforced PEEK»)</source>
+        <translation>Density: 1.30 g/cm³, the same as in the calculation of the speeds (J. Materials Science, “Ultrasonic evaluation of polyether ether ketone and carbon fiber-reinforced PEEK”)</translation>
+    </message>
+    <message>
+        <source>Плотность: паспорт ULTEM 1000, 1,27 г/см³ (ASTM D792)</source>
+        <translation>Density: ULTEM 1000 data sheet, 1.27 g/cm³ (ASTM D792)</translation>
+    </message>
+    <message>
+        <source>Плотность: типичная для ненаполненной марки, 1,35 г/см³ (ASTM D792); проверьте по паспорту</source>
+        <translation>Density: typical of the unfilled grade, 1.35 g/cm³ (ASTM D792); check the data sheet</translation>
+    </message>
+    <message>
+        <source>Плотность: C-Lec Plastics, паспорт материала Rexolite 1422, 1,05 г/см³</source>
+        <translation>Density: C-Lec Plastics, Rexolite 1422 data sheet, 1.05 g/cm³</translation>
+    </message>
+    <message>
+        <source>Плотность: NDT Resource Center (Iowa State University), таблица «Acoustic Properties of Common Materials»: Acrylic Resin, 1,18 г/см³</source>
+        <translation>Density: NDT Resource Center (Iowa State University), table “Acoustic Properties of Common Materials”: Acrylic Resin, 1.18 g/cm³</translation>
+    </message>
+    <message>
+        <source>Плотность: типичная для ненаполненной марки, 1,24 г/см³ (ASTM D792); проверьте по паспорту</source>
+        <translation>Density: typical of the unfilled grade, 1.24 g/cm³ (ASTM D792); check the data sheet</translation>
     </message>
     <message>
         <source>%1 м/с/К (%2%3)</source>
@@ -748,8 +907,44 @@
         <translation>Coefficients hold</translation>
     </message>
     <message>
+        <source>Плотность, кг/м³</source>
+        <translation>Density, kg/m³</translation>
+    </message>
+    <message>
+        <source> кг/м³</source>
+        <translation> kg/m³</translation>
+    </message>
+    <message>
+        <source>не задана</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source> дБ/мм</source>
+        <translation> dB/mm</translation>
+    </message>
+    <message>
+        <source>не задано</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>Плотность</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Затухание на 1 МГц</source>
+        <translation>Attenuation at 1 MHz</translation>
+    </message>
+    <message>
+        <source>Источник плотности и затухания</source>
+        <translation>Source of the density and attenuation</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
         <source>Источник коэффициентов</source>
-        <translation>Coefficients&apos; source</translation>
+        <translation>Source of the coefficients</translation>
     </message>
 </context>
 <context>
@@ -807,6 +1002,10 @@
     <message>
         <source>Отверстие отражателя не помещается в стенке трубы</source>
         <translation>The reflector hole does not fit in the pipe wall</translation>
+    </message>
+    <message>
+        <source>В трубу входит и продольная волна: два эха</source>
+        <translation>A longitudinal wave also enters the pipe: two echoes</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1695,38 @@
         <translation>uniform within the tolerance</translation>
     </message>
     <message>
+        <source>Акустика</source>
+        <translation>Acoustics</translation>
+    </message>
+    <message>
+        <source>Рабочая частота</source>
+        <translation>Working frequency</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Плотность</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>кг/м³</source>
+        <translation>kg/m³</translation>
+    </message>
+    <message>
+        <source>Затухание на 1 МГц</source>
+        <translation>Attenuation at 1 MHz</translation>
+    </message>
+    <message>
+        <source>(0 — не известно)</source>
+        <translation>(0: not known)</translation>
+    </message>
+    <message>
+        <source>дБ/мм</source>
+        <translation>dB/mm</translation>
+    </message>
+    <message>
         <source>нормальное, допуск = 3σ</source>
         <translation>normal, tolerance = 3σ</translation>
     </message>
@@ -2183,6 +2414,202 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>Случайных сборок</source>
         <translation>Random builds</translation>
+    </message>
+    <message>
+        <source>кг/м³</source>
+        <translation>kg/m³</translation>
+    </message>
+    <message>
+        <source>дБ/мм</source>
+        <translation>dB/mm</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Отражённая продольная</source>
+        <translation>Reflected longitudinal</translation>
+    </message>
+    <message>
+        <source>Отражённая поперечная</source>
+        <translation>Reflected shear</translation>
+    </message>
+    <message>
+        <source>Прошедшая продольная</source>
+        <translation>Transmitted longitudinal</translation>
+    </message>
+    <message>
+        <source>Прошедшая поперечная</source>
+        <translation>Transmitted shear</translation>
+    </message>
+    <message>
+        <source>В трубу входит и продольная волна (под углом %1): два эха</source>
+        <translation>A longitudinal wave also enters the pipe (at %1): two echoes</translation>
+    </message>
+    <message>
+        <source>Волны, входящие в трубу</source>
+        <translation>Waves entering the pipe</translation>
+    </message>
+    <message>
+        <source>продольная под углом </source>
+        <translation>longitudinal at </translation>
+    </message>
+    <message>
+        <source>поперечная под углом </source>
+        <translation>shear at </translation>
+    </message>
+    <message>
+        <source>Волны в трубе и критические углы (из волновода)</source>
+        <translation>Waves in the pipe and critical angles (from the waveguide)</translation>
+    </message>
+    <message>
+        <source>Первый критический угол</source>
+        <translation>First critical angle</translation>
+    </message>
+    <message>
+        <source>Второй критический угол</source>
+        <translation>Second critical angle</translation>
+    </message>
+    <message>
+        <source>Угол второй (продольной) волны в трубе</source>
+        <translation>Angle of the second (longitudinal) wave in the pipe</translation>
+    </message>
+    <message>
+        <source>Угол второй (поперечной) волны в трубе</source>
+        <translation>Angle of the second (shear) wave in the pipe</translation>
+    </message>
+    <message>
+        <source>Запас до потери волны: рост скорости в трубе</source>
+        <translation>Margin before the wave is lost: rise of the pipe speed</translation>
+    </message>
+    <message>
+        <source>Запас до потери волны: падение скорости в волноводе</source>
+        <translation>Margin before the wave is lost: fall of the waveguide speed</translation>
+    </message>
+    <message>
+        <source>Доли энергии: из волновода в трубу</source>
+        <translation>Energy shares: from the waveguide into the pipe</translation>
+    </message>
+    <message>
+        <source>Доли энергии: эхо из трубы в волновод</source>
+        <translation>Energy shares: the echo from the pipe into the waveguide</translation>
+    </message>
+    <message>
+        <source>Потери на пути от ПЭП до парного ПЭП</source>
+        <translation>Losses from the piezo element to its pair</translation>
+    </message>
+    <message>
+        <source>На границе волновод–труба, туда и обратно</source>
+        <translation>At the waveguide–pipe boundary, there and back</translation>
+    </message>
+    <message>
+        <source>Затухание в волноводе, основании и стенке, туда и обратно</source>
+        <translation>Attenuation in the waveguide, base and wall, there and back</translation>
+    </message>
+    <message>
+        <source>Затухание волновода задано</source>
+        <translation>Waveguide attenuation given</translation>
+    </message>
+    <message>
+        <source>Затухание трубы задано</source>
+        <translation>Pipe attenuation given</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Пучок</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <source>Приближение</source>
+        <translation>Approximation</translation>
+    </message>
+    <message>
+        <source>дальняя зона круглого поршня, плоская граница без контактного слоя</source>
+        <translation>far field of a circular piston, flat boundary without a couplant layer</translation>
+    </message>
+    <message>
+        <source>Длина волны в волноводе</source>
+        <translation>Wavelength in the waveguide</translation>
+    </message>
+    <message>
+        <source>Длина волны в трубе</source>
+        <translation>Wavelength in the pipe</translation>
+    </message>
+    <message>
+        <source>Ближняя зона ПЭП в волноводе</source>
+        <translation>Near field of the piezo element in the waveguide</translation>
+    </message>
+    <message>
+        <source>Путь до отражателя, приведённый к волноводу</source>
+        <translation>Path to the reflector, reduced to the waveguide</translation>
+    </message>
+    <message>
+        <source>Отражатель в дальней зоне</source>
+        <translation>Reflector in the far field</translation>
+    </message>
+    <message>
+        <source>Половина угла расхождения (−6 дБ) в волноводе</source>
+        <translation>Half angle of divergence (−6 dB) in the waveguide</translation>
+    </message>
+    <message>
+        <source>Половина угла расхождения (−6 дБ) в трубе</source>
+        <translation>Half angle of divergence (−6 dB) in the pipe</translation>
+    </message>
+    <message>
+        <source>Ширина пучка (−6 дБ) у отражателя</source>
+        <translation>Beam width (−6 dB) at the reflector</translation>
+    </message>
+    <message>
+        <source>Отверстие в пучке (−6 дБ)</source>
+        <translation>Hole within the beam (−6 dB)</translation>
+    </message>
+    <message>
+        <source>Отверстие остаётся в пучке: падение скорости в трубе до</source>
+        <translation>Hole stays in the beam: pipe speed down to</translation>
+    </message>
+    <message>
+        <source>Отверстие остаётся в пучке: рост скорости в трубе до</source>
+        <translation>Hole stays in the beam: pipe speed up to</translation>
+    </message>
+    <message>
+        <source>Диаметр пьезопластины</source>
+        <translation>Piezo plate diameter</translation>
+    </message>
+    <message>
+        <source>Рабочая частота</source>
+        <translation>Working frequency</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Скорость поперечных волн в волноводе</source>
+        <translation>Shear wave speed in the waveguide</translation>
+    </message>
+    <message>
+        <source>Плотность материала трубы</source>
+        <translation>Density of the pipe material</translation>
+    </message>
+    <message>
+        <source>Плотность материала волновода</source>
+        <translation>Density of the waveguide material</translation>
+    </message>
+    <message>
+        <source>Затухание в трубе на 1 МГц (0 — не задано)</source>
+        <translation>Attenuation in the pipe at 1 MHz (0: not given)</translation>
+    </message>
+    <message>
+        <source>Затухание в волноводе на 1 МГц (0 — не задано)</source>
+        <translation>Attenuation in the waveguide at 1 MHz (0: not given)</translation>
     </message>
     <message>
         <source>Зерно</source>

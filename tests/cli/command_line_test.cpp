@@ -227,6 +227,14 @@ TEST(CommandLine, ReportOfASavedProjectHoldsEachInput)
         {"ReflectorKind", "FlatBottomHorizontal"},
         {"ReflDiameter", 2},
         {"ReflLength", 1},
+        // Written before the acoustics: the waveguide's own figures are the start values.
+        {"PEPDiameter", 8},
+        {"Frequency", 1},
+        {"CTWSpeed", 1120},
+        {"PipeDensity", 7850},
+        {"WDensity", 1180},
+        {"PipeAttenuation", 0},
+        {"WAttenuation", 0},
     };
     EXPECT_EQ(inputs.size(), qsizetype(std::size(expected)));
     for (const auto& [key, value] : expected) {
@@ -285,12 +293,12 @@ TEST(CommandLine, SweepsTheSpeedsIntoATableThatReadsBack)
     ASSERT_EQ(lines.size(), 1 + 11 * 3);
     EXPECT_EQ(lines.takeFirst(),
               "pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,"
-              "incidence_angle_deg,incidence_change_deg,miss_mm");
+              "incidence_angle_deg,incidence_change_deg,miss_mm,transmission_in,transmission_back");
     int withoutRay = 0;
     double nominalAngle = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList cells = lines[i].split(',');
-        ASSERT_EQ(cells.size(), 7) << lines[i].toStdString();
+        ASSERT_EQ(cells.size(), 9) << lines[i].toStdString();
         const double pipe = cells[0].toDouble(), waveguide = cells[1].toDouble();
         EXPECT_EQ(pipe, -5 + i / 3) << i;
         EXPECT_EQ(waveguide, -10 + 10 * (i % 3)) << i;
@@ -300,6 +308,7 @@ TEST(CommandLine, SweepsTheSpeedsIntoATableThatReadsBack)
         const bool ray = !cells[6].isEmpty();
         EXPECT_EQ(!cells[4].isEmpty(), ray);
         EXPECT_EQ(!cells[5].isEmpty(), ray);
+        EXPECT_EQ(!cells[7].isEmpty(), ray);
         withoutRay += !ray;
         if (pipe == 0 && waveguide == 0) {
             EXPECT_EQ(cells[6], "0");
@@ -308,6 +317,10 @@ TEST(CommandLine, SweepsTheSpeedsIntoATableThatReadsBack)
         }
         if (ray) {
             EXPECT_GE(cells[6].toDouble(), 0);
+            // A share of the energy, the same both ways across the boundary (reciprocity).
+            EXPECT_GT(cells[7].toDouble(), 0);
+            EXPECT_LT(cells[7].toDouble(), 1);
+            EXPECT_NEAR(cells[8].toDouble(), cells[7].toDouble(), 1e-6);
         }
     }
     EXPECT_NEAR(nominalAngle, 76.55, 0.01);

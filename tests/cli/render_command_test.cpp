@@ -171,7 +171,7 @@ QString ToolOutput(const QString& tool, const QStringList& arguments)
 
 // The PDF report from the command line and from the window's File menu: real text holding
 // every input, I and W and where the record comes from; the picture as the one image; at most
-// two pages.
+// three pages (the path and the acoustics of the boundary).
 TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
 {
     const QString fromCommand = folder.filePath("команда.pdf");
@@ -232,7 +232,7 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
         ASSERT_GE(at, 0);
         const int pages = info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
         EXPECT_GE(pages, 1);
-        EXPECT_LE(pages, 2);
+        EXPECT_LE(pages, 3);
         // Each section stays on one page with its heading: its last row is on the heading's page.
         const auto pageOf = [&](const char* text) {
             for (int page = 1; page <= pages; ++page)

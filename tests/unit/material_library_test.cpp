@@ -65,10 +65,13 @@ TEST_F(MaterialLibraryTest, ShippedFileLoadsWithSourcesAndNoUserFile)
     for (const SoundMaterial& m : library.Shipped()) {
         EXPECT_TRUE(MaterialProblem(m).isEmpty()) << m.name.toStdString();
         EXPECT_FALSE(m.source.trimmed().isEmpty()) << m.name.toStdString();
-        // Its name and source are offered for translation.
+        // Every shipped material has a density for the boundary's acoustics, with its source.
+        EXPECT_GT(m.density, 0) << m.name.toStdString();
+        EXPECT_FALSE(m.acousticsSource.trimmed().isEmpty()) << m.name.toStdString();
+        // Its name and sources are offered for translation.
         const auto texts = ShippedMaterialTexts();
         EXPECT_FALSE(m.coefficientSource.trimmed().isEmpty()) << m.name.toStdString();
-        for (const QString& text : {m.name, m.source, m.coefficientSource})
+        for (const QString& text : {m.name, m.source, m.coefficientSource, m.acousticsSource})
             EXPECT_NE(std::find(texts.begin(), texts.end(), text.toStdString()), texts.end()) << text.toStdString();
     }
     EXPECT_TRUE(library.User().empty());
@@ -147,6 +150,15 @@ TEST_F(MaterialLibraryTest, BrokenUserFilesAreReportedAndLeftUntouched)
         {"coefficient source as number", Entry(R"(, "coefficient_source": 5)"), "coefficient_source"},
         {"same name twice", UserFile("[" + good + ", " + QByteArray(good).replace("Латунь", "латунь ") + "]"),
          "занято"},
+        {"density as text",
+         UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "density": "7850", "use": ["pipe"]}])"),
+         "density"},
+        {"density too low",
+         UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "density": 7.85, "use": ["pipe"]}])"),
+         "плотность"},
+        {"attenuation negative",
+         UserFile(R"([{"name": "A", "longitudinal": 5900, "shear": 3200, "attenuation": -0.1, "use": ["pipe"]}])"),
+         "затухание"},
     };
     QDir().mkpath(dir.filePath("user"));
     for (const auto& c : cases) {
@@ -184,13 +196,22 @@ TEST_F(MaterialLibraryTest, MissingShippedFileLeavesUserMaterials)
 TEST_F(MaterialLibraryTest, SavingWritesTheWholeListOrNothing)
 {
     Load();
-    ASSERT_TRUE(library.SaveUser({Material("Латунь", 4430, 2120), Material("Бронза", 3530, 2240)}).isEmpty());
+    SoundMaterial bronze = Material("Бронза", 3530, 2240);
+    bronze.density = 8800;
+    bronze.attenuation = 0.02;
+    bronze.acousticsSource = QStringLiteral("паспорт");
+    ASSERT_TRUE(library.SaveUser({Material("Латунь", 4430, 2120), bronze}).isEmpty());
     const QByteArray saved = Read(userPath);
     MaterialLibrary again;
     again.Load(QStringLiteral(SHIPPED_MATERIALS), userPath);
     ASSERT_EQ(again.User().size(), 2u);
     EXPECT_EQ(again.User()[1].name, QStringLiteral("Бронза"));
     EXPECT_EQ(again.User()[1].shear, 2240);
+    // The acoustic figures come back; a material without them stays without.
+    EXPECT_EQ(again.User()[1].density, 8800);
+    EXPECT_EQ(again.User()[1].attenuation, 0.02);
+    EXPECT_EQ(again.User()[1].acousticsSource, QStringLiteral("паспорт"));
+    EXPECT_EQ(again.User()[0].density, 0);
 
     const std::vector<SoundMaterial> refused[] = {
         {Material("Латунь", 4430, 2120), Material("ЛАТУНЬ", 4400, 2100)},

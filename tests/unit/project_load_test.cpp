@@ -54,7 +54,8 @@ TEST(ProjectLoad, AProjectSavedByVersion1_0LoadsToTheSameStore)
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly | QIODevice::Text));
     const std::map<std::string, std::string> values = StoreValues(p);
     // Members the store gained after 1.0, which its dump cannot have.
-    std::set<std::string> newer = {"PipeMaterialName", "WMaterialName"};
+    std::set<std::string> newer = {"PipeMaterialName", "WMaterialName", "Frequency",       "CTWSpeed",
+                                   "PipeDensity",      "WDensity",      "PipeAttenuation", "WAttenuation"};
     for (const StoreMember& member : StoreMembers())
         if (member.group == StoreGroup::Analysis) newer.insert(member.name);
     int compared = 0;
@@ -111,6 +112,45 @@ TEST(ProjectLoad, ListsEveryValueItChanges)
         QStringList notes;
         ASSERT_TRUE(Load(data, p, notes, reason)) << reason.toStdString();
         EXPECT_EQ(notes, QStringList{c.note}) << c.project;
+    }
+}
+
+// A file written before the acoustic figures names its materials but not their densities: the
+// library's come in, as choosing the materials would bring them; a file that has its own keeps
+// them, and a material of the user's own (no name) keeps the start values.
+TEST(ProjectLoad, AnOlderFileTakesTheAcousticFiguresOfItsMaterials)
+{
+    struct Case {
+        const char* project;
+        float pipeDensity, rodDensity, rodShear;
+    };
+    const Case cases[] = {
+        {R"json("PipeMaterialComboBox": "Сталь нержавеющая аустенитная (AISI 302, 12Х18Н10Т)",
+             "CLPipe_PBSuperSpin": 5660, "CTPipe_PBSuperSpin": 3120,
+             "WMaterialComboBox": "PEEK (полиэфирэфиркетон)", "CLWSpeed_PBSuperSpin": 2523)json",
+         7900, 1300, 1081},
+        {R"json("PipeMaterialComboBox": "Сталь нержавеющая аустенитная (AISI 302, 12Х18Н10Т)",
+             "CLPipe_PBSuperSpin": 5660, "CTPipe_PBSuperSpin": 3120, "PipeDensity": 8000,
+             "WMaterialComboBox": "PEEK (полиэфирэфиркетон)", "CLWSpeed_PBSuperSpin": 2523, "CTWSpeed": 1000)json",
+         8000, 1300, 1000},
+        {R"json("CLPipe_PBSuperSpin": 5660, "CTPipe_PBSuperSpin": 3120, "CLWSpeed_PBSuperSpin": 2523)json", 7850, 1180,
+         1120},
+    };
+    for (const Case& c : cases) {
+        const QByteArray json = QStringLiteral(R"({"format": "chord-transducer-project", "version": "1.0",
+                                                   "project": {%1}})")
+                                    .arg(QString::fromUtf8(c.project))
+                                    .toUtf8();
+        ProjectData data;
+        QString reason;
+        ASSERT_TRUE(ParseProject(json, QDir(), data, reason)) << reason.toStdString();
+        Parameters p;
+        QStringList notes;
+        ASSERT_TRUE(Load(data, p, notes, reason)) << reason.toStdString();
+        EXPECT_TRUE(notes.isEmpty()) << c.project;
+        EXPECT_EQ(p.PipeDensity, c.pipeDensity) << c.project;
+        EXPECT_EQ(p.WDensity, c.rodDensity) << c.project;
+        EXPECT_EQ(p.CTWSpeed, c.rodShear) << c.project;
     }
 }
 

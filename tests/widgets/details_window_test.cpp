@@ -60,6 +60,8 @@ protected:
         return label ? label->text() : QString("(none)");
     }
     QLabel* Note() const { return form->findChild<QLabel*>("PathStateNote"); }
+    // The note's tooltip: the reasons, then a blank line and the waves in the pipe.
+    QString NoteReasons() const { return Note()->toolTip().section("\n\n", 0, 0); }
     void SetSpin(const char* name, double value) { pipe->findChild<SpinEdit*>(name)->setValue(value); }
 
     std::unique_ptr<MainWindow> form;
@@ -86,6 +88,15 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     EXPECT_EQ(Cell("RecommendedChordLength"), "23.2");
     EXPECT_EQ(Cell("ChordLengthDeviation"), "-0.2");
     EXPECT_EQ(Cell("RayIntrusionDepth"), "—");
+    // The polymer rod sends only the shear wave; a 2.82 % faster pipe loses it.
+    EXPECT_EQ(Cell("FirstCriticalAngle"), "27.47");
+    EXPECT_EQ(Cell("SecondCriticalAngle"), "57.19");
+    EXPECT_EQ(Cell("ModesInPipe"), "поперечная под углом 76,6°");
+    EXPECT_EQ(Cell("SecondModeAngle"), "—");
+    EXPECT_EQ(Cell("SpeedMarginPipePercent"), "2.82");
+    EXPECT_EQ(Cell("SpeedMarginWaveguidePercent"), "-2.74");
+    EXPECT_TRUE(Note()->toolTip().contains("Запас до потери волны: скорость в трубе +2.82 %, в волноводе -2.74 %"))
+        << Note()->toolTip().toStdString();
 
     // Slower transverse waves than the waveguide's: beyond the critical angle.
     SetSpin("CTPipe_PBSuperSpin", 2000);
@@ -97,20 +108,20 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     EXPECT_EQ(Cell("PathValid"), "нет");
     EXPECT_EQ(Cell("PathFaultsLabel"), QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)));
     EXPECT_FALSE(Note()->isHidden());
-    EXPECT_EQ(Note()->toolTip(), QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)));
+    EXPECT_EQ(NoteReasons(), QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)));
 
     // More reasons join the first: a focus above the pipe, and the reflector's hole with it;
     // mending both inputs clears the window and the note.
     SetSpin("ShiftFocusPBSuperSpin", 30);
     EXPECT_FALSE(form->IdlePass());
-    EXPECT_EQ(Note()->toolTip(),
+    EXPECT_EQ(NoteReasons(),
               QStringList({QString::fromStdString(PathFaultText(PathFault::FocusOutsideWall)),
                            QString::fromStdString(PathFaultText(PathFault::RayFromOutside)),
                            QString::fromStdString(PathFaultText(PathFault::NoRefractedWave)),
                            QString::fromStdString(PathFaultText(PathFault::ReflectorOutsideWall))})
                   .join('\n'));
     EXPECT_EQ(Cell("FocusRadius"), "30.000");
-    EXPECT_EQ(Cell("PathFaultsLabel"), Note()->toolTip());
+    EXPECT_EQ(Cell("PathFaultsLabel"), NoteReasons());
     SetSpin("CTPipe_PBSuperSpin", 3260);
     SetSpin("ShiftFocusPBSuperSpin", 21);
     EXPECT_FALSE(form->IdlePass());

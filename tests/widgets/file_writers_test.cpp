@@ -75,12 +75,12 @@ private:
 SoundMaterial Material(const char* name, double longitudinal, double shear, bool pipe)
 {
     SoundMaterial m;
-    m.name = name;
+    m.name = QString::fromUtf8(name);
     m.longitudinal = longitudinal;
     m.shear = shear;
     m.pipe = pipe;
     m.waveguide = !pipe;
-    m.source = "справочник";
+    m.source = QStringLiteral("справочник");
     return m;
 }
 

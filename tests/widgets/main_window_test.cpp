@@ -83,6 +83,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         {"SpeedButton2", "Проект", "Труба", false},
         {"DetailsButton", "Детали", "Углы, точки и направления пути звука", false},
         {"SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука", false},
+        {"AcousticsButton", "Акустика", "Волны в трубе, энергия через границу и пучок", false},
         {"ScaleSpeedButton", "", "Масштаб картинки", true},
         {"MoveZSpeedButton", "Сдвиг Z", "Тяни картинку мышкой", true},
         {"RotateXY_SpeedButton", "X,Y", "Поворот X", true},
@@ -103,7 +104,8 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         return l;
     }();
     EXPECT_EQ(menus,
-              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Язык / Language"}));
+              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Акустика",
+                           "Язык / Language"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();

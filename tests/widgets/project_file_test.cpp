@@ -191,6 +191,11 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     // A choice sets the speeds' coefficients too, which then take an edit of their own.
     for (Input coefficient : {Input::CLPipePerKelvin, Input::CTPipePerKelvin, Input::CLWSpeedPerKelvin})
         pipe->findChild<SpinEdit*>(EntryOf(coefficient).key)->stepBy(1);
+    // What a material fills but does not stand on (densities, attenuations, the rod's shear
+    // speed) is stepped after it, as a user typing over the library's figures.
+    for (Input figure :
+         {Input::CTWSpeed, Input::PipeDensity, Input::WDensity, Input::PipeAttenuation, Input::WAttenuation})
+        pipe->findChild<SpinEdit*>(EntryOf(figure).key)->stepBy(1);
     // One picture beside the project (kept relative, with Cyrillic and spaces), one elsewhere.
     QTemporaryDir elsewhere;
     const QString inside = Path("Проект с пробелами/текстуры/труба 1.png");

@@ -239,6 +239,13 @@ TEST(ReportWriters, EveryFormOpensWithTheInputsAndTheOrigin)
     p.ReflectorKind = 2;
     p.ReflDiameter = 2.5f;
     p.ReflLength = 3.0f;
+    p.PEPDiameter = 6.0f;
+    p.Frequency = 2.5f;
+    p.CTWSpeed = 1150.0f;
+    p.PipeDensity = 7850.0f;
+    p.WDensity = 1180.0f;
+    p.PipeAttenuation = 0.0f;
+    p.WAttenuation = 0.15f;
     CalcSoundingPath(p);
     const DesignRecord record = MakeDesignRecord(p, "C:\\проекты\\узел.chordproj", 0);
     // key, JSON value, text row (label TAB unit TAB value)
@@ -260,6 +267,13 @@ TEST(ReportWriters, EveryFormOpensWithTheInputsAndTheOrigin)
         {"ReflectorKind", "FlatBottomAlongRay", "Отражатель\t\tплоскодонное отверстие по лучу"},
         {"ReflDiameter", 2.5, "Диаметр отражателя\tмм\t2.5"},
         {"ReflLength", 3.0, "Длина отражателя по оси\tмм\t3.0"},
+        {"PEPDiameter", 6.0, "Диаметр пьезопластины\tмм\t6.0"},
+        {"Frequency", 2.5, "Рабочая частота\tМГц\t2.50"},
+        {"CTWSpeed", 1150.0, "Скорость поперечных волн в волноводе\tм/с\t1150"},
+        {"PipeDensity", 7850.0, "Плотность материала трубы\tкг/м³\t7850"},
+        {"WDensity", 1180.0, "Плотность материала волновода\tкг/м³\t1180"},
+        {"PipeAttenuation", 0.0, "Затухание в трубе на 1 МГц (0 — не задано)\tдБ/мм\t0.000"},
+        {"WAttenuation", 0.15, "Затухание в волноводе на 1 МГц (0 — не задано)\tдБ/мм\t0.150"},
     };
     const std::string text = WriteReportText(record);
     const std::size_t origin = text.find("\nДокумент\nВерсия программы\t\t" + std::string(ProgramVersion()) +

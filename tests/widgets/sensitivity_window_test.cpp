@@ -182,16 +182,16 @@ TEST_F(SensitivityWindowTest, SavesThePlottedTableAndThePicture)
     ASSERT_EQ(lines.size(), 2 + 2 * SensitivityWindow::PlotPoints);
     EXPECT_EQ(lines[0],
               "pipe_speed_change_percent,waveguide_speed_change_percent,pipe_speed,waveguide_speed,"
-              "incidence_angle_deg,incidence_change_deg,miss_mm\r");
+              "incidence_angle_deg,incidence_change_deg,miss_mm,transmission_in,transmission_back\r");
     const QList<QByteArray> first = lines[1].trimmed().split(',');
-    ASSERT_EQ(first.size(), 7);
+    ASSERT_EQ(first.size(), 9);
     EXPECT_EQ(first.mid(0, 4), (QList<QByteArray>{"-5", "0", "3097", "2740"}));
     const SpeedDrift expected = DriftAt(window->Design(), -5, 0);
     ASSERT_TRUE(expected.Ray);
     EXPECT_NEAR(first[4].toDouble(), expected.Ray->IncidenceAngle, 1e-7);
     EXPECT_NEAR(first[5].toDouble(), expected.Ray->IncidenceChange, 1e-7);
     EXPECT_NEAR(first[6].toDouble(), expected.Ray->Miss, 1e-7);
-    EXPECT_EQ(lines[SensitivityWindow::PlotPoints], "5,0,3423,2740,,,\r");  // beyond the critical angle
+    EXPECT_EQ(lines[SensitivityWindow::PlotPoints], "5,0,3423,2740,,,,,\r");  // beyond the critical angle
     EXPECT_EQ(lines[SensitivityWindow::PlotPoints + 1].left(6), "0,-10,");
 
     saveAs(window->SavePlotButton, "plot", "SVG (*.svg)");
