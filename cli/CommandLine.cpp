@@ -33,7 +33,8 @@ const std::vector<SharedOption>& SharedOptions()
         {QCommandLineOption({"o", "output"},
                             "Write to FILE, or to the standard output for - (for --render, the "
                             "extension picks the picture format: bmp, jpg, png, dib or tga; the "
-                            "standard output gets png).",
+                            "standard output gets png). A FIFO as FILE is written once something reads "
+                            "it: the program waits for a reader, as a shell redirection does.",
                             "FILE"),
          "-o"},
         {QCommandLineOption("format",

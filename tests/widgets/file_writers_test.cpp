@@ -203,6 +203,18 @@ TEST(FileWriters, EachKindOfNameIsWrittenAsItShouldBe)
              EXPECT_EQ(st.st_mode & 07777, 0640u);
              EXPECT_EQ(Entries(d), QStringList{"plain"});
          }},
+        {"program file, its setuid and setgid bits dropped",
+         [](const QString& d) {
+             Put(d + "/program", "old");
+             ::chmod(QFile::encodeName(d + "/program").constData(), 06755);
+             return d + "/program";
+         },
+         true,
+         [&](const QString&, const QString& n, const QString&) {
+             struct stat st {};
+             ASSERT_EQ(::stat(QFile::encodeName(n).constData(), &st), 0);
+             EXPECT_EQ(st.st_mode & 07777, 0755u);
+         }},
         {"symbolic link",
          [](const QString& d) {
              QDir(d).mkdir("real");
@@ -252,8 +264,52 @@ TEST(FileWriters, EachKindOfNameIsWrittenAsItShouldBe)
     }
 }
 
-// A FIFO is written straight into: the reader gets the bytes, no file is made beside it.
-TEST(FileWriters, AFifoGetsTheBytesStraight)
+// A symbolic link is followed only where the kernel would follow it: in a sticky world-writable
+// folder (/tmp) only a link of the user's own or of the folder's owner, never one another user
+// planted there to send the write into a file of their choosing.
+TEST(FileWriters, ALinkIsFollowedOnlyWhereTheKernelWould)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "files of another user can only be made by root";
+    const uid_t me = ::geteuid(), other = 65534;
+    const struct {
+        const char* kind;
+        mode_t folderMode;
+        uid_t folderOwner, linkOwner;
+        bool followed;
+    } cases[] = {
+        {"shared folder, the user's own link", 01777, me, me, true},
+        {"shared folder, another user's link", 01777, me, other, false},
+        {"shared folder of that user, their link", 01777, other, other, true},
+        {"sticky folder only its owner writes", 01755, me, other, true},
+        {"world-writable folder without the sticky bit", 0777, me, other, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QTemporaryDir dir;
+        const QString shared = dir.filePath("shared"), victim = dir.filePath("victim"), link = shared + "/link";
+        ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), c.folderMode), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), c.folderOwner, gid_t(-1)), 0);
+        Put(victim, "victim");
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
+        QString reason;
+        EXPECT_EQ(WriteFileWhole(link, "written", reason), c.followed) << reason.toStdString();
+        EXPECT_EQ(CanWriteFile(link, reason), c.followed) << reason.toStdString();
+        EXPECT_EQ(Contents(victim), c.followed ? QByteArray("written") : QByteArray("victim"));
+        if (!c.followed) {
+            EXPECT_EQ(reason,
+                      QStringLiteral("символьная ссылка «%1» лежит в общей папке (с битом sticky) и "
+                                     "принадлежит другому пользователю: по такой ссылке программа не пишет")
+                          .arg(link));
+        }
+    }
+}
+
+// The command line writes a FIFO straight: the reader gets the bytes, no file is made beside it.
+// The window never waits on a reader: its writes refuse a FIFO at once, with the reason, even
+// one nobody reads.
+TEST(FileWriters, AFifoGetsTheBytesStraightOnlyWhereTheWriterMayWait)
 {
     QTemporaryDir dir;
     const QByteArray fifo = QFile::encodeName(dir.filePath("fifo"));
@@ -262,11 +318,22 @@ TEST(FileWriters, AFifoGetsTheBytesStraight)
     const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     QString reason;
-    EXPECT_TRUE(WriteFileWhole(dir.filePath("fifo"), "through the pipe", reason)) << reason.toStdString();
+    EXPECT_TRUE(WriteFileWhole(dir.filePath("fifo"), "through the pipe", reason, FifoTarget::WaitForReader))
+        << reason.toStdString();
     char buffer[64] = {};
     const ssize_t got = ::read(reader, buffer, sizeof buffer);
     ::close(reader);
     EXPECT_EQ(QByteArray(buffer, int(got)), QByteArray("through the pipe"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"fifo"});
+
+    // No reader now: a write that waited would never return.
+    const QString refused = QStringLiteral("это канал (FIFO): программа не ждёт, пока его кто-нибудь прочтёт; выберите "
+                                           "обычный файл");
+    EXPECT_FALSE(WriteFileWhole(dir.filePath("fifo"), "never read", reason));
+    EXPECT_EQ(reason, refused);
+    EXPECT_FALSE(CanWriteFile(dir.filePath("fifo"), reason));
+    EXPECT_EQ(reason, refused);
+    EXPECT_TRUE(CanWriteFile(dir.filePath("fifo"), reason, FifoTarget::WaitForReader));
     EXPECT_EQ(Entries(dir.path()), QStringList{"fifo"});
 }
 
