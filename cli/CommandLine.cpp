@@ -3,6 +3,8 @@
 #include "ErrorLine.h"
 #include "ViewNames.h"
 
+#include "files/FileNameBytes.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -123,7 +125,8 @@ QString FormsTaking(const std::vector<BatchForm>& forms, const QString& name)
 QStringList ArgumentsOf(int argc, char** argv)
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // As bytes: a file's name that is not UTF-8 still names that file (files/FileNameBytes.h).
+    for (int i = 0; i < argc; ++i) arguments << FileNameFromBytes(QByteArray(argv[i]));
     return arguments;
 }
 

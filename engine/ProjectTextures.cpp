@@ -16,6 +16,11 @@ void LoadProjectTextures(TextureBank& bank, const QMap<QString, QString>& textur
             std::string problem;
             if (bank.Load(row.id, found->toStdString(), &problem)) {
                 file = found->toStdString();
+                // Read all the same (a damaged picture the decoder completed): the user is told.
+                if (!problem.empty())
+                    notes << QCoreApplication::translate("ProjectTextures", "текстура %1: «%2»: %3")
+                                 .arg(row.key, ShownOutsideText(QDir::toNativeSeparators(*found), 300),
+                                      QString::fromStdString(problem));
                 continue;
             }
             notes << QCoreApplication::translate("ProjectTextures",

@@ -1,5 +1,6 @@
 #include "SafeWrite.h"
 
+#include "FileNameBytes.h"
 #include "WriteFailure.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ bool KernelWouldFollow(const std::string& linkPath, const struct stat& link)
 // link is one the kernel would not follow.
 bool FollowLinks(const QString& fileName, std::string& path, int& error, std::string& refusedLink)
 {
-    path = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()).toStdString();
+    path = FileNameBytes(QFileInfo(fileName).absoluteFilePath()).toStdString();
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
@@ -59,7 +60,7 @@ QString LinkRefused(const std::string& link)
     return QCoreApplication::translate("SafeWrite",
                                        "символьная ссылка «%1» лежит в общей папке (с битом sticky) и принадлежит "
                                        "другому пользователю: по такой ссылке программа не пишет")
-        .arg(QDir::toNativeSeparators(QFile::decodeName(link.c_str())));
+        .arg(QDir::toNativeSeparators(FileNameFromBytes(link.c_str())));
 }
 
 // Writes every byte, retrying interrupted and partial writes; errno of the failure, else 0.
@@ -137,7 +138,7 @@ int ReplaceThroughTemporary(const std::string& path, const struct stat* earlier,
 
 QString Reason(const std::string& path, int error, qint64 bytes, bool device)
 {
-    WriteFailureFacts facts = GatherWriteFailureFacts(QFile::decodeName(path.c_str()), error, bytes);
+    WriteFailureFacts facts = GatherWriteFailureFacts(FileNameFromBytes(path.c_str()), error, bytes);
     if (device) {
         // The folder of a device node says nothing about the device.
         facts.bytesAvailable = -1;
@@ -215,7 +216,7 @@ bool CanWriteFile(const QString& fileName, QString& reason, FifoTarget fifo)
         reason = Reason(path, errno, 0, true);
         return false;
     }
-    const WriteFailureFacts facts = GatherWriteFailureFacts(QFile::decodeName(path.c_str()), EACCES, 0);
+    const WriteFailureFacts facts = GatherWriteFailureFacts(FileNameFromBytes(path.c_str()), EACCES, 0);
     if (facts.folderExists && facts.folderIsDirectory && !facts.targetIsDirectory && !facts.targetIsOther &&
         !facts.readOnlyDisk && !facts.targetReadOnly && facts.folderWritable)
         return true;

@@ -1,5 +1,7 @@
 #include "WriteFailure.h"
 
+#include "FileNameBytes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,14 +21,14 @@ WriteFailureFacts GatherWriteFailureFacts(const QString& fileName, int errorCode
     facts.folderExists = folder.exists();
     facts.folderIsDirectory = folder.isDir();
     facts.targetIsDirectory = target.isDir();
-    const QByteArray name = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray name = FileNameBytes(target.absoluteFilePath());
     struct stat st {};
     const bool exists = ::stat(name.constData(), &st) == 0;
     facts.targetIsOther = exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISCHR(st.st_mode) &&
         !S_ISBLK(st.st_mode) && !S_ISFIFO(st.st_mode);
     facts.targetReadOnly = exists && !S_ISDIR(st.st_mode) && ::access(name.constData(), W_OK) != 0 && errno != EROFS;
     facts.folderWritable =
-        facts.folderIsDirectory && ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
+        facts.folderIsDirectory && ::access(FileNameBytes(folder.absoluteFilePath()).constData(), W_OK) == 0;
     if (facts.folderIsDirectory) {
         const QStorageInfo storage(folder.absoluteFilePath());
         if (storage.isValid()) {
