@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStorageInfo>
 
 #include <cerrno>
@@ -44,7 +45,10 @@ WriteFailureFacts GatherWriteFailureFacts(const QString& fileName, int errorCode
 
 QString SizeText(qint64 bytes)
 {
-    const auto decimal = [](double value) { return QString::number(value, 'f', 1).replace(u'.', u','); };
+    // The decimal mark of the run's language, as every other number the program shows.
+    const auto decimal = [](double value) {
+        return QString::number(value, 'f', 1).replace(u'.', QLocale().decimalPoint());
+    };
     if (bytes < 1024) return QCoreApplication::translate("WriteFailure", "%1 байт").arg(bytes);
     if (bytes < 1024 * 1024) return decimal(bytes / 1024.0) + QCoreApplication::translate("WriteFailure", " КБ");
     return decimal(bytes / 1048576.0) + QCoreApplication::translate("WriteFailure", " МБ");

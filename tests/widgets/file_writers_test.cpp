@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -405,11 +406,17 @@ TEST(FileWriters, OneReasonForEachCause)
         {"anything else", [](WriteFailureFacts& f) { f.errorCode = ETXTBSY; },
          QStringLiteral("ошибка записи (код системы %1)").arg(ETXTBSY)},
     };
+    // Sizes with the decimal mark of the run's language (Russian here; the texts are not translated).
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     for (const Case& c : cases) {
         WriteFailureFacts facts = fine;
         c.change(facts);
         EXPECT_EQ(WriteFailureReason(facts), c.reason) << c.name;
     }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(SizeText(1536), QStringLiteral("1.5 КБ"));
+    QLocale::setDefault(before);
 }
 
 // What is gathered after a failure, for a file in a folder that is not there and for one
