@@ -40,6 +40,7 @@ int OnIoError(Display*) { EndWithLine(); }
 // Whether the X server still takes connections on one of its local sockets; async-signal-safe.
 bool ServerAnswers()
 {
+    if (serverSockets[1].sun_family != AF_UNIX) return true;  // no local display: cannot tell
     for (const sockaddr_un& address : serverSockets) {
         if (address.sun_path[0] == '\0' && address.sun_path[1] == '\0') continue;
         const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -57,7 +58,8 @@ bool ServerAnswers()
 // A crash while the connection is lost is the display's doing; any other stays a crash.
 void OnCrash(int signal)
 {
-    if (connection && xcb_connection_has_error(connection)) EndWithLine();
+    // The connection may not have noticed yet what the crash came from: the server is asked too.
+    if (connection && (xcb_connection_has_error(connection) || !ServerAnswers())) EndWithLine();
     if (!connection && starting && !ServerAnswers()) EndWithLine();
     std::signal(signal, SIG_DFL);
     std::raise(signal);

@@ -45,18 +45,21 @@ inline QByteArray ProgramModuleSum(const QByteArray& bytes)
 // Why the module's file is not the one the build made; empty when it is.
 inline QString ProgramModuleFileProblem(const QString& module)
 {
-    const auto say = [](const char* text) { return QCoreApplication::translate("ProgramModule", text); };
     QFile record(ProgramModuleSumFile(module));
     if (!record.open(QIODevice::ReadOnly))
-        return say("нет записи о размере и контрольной сумме модуля (%1)")
+        return QCoreApplication::translate("ProgramModule", "нет записи о размере и контрольной сумме модуля (%1)")
             .arg(QDir::toNativeSeparators(record.fileName()));
     const QList<QByteArray> recorded = record.readLine(256).trimmed().split(' ');
     QFile file(module);
-    if (recorded.size() != 2 || !file.open(QIODevice::ReadOnly)) return say("файл модуля или запись о нём не читается");
+    if (recorded.size() != 2 || !file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("ProgramModule", "файл модуля или запись о нём не читается");
     if (QByteArray::number(file.size()) != recorded[0])
-        return say("файл модуля повреждён: %1 байт, а при сборке было %2").arg(file.size()).arg(recorded[0]);
+        return QCoreApplication::translate("ProgramModule", "файл модуля повреждён: %1 байт, а при сборке было %2")
+            .arg(file.size())
+            .arg(recorded[0]);
     if (ProgramModuleSum(file.readAll()).split(' ').value(1) != recorded[1])
-        return say("файл модуля повреждён: контрольная сумма не та, что записана при сборке");
+        return QCoreApplication::translate("ProgramModule",
+                                           "файл модуля повреждён: контрольная сумма не та, что записана при сборке");
     return {};
 }
 
