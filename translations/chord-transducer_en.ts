@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Не удалось записать настройки программы в %1 (нет места на диске или нет прав): последние проекты, папки и места окон не будут запомнены до следующего запуска.</source>
+        <translation>The program&apos;s settings could not be written to %1 (no space on the disk or no permission): recent projects, folders and window places will not be remembered for the next start.</translation>
+    </message>
+</context>
+<context>
     <name>DetailsWindow</name>
     <message>
         <source>скорость звука в трубе не задана</source>

@@ -156,6 +156,21 @@ TEST(FileWriters, AFailedWriteKeepsTheEarlierFileAndLeavesNothing)
     }
 }
 
+// Onto a FIFO nobody reads, as "Сохранить проект как..." may be pointed: every writer of the
+// window refuses it at once with the reason, and the window does not wait for a reader.
+TEST(FileWriters, EveryWindowWriterRefusesAFifo)
+{
+    for (const Writer& writer : Writers()) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("fifo");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        QString message;
+        EXPECT_FALSE(writer.write(target, message)) << writer.name;
+        EXPECT_TRUE(message.contains("это канал (FIFO)")) << writer.name << ": " << message.toStdString();
+        EXPECT_EQ(Entries(dir.path()), QStringList{"fifo"}) << writer.name;
+    }
+}
+
 // Onto a device that is full, through a link: "нет места на диске", the link stays, /dev gets nothing.
 TEST(FileWriters, AFullDeviceIsToldAsAFullDisk)
 {
