@@ -236,6 +236,7 @@ void ProjectSession::Opened(const QString& fileName)
     modified_ = false;
     AppSettings::AddRecentProject(fileName_);
     AppSettings::RememberFolderOf(ProjectDialog, fileName_);
+    if (const QString failed = AppSettings::UntoldWriteFailure(); !failed.isEmpty()) messages_->Information(failed);
     UpdateCaption();
 }
 

@@ -20,7 +20,12 @@
 int RunProgram(const CommandRequest& request, int& argc, char** argv)
 {
     PrepareOpenGL();
-    HoldStartMessages();  // no usable display: one line on standard error, exit code 1
+    // No usable display: one line on standard error, exit code 1, also when it goes away while
+    // the application object is being made.
+    InRunLanguage(argc, argv, [] {
+        HoldStartMessages();
+        GuardDisplayLossFromStart();
+    });
     QApplication app(argc, argv);
     GuardDisplayLoss();
     // The installed desktop entry and icon name the window to the desktop.

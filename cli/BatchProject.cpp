@@ -18,6 +18,8 @@ bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextur
     // The library the window offers, so a shipped or own material is known here too.
     MaterialLibrary library;
     library.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
+    // A user's file that could not be read is told as the window tells it; the run goes on without it.
+    if (const QString problem = library.UserProblem(); !problem.isEmpty()) Note(problem);
     ProjectInputs inputs;
     QStringList notes;
     QString reason;

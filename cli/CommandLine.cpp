@@ -3,6 +3,8 @@
 #include "ErrorLine.h"
 #include "ViewNames.h"
 
+#include "files/FileNameBytes.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -33,7 +35,8 @@ const std::vector<SharedOption>& SharedOptions()
         {QCommandLineOption({"o", "output"},
                             "Write to FILE, or to the standard output for - (for --render, the "
                             "extension picks the picture format: bmp, jpg, png, dib or tga; the "
-                            "standard output gets png).",
+                            "standard output gets png). A FIFO as FILE is written once something reads "
+                            "it: the program waits for a reader, as a shell redirection does.",
                             "FILE"),
          "-o"},
         {QCommandLineOption("format",
@@ -135,7 +138,8 @@ QString FormsTaking(const std::vector<BatchForm>& forms, const QString& name)
 QStringList ArgumentsOf(int argc, char** argv)
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // As bytes: a file's name that is not UTF-8 still names that file (files/FileNameBytes.h).
+    for (int i = 0; i < argc; ++i) arguments << FileNameFromBytes(QByteArray(argv[i]));
     return arguments;
 }
 

@@ -14,7 +14,8 @@ bool IsStandardOutput(const QString& fileName) { return fileName == QLatin1Strin
 bool CanWrite(const QString& fileName, QString& error)
 {
     QString reason;
-    if (IsStandardOutput(fileName) || CanWriteFile(fileName, reason)) return true;
+    // The command line waits for a FIFO's reader, as a shell redirection does (--help says so).
+    if (IsStandardOutput(fileName) || CanWriteFile(fileName, reason, FifoTarget::WaitForReader)) return true;
     error = CannotWriteFile(fileName, reason);
     return false;
 }
@@ -28,7 +29,7 @@ bool WriteWhole(const QString& fileName, const QByteArray& bytes, QString& error
         error = QCoreApplication::translate("OutputFile", "Не удалось записать в стандартный вывод: %1").arg(reason);
         return false;
     }
-    if (WriteFileWhole(fileName, bytes, reason)) return true;
+    if (WriteFileWhole(fileName, bytes, reason, FifoTarget::WaitForReader)) return true;
     error = CannotWriteFile(fileName, reason);
     return false;
 }

@@ -7,8 +7,14 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // A file-size limit (ulimit -f) would end the process at the first write past it, leaving
+    // a temporary file and losing the window's work: ignored, the write fails with EFBIG, which
+    // the writer reports and cleans up after.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The program's names place its settings and the user's materials, for the batch forms too.
     QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
     QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));

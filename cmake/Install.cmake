@@ -13,6 +13,11 @@ install(TARGETS chord-transducer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The STEP and window modules, where the program looks for them: ../lib/chord-transducer/modules
 # (platform/qt/ProgramModule.h).
 install(TARGETS chord_step chord_window LIBRARY DESTINATION lib/${APP_NAME}/modules)
+# Their sizes and checksums as installed (installing may rewrite a module's run path).
+foreach(module chord-step.so chord-window.so)
+  install(CODE "set(MODULE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/${APP_NAME}/modules/${module}\")
+                include(\"${CMAKE_SOURCE_DIR}/cmake/ModuleChecksum.cmake\")")
+endforeach()
 install(FILES ${TEXTURE_PATHS} data/materials.json DESTINATION ${CMAKE_INSTALL_DATADIR}/${APP_NAME})
 install(FILES data/${APP_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${APP_NAME}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -362,6 +363,10 @@ void ProjectEditor::Edited(QObject* sender)
 
 void ProjectEditor::DeriveStore()
 {
+    // The wall's limit follows the diameter: no thicker than the radius (a wall of the radius is
+    // the path's fault "no bore"). A thicker wall a project brings is kept and shown, not cut.
+    if (SpinEdit* wall = SpinOf(Input::HPipe))
+        wall->setMaximum(std::max(values_.Number(Input::DPipe) / 2, values_.Number(Input::HPipe)));
     DeriveProjectStore(values_, Params);
     ShowRecommendations();
 }

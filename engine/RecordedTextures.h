@@ -4,6 +4,7 @@
 #include "TextureBank.h"
 
 #include <memory>
+#include <string>
 
 namespace d3d {
 class RecordingDevice;
@@ -19,6 +20,9 @@ public:
     TextureBank& Bank() { return bank_; }
 
 private:
+    // As large as the OpenGL device's textures (export/gltf reads them again at this size).
+    static constexpr int MaxRecordedTextureSide = 4096;
     std::unique_ptr<d3d::RecordingDevice> device_;
+    std::string lastProblem_;  // what reading the last picture said, for the device's notice
     TextureBank bank_;
 };

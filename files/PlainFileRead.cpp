@@ -1,5 +1,6 @@
 #include "PlainFileRead.h"
 
+#include "FileNameBytes.h"
 #include "WriteFailure.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ QString TooLarge(qint64 size, const PlainFileKind& kind)
 bool ReadPlainFile(const QString& path, const PlainFileKind& kind, QByteArray& bytes, QString& reason)
 {
     // Non-blocking, so that opening a FIFO with no writer returns at once; refused below.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = ::open(FileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         reason = OpenReason(errno);
         return false;
@@ -108,7 +109,7 @@ bool ReadPlainFile(const QString& path, const PlainFileKind& kind, QByteArray& b
 QString PlainFileProblem(const QString& path, const PlainFileKind& kind)
 {
     struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileNameBytes(path);
     if (::stat(name.constData(), &st) != 0) return OpenReason(errno);
     if (QString reason = StatusReason(st); !reason.isEmpty()) return reason;
     if (st.st_size > kind.maxBytes) return TooLarge(st.st_size, kind);

@@ -1,5 +1,6 @@
 #include "SafeWrite.h"
 
+#include "FileNameBytes.h"
 #include "WriteFailure.h"
 
 #include <QCoreApplication>
@@ -17,14 +18,32 @@
 
 namespace {
 
-// The file a chain of symbolic links leads to (the name itself when it is no link); it need not
-// exist. False with ELOOP when the chain does not end.
-bool FollowLinks(const QString& fileName, std::string& path, int& error)
+// Whether the kernel would follow the link at linkPath (its status `link`): in a sticky
+// world-writable folder (/tmp) only a link of the user's own or of the folder's owner, so that
+// a link another user planted there cannot send the write into a file of the user's choosing.
+bool KernelWouldFollow(const std::string& linkPath, const struct stat& link)
 {
-    path = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()).toStdString();
+    const std::string folder = linkPath.substr(0, linkPath.rfind('/') + 1);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return true;
+    const bool shared = (st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == st.st_uid;
+}
+
+// The file a chain of symbolic links leads to (the name itself when it is no link); it need not
+// exist. False with ELOOP when the chain does not end, and with EACCES and refusedLink when a
+// link is one the kernel would not follow.
+bool FollowLinks(const QString& fileName, std::string& path, int& error, std::string& refusedLink)
+{
+    path = FileNameBytes(QFileInfo(fileName).absoluteFilePath()).toStdString();
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (!KernelWouldFollow(path, st)) {
+            refusedLink = path;
+            error = EACCES;
+            return false;
+        }
         std::string target(std::size_t(st.st_size > 0 ? st.st_size : 4095) + 1, '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length < 0) return true;
@@ -34,6 +53,14 @@ bool FollowLinks(const QString& fileName, std::string& path, int& error)
     }
     error = ELOOP;
     return false;
+}
+
+QString LinkRefused(const std::string& link)
+{
+    return QCoreApplication::translate("SafeWrite",
+                                       "символьная ссылка «%1» лежит в общей папке (с битом sticky) и принадлежит "
+                                       "другому пользователю: по такой ссылке программа не пишет")
+        .arg(QDir::toNativeSeparators(FileNameFromBytes(link.c_str())));
 }
 
 // Writes every byte, retrying interrupted and partial writes; errno of the failure, else 0.
@@ -88,7 +115,8 @@ int ReplaceThroughTemporary(const std::string& path, const struct stat* earlier,
     int error = 0;
     if (earlier) {
         if (::fchown(descriptor, earlier->st_uid, earlier->st_gid) != 0) {}  // only an owner's own files keep theirs
-        ::fchmod(descriptor, earlier->st_mode & 07777);
+        // Never the setuid and setgid bits: new contents are not the program they were given to.
+        ::fchmod(descriptor, earlier->st_mode & 01777);
     }
     // The final buffered write is where a full disk shows: every write, the sync and the close are checked.
     error = WriteAll(descriptor, bytes);
@@ -110,7 +138,7 @@ int ReplaceThroughTemporary(const std::string& path, const struct stat* earlier,
 
 QString Reason(const std::string& path, int error, qint64 bytes, bool device)
 {
-    WriteFailureFacts facts = GatherWriteFailureFacts(QFile::decodeName(path.c_str()), error, bytes);
+    WriteFailureFacts facts = GatherWriteFailureFacts(FileNameFromBytes(path.c_str()), error, bytes);
     if (device) {
         // The folder of a device node says nothing about the device.
         facts.bytesAvailable = -1;
@@ -120,20 +148,31 @@ QString Reason(const std::string& path, int error, qint64 bytes, bool device)
     return WriteFailureReason(facts);
 }
 
+QString FifoRefused()
+{
+    return QCoreApplication::translate("SafeWrite",
+                                       "это канал (FIFO): программа не ждёт, пока его кто-нибудь прочтёт; выберите "
+                                       "обычный файл");
+}
+
 }  // namespace
 
-bool WriteFileWhole(const QString& fileName, const QByteArray& bytes, QString& reason)
+bool WriteFileWhole(const QString& fileName, const QByteArray& bytes, QString& reason, FifoTarget fifo)
 {
-    std::string path;
+    std::string path, refusedLink;
     int error = 0;
-    if (!FollowLinks(fileName, path, error)) {
-        reason = Reason(path, error, bytes.size(), false);
+    if (!FollowLinks(fileName, path, error, refusedLink)) {
+        reason = refusedLink.empty() ? Reason(path, error, bytes.size(), false) : LinkRefused(refusedLink);
         return false;
     }
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) {
         reason = Reason(path, EISDIR, bytes.size(), false);
+        return false;
+    }
+    if (exists && S_ISFIFO(st.st_mode) && fifo == FifoTarget::Refuse) {
+        reason = FifoRefused();
         return false;
     }
     const bool device = exists && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode));
@@ -159,21 +198,25 @@ bool WriteToDescriptor(int descriptor, const QByteArray& bytes, QString& reason)
     return false;
 }
 
-bool CanWriteFile(const QString& fileName, QString& reason)
+bool CanWriteFile(const QString& fileName, QString& reason, FifoTarget fifo)
 {
-    std::string path;
+    std::string path, refusedLink;
     int error = 0;
-    if (!FollowLinks(fileName, path, error)) {
-        reason = Reason(path, error, 0, false);
+    if (!FollowLinks(fileName, path, error, refusedLink)) {
+        reason = refusedLink.empty() ? Reason(path, error, 0, false) : LinkRefused(refusedLink);
         return false;
     }
     struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode) && fifo == FifoTarget::Refuse) {
+        reason = FifoRefused();
+        return false;
+    }
     if (::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode))) {
         if (::access(path.c_str(), W_OK) == 0) return true;
         reason = Reason(path, errno, 0, true);
         return false;
     }
-    const WriteFailureFacts facts = GatherWriteFailureFacts(QFile::decodeName(path.c_str()), EACCES, 0);
+    const WriteFailureFacts facts = GatherWriteFailureFacts(FileNameFromBytes(path.c_str()), EACCES, 0);
     if (facts.folderExists && facts.folderIsDirectory && !facts.targetIsDirectory && !facts.targetIsOther &&
         !facts.readOnlyDisk && !facts.targetReadOnly && facts.folderWritable)
         return true;

@@ -7,20 +7,26 @@
 //     whole on any failure (a full disk included) and no temporary file is left; a replaced
 //     file keeps its permissions.
 //   - a symbolic link: the same for the file it leads to; the link stays a link.
-//   - a device or a FIFO: the bytes are written straight into it, no temporary file.
+//   - a device: the bytes are written straight into it, no temporary file.
+//   - a FIFO: the same, but only where the writer may wait for a reader (the command line, as
+//     a shell redirection does); the window never waits on one and refuses it with the reason.
 //   - a folder, or anything else: refused.
 #include <QByteArray>
 #include <QString>
 
+// Whether a write may wait for a FIFO's reader.
+enum class FifoTarget { Refuse, WaitForReader };
+
 // Writes bytes to fileName. False with the reason, in Russian, without the file name.
-bool WriteFileWhole(const QString& fileName, const QByteArray& bytes, QString& reason);
+bool WriteFileWhole(const QString& fileName, const QByteArray& bytes, QString& reason,
+                    FifoTarget fifo = FifoTarget::Refuse);
 
 // Writes bytes to an open descriptor (standard output) and flushes it; false with the reason.
 bool WriteToDescriptor(int descriptor, const QByteArray& bytes, QString& reason);
 
 // Whether fileName can be written at all, asked before a long job so that it does not fail at
 // its end (the write still reports its own failures). False with the reason.
-bool CanWriteFile(const QString& fileName, QString& reason);
+bool CanWriteFile(const QString& fileName, QString& reason, FifoTarget fifo = FifoTarget::Refuse);
 
 // The one message line of a file that could not be written: «Не удалось записать файл «…»: reason».
 QString CannotWriteFile(const QString& fileName, const QString& reason);

@@ -1,18 +1,26 @@
 #include "StrictJson.h"
 
+#include "OutsideText.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
-// Accepts every value; keeps where and why the parser stopped.
+// Accepts every value; keeps where and why the parser stopped. A key twice in one object stops
+// it too: a reader would silently take the last one.
 struct Checker : nlohmann::json_sax<nlohmann::json> {
     std::size_t errorAt = 0;
     std::string errorText;
     std::string lastToken;
+    std::vector<std::unordered_set<std::string>> objectKeys;  // of each object open now
+    std::optional<std::string> repeatedKey;
 
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -21,9 +29,22 @@ struct Checker : nlohmann::json_sax<nlohmann::json> {
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
+    bool start_object(std::size_t) override
+    {
+        objectKeys.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override
+    {
+        if (objectKeys.back().insert(key).second) return true;
+        repeatedKey = key;
+        return false;
+    }
+    bool end_object() override
+    {
+        objectKeys.pop_back();
+        return true;
+    }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override
@@ -88,6 +109,9 @@ QString StrictJsonProblem(const QByteArray& bytes)
     const QByteArray text = WithoutUtf8Mark(bytes);
     Checker checker;
     if (nlohmann::json::sax_parse(text.constBegin(), text.constEnd(), &checker)) return {};
+    if (checker.repeatedKey)
+        return QCoreApplication::translate("StrictJson", "ключ «%1» встречается в одном объекте дважды")
+            .arg(ShownOutsideText(QString::fromStdString(*checker.repeatedKey)));
 
     const std::size_t offset = checker.errorAt > 0 ? checker.errorAt - 1 : 0;
     const qsizetype line = text.left(qsizetype(offset)).count('\n') + 1;

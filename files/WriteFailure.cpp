@@ -1,8 +1,11 @@
 #include "WriteFailure.h"
 
+#include "FileNameBytes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStorageInfo>
 
 #include <cerrno>
@@ -19,14 +22,14 @@ WriteFailureFacts GatherWriteFailureFacts(const QString& fileName, int errorCode
     facts.folderExists = folder.exists();
     facts.folderIsDirectory = folder.isDir();
     facts.targetIsDirectory = target.isDir();
-    const QByteArray name = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray name = FileNameBytes(target.absoluteFilePath());
     struct stat st {};
     const bool exists = ::stat(name.constData(), &st) == 0;
     facts.targetIsOther = exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISCHR(st.st_mode) &&
         !S_ISBLK(st.st_mode) && !S_ISFIFO(st.st_mode);
     facts.targetReadOnly = exists && !S_ISDIR(st.st_mode) && ::access(name.constData(), W_OK) != 0 && errno != EROFS;
     facts.folderWritable =
-        facts.folderIsDirectory && ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
+        facts.folderIsDirectory && ::access(FileNameBytes(folder.absoluteFilePath()).constData(), W_OK) == 0;
     if (facts.folderIsDirectory) {
         const QStorageInfo storage(folder.absoluteFilePath());
         if (storage.isValid()) {
@@ -42,7 +45,10 @@ WriteFailureFacts GatherWriteFailureFacts(const QString& fileName, int errorCode
 
 QString SizeText(qint64 bytes)
 {
-    const auto decimal = [](double value) { return QString::number(value, 'f', 1).replace(u'.', u','); };
+    // The decimal mark of the run's language, as every other number the program shows.
+    const auto decimal = [](double value) {
+        return QString::number(value, 'f', 1).replace(u'.', QLocale().decimalPoint());
+    };
     if (bytes < 1024) return QCoreApplication::translate("WriteFailure", "%1 байт").arg(bytes);
     if (bytes < 1024 * 1024) return decimal(bytes / 1024.0) + QCoreApplication::translate("WriteFailure", " КБ");
     return decimal(bytes / 1048576.0) + QCoreApplication::translate("WriteFailure", " МБ");

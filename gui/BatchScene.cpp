@@ -19,7 +19,12 @@ bool BatchScene::Start(const QString& project, const QString& output, int& argc,
 {
     if (!HasDisplay() && !display_.Start(error)) return false;
     PrepareOpenGL();
-    HoldStartMessages();  // a display that cannot be opened: one line, exit code 1
+    // No usable display: one line on standard error, exit code 1, also when it goes away while
+    // the application object is being made.
+    InRunLanguage(argc, argv, [] {
+        HoldStartMessages();
+        GuardDisplayLossFromStart();
+    });
     app_ = std::make_unique<QGuiApplication>(argc, argv);
     GuardDisplayLoss();
     PassStartMessages();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -44,7 +45,35 @@ QByteArray AuthorityEntry(const QByteArray& cookie)
     return entry;
 }
 
+// A cookie folder's name: the program's process in it, so a later start can tell a stale one.
+constexpr QLatin1String kCookiePrefix("chord-transducer-display-");
+
 }  // namespace
+
+QString DisplayCookieParent()
+{
+    // Not QStandardPaths::RuntimeLocation: without XDG_RUNTIME_DIR it warns on standard error.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable() ? runtime
+                                                                                               : QDir::tempPath();
+}
+
+int RemoveStaleDisplayCookies(const QString& parent)
+{
+    int removed = 0;
+    const QFileInfoList folders =
+        QDir(parent).entryInfoList({QString(kCookiePrefix) + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& folder : folders) {
+        // chord-transducer-display-PID-XXXXXX, this user's, and PID no longer running.
+        const QString rest = folder.fileName().mid(kCookiePrefix.size());
+        bool number = false;
+        const pid_t pid = rest.section(u'-', 0, 0).toInt(&number);
+        if (!number || pid <= 0 || folder.ownerId() != ::geteuid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        if (QDir(folder.absoluteFilePath()).removeRecursively()) ++removed;
+    }
+    return removed;
+}
 
 bool HasDisplay()
 {
@@ -61,14 +90,19 @@ bool VirtualDisplay::Start(QString& error)
         return false;
     }
     // Only this process may connect: the server accepts the clients that show a random cookie,
-    // kept in a file only its user can read.
-    if (!authority_.isValid()) {
+    // kept in a file only its user can read. An abnormal end leaves its folder: the next start
+    // removes it.
+    const QString parent = DisplayCookieParent();
+    RemoveStaleDisplayCookies(parent);
+    authority_ = std::make_unique<QTemporaryDir>(
+        QDir(parent).filePath(QString(kCookiePrefix) + QString::number(::getpid()) + QStringLiteral("-XXXXXX")));
+    if (!authority_->isValid()) {
         error = "the virtual display did not start: no private temporary folder; " + Hint();
         return false;
     }
     QByteArray cookie(16, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(cookie.data()), cookie.size() / 4);
-    const QString authorityFile = QDir(authority_.path()).filePath(QStringLiteral("Xauthority"));
+    const QString authorityFile = QDir(authority_->path()).filePath(QStringLiteral("Xauthority"));
     if (QString reason; !WriteFileWhole(authorityFile, AuthorityEntry(cookie), reason)) {
         error = QStringLiteral("the virtual display did not start: %1; %2").arg(reason, Hint());
         return false;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <sys/types.h>
 
 // True when the window system can be reached: DISPLAY or WAYLAND_DISPLAY is set, or a
@@ -30,5 +31,13 @@ public:
 
 private:
     pid_t server_ = -1;
-    QTemporaryDir authority_;  // the server's access cookie, readable by this user only
+    std::unique_ptr<QTemporaryDir> authority_;  // the server's access cookie, readable by this user only
 };
+
+// The folder the cookie's folder is made in: the user's runtime folder, which the system empties
+// at logout, else the temporary folder.
+QString DisplayCookieParent();
+
+// Removes the cookie folders in `parent` that processes no longer running left behind (ended
+// by a signal or a lost display, which skip the destructor); the number removed.
+int RemoveStaleDisplayCookies(const QString& parent);

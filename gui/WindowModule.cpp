@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 namespace {
 
 int Run(WindowWork work, const CommandRequest& request, int& argc, char** argv, const Parameters& programStore)
@@ -17,6 +19,9 @@ int Run(WindowWork work, const CommandRequest& request, int& argc, char** argv, 
     // The drawing reads the program's store; a second one would be drawn from nothing.
     if (&programStore != &Params)
         return Fail(QCoreApplication::translate("WindowModule", "модуль окна не видит хранилище параметров программы"));
+    // As the program does at start, for whoever else loads the module: a write past a file-size
+    // limit fails with EFBIG and is reported instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The module's own copy of the language's state, for the application objects it makes.
     ApplyLanguageToApplications(request.language);
     switch (work) {

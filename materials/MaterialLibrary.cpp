@@ -1,5 +1,6 @@
 #include "MaterialLibrary.h"
 
+#include "files/OutsideText.h"
 #include "files/PlainFileRead.h"
 #include "files/SafeWrite.h"
 #include "files/StrictJson.h"
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -167,14 +170,16 @@ SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
 
 }  // namespace
 
-bool SameMaterialName(const QString& a, const QString& b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
+bool SameMaterialName(const QString& a, const QString& b) { return MaterialNameKey(a) == MaterialNameKey(b); }
+
+QString MaterialNameKey(const QString& name) { return name.trimmed().toCaseFolded(); }
 
 QString MaterialProblem(const SoundMaterial& m)
 {
     if (m.name.trimmed().isEmpty()) return QCoreApplication::translate("MaterialLibrary", "не задано название");
+    if (m.name.trimmed().size() > MaxOutsideTextLength || m.source.size() > MaxOutsideTextLength)
+        return QCoreApplication::translate("MaterialLibrary", "название или источник длиннее %1 знаков")
+            .arg(MaxOutsideTextLength);
     if (QString p = SpeedProblem(QCoreApplication::translate("MaterialLibrary", "Продольная"), m.longitudinal);
         !p.isEmpty())
         return p;
@@ -204,15 +209,19 @@ QString MaterialProblem(const SoundMaterial& m)
 
 QString MaterialListProblem(const std::vector<SoundMaterial>& materials)
 {
+    // Names seen so far, by the key SameMaterialName compares: one look-up each, so a long list
+    // is checked in linear time.
+    QSet<QString> seen;
+    seen.reserve(qsizetype(materials.size()));
     for (size_t i = 0; i < materials.size(); ++i) {
         const SoundMaterial& m = materials[i];
         const QString label = m.name.trimmed().isEmpty()
             ? QCoreApplication::translate("MaterialLibrary", "Материал №%1").arg(i + 1)
-            : QCoreApplication::translate("MaterialLibrary", "Материал «%1»").arg(m.name.trimmed());
+            : QCoreApplication::translate("MaterialLibrary", "Материал «%1»").arg(ShownOutsideText(m.name.trimmed()));
         if (QString p = MaterialProblem(m); !p.isEmpty()) return label + QStringLiteral(": ") + p;
-        for (size_t j = 0; j < i; ++j)
-            if (SameMaterialName(materials[j].name, m.name))
-                return label + QCoreApplication::translate("MaterialLibrary", ": название уже занято");
+        const QString key = MaterialNameKey(m.name);
+        if (seen.contains(key)) return label + QCoreApplication::translate("MaterialLibrary", ": название уже занято");
+        seen.insert(key);
     }
     return {};
 }
@@ -339,26 +348,34 @@ QString MaterialLibrary::Problems() const
     if (!shippedError_.isEmpty())
         lines << QCoreApplication::translate("MaterialLibrary", "Библиотека материалов %1 не прочитана: %2.")
                      .arg(QDir::toNativeSeparators(shippedPath_), shippedError_);
-    if (!userError_.isEmpty())
-        lines << QCoreApplication::translate(
-                     "MaterialLibrary",
-                     "Файл материалов пользователя %1 не прочитан: %2. Используется только встроенная "
-                     "библиотека; файл оставлен без изменений, исправьте его.")
-                     .arg(QDir::toNativeSeparators(userPath_), userError_);
+    if (const QString user = UserProblem(); !user.isEmpty()) lines << user;
     return lines.join('\n');
+}
+
+QString MaterialLibrary::UserProblem() const
+{
+    if (userError_.isEmpty()) return {};
+    return QCoreApplication::translate(
+               "MaterialLibrary",
+               "Файл материалов пользователя %1 не прочитан: %2. Используется только встроенная "
+               "библиотека; файл оставлен без изменений, исправьте его.")
+        .arg(QDir::toNativeSeparators(userPath_), userError_);
 }
 
 std::vector<LibraryEntry> MaterialLibrary::Entries() const
 {
     std::vector<LibraryEntry> entries;
     std::vector<bool> merged(user_.size(), false);
+    // The user's entries by name (unique in a file that was read), for one look-up per shipped one.
+    QHash<QString, size_t> userByName;
+    userByName.reserve(qsizetype(user_.size()));
+    for (size_t i = 0; i < user_.size(); ++i) userByName.insert(MaterialNameKey(user_[i].name), i);
     for (const SoundMaterial& m : shipped_) {
         LibraryEntry entry{m, MaterialOrigin::Shipped};
-        for (size_t i = 0; i < user_.size(); ++i) {
-            if (!merged[i] && SameMaterialName(user_[i].name, m.name)) {
-                entry = {user_[i], MaterialOrigin::Changed};
-                merged[i] = true;
-            }
+        if (const auto found = userByName.constFind(MaterialNameKey(m.name));
+            found != userByName.cend() && !merged[*found]) {
+            entry = {user_[*found], MaterialOrigin::Changed};
+            merged[*found] = true;
         }
         entries.push_back(entry);
     }

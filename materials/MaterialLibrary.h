@@ -47,6 +47,8 @@ struct LibraryEntry {
 
 // Names are compared without surrounding blanks and without regard to case.
 bool SameMaterialName(const QString& a, const QString& b);
+// The key two names are the same by.
+QString MaterialNameKey(const QString& name);
 
 // Why one material cannot be used, in Russian; empty when it can.
 QString MaterialProblem(const SoundMaterial& material);
@@ -82,6 +84,8 @@ public:
     // What went wrong on loading, naming the files, for telling the user once; empty when
     // both files were read.
     QString Problems() const;
+    // The user's file's part of it: what the command line tells as a note.
+    QString UserProblem() const;
 
     // Shipped materials in their order, each replaced by the user's entry of the same name,
     // then the user's own materials.

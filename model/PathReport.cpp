@@ -42,6 +42,8 @@ std::string PathFaultText(PathFault fault)
     switch (fault) {
     case PathFault::NoPipeDiameter:
         return translate("PathReport", "Диаметр трубы равен нулю");
+    case PathFault::WallNotThinnerThanRadius:
+        return translate("PathReport", "Стенка не тоньше радиуса трубы");
     case PathFault::ChordTooLong:
         return translate("PathReport", "Хорда длиннее наружного диаметра трубы");
     case PathFault::FocusOutsideWall:
@@ -65,6 +67,8 @@ const char* PathFaultKey(PathFault fault)
     switch (fault) {
     case PathFault::NoPipeDiameter:
         return "NoPipeDiameter";
+    case PathFault::WallNotThinnerThanRadius:
+        return "WallNotThinnerThanRadius";
     case PathFault::ChordTooLong:
         return "ChordTooLong";
     case PathFault::FocusOutsideWall:
@@ -91,6 +95,7 @@ PathReport MakePathReport(const Parameters& p)
     r.PathValid = p.PathValid != 0;
     const std::pair<bool, PathFault> reasons[] = {
         {s.NoPipeDiameter, PathFault::NoPipeDiameter},
+        {s.WallNotThinnerThanRadius, PathFault::WallNotThinnerThanRadius},
         {s.ChordTooLong, PathFault::ChordTooLong},
         {s.FocusOutsideWall, PathFault::FocusOutsideWall},
         {s.RayFromOutside, PathFault::RayFromOutside},

@@ -15,6 +15,7 @@
 // root causes first.
 enum class PathFault {
     NoPipeDiameter,  // the pipe's diameter is 0
+    WallNotThinnerThanRadius,  // the wall is as thick as the pipe's radius or thicker: no bore
     ChordTooLong,  // the chord is longer than the pipe's outer diameter
     FocusOutsideWall,  // the focus is nearer the axis than the inner surface or beyond the outer
     RayFromOutside,  // the ray from the focus meets the pipe surface from outside

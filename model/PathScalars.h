@@ -17,6 +17,7 @@ struct SoundingPathScalars {
     // Every reason that holds; the path is valid when none does.
     bool ChordTooLong = false;  // half the chord exceeds the pipe's radius
     bool NoPipeDiameter = false;  // a pipe of no diameter has no surface normal
+    bool WallNotThinnerThanRadius = false;  // the wall leaves no bore: its inner radius is 0 or less
     bool RayFromOutside = false;  // the ray meets the surface from outside (cos I < 0)
     bool NoRefractedWave = false;  // sin W would exceed 1: beyond the critical angle
     bool FocusOutsideWall = false;  // the focus lies in the bore or outside the pipe

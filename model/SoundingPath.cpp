@@ -105,6 +105,13 @@ SoundingPathScalars CalcSoundingPath(Parameters& p)
     p.BracketUp = Normalize(CrossProduct(p.WaveguideDir, p.BracketSide));
     p.BracketEarEnd = Plus(p.BracketOrigin, Times(p.ScLength, p.BracketUp));
 
+    // A wall as thick as the radius leaves no bore: a negative inner radius would put every
+    // point "in the wall" below.
+    if (R > 0 && p.RPipeIn <= 0) {
+        p.PathValid = 0;
+        s.WallNotThinnerThanRadius = true;
+    }
+
     // Sound reaches the reflector only through metal: a focus off the wall, a ray through the
     // bore or a hole breaking out of the wall leave no usable path, refracted or not.
     const WallFit fit = FitInWall(p);

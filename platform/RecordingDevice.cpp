@@ -150,9 +150,10 @@ HRESULT RecordingDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVert
 HRESULT RecordingDevice::CreateTextureFromFile(const std::string& path, TextureRef& out, std::string* notice)
 {
     out.reset();
-    if (notice) *notice = imageNotice ? imageNotice(path) : std::string();
     int w = 0, h = 0;
-    if (!readImage || !readImage(path, w, h)) return D3DERR_INVALIDCALL;
+    const bool read = readImage && readImage(path, w, h);
+    if (notice) *notice = imageNotice ? imageNotice(path) : std::string();
+    if (!read) return D3DERR_INVALIDCALL;
     auto t = std::make_shared<RecordedTexture>();
     t->path = path;
     t->width = w;

@@ -30,4 +30,8 @@ void SetWindowGeometry(const QString& window, const QByteArray& geometry);
 bool ContinuousRedraw();
 void SetContinuousRedraw(bool on);
 
+// Why the settings could not be written, the first time it is asked after a write failed;
+// empty otherwise, so the user is told once per run.
+QString UntoldWriteFailure();
+
 }  // namespace AppSettings

@@ -1,5 +1,6 @@
 #include "ProjectLoad.h"
 
+#include "files/OutsideText.h"
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
 #include "model/ViewLimits.h"
@@ -130,7 +131,11 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
         const char* key = EntryOf(use.material).key;
         const auto found = data.project.find(QLatin1String(key));
         const bool named = found != data.project.end();
-        const QString name = named ? std::get<QString>(*found) : QString::fromStdString(inputs.Text(use.material));
+        QString name = named ? std::get<QString>(*found) : QString::fromStdString(inputs.Text(use.material));
+        if (CutOutsideText(name))
+            notes << QCoreApplication::translate("ProjectLoad", "«%1»: название материала длиннее %2 знаков, обрезано")
+                         .arg(nameOf(use.material))
+                         .arg(MaxOutsideTextLength);
         const SoundMaterial* m = FindMaterial(materials, use, name);
         const bool sameSpeeds = m && m->longitudinal == inputs.Number(use.longitudinal) &&
             (!use.shear || m->shear == inputs.Number(*use.shear));
@@ -140,12 +145,12 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
         if (!m)
             notes << QCoreApplication::translate("ProjectLoad",
                                                  "«%1»: материала «%2» нет в библиотеке, скорости взяты из проекта")
-                         .arg(nameOf(use.material), name);
+                         .arg(nameOf(use.material), ShownOutsideText(name));
         else if (!sameSpeeds)
             notes << QCoreApplication::translate(
                          "ProjectLoad",
                          "«%1»: у материала «%2» в библиотеке другие скорости, скорости взяты из проекта")
-                         .arg(nameOf(use.material), name);
+                         .arg(nameOf(use.material), ShownOutsideText(name));
     }
 }
 

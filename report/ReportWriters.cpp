@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -28,6 +29,36 @@ std::string CsvField(const std::string& text, char separator)
         quoted += c;
     }
     return quoted + '"';
+}
+
+// A field of the text report as a terminal shows it: control characters (C0, DEL and, in UTF-8,
+// C1) escaped, so a newline in a file's name cannot forge a line nor an escape sequence in a
+// material's name reach the terminal.
+std::string TextField(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        char escape[8] = {};
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            out += escape;
+        } else if (c == 0xc2 && next >= 0x80 && next < 0xa0) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", next);
+            out += escape;
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 std::string JsonNumber(double value)
@@ -94,13 +125,13 @@ std::string WriteReportText(const DesignRecord& record, std::string_view decimal
                     out += FormatFixed(row.Values[i], row.Decimals, decimalPoint) + (i < 2 ? '\t' : '\n');
                 break;
             case ReportRow::Kind::Text:
-                out += head + row.Text + '\n';
+                out += head + TextField(row.Text) + '\n';
                 break;
             case ReportRow::Kind::Flag:
                 out += head + FlagText(row.Flag) + '\n';
                 break;
             case ReportRow::Kind::List:
-                for (const auto& item : row.Items) out += head + item.second + '\n';
+                for (const auto& item : row.Items) out += head + TextField(item.second) + '\n';
                 break;
             case ReportRow::Kind::None:
                 out += head + NoValueText + '\n';

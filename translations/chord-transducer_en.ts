@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Не удалось записать настройки программы в %1 (нет места на диске или нет прав): последние проекты, папки и места окон не будут запомнены до следующего запуска.</source>
+        <translation>The program&apos;s settings could not be written to %1 (no space on the disk or no permission): recent projects, folders and window places will not be remembered for the next start.</translation>
+    </message>
+</context>
+<context>
     <name>DetailsWindow</name>
     <message>
         <source>скорость звука в трубе не задана</source>
@@ -507,6 +514,10 @@
     <message>
         <source>парой чисел [от, до] или null</source>
         <translation>a pair of numbers [from, to] or null</translation>
+    </message>
+    <message>
+        <source>название или источник длиннее %1 знаков</source>
+        <translation>the name or the source is longer than %1 characters</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1018,10 @@
         <source>В трубу входит и продольная волна: два эха</source>
         <translation>A longitudinal wave also enters the pipe: two echoes</translation>
     </message>
+    <message>
+        <source>Стенка не тоньше радиуса трубы</source>
+        <translation>The wall is not thinner than the pipe&apos;s radius</translation>
+    </message>
 </context>
 <context>
     <name>PathStateNote</name>
@@ -1178,6 +1193,29 @@
     <message>
         <source>Расчет хордового преобразователя (DirectX 9)</source>
         <translation>Chord transducer calculation (DirectX 9)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModule</name>
+    <message>
+        <source>нет записи о размере и контрольной сумме модуля (%1)</source>
+        <translation>no record of the module&apos;s size and checksum (%1)</translation>
+    </message>
+    <message>
+        <source>файл модуля или запись о нём не читается</source>
+        <translation>the module&apos;s file or its record cannot be read</translation>
+    </message>
+    <message>
+        <source>файл модуля повреждён: %1 байт, а при сборке было %2</source>
+        <translation>the module&apos;s file is damaged: %1 bytes, %2 when it was built</translation>
+    </message>
+    <message>
+        <source>файл модуля повреждён: контрольная сумма не та, что записана при сборке</source>
+        <translation>the module&apos;s file is damaged: its checksum is not the one recorded when it was built</translation>
+    </message>
+    <message>
+        <source>загрузчик не назвал причину</source>
+        <translation>the loader gave no reason</translation>
     </message>
 </context>
 <context>
@@ -1902,6 +1940,10 @@ The previous file, if there was one, is unchanged.</translation>
         <source>одним из слов: %1</source>
         <translation>one of the words: %1</translation>
     </message>
+    <message>
+        <source>«%1»: название материала длиннее %2 знаков, обрезано</source>
+        <translation>“%1”: the material&apos;s name is longer than %2 characters, cut</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSession</name>
@@ -1943,8 +1985,16 @@ The previous file, if there was one, is unchanged.</translation>
 <context>
     <name>ProjectTextures</name>
     <message>
-        <source>текстура %1: не удалось загрузить «%2», взята текстура по умолчанию</source>
-        <translation>texture %1: could not load “%2”, the default texture is used</translation>
+        <source>текстура %1: «%2»: %3</source>
+        <translation>texture %1: “%2”: %3</translation>
+    </message>
+    <message>
+        <source>текстура %1: не удалось загрузить «%2» (%3), взята текстура по умолчанию</source>
+        <translation>texture %1: could not load “%2” (%3), the default texture is used</translation>
+    </message>
+    <message>
+        <source>устройство не приняло текстуру</source>
+        <translation>the device did not take the texture</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2679,14 @@ The previous file, if there was one, is unchanged.</translation>
         <source>Не удалось записать файл «%1»: %2</source>
         <translation>Could not write the file “%1”: %2</translation>
     </message>
+    <message>
+        <source>символьная ссылка «%1» лежит в общей папке (с битом sticky) и принадлежит другому пользователю: по такой ссылке программа не пишет</source>
+        <translation>the symbolic link “%1” lies in a shared (sticky) folder and belongs to another user: the program does not write through such a link</translation>
+    </message>
+    <message>
+        <source>это канал (FIFO): программа не ждёт, пока его кто-нибудь прочтёт; выберите обычный файл</source>
+        <translation>this is a pipe (FIFO): the program does not wait for someone to read it; choose a regular file</translation>
+    </message>
 </context>
 <context>
     <name>SceneEditor</name>
@@ -3072,20 +3130,24 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
         <translation>Open CASCADE could not convert the parts to STEP</translation>
     </message>
     <message>
-        <source>нельзя создать временный файл в папке «%1»</source>
-        <translation>cannot create a temporary file in the folder “%1”</translation>
-    </message>
-    <message>
-        <source>Open CASCADE не смог записать временный файл STEP в папке «%1»: %2</source>
-        <translation>Open CASCADE could not write the temporary STEP file in the folder “%1”: %2</translation>
-    </message>
-    <message>
         <source>Open CASCADE не смог построить деталь «%1» (%2)</source>
         <translation>Open CASCADE could not build the part “%1” (%2)</translation>
     </message>
     <message>
         <source>Экспорт в STEP не выполнен, файл %1 не изменён: %2</source>
         <translation>STEP export failed, the file %1 is unchanged: %2</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>нельзя создать временный файл STEP в памяти: %1</source>
+        <translation>cannot create the temporary STEP file in memory: %1</translation>
+    </message>
+    <message>
+        <source>Open CASCADE не смог записать файл STEP: %1</source>
+        <translation>Open CASCADE could not write the STEP file: %1</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3227,10 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
         <source> (у «%1»)</source>
         <translation> (at “%1”)</translation>
     </message>
+    <message>
+        <source>ключ «%1» встречается в одном объекте дважды</source>
+        <translation>the key “%1” occurs twice in one object</translation>
+    </message>
 </context>
 <context>
     <name>TextureImage</name>
@@ -3183,6 +3249,10 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     <message>
         <source>файл повреждён или обрезан (%1): недостающая часть изображения заполнена декодером</source>
         <translation>the file is damaged or cut short (%1): the decoder filled in the missing part of the picture</translation>
+    </message>
+    <message>
+        <source>рисунок SVG не берётся текстурой (он может ссылаться на другие файлы): нужен растровый рисунок, например PNG или JPEG</source>
+        <translation>an SVG drawing is not taken as a texture (it may refer to other files): use a raster picture, such as PNG or JPEG</translation>
     </message>
 </context>
 <context>

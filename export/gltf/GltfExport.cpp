@@ -5,6 +5,7 @@
 #include "draw/VertexStream.h"
 #include "files/PlainFileRead.h"
 #include "files/SafeWrite.h"
+#include "platform/qt/TextureImage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -39,11 +40,13 @@ std::unique_ptr<RecordedScene> RecordScene(const SceneTextures& textures)
 
 QImage RecordedTextureImage(const Texture* texture)
 {
+    // As large as the OpenGL device's textures, so the file carries what the window shows.
+    constexpr int MaxRecordedTextureSide = 4096;
     const auto* recorded = dynamic_cast<const RecordedTexture*>(texture);
     if (!recorded) return QImage();
-    // Only a plain file: a FIFO or a device named as a texture would never end.
-    const QString path = QString::fromStdString(recorded->path);
-    return PlainFileProblem(path, TextureFileKind).isEmpty() ? QImage(path) : QImage();
+    // Read by the textures' one rule: a plain raster picture, whole (a FIFO would never end, an
+    // SVG could bring in another file).
+    return ReadTextureImage(QString::fromStdString(recorded->path), MaxRecordedTextureSide).image;
 }
 
 namespace {

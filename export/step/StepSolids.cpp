@@ -9,10 +9,8 @@
 #include "model/PartDimensions.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <Quantity_ColorRGBA.hxx>
 
 #include <APIHeaderSection_MakeHeader.hxx>
@@ -54,10 +52,15 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -428,8 +431,20 @@ void MakeDeterministic(const Handle(Interface_InterfaceModel) & model)
 // The scratch file is the program's own: it may be as large as a STEP file of the transducer gets.
 constexpr PlainFileKind StepScratchKind{QT_TRANSLATE_NOOP("PlainFileRead", "файла STEP"), qint64(1) << 30};
 
-// Open CASCADE writes only to a file name: a scratch file in the system's temporary folder,
-// read back so that the one writer puts the bytes where the user asked.
+// Why Open CASCADE's write into the scratch file failed: it says nothing itself. A memory file
+// fails only on a file-size limit or when memory runs out.
+QString ScratchFailureReason()
+{
+    WriteFailureFacts facts;
+    rlimit limit{};
+    facts.errorCode = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY ? EFBIG : ENOMEM;
+    return facts.errorCode == EFBIG ? WriteFailureReason(facts)
+                                    : QCoreApplication::translate("StepExport", "не хватило памяти");
+}
+
+// Open CASCADE writes only to a file name: a scratch file in memory, named through
+// /proc/self/fd, read back so that the one writer puts the bytes where the user asked. Neither
+// a full temporary folder nor a crash leaves anything behind.
 bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QByteArray& bytes, QString& error)
 {
     STEPCAFControl_Writer writer;
@@ -445,20 +460,20 @@ bool StepBytes(const Handle(TDocStd_Document) & doc, const QString& fileName, QB
     APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
     header.SetName(new TCollection_HAsciiString(QFileInfo(fileName).fileName().toUtf8().constData()));
     header.SetOriginatingSystem(new TCollection_HAsciiString("chord-transducer"));
-    QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("chord-transducer-XXXXXX.step")));
-    if (!scratch.open()) {
-        error = QCoreApplication::translate("StepExport", "нельзя создать временный файл в папке «%1»")
-                    .arg(QDir::toNativeSeparators(QDir::tempPath()));
+    const int scratch = ::memfd_create("chord-transducer.step", MFD_CLOEXEC);
+    if (scratch < 0) {
+        error = QCoreApplication::translate("StepExport", "нельзя создать временный файл STEP в памяти: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    scratch.close();
-    const bool written = writer.Write(QFile::encodeName(scratch.fileName()).constData()) == IFSelect_RetDone;
+    const std::string scratchName = "/proc/self/fd/" + std::to_string(scratch);
+    const bool written = writer.Write(scratchName.c_str()) == IFSelect_RetDone;
     QString reason;
-    if (written && ReadPlainFile(scratch.fileName(), StepScratchKind, bytes, reason)) return true;
-    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
-    error =
-        QCoreApplication::translate("StepExport", "Open CASCADE не смог записать временный файл STEP в папке «%1»: %2")
-            .arg(folder, WriteFailureReason(GatherWriteFailureFacts(scratch.fileName(), 0, 0)));
+    const bool read = written && ReadPlainFile(QString::fromStdString(scratchName), StepScratchKind, bytes, reason);
+    ::close(scratch);
+    if (read) return true;
+    error = QCoreApplication::translate("StepExport", "Open CASCADE не смог записать файл STEP: %1")
+                .arg(written ? reason : ScratchFailureReason());
     return false;
 }
 

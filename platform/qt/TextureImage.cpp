@@ -2,7 +2,9 @@
 
 #include "files/PlainFileRead.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
 #include <QThread>
@@ -34,11 +36,27 @@ QString Megabytes(qint64 bytes) { return QString::number((bytes + (1 << 20) - 1)
 TextureImage ReadTextureImage(const QString& path, int maxSide)
 {
     TextureImage result;
-    // Only a plain file: a FIFO or a device (/dev/zero) would make the decoder wait or read for ever.
-    result.problem = PlainFileProblem(path, TextureFileKind);
-    if (!result.problem.isEmpty()) return result;
-
-    QImageReader reader(path);
+    // Only a plain file, read here whole: a FIFO or a device (/dev/zero) would make the decoder
+    // wait or read for ever, and the decoder opens nothing itself.
+    QByteArray bytes;
+    if (!ReadPlainFile(path, TextureFileKind, bytes, result.problem)) return result;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // A drawing, not a picture: an SVG's <image> would make its reader open any file the user can
+    // read (a FIFO that never answers, a picture from elsewhere on the disk carried into an
+    // exported scene) past the checks above. Textures are raster pictures only, by their
+    // contents and by their name.
+    const auto drawing = [](const QByteArray& format) { return format == "svg" || format == "svgz"; };
+    const QByteArray named = QFileInfo(path).suffix().toLower().toLatin1();
+    if (drawing(QImageReader::imageFormat(&buffer)) || drawing(named)) {
+        result.problem = QCoreApplication::translate(
+            "TextureImage",
+            "рисунок SVG не берётся текстурой (он может ссылаться на другие файлы): нужен растровый "
+            "рисунок, например PNG или JPEG");
+        return result;
+    }
+    // The extension is a hint (a TGA has no mark of its own); the contents decide.
+    QImageReader reader(&buffer, named);
     if (!reader.canRead()) {
         result.problem = QCoreApplication::translate("TextureImage", "формат файла не распознан или файл повреждён");
         return result;

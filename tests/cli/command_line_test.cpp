@@ -426,8 +426,19 @@ TEST(CommandLine, PictureWithAnUnopenableDisplaySaysSoInOneLine)
         RunProgram({"--render", projects.Path("project.chordproj"), "-o", projects.Path("p.png")}, true, environment);
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errorLines, QStringList{"Не удалось запустить программу: нет связи с дисплеем «:2417»"});
+    // Qt's own reason beside it, in one line.
+    ASSERT_EQ(run.errorLines.size(), 1);
+    EXPECT_TRUE(run.errorLines[0].startsWith(
+        "Не удалось запустить программу: нет связи с дисплеем «:2417» (Qt: could not connect to display :2417"))
+        << run.errorLines[0].toStdString();
     EXPECT_FALSE(QFile::exists(projects.Path("p.png")));
+    // In an English run, English (the line is made before the application object that fails).
+    const ProgramRun english =
+        RunProgram({"--lang", "en", "--render", projects.Path("project.chordproj"), "-o", projects.Path("p.png")}, true,
+                   environment);
+    ASSERT_EQ(english.errorLines.size(), 1);
+    EXPECT_TRUE(english.errorLines[0].startsWith("Could not start the program: "))
+        << english.errorLines[0].toStdString();
 }
 
 TEST(CommandLine, FailedRunLeavesAnEarlierFileAsItWas)

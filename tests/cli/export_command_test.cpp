@@ -36,6 +36,14 @@ struct ExportCommand : ::testing::Test {
         QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // A module and the record of its size and checksum the build keeps beside it.
+    static void CopyModule(const QString& from, const QString& to)
+    {
+        for (const QString& suffix : {QString(), QStringLiteral(".sum")}) {
+            QFile::remove(to + suffix);
+            ASSERT_TRUE(QFile::copy(from + suffix, to + suffix)) << (from + suffix).toStdString();
+        }
+    }
 };
 
 TEST_F(ExportCommand, WritesStepSolidsOfTheProject)
@@ -130,7 +138,7 @@ TEST_F(ExportCommand, WithoutTheWindowModuleItsFormsSaySoAndTheOthersRun)
     ASSERT_TRUE(QDir(folder.path()).mkpath("bin"));
     const QString alone = bin + "/chord-transducer";
     ASSERT_TRUE(QFile::copy(PROGRAM, alone));
-    ASSERT_TRUE(QFile::copy(STEP_MODULE, bin + "/chord-step.so"));
+    CopyModule(STEP_MODULE, bin + "/chord-step.so");
     const QString missing = QStringLiteral("chord-transducer: Модуль окна не найден: %1/bin/chord-window.so, "
                                            "%1/lib/chord-transducer/modules/chord-window.so")
                                 .arg(folder.path());
@@ -149,7 +157,7 @@ TEST_F(ExportCommand, WithoutTheWindowModuleItsFormsSaySoAndTheOthersRun)
     };
     for (const QString& expected : {missing, stale}) {
         if (expected == stale) {
-            ASSERT_TRUE(QFile::copy(STALE_WINDOW_MODULE, bin + "/chord-window.so"));
+            CopyModule(STALE_WINDOW_MODULE, bin + "/chord-window.so");
         }
         for (const auto& form : needingIt) {
             SCOPED_TRACE((form.arguments.join(' ') + " / " + expected).toStdString());
@@ -177,11 +185,86 @@ TEST_F(ExportCommand, WithoutTheWindowModuleItsFormsSaySoAndTheOthersRun)
     }
 }
 
+// A module whose file is not the one built is refused with one line before it is mapped (a
+// truncated one would end the process with SIGBUS), and one that needs a symbol no library
+// defines is refused when it is loaded, by the loader's own message, not ended by the dynamic
+// linker (exit 127) when it is called.
+TEST_F(ExportCommand, ABrokenModuleIsRefusedWithItsReason)
+{
+    const QString bin = folder.filePath("bin");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("bin"));
+    const QString program = bin + "/chord-transducer";
+    ASSERT_TRUE(QFile::copy(PROGRAM, program));
+    enum class Damage { Truncated, ByteChanged, NoRecord, Unresolved };
+    const struct {
+        const char* module;
+        const char* built;
+        QStringList arguments;
+        const char* failure;
+    } modules[] = {
+        {"chord-step.so",
+         STEP_MODULE,
+         {"--export-step", project, "-o", folder.filePath("part.step")},
+         "Модуль STEP не загружается: "},
+        {"chord-window.so",
+         WINDOW_MODULE,
+         {"--export-gltf", project, "-o", folder.filePath("scene.glb")},
+         "Модуль окна не загружается: "},
+    };
+    const auto reason = [](Damage damage, qint64 size, const QString& file) {
+        switch (damage) {
+        case Damage::Truncated:
+            return QStringLiteral("файл модуля повреждён: %1 байт, а при сборке было %2").arg(size / 2).arg(size);
+        case Damage::ByteChanged:
+            return QStringLiteral("файл модуля повреждён: контрольная сумма не та, что записана при сборке");
+        case Damage::NoRecord:
+            return QStringLiteral("нет записи о размере и контрольной сумме модуля (%1.sum)").arg(file);
+        case Damage::Unresolved:
+            break;
+        }
+        return QStringLiteral("undefined symbol: chord_function_no_library_defines");
+    };
+    for (const auto& module : modules) {
+        const QString file = bin + "/" + module.module;
+        const qint64 size = QFileInfo(module.built).size();
+        for (const Damage damage : {Damage::Truncated, Damage::ByteChanged, Damage::NoRecord, Damage::Unresolved}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(module.module).arg(int(damage)).toStdString());
+            CopyModule(damage == Damage::Unresolved ? UNRESOLVED_MODULE : module.built, file);
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+            if (damage == Damage::Truncated) {
+                ASSERT_TRUE(damaged.resize(size / 2));
+            }
+            if (damage == Damage::ByteChanged) {
+                ASSERT_TRUE(damaged.seek(size / 2));
+                const char byte = damaged.peek(1).at(0);
+                ASSERT_EQ(damaged.write(QByteArray(1, char(byte ^ 0x5a))), 1);
+            }
+            damaged.close();
+            if (damage == Damage::NoRecord) {
+                ASSERT_TRUE(QFile::remove(file + ".sum"));
+            }
+
+            const ProgramRun run =
+                RunProgram(module.arguments, false, QProcessEnvironment::systemEnvironment(), program);
+            EXPECT_FALSE(run.crashed);
+            EXPECT_EQ(run.status, 1);
+            ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
+            EXPECT_TRUE(run.errorLines[0].startsWith(QStringLiteral("chord-transducer: ") + module.failure))
+                << run.errorLines[0].toStdString();
+            EXPECT_TRUE(run.errorLines[0].contains(reason(damage, size, file))) << run.errorLines[0].toStdString();
+            EXPECT_FALSE(QFile::exists(module.arguments.last()));
+        }
+        CopyModule(module.built, file);  // whole again for the next module's form
+    }
+}
+
 }  // namespace
 
 // Every batch form writes to the standard output for "-", and onto a full disk fails whole.
 // The full disk is made two ways that need no mounting: /dev/full (ENOSPC), and a file-size
-// limit on the program (RLIMIT_FSIZE with SIGXFSZ ignored: its writes fail as on a full disk).
+// limit on the program (RLIMIT_FSIZE, whose signal SIGXFSZ the program ignores: its writes fail
+// as on a full disk, and the reason names the limit).
 TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
 {
     const struct {
@@ -213,7 +296,7 @@ TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
         Write(earlier, "earlier");
         QProcess process;
         process.setChildProcessModifier([] {
-            std::signal(SIGXFSZ, SIG_IGN);
+            std::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it: the program must ignore it itself
             const rlimit limit{16, 16};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
@@ -226,6 +309,7 @@ TEST_F(ExportCommand, EveryFormWritesToStandardOutputAndFailsWholeOnAFullDisk)
         EXPECT_EQ(process.exitCode(), 1);
         const QString error = QString::fromUtf8(process.readAllStandardError());
         EXPECT_TRUE(error.contains("Не удалось записать файл «")) << error.toStdString();
+        EXPECT_TRUE(error.contains("(ulimit -f)")) << error.toStdString();
         EXPECT_EQ(Read(earlier), "earlier");
         EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(earlier).fileName()})
             << "no temporary file left";

@@ -36,6 +36,8 @@ expected=(
   usr/share/chord-transducer/materials.json
   usr/lib/chord-transducer/modules/chord-step.so
   usr/lib/chord-transducer/modules/chord-window.so
+  usr/lib/chord-transducer/modules/chord-step.so.sum
+  usr/lib/chord-transducer/modules/chord-window.so.sum
 )
 for t in PipeTexture WTexture PEPTexture ReflTexture ScobaTexture UnitTexture; do
   expected+=("usr/share/chord-transducer/$t.jpg")

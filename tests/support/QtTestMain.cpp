@@ -14,6 +14,10 @@ int main(int argc, char** argv)
     if (home.isValid()) qputenv("HOME", home.path().toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The program's names, as cli/main.cpp gives them: without an organisation Qt's settings are
+    // kept in memory but their file is never written.
+    QCoreApplication::setOrganizationName(QStringLiteral("chord-transducer"));
+    QCoreApplication::setApplicationName(QStringLiteral("chord-transducer"));
     // Settings the program remembers go to a test location, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);

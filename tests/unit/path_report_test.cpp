@@ -121,6 +121,7 @@ Expected Work(const Parameters& p)
     WorkWall(p, focus, yc, e);
     const double Rin = p.RPipeIn;
     if (R == 0) e.faults.push_back(PathFault::NoPipeDiameter);
+    if (R > 0 && Rin <= 0) e.faults.push_back(PathFault::WallNotThinnerThanRadius);
     if (!fits) e.faults.push_back(PathFault::ChordTooLong);
     if (e.focusRadius < Rin || e.focusRadius > R) e.faults.push_back(PathFault::FocusOutsideWall);
     if (cosI < 0) e.faults.push_back(PathFault::RayFromOutside);
@@ -196,6 +197,11 @@ TEST_F(PathReportTest, FiguresMatchTheGeometryWorkedOutIndependently)
         {"beyond the critical angle", [](Parameters& p) { p.CTPipe = 2000.0f; }},
         {"critical angle not reached", [](Parameters& p) { p.CTPipe = 2730.0f; }},
         {"pipe of no diameter", [](Parameters& p) { p.RPipe = 0.0f; }},
+        // No bore: a negative inner radius would put everything "in the wall", a valid path.
+        {"wall as thick as the radius", [](Parameters& p) { p.RPipeIn = 0.0f; },
+         std::vector{PathFault::WallNotThinnerThanRadius}},
+        {"wall thicker than the radius", [](Parameters& p) { p.RPipeIn = -6.0f; },
+         std::vector{PathFault::WallNotThinnerThanRadius}},
         {"pipe of no diameter and no chord",
          [](Parameters& p) {
              p.RPipe = 0.0f;

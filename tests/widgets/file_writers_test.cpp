@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -167,6 +168,21 @@ TEST(FileWriters, AFailedWriteKeepsTheEarlierFileAndLeavesNothing)
     }
 }
 
+// Onto a FIFO nobody reads, as "Сохранить проект как..." may be pointed: every writer of the
+// window refuses it at once with the reason, and the window does not wait for a reader.
+TEST(FileWriters, EveryWindowWriterRefusesAFifo)
+{
+    for (const Writer& writer : Writers()) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("fifo");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        QString message;
+        EXPECT_FALSE(writer.write(target, message)) << writer.name;
+        EXPECT_TRUE(message.contains("это канал (FIFO)")) << writer.name << ": " << message.toStdString();
+        EXPECT_EQ(Entries(dir.path()), QStringList{"fifo"}) << writer.name;
+    }
+}
+
 // Onto a device that is full, through a link: "нет места на диске", the link stays, /dev gets nothing.
 TEST(FileWriters, AFullDeviceIsToldAsAFullDisk)
 {
@@ -214,6 +230,18 @@ TEST(FileWriters, EachKindOfNameIsWrittenAsItShouldBe)
              ASSERT_EQ(::stat(QFile::encodeName(n).constData(), &st), 0);
              EXPECT_EQ(st.st_mode & 07777, 0640u);
              EXPECT_EQ(Entries(d), QStringList{"plain"});
+         }},
+        {"program file, its setuid and setgid bits dropped",
+         [](const QString& d) {
+             Put(d + "/program", "old");
+             ::chmod(QFile::encodeName(d + "/program").constData(), 06755);
+             return d + "/program";
+         },
+         true,
+         [&](const QString&, const QString& n, const QString&) {
+             struct stat st {};
+             ASSERT_EQ(::stat(QFile::encodeName(n).constData(), &st), 0);
+             EXPECT_EQ(st.st_mode & 07777, 0755u);
          }},
         {"symbolic link",
          [](const QString& d) {
@@ -264,8 +292,52 @@ TEST(FileWriters, EachKindOfNameIsWrittenAsItShouldBe)
     }
 }
 
-// A FIFO is written straight into: the reader gets the bytes, no file is made beside it.
-TEST(FileWriters, AFifoGetsTheBytesStraight)
+// A symbolic link is followed only where the kernel would follow it: in a sticky world-writable
+// folder (/tmp) only a link of the user's own or of the folder's owner, never one another user
+// planted there to send the write into a file of their choosing.
+TEST(FileWriters, ALinkIsFollowedOnlyWhereTheKernelWould)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "files of another user can only be made by root";
+    const uid_t me = ::geteuid(), other = 65534;
+    const struct {
+        const char* kind;
+        mode_t folderMode;
+        uid_t folderOwner, linkOwner;
+        bool followed;
+    } cases[] = {
+        {"shared folder, the user's own link", 01777, me, me, true},
+        {"shared folder, another user's link", 01777, me, other, false},
+        {"shared folder of that user, their link", 01777, other, other, true},
+        {"sticky folder only its owner writes", 01755, me, other, true},
+        {"world-writable folder without the sticky bit", 0777, me, other, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QTemporaryDir dir;
+        const QString shared = dir.filePath("shared"), victim = dir.filePath("victim"), link = shared + "/link";
+        ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), c.folderMode), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), c.folderOwner, gid_t(-1)), 0);
+        Put(victim, "victim");
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
+        QString reason;
+        EXPECT_EQ(WriteFileWhole(link, "written", reason), c.followed) << reason.toStdString();
+        EXPECT_EQ(CanWriteFile(link, reason), c.followed) << reason.toStdString();
+        EXPECT_EQ(Contents(victim), c.followed ? QByteArray("written") : QByteArray("victim"));
+        if (!c.followed) {
+            EXPECT_EQ(reason,
+                      QStringLiteral("символьная ссылка «%1» лежит в общей папке (с битом sticky) и "
+                                     "принадлежит другому пользователю: по такой ссылке программа не пишет")
+                          .arg(link));
+        }
+    }
+}
+
+// The command line writes a FIFO straight: the reader gets the bytes, no file is made beside it.
+// The window never waits on a reader: its writes refuse a FIFO at once, with the reason, even
+// one nobody reads.
+TEST(FileWriters, AFifoGetsTheBytesStraightOnlyWhereTheWriterMayWait)
 {
     QTemporaryDir dir;
     const QByteArray fifo = QFile::encodeName(dir.filePath("fifo"));
@@ -274,11 +346,22 @@ TEST(FileWriters, AFifoGetsTheBytesStraight)
     const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     QString reason;
-    EXPECT_TRUE(WriteFileWhole(dir.filePath("fifo"), "through the pipe", reason)) << reason.toStdString();
+    EXPECT_TRUE(WriteFileWhole(dir.filePath("fifo"), "through the pipe", reason, FifoTarget::WaitForReader))
+        << reason.toStdString();
     char buffer[64] = {};
     const ssize_t got = ::read(reader, buffer, sizeof buffer);
     ::close(reader);
     EXPECT_EQ(QByteArray(buffer, int(got)), QByteArray("through the pipe"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"fifo"});
+
+    // No reader now: a write that waited would never return.
+    const QString refused = QStringLiteral("это канал (FIFO): программа не ждёт, пока его кто-нибудь прочтёт; выберите "
+                                           "обычный файл");
+    EXPECT_FALSE(WriteFileWhole(dir.filePath("fifo"), "never read", reason));
+    EXPECT_EQ(reason, refused);
+    EXPECT_FALSE(CanWriteFile(dir.filePath("fifo"), reason));
+    EXPECT_EQ(reason, refused);
+    EXPECT_TRUE(CanWriteFile(dir.filePath("fifo"), reason, FifoTarget::WaitForReader));
     EXPECT_EQ(Entries(dir.path()), QStringList{"fifo"});
 }
 
@@ -350,11 +433,17 @@ TEST(FileWriters, OneReasonForEachCause)
         {"anything else", [](WriteFailureFacts& f) { f.errorCode = ETXTBSY; },
          QStringLiteral("ошибка записи (код системы %1)").arg(ETXTBSY)},
     };
+    // Sizes with the decimal mark of the run's language (Russian here; the texts are not translated).
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     for (const Case& c : cases) {
         WriteFailureFacts facts = fine;
         c.change(facts);
         EXPECT_EQ(WriteFailureReason(facts), c.reason) << c.name;
     }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(SizeText(1536), QStringLiteral("1.5 КБ"));
+    QLocale::setDefault(before);
 }
 
 // What is gathered after a failure, for a file in a folder that is not there and for one

@@ -277,21 +277,24 @@ TEST_F(PipeEditorTest, ChordIsClampedToThePipeDiameterAndTheNestedRunAgrees)
     EXPECT_FLOAT_EQ(Params.ChordLength, 15.0f);
 }
 
+// The wall's limit follows the diameter: a wall typed thicker than the radius is the radius
+// (the path's fault "no bore"); a thicker wall that is already there stays when the diameter
+// shrinks under it.
 TEST_F(PipeEditorTest, RecommendationsFollowThePipeInTheLocaleOfTheUser)
 {
     struct Case {
         QLocale locale;
-        double diameter, wall;
+        double diameter, wall, wallShown;
         float rPipeIn;
         const char* chord;
         const char* shift;
     };
     const Case cases[] = {
-        {QLocale::c(), 48, 30, -6.0f, "44.5 мм", "9.0 мм"},
-        {QLocale(QLocale::Russian, QLocale::Russia), 48, 30, -6.0f, "44,5 мм", "9,0 мм"},
-        {QLocale(QLocale::Russian, QLocale::Russia), 48, 6, 18.0f, "23,2 мм", "21,0 мм"},
+        {QLocale(QLocale::Russian, QLocale::Russia), 48, 6, 6, 18.0f, "23,2 мм", "21,0 мм"},
+        {QLocale::c(), 48, 30, 24, 0.0f, "41.6 мм", "12.0 мм"},
+        {QLocale(QLocale::Russian, QLocale::Russia), 48, 30, 24, 0.0f, "41,6 мм", "12,0 мм"},
         // The middle of the wall outside the outer circle: no chord has that height.
-        {QLocale::c(), 10, 30, -25.0f, "— мм", "-10.0 мм"},
+        {QLocale::c(), 10, 30, 24, -19.0f, "— мм", "-7.0 мм"},
     };
     Activate();
     for (const Case& c : cases) {
@@ -299,6 +302,7 @@ TEST_F(PipeEditorTest, RecommendationsFollowThePipeInTheLocaleOfTheUser)
         Spin("DPipePBSuperSpin")->setValue(c.diameter);
         Spin("HPipePBSuperSpin")->setValue(c.wall);
         pipe->UpdateStore();
+        EXPECT_DOUBLE_EQ(Spin("HPipePBSuperSpin")->value(), c.wallShown) << c.chord;
         EXPECT_FLOAT_EQ(Params.RPipeIn, c.rPipeIn) << c.chord;
         EXPECT_EQ(LabelText("RecomendLabel"), QString::fromUtf8(c.chord));
         EXPECT_EQ(LabelText("RecommendShiftLabel"), QString::fromUtf8(c.shift));

@@ -428,6 +428,23 @@ TEST_F(ProjectFileTest, ChangesAreMarkedAndAskedAboutBeforeTheyAreLost)
     }
 }
 
+// Settings that cannot be written (a full disk, here a folder that cannot be made) are told once
+// per run, not at each save.
+TEST_F(ProjectFileTest, SettingsThatCannotBeWrittenAreToldOnce)
+{
+    const QString settingsFolder = QFileInfo(QFileInfo(QSettings().fileName()).absolutePath()).absolutePath();
+    const QSettings::Format format = QSettings().format();
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/settings"));
+    for (const char* name : {"first.chordproj", "second.chordproj"}) {
+        dialogs.saveFile = folder.filePath(name);
+        ASSERT_TRUE(Session().SaveProjectAsMenuClick());
+    }
+    QSettings::setPath(format, QSettings::UserScope, settingsFolder);
+    ASSERT_EQ(messages->infos.size(), 1u);
+    EXPECT_TRUE(messages->infos[0].startsWith("Не удалось записать настройки программы в /dev/null/settings/"))
+        << messages->infos[0].toStdString();
+}
+
 TEST_F(ProjectFileTest, RecentProjectsKeepEightAndDropMissingFilesWithANote)
 {
     QStringList files;

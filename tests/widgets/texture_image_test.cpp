@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,6 +89,21 @@ TEST_F(TextureImageTest, RefusalsSayWhy)
 {
     ASSERT_TRUE(WriteBytes(Path("huge.bmp"), BmpHeader(16000, 16000)));
     ASSERT_TRUE(WriteBytes(Path("noise.jpg"), QByteArray("this is not a picture at all")));
+    // Drawings whose <image> names a FIFO nobody writes (reading it would never end) and a picture
+    // elsewhere on the disk (it would be carried into an exported scene), one under a PNG's name.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("never")).constData(), 0600), 0);
+    ASSERT_TRUE(Gradient(8, 8).save(Path("private.png")));
+    const auto drawing = [](const QString& image) {
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                              "width=\"8\" height=\"8\"><image width=\"8\" height=\"8\" xlink:href=\"%1\"/></svg>")
+            .arg(image)
+            .toUtf8();
+    };
+    ASSERT_TRUE(WriteBytes(Path("fifo.svg"), drawing(Path("never"))));
+    ASSERT_TRUE(WriteBytes(Path("local.svg"), drawing(Path("private.png"))));
+    ASSERT_TRUE(WriteBytes(Path("drawing.png"), drawing(Path("private.png"))));
+    const QString svg = QStringLiteral("рисунок SVG не берётся текстурой (он может ссылаться на другие файлы): нужен "
+                                       "растровый рисунок, например PNG или JPEG");
     struct Case {
         const char* name;
         QString problem;
@@ -98,6 +114,10 @@ TEST_F(TextureImageTest, RefusalsSayWhy)
         {"huge.bmp",
          QStringLiteral("изображение 16000 × 16000 пикселей слишком велико: для чтения нужно 977 МБ памяти, "
                         "допускается не больше 512 МБ")},
+        {"never", QStringLiteral("это канал (FIFO), а не обычный файл: читаются только обычные файлы")},
+        {"fifo.svg", svg},
+        {"local.svg", svg},
+        {"drawing.png", svg},
     };
     for (const Case& c : cases) {
         const TextureImage read = ReadTextureImage(Path(c.name), 4096);

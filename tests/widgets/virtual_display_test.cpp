@@ -3,10 +3,15 @@
 #include "gui/VirtualDisplay.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <xcb/xcb.h>
 
@@ -42,6 +47,38 @@ TEST(VirtualDisplay, ServesADisplayWhileItLivesAndHasGoneWhenDestroyed)
     EXPECT_EQ(errno, ESRCH);
     for (const auto& [name, value] :
          {std::pair{"DISPLAY", display}, std::pair{"QT_QPA_PLATFORM", platform}, std::pair{"XAUTHORITY", authority}})
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+}
+
+// A cookie folder a program left when it ended abnormally (a signal, a lost display) is removed
+// at the next start; one of a program still running is left alone. The new one is in the user's
+// runtime folder, which the system empties at logout.
+TEST(VirtualDisplay, StaleCookieFoldersAreRemovedAtTheNextStart)
+{
+    QTemporaryDir runtime;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR"), display = qgetenv("DISPLAY"),
+                     platform = qgetenv("QT_QPA_PLATFORM"), authority = qgetenv("XAUTHORITY");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    EXPECT_EQ(DisplayCookieParent(), runtime.path());
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    QDir folder(runtime.path());
+    const QString stale = QStringLiteral("chord-transducer-display-%1-aBcDeF").arg(ended);
+    const QString living = QStringLiteral("chord-transducer-display-%1-gHiJkL").arg(::getppid());
+    ASSERT_TRUE(folder.mkpath(stale + "/inner") && folder.mkdir(living));
+    {
+        VirtualDisplay virtualDisplay;
+        QString error;
+        ASSERT_TRUE(virtualDisplay.Start(error)) << error.toStdString();
+        EXPECT_FALSE(folder.exists(stale));
+        EXPECT_TRUE(folder.exists(living));
+        EXPECT_TRUE(qgetenv("XAUTHORITY").startsWith(QFile::encodeName(runtime.path())));
+    }
+    EXPECT_EQ(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{living});
+    for (const auto& [name, value] : {std::pair{"XDG_RUNTIME_DIR", saved}, std::pair{"DISPLAY", display},
+                                      std::pair{"QT_QPA_PLATFORM", platform}, std::pair{"XAUTHORITY", authority}})
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
 }
 
