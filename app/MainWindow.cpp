@@ -76,6 +76,10 @@ MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
     BuildToolbar();
     BuildMenus();
     BuildStatusBar();
+    // A written file is told in the status bar, the same way for every export.
+    exporter_.SetMessages(ExportMessages(std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame)));
+    modelExporter_.SetMessages(ExportMessages(std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame)));
+    pdfExport_.Messages = ExportMessages(pdfExport_.Messages);
     // Wide enough for the status bar's longest texts and the note about the path, where the
     // font is wider than designed.
     resize(std::max(width(), statusBar()->sizeHint().width()), height());
@@ -161,24 +165,26 @@ void MainWindow::BuildToolbar()
         toolbar->addWidget(button);
         return button;
     };
-    connect(addButton("SpeedButton3", tr("Сцена"), tr("Система координат")), &QToolButton::clicked, this,
-            &MainWindow::ShowSceneEditor);
-    connect(addButton("SpeedButton2", tr("Проект"), tr("Труба")), &QToolButton::clicked, this,
-            &MainWindow::ShowProjectEditor);
+    connect(addButton("SpeedButton3", tr("Сцена"), tr("Редактор сцены: оси, фон, сетки и виды")), &QToolButton::clicked,
+            this, &MainWindow::ShowSceneEditor);
+    connect(addButton("SpeedButton2", tr("Проект"), tr("Редактор проекта: труба, ПЭП и отражатель")),
+            &QToolButton::clicked, this, &MainWindow::ShowProjectEditor);
     connect(addButton("DetailsButton", tr("Детали"), tr("Углы, точки и направления пути звука")), &QToolButton::clicked,
             this, &MainWindow::ShowDetails);
     connect(addButton("SensitivityButton", tr("Чувствительность"), tr("Промах луча при других скоростях звука")),
             &QToolButton::clicked, this, &MainWindow::ShowSensitivity);
     toolbar->addSeparator();
 
-    QToolButton* scale = addButton("ScaleSpeedButton", QString(), tr("Масштаб картинки"));
+    QToolButton* scale = addButton("ScaleSpeedButton", QString(), tr("Масштаб: тяните мышью вверх и вниз"));
     scale->setIcon(MagnifierIcon());
     scale->setToolButtonStyle(Qt::ToolButtonIconOnly);
     modeButtons_[static_cast<int>(ViewOperation::Scale)] = scale;
     modeButtons_[static_cast<int>(ViewOperation::MoveZ)] =
-        addButton("MoveZSpeedButton", tr("Сдвиг Z"), tr("Тяни картинку мышкой"));
-    modeButtons_[static_cast<int>(ViewOperation::RotateXY)] = addButton("RotateXY_SpeedButton", "X,Y", tr("Поворот X"));
-    modeButtons_[static_cast<int>(ViewOperation::RotateZ)] = addButton("RotateZ_SpeedButton", " Z", tr("Поворот X"));
+        addButton("MoveZSpeedButton", tr("Сдвиг Z"), tr("Сдвиг вдоль оси трубы (Z): тяните мышью"));
+    modeButtons_[static_cast<int>(ViewOperation::RotateXY)] =
+        addButton("RotateXY_SpeedButton", "X,Y", tr("Поворот вокруг осей X и Y: тяните мышью"));
+    modeButtons_[static_cast<int>(ViewOperation::RotateZ)] =
+        addButton("RotateZ_SpeedButton", " Z", tr("Поворот вокруг оси Z: тяните мышью"));
     for (int i = 0; i < 4; ++i) {
         modeButtons_[i]->setCheckable(true);
         connect(modeButtons_[i], &QToolButton::clicked, this,
@@ -301,6 +307,11 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
         connect(sceneEditor, &SceneEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
 }
 
+std::shared_ptr<UserMessages> MainWindow::ExportMessages(std::shared_ptr<UserMessages> boxes)
+{
+    return std::make_shared<StatusBarMessages>(statusBar(), std::move(boxes));
+}
+
 QString MainWindow::StatusText(int panel) const { return statusPanels_[panel]->text(); }
 
 void MainWindow::OnActivated()
@@ -360,6 +371,7 @@ void MainWindow::ShowDetails()
     if (!detailsWindow_) {
         detailsWindow_ = new DetailsWindow(this);
         detailsWindow_->ProjectFile = [this] { return project_->FileName(); };
+        detailsWindow_->Messages = ExportMessages(detailsWindow_->Messages);
     }
     detailsWindow_->ShowReport(MakePathReport(Params));
     ShowEditor(detailsWindow_, false);
@@ -367,15 +379,30 @@ void MainWindow::ShowDetails()
 
 void MainWindow::ShowSensitivity()
 {
-    if (!sensitivityWindow_) sensitivityWindow_ = new SensitivityWindow(this);
+    if (!sensitivityWindow_) {
+        sensitivityWindow_ = new SensitivityWindow(this);
+        sensitivityWindow_->Messages = ExportMessages(sensitivityWindow_->Messages);
+    }
     sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
     ShowEditor(sensitivityWindow_, true);
 }
 
 void MainWindow::ReportPdfClick()
 {
-    const QImage picture = drawPanel_->GrabFramebuffer();
+    const QImage picture = RecordPicture();
     pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
+}
+
+QImage MainWindow::RecordPicture()
+{
+    // The panel's view at its device pixels, drawn once more without the frame rate.
+    const QSize view = drawPanel_->size();
+    QImage picture;
+    QString error;
+    if (!RenderPicture(loop_, PictureFrame{view * drawPanel_->devicePixelRatioF(), view}, picture, error))
+        picture = QImage();
+    RequestFrame();  // the panel's back buffer was made anew for the picture
+    return picture;
 }
 
 void MainWindow::PlaceAtStart()
@@ -459,7 +486,7 @@ void MainWindow::SaveToFileMenuClick()
 {
     const int maxSide = std::max(1, loop_.MaxPictureSize());
     const QSize size = DefaultPictureSize(drawPanel_->size(), loop_.ScreenBackBufferHeight(), maxSide);
-    project_->SetCaption(exporter_.SaveToFileMenuClick(size, maxSide));
+    exporter_.SaveToFileMenuClick(size, maxSide);
     RequestFrame();
 }
 

@@ -70,7 +70,12 @@ public:
     void SaveToFileMenuClick();
     // "Отчёт в PDF...": the record of the project with the picture as shown.
     void ReportPdfClick();
+    // The picture of a report: the panel's view as shown, without the frame rate; null when
+    // it cannot be drawn.
+    QImage RecordPicture();
     ReportPdfExport& PdfExport() { return pdfExport_; }
+    PictureExporter& Pictures() { return exporter_; }
+    ModelExporter& Models() { return modelExporter_; }
     // The window's own messages: a failed frame's error, shown once the frame has returned.
     void SetMessages(std::shared_ptr<UserMessages> messages) { messages_ = std::move(messages); }
 
@@ -83,6 +88,8 @@ private:
     void BuildMenus();
     void BuildStatusBar();
     void RequestFrame();
+    // The messages of an export: the file written in the status bar, the rest from boxes.
+    std::shared_ptr<UserMessages> ExportMessages(std::shared_ptr<UserMessages> boxes);
     void AttachDevice();
     void ShowEditor(QWidget* editor, bool preferRight);
     void CreateFont();

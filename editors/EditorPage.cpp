@@ -186,6 +186,22 @@ public:
         grid_->addWidget(button, row_++, 0, 1, ColumnCount);
     }
 
+    void operator()(const rows::Note& r)
+    {
+        auto* note = new QLabel(page_);
+        note->setObjectName(r.name);
+        note->setAlignment(Qt::AlignRight);
+        QPalette palette = note->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xB0, 0x30, 0x00));
+        note->setPalette(palette);
+        QSizePolicy policy = note->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        note->setSizePolicy(policy);
+        note->hide();
+        *r.control = note;
+        grid_->addWidget(note, row_++, 0, 1, ColumnCount);
+    }
+
     void operator()(const rows::Widget& r)
     {
         r.widget->setParent(page_);

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -108,6 +109,10 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
                 [this, choice] { Edited(choice->ComboBox()); });
     }
 
+    // The second housing is not drawn yet: it cannot be chosen (a project that holds it still
+    // shows it).
+    Control<RadioGroup>(Input::UnitKind)->DisableItem(1, tr("Этот вариант корпуса пока не готов"));
+
     // Nothing is recommended until the store is first filled.
     ApplyChordButton->setEnabled(false);
     ApplyShiftButton->setEnabled(false);
@@ -147,7 +152,7 @@ void ProjectEditor::BuildPipeTab(QWidget* page)
                                 &textureLabels_[IndexOf(SceneTexture::Pipe)], "PipeTxtuFileNameStaticText",
                                 RowOf(SceneTexture::Pipe).defaultFile},
                   Check{Input::ViewPipeBorder, tr("Показать переднюю кромку")},
-                  Heading{tr("Наружняя поверхность")},
+                  Heading{tr("Наружная поверхность")},
                   Opacity{Input::PipeOutOpacity, OpacityLabel()},
                   Heading{tr("Внутренняя поверхность")},
                   Opacity{Input::PipeInOpacity, OpacityLabel()},
@@ -160,8 +165,9 @@ void ProjectEditor::BuildMainPage(QWidget* page)
     using namespace rows;
     BuildPage(page,
               {
-                  Spin{Input::MDistance, {tr("Расстояние  M между"), tr("отражателем и хордой")}, Mm()},
+                  Spin{Input::MDistance, {tr("Расстояние M между"), tr("отражателем и хордой")}, Mm()},
                   Spin{Input::ChordLength, {tr("Длина хорды")}, Mm()},
+                  Note{&ChordLimitLabel, "ChordLimitLabel"},
                   ValueLabel{&RecomendLabel, "RecomendLabel", tr("Рекомендованное значение"), tr("XXXXX мм"),
                              &ApplyChordButton, "ApplyChordButton"},
                   Spin{Input::ShiftFocus, {tr("Смещение фокуса"), tr("вверх-вниз"), tr("от нуля координат")}, Mm()},
@@ -210,9 +216,9 @@ void ProjectEditor::BuildPiezoPage(QWidget* page)
     using namespace rows;
     BuildPage(page,
               {
-                  Spin{Input::PEPDiameter, {tr("Диаметор пъзоэлемента")}, Mm()},
-                  Spin{Input::PEPLength, {tr("Толщина пъзопластины")}, Mm()},
-                  Check{Input::PEPView, tr("Показать пъезоэлемент")},
+                  Spin{Input::PEPDiameter, {tr("Диаметр пьезоэлемента")}, Mm()},
+                  Spin{Input::PEPLength, {tr("Толщина пьезопластины")}, Mm()},
+                  Check{Input::PEPView, tr("Показать пьезоэлемент")},
                   Heading{tr("Цвет и яркость материала")},
                   Colour{Input::PEPColour, Input::PEPBrightness},
                   Check{Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
@@ -233,7 +239,7 @@ void ProjectEditor::BuildBracketPage(QWidget* page)
                   Spin{Input::ScLength, {tr("Длина ушка")}, Mm()},
                   Spin{Input::ScWidth, {tr("Ширина ушка")}, Mm()},
                   Check{Input::ScAxesView, tr("Показать оси скобы")},
-                  Check{Input::ScView, tr("Показать СКОБУ")},
+                  Check{Input::ScView, tr("Показать скобу")},
                   Heading{tr("Цвет и яркость материала скобы")},
                   Colour{Input::ScColour, Input::ScBrightness},
                   Check{Input::ScTextureView, tr("Текстура скобы (использовать)")},
@@ -256,7 +262,7 @@ void ProjectEditor::BuildHousingPage(QWidget* page)
                   Spin{Input::UHeight, {tr("Высота")}, Mm()},
                   Spin{Input::UZShift, {tr("Сдвиг по оси Z")}, Mm()},
                   Check{Input::UContureView, tr("Показать контур корпуса")},
-                  Check{Input::UView, tr("Показать КОРПУС")},
+                  Check{Input::UView, tr("Показать корпус")},
                   Heading{tr("Цвет и яркость материала корпуса")},
                   Colour{Input::UColour, Input::UBrightness},
                   Check{Input::UTextureView, tr("Текстура корпуса (использовать)")},
@@ -264,9 +270,9 @@ void ProjectEditor::BuildHousingPage(QWidget* page)
                                 &textureLabels_[IndexOf(SceneTexture::Unit)], "UnitTextureFileNameStaticText",
                                 RowOf(SceneTexture::Unit).defaultFile},
                   Opacity{Input::UOpacity, OpacityLabel()},
-                  Check{Input::LemoView, tr("Показать разъемы LEMO")},
-                  Spin{Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
-                  Spin{Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
+                  Check{Input::LemoView, tr("Показать разъёмы LEMO")},
+                  Spin{Input::LemoHeight, {tr("Положение от наружной"), tr("стенки трубы")}, Mm()},
+                  Spin{Input::LemoGap, {tr("Расстояние между"), tr("разъёмами")}, Mm()},
               },
               inputs_, EditHandler());
 }
@@ -278,7 +284,7 @@ void ProjectEditor::BuildReflectorTab(QWidget* page)
               {
                   Radio{Input::ReflectorKind,
                         tr("Вариант отражателя"),
-                        {tr("НЕТ"), tr("Плоскодонное отверстие горизонтально"), tr("Плоскодонное отверстие по лучу"),
+                        {tr("Нет"), tr("Плоскодонное отверстие горизонтально"), tr("Плоскодонное отверстие по лучу"),
                          tr("Цилиндр вертикально")}},
                   Spin{Input::ReflDiameter, {tr("Диаметр отражателя")}, Mm()},
                   Spin{Input::ReflLength, {tr("Длина отражателя"), tr("по оси")}, Mm()},
@@ -296,14 +302,22 @@ void ProjectEditor::BuildReflectorTab(QWidget* page)
 void ProjectEditor::Edited(QObject* sender)
 {
     ReadEdited(sender);
-    // The chord cannot be longer than the pipe is wide; the field shows the clamped length.
-    // Showing it is an edit of its own (the history sees it), which runs this once more,
-    // nested; both runs leave the same result.
-    if (values_.Number(Input::ChordLength) > LongestChord(values_)) {
-        values_.SetNumber(Input::ChordLength, Bounded(EntryOf(Input::ChordLength), LongestChord(values_)));
-        SpinOf(Input::ChordLength)->setValue(values_.Number(Input::ChordLength));
-    }
+    ShowChordLimit();
     UpdateStore();
+}
+
+void ProjectEditor::ShowChordLimit()
+{
+    // The chord cannot be longer than the pipe is wide. The entered chord stays in its field
+    // (and in the project) and comes back as soon as the pipe is wide enough; meanwhile the
+    // calculation takes the pipe's diameter, and the note says so.
+    const double longest = LongestChord(values_);
+    const bool limited = values_.Number(Input::ChordLength) > longest;
+    if (limited) ChordLimitLabel->setText(tr("ограничена диаметром трубы: %1 мм").arg(QLocale().toString(longest)));
+    ChordLimitLabel->setVisible(limited);
+    ChordLimitLabel->setToolTip(limited ? tr("В расчёте и на картинке хорда равна диаметру трубы; введённая "
+                                             "длина вернётся, как только труба станет шире")
+                                        : QString());
 }
 
 void ProjectEditor::DeriveStore()

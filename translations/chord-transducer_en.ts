@@ -144,16 +144,8 @@
         <translation>Scene</translation>
     </message>
     <message>
-        <source>Система координат</source>
-        <translation>Coordinate system</translation>
-    </message>
-    <message>
         <source>Проект</source>
         <translation>Project</translation>
-    </message>
-    <message>
-        <source>Труба</source>
-        <translation>Pipe</translation>
     </message>
     <message>
         <source>Детали</source>
@@ -172,20 +164,8 @@
         <translation>How far the ray misses at other sound speeds</translation>
     </message>
     <message>
-        <source>Масштаб картинки</source>
-        <translation>Zoom the picture</translation>
-    </message>
-    <message>
         <source>Сдвиг Z</source>
         <translation>Shift Z</translation>
-    </message>
-    <message>
-        <source>Тяни картинку мышкой</source>
-        <translation>Drag the picture with the mouse</translation>
-    </message>
-    <message>
-        <source>Поворот X</source>
-        <translation>Rotate X</translation>
     </message>
     <message>
         <source>Файл</source>
@@ -238,6 +218,30 @@
     <message>
         <source>RoX=200 RotY=200 RotZ=200 (град)</source>
         <translation>RoX=200 RotY=200 RotZ=200 (grad)</translation>
+    </message>
+    <message>
+        <source>Редактор сцены: оси, фон, сетки и виды</source>
+        <translation>Scene editor: axes, background, grids and views</translation>
+    </message>
+    <message>
+        <source>Редактор проекта: труба, ПЭП и отражатель</source>
+        <translation>Project editor: pipe, transducer and reflector</translation>
+    </message>
+    <message>
+        <source>Масштаб: тяните мышью вверх и вниз</source>
+        <translation>Zoom: drag the mouse up and down</translation>
+    </message>
+    <message>
+        <source>Сдвиг вдоль оси трубы (Z): тяните мышью</source>
+        <translation>Shift along the pipe axis (Z): drag the mouse</translation>
+    </message>
+    <message>
+        <source>Поворот вокруг осей X и Y: тяните мышью</source>
+        <translation>Rotate about the X and Y axes: drag the mouse</translation>
+    </message>
+    <message>
+        <source>Поворот вокруг оси Z: тяните мышью</source>
+        <translation>Rotate about the Z axis: drag the mouse</translation>
     </message>
 </context>
 <context>
@@ -635,10 +639,6 @@
         <translation>Untitled</translation>
     </message>
     <message>
-        <source>Создан/обновлен файл </source>
-        <translation>Created/updated file </translation>
-    </message>
-    <message>
         <source>Экспорт в STEP</source>
         <translation>Export to STEP</translation>
     </message>
@@ -701,10 +701,6 @@
     <message>
         <source>Сохранить картинку в файл</source>
         <translation>Save the picture to a file</translation>
-    </message>
-    <message>
-        <source>Создан/обновлен файл </source>
-        <translation>Created/updated file </translation>
     </message>
     <message>
         <source>Файл «%1» уже существует. Заменить его?</source>
@@ -980,16 +976,8 @@
         <translation>Show the front edge</translation>
     </message>
     <message>
-        <source>Наружняя поверхность</source>
-        <translation>Outer surface</translation>
-    </message>
-    <message>
         <source>Внутренняя поверхность</source>
         <translation>Inner surface</translation>
-    </message>
-    <message>
-        <source>Расстояние  M между</source>
-        <translation>Distance M between</translation>
     </message>
     <message>
         <source>отражателем и хордой</source>
@@ -1096,18 +1084,6 @@
         <translation>Waveguide texture (use)</translation>
     </message>
     <message>
-        <source>Диаметор пъзоэлемента</source>
-        <translation>Piezo element diameter</translation>
-    </message>
-    <message>
-        <source>Толщина пъзопластины</source>
-        <translation>Piezo plate thickness</translation>
-    </message>
-    <message>
-        <source>Показать пъезоэлемент</source>
-        <translation>Show the piezo element</translation>
-    </message>
-    <message>
         <source>Текстура покрытия (использовать)</source>
         <translation>Coating texture (use)</translation>
     </message>
@@ -1134,10 +1110,6 @@
     <message>
         <source>Показать оси скобы</source>
         <translation>Show the bracket axes</translation>
-    </message>
-    <message>
-        <source>Показать СКОБУ</source>
-        <translation>Show the BRACKET</translation>
     </message>
     <message>
         <source>Цвет и яркость материала скобы</source>
@@ -1180,24 +1152,12 @@
         <translation>Show the housing outline</translation>
     </message>
     <message>
-        <source>Показать КОРПУС</source>
-        <translation>Show the HOUSING</translation>
-    </message>
-    <message>
         <source>Цвет и яркость материала корпуса</source>
         <translation>Color and brightness of the housing material</translation>
     </message>
     <message>
         <source>Текстура корпуса (использовать)</source>
         <translation>Housing texture (use)</translation>
-    </message>
-    <message>
-        <source>Показать разъемы LEMO</source>
-        <translation>Show the LEMO connectors</translation>
-    </message>
-    <message>
-        <source>Положение от наружней</source>
-        <translation>Height above the outer</translation>
     </message>
     <message>
         <source>стенки трубы</source>
@@ -1208,16 +1168,8 @@
         <translation>Distance between</translation>
     </message>
     <message>
-        <source>разъемами</source>
-        <translation>the connectors</translation>
-    </message>
-    <message>
         <source>Вариант отражателя</source>
         <translation>Reflector type</translation>
-    </message>
-    <message>
-        <source>НЕТ</source>
-        <translation>NONE</translation>
     </message>
     <message>
         <source>Плоскодонное отверстие горизонтально</source>
@@ -1262,6 +1214,62 @@
     <message>
         <source>Точное значение: %1</source>
         <translation>Exact value: %1</translation>
+    </message>
+    <message>
+        <source>Этот вариант корпуса пока не готов</source>
+        <translation>This housing variant is not available yet</translation>
+    </message>
+    <message>
+        <source>Наружная поверхность</source>
+        <translation>Outer surface</translation>
+    </message>
+    <message>
+        <source>Расстояние M между</source>
+        <translation>Distance M between</translation>
+    </message>
+    <message>
+        <source>Диаметр пьезоэлемента</source>
+        <translation>Piezo element diameter</translation>
+    </message>
+    <message>
+        <source>Толщина пьезопластины</source>
+        <translation>Piezo plate thickness</translation>
+    </message>
+    <message>
+        <source>Показать пьезоэлемент</source>
+        <translation>Show the piezo element</translation>
+    </message>
+    <message>
+        <source>Показать скобу</source>
+        <translation>Show the bracket</translation>
+    </message>
+    <message>
+        <source>Показать корпус</source>
+        <translation>Show the housing</translation>
+    </message>
+    <message>
+        <source>Показать разъёмы LEMO</source>
+        <translation>Show the LEMO connectors</translation>
+    </message>
+    <message>
+        <source>Положение от наружной</source>
+        <translation>Height above the outer</translation>
+    </message>
+    <message>
+        <source>разъёмами</source>
+        <translation>the connectors</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>ограничена диаметром трубы: %1 мм</source>
+        <translation>limited by the pipe diameter: %1 mm</translation>
+    </message>
+    <message>
+        <source>В расчёте и на картинке хорда равна диаметру трубы; введённая длина вернётся, как только труба станет шире</source>
+        <translation>The calculation and the picture take the pipe diameter as the chord; the entered length comes back as soon as the pipe is wide enough</translation>
     </message>
 </context>
 <context>
@@ -1428,8 +1436,8 @@ The previous file, if there was one, is unchanged.</translation>
         <translation>“%1” in section “%2” must be %3</translation>
     </message>
     <message>
-        <source>«%1»: %2 больше диаметра трубы, взято %3</source>
-        <translation>“%1”: %2 is larger than the pipe diameter, %3 taken</translation>
+        <source>«%1»: %2 больше диаметра трубы, в расчёте %3</source>
+        <translation>“%1”: %2 is larger than the pipe diameter, %3 is used in the calculation</translation>
     </message>
 </context>
 <context>
@@ -1890,18 +1898,6 @@ The previous file, if there was one, is unchanged.</translation>
         <translation>length -</translation>
     </message>
     <message>
-        <source>ОСЬ X</source>
-        <translation>X AXIS</translation>
-    </message>
-    <message>
-        <source>ОСЬ Y</source>
-        <translation>Y AXIS</translation>
-    </message>
-    <message>
-        <source>ОСЬ Z</source>
-        <translation>Z AXIS</translation>
-    </message>
-    <message>
         <source>Цвет осей координат и яркость</source>
         <translation>Color and brightness of the axes</translation>
     </message>
@@ -1964,6 +1960,26 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>Перерисовывать непрерывно</source>
         <translation>Redraw continuously</translation>
+    </message>
+    <message>
+        <source>Текстуры фона пока нет</source>
+        <translation>There is no background texture yet</translation>
+    </message>
+    <message>
+        <source>Стрелки пока рисуются всегда вместе с осями</source>
+        <translation>For now the arrows are always drawn with the axes</translation>
+    </message>
+    <message>
+        <source>Ось X</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Ось Y</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>Ось Z</source>
+        <translation>Z axis</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +2435,10 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Файл сохранён: %1</source>
+        <translation>File saved: %1</translation>
     </message>
 </context>
 <context>

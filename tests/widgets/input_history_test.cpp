@@ -152,13 +152,14 @@ TEST_F(InputHistoryTest, EveryKindOfEditIsUndoneAndRedoneExactly)
     }
 }
 
-TEST_F(InputHistoryTest, TheChordClampIsUndoneWithTheDiameter)
+TEST_F(InputHistoryTest, ANarrowPipeLimitsTheChordWithoutAStepOfItsOwn)
 {
     ASSERT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 48);
     ASSERT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 23);
     pipe->Control<SpinEdit>(Input::DPipe)->setValue(20);
     EventOver();
-    EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 20);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 23);
+    EXPECT_EQ(Params.ChordLength, 20.0f);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(History().UndoAction()->text(), QStringLiteral("Отменить: Диаметр трубы 48 → 20"));
     History().Undo();

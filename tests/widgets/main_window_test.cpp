@@ -79,14 +79,14 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         const char* hint;
         bool checkable;
     } buttons[] = {
-        {"SpeedButton3", "Сцена", "Система координат", false},
-        {"SpeedButton2", "Проект", "Труба", false},
+        {"SpeedButton3", "Сцена", "Редактор сцены: оси, фон, сетки и виды", false},
+        {"SpeedButton2", "Проект", "Редактор проекта: труба, ПЭП и отражатель", false},
         {"DetailsButton", "Детали", "Углы, точки и направления пути звука", false},
         {"SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука", false},
-        {"ScaleSpeedButton", "", "Масштаб картинки", true},
-        {"MoveZSpeedButton", "Сдвиг Z", "Тяни картинку мышкой", true},
-        {"RotateXY_SpeedButton", "X,Y", "Поворот X", true},
-        {"RotateZ_SpeedButton", " Z", "Поворот X", true},
+        {"ScaleSpeedButton", "", "Масштаб: тяните мышью вверх и вниз", true},
+        {"MoveZSpeedButton", "Сдвиг Z", "Сдвиг вдоль оси трубы (Z): тяните мышью", true},
+        {"RotateXY_SpeedButton", "X,Y", "Поворот вокруг осей X и Y: тяните мышью", true},
+        {"RotateZ_SpeedButton", " Z", "Поворот вокруг оси Z: тяните мышью", true},
     };
     for (const Button& b : buttons) {
         auto* button = form->findChild<QToolButton*>(b.name);
