@@ -90,7 +90,13 @@ MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
     };
     loop_.panelPixelRatio = [this] { return drawPanel_->devicePixelRatioF(); };
     loop_.createOverlayFont = [this] { CreateFont(); };
-    loop_.drawOverlay = [this] { DrawOverlayText(loop_, FrameRateOverlay(meter_)); };
+    loop_.drawOverlay = [this] {
+        // Laid out in the panel's pixels; the back buffer has the device's.
+        OverlayText text = FrameRateOverlay(meter_);
+        const qreal ratio = drawPanel_->devicePixelRatioF();
+        text.rect = QRect((QRectF(text.rect).topLeft() * ratio).toPoint(), (QSizeF(text.rect.size()) * ratio).toSize());
+        DrawOverlayText(loop_, text);
+    };
     loop_.afterPresent = [this] { EndOfFrame(); };
     loop_.reportError = [this](const std::string& message) {
         // Shown once the frame has returned; further failures while it is open are not stacked.
@@ -298,7 +304,8 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
     projectEditor_ = projectEditor;
     sceneEditor_ = sceneEditor;
     project_->SetEditors(projectEditor, sceneEditor, DataFolder());
-    places_.SetEditors(projectEditor, sceneEditor);
+    places_.Keep(projectEditor, QStringLiteral("PipeForm"), WindowPlaces::Side::Right);
+    places_.Keep(sceneEditor, QStringLiteral("SceneForm"), WindowPlaces::Side::Left);
     SetEditorsDriveStore();
     // Without continuous redrawing, a change in an editor is what asks for a frame.
     if (projectEditor)
@@ -362,9 +369,9 @@ void MainWindow::OnRestored()
     RequestFrame();
 }
 
-void MainWindow::ShowSceneEditor() { ShowEditor(sceneEditor_, false); }
+void MainWindow::ShowSceneEditor() { places_.Show(sceneEditor_); }
 
-void MainWindow::ShowProjectEditor() { ShowEditor(projectEditor_, true); }
+void MainWindow::ShowProjectEditor() { places_.Show(projectEditor_); }
 
 void MainWindow::ShowDetails()
 {
@@ -372,9 +379,10 @@ void MainWindow::ShowDetails()
         detailsWindow_ = new DetailsWindow(this);
         detailsWindow_->ProjectFile = [this] { return project_->FileName(); };
         detailsWindow_->Messages = ExportMessages(detailsWindow_->Messages);
+        places_.Keep(detailsWindow_, QStringLiteral("DetailsForm"), WindowPlaces::Side::Left);
     }
     detailsWindow_->ShowReport(MakePathReport(Params));
-    ShowEditor(detailsWindow_, false);
+    places_.Show(detailsWindow_);
 }
 
 void MainWindow::ShowSensitivity()
@@ -382,9 +390,10 @@ void MainWindow::ShowSensitivity()
     if (!sensitivityWindow_) {
         sensitivityWindow_ = new SensitivityWindow(this);
         sensitivityWindow_->Messages = ExportMessages(sensitivityWindow_->Messages);
+        places_.Keep(sensitivityWindow_, QStringLiteral("SensitivityForm"), WindowPlaces::Side::Left);
     }
     sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
-    ShowEditor(sensitivityWindow_, true);
+    places_.Show(sensitivityWindow_);
 }
 
 void MainWindow::ReportPdfClick()
@@ -405,41 +414,22 @@ QImage MainWindow::RecordPicture()
     return picture;
 }
 
-void MainWindow::PlaceAtStart()
-{
-    if (places_.Restore()) return;
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
-}
+void MainWindow::PlaceAtStart() { places_.Restore(); }
 
-void MainWindow::ShowEditor(QWidget* editor, bool preferRight)
+void MainWindow::ReopenWindows()
 {
-    if (!editor) return;
-    // The first time, an editor opens beside the main window instead of over the picture:
-    // the project editor on its right, the scene editor on its left, each on the other side
-    // when there is no room. Later it stays wherever the user put it.
-    if (!editor->property("placed").toBool()) {
-        editor->setProperty("placed", true);
-        if (QLayout* layout = editor->layout()) layout->activate();  // its fixed size before it is first shown
-        const QRect screen = this->screen()->availableGeometry();
-        const QRect main = frameGeometry();
-        const int width = editor->frameGeometry().width(), height = editor->frameGeometry().height();
-        const int right = main.right() + 8, left = main.left() - 8 - width;
-        const bool rightFits = right + width <= screen.right(), leftFits = left >= screen.left();
-        int x = preferRight ? (rightFits || !leftFits ? right : left) : (leftFits || !rightFits ? left : right);
-        x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - width));
-        const int y = std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - height));
-        editor->move(x, y);
-    }
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
+    if (WindowPlaces::WasOpen(QStringLiteral("PipeForm"))) ShowProjectEditor();
+    if (WindowPlaces::WasOpen(QStringLiteral("SceneForm"))) ShowSceneEditor();
+    if (WindowPlaces::WasOpen(QStringLiteral("DetailsForm"))) ShowDetails();
+    if (WindowPlaces::WasOpen(QStringLiteral("SensitivityForm"))) ShowSensitivity();
+    activateWindow();
 }
 
 void MainWindow::CreateFont()
 {
+    // The text keeps its size on the screen at any scale: the panel's device pixels per inch.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    const int dpiY = qRound((screen ? screen->logicalDotsPerInchY() : 96) * drawPanel_->devicePixelRatioF());
     CreateOverlayFont(loop_, dpiY);
 }
 

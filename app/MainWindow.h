@@ -38,8 +38,12 @@ public:
     // Takes ownership of the two editors; the ones given before are handed back unowned.
     void SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEditor);
     // Before the window is first shown: the windows where they were in the last run, else the
-    // main window in the middle of the primary screen. Closing keeps their places.
+    // main window in the middle of the primary screen, fitted to the screen. Closing keeps
+    // their places and which were open.
     void PlaceAtStart();
+    // Once the main window is shown: the windows that were open when the program last closed.
+    void ReopenWindows();
+    WindowPlaces& Places() { return places_; }
 
     // Application and window events.
     bool EditorsDriveStore() const { return editorsDriveStore_; }
@@ -91,7 +95,6 @@ private:
     // The messages of an export: the file written in the status bar, the rest from boxes.
     std::shared_ptr<UserMessages> ExportMessages(std::shared_ptr<UserMessages> boxes);
     void AttachDevice();
-    void ShowEditor(QWidget* editor, bool preferRight);
     void CreateFont();
     void EndOfFrame();
     void ShowPathReport();

@@ -43,6 +43,9 @@ protected:
     void ReadEdited(QObject* sender);
     // This editor's part of the store from the inputs it holds.
     virtual void DeriveStore() = 0;
+    // Lays out the editor's pages: the window is as large as the largest page, and scrolls where
+    // the screen is smaller than that (a large scale on a small screen).
+    void HoldPages(QWidget* pages);
     // Where the pages send their edits.
     ChangeHandler EditHandler()
     {

@@ -122,10 +122,7 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
         connect(TextureLoadButton(row.id), &QPushButton::clicked, this,
                 [this, texture = row.id] { LoadTexture(texture); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(PageControl);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog frame that fits every page
+    HoldPages(PageControl);
 }
 
 void ProjectEditor::BuildPipeTab(QWidget* page)

@@ -48,10 +48,7 @@ SceneEditor::SceneEditor(QWidget* parent) : InputEditor(InputSection::Scene, par
     arrows->setEnabled(false);
     arrows->setToolTip(tr("Стрелки пока рисуются всегда вместе с осями"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(PageControl);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    HoldPages(PageControl);
 }
 
 void SceneEditor::BuildAxesPage(QWidget* page)

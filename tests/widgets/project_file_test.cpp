@@ -547,11 +547,13 @@ TEST_F(ProjectFileTest, SavingAPictureLeavesTheCaptionToTheProject)
 TEST_F(ProjectFileTest, WindowsComeBackWhereTheyWere)
 {
     form->PlaceAtStart();  // nothing kept yet: the middle of the primary screen
-    EXPECT_EQ(form->pos(), QGuiApplication::primaryScreen()->availableGeometry().center() - form->rect().center());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->geometry().center().x(), screen.center().x());
+    EXPECT_TRUE(screen.contains(form->geometry()));
 
-    form->setGeometry(120, 90, 700, 640);
+    form->setGeometry(60, 90, 700, 640);
     form->ShowProjectEditor();  // placed beside the main window, then moved by the user
-    pipe->move(300, 200);
+    pipe->move(300, 60);
     const QRect mainPlace = form->geometry(), editorPlace = pipe->geometry();
     ASSERT_TRUE(form->close());  // closing keeps the places
 
