@@ -260,7 +260,7 @@ void MainWindow::BuildStatusBar()
     bar->setSizeGripEnabled(false);
 
     const int widths[4] = {100, 200, 150, 50};
-    const QString texts[4] = {tr("Масштаб 1.000"), tr("RoX=200 RotY=200 RotZ=200 (град)"), QString(),
+    const QString texts[4] = {tr("Масштаб 1.000"), tr("RotX=200 RotY=200 RotZ=200 гон"), QString(),
                               QStringLiteral("FPS= xx")};
     for (int i = 0; i < 4; ++i) {
         statusPanels_[i] = new StatusPanel(texts[i], widths[i], WidestStatusText(i), bar);

@@ -138,7 +138,7 @@ void ProjectEditor::BuildPipeTab(QWidget* page)
                   Spin{Input::DPipe, {tr("Диаметр трубы")}, Mm()},
                   Spin{Input::HPipe, {tr("Толщина стенки")}, Mm()},
                   Heading{tr("Изображение")},
-                  Spin{Input::FiSector, {tr("Сектор трубы")}, tr("град")},
+                  Spin{Input::FiSector, {tr("Сектор трубы")}, tr("°")},
                   Spin{Input::StartPipeHi, {tr("Отступ сверху")}, Mm()},
                   Spin{Input::StartPipeLo, {tr("Отступ снизу")}, Mm()},
                   Spin{Input::EndPipe, {tr("Конец")}, Mm()},

@@ -216,10 +216,6 @@
         <translation>Scale 1.000</translation>
     </message>
     <message>
-        <source>RoX=200 RotY=200 RotZ=200 (град)</source>
-        <translation>RoX=200 RotY=200 RotZ=200 (grad)</translation>
-    </message>
-    <message>
         <source>Редактор сцены: оси, фон, сетки и виды</source>
         <translation>Scene editor: axes, background, grids and views</translation>
     </message>
@@ -242,6 +238,10 @@
     <message>
         <source>Поворот вокруг оси Z: тяните мышью</source>
         <translation>Rotate about the Z axis: drag the mouse</translation>
+    </message>
+    <message>
+        <source>RotX=200 RotY=200 RotZ=200 гон</source>
+        <translation>RotX=200 RotY=200 RotZ=200 gon</translation>
     </message>
 </context>
 <context>
@@ -948,10 +948,6 @@
         <translation>Pipe sector</translation>
     </message>
     <message>
-        <source>град</source>
-        <translation>deg</translation>
-    </message>
-    <message>
         <source>Отступ сверху</source>
         <translation>Top margin</translation>
     </message>
@@ -1270,6 +1266,10 @@
     <message>
         <source>В расчёте и на картинке хорда равна диаметру трубы; введённая длина вернётся, как только труба станет шире</source>
         <translation>The calculation and the picture take the pipe diameter as the chord; the entered length comes back as soon as the pipe is wide enough</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
     </message>
 </context>
 <context>
@@ -2218,16 +2218,16 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
         <translation>Scale </translation>
     </message>
     <message>
-        <source> град</source>
-        <translation> grad</translation>
-    </message>
-    <message>
         <source>000.000 мм</source>
         <translation>000.000 mm</translation>
     </message>
     <message>
         <source>#0.0 кадров/сек</source>
         <translation>#0.0 frames/s</translation>
+    </message>
+    <message>
+        <source> гон</source>
+        <translation> gon</translation>
     </message>
 </context>
 <context>

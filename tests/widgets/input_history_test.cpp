@@ -221,6 +221,29 @@ TEST_F(InputHistoryTest, ARunOnOneFieldIsOneStep)
     EXPECT_EQ(diameter->value(), 48);
 }
 
+TEST_F(InputHistoryTest, StepsSpeakTheNumbersOfTheInterfacesLanguage)
+{
+    struct Case {
+        QLocale locale;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {QLocale::c(), 48.5, "Отменить: Диаметр трубы 48 → 48.5"},
+        {QLocale(QLocale::Russian, QLocale::Russia), 48.5, "Отменить: Диаметр трубы 48 → 48,5"},
+        {QLocale(QLocale::Russian, QLocale::Russia), 1500, "Отменить: Диаметр трубы 48 → 1500"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        History().Clear();
+        pipe->Control<SpinEdit>(Input::DPipe)->setValue(c.value);
+        EventOver();
+        EXPECT_EQ(History().UndoAction()->text(), QString::fromUtf8(c.text));
+        History().Undo();
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST_F(InputHistoryTest, UndoKeysReachTheHistoryFromATextField)
 {
     // A spin edit's text would accept Ctrl+Z as its own; the history's shortcut must run.

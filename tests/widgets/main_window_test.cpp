@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     EXPECT_EQ(popupEntries,
               (QStringList{"Сохранить в файл", "Исходный вид", "Экспорт в STEP...", "Экспорт сцены в glTF..."}));
     const int widths[4] = {100, 200, 150, 50};
-    const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
+    const char* texts[4] = {"Масштаб 1.000", "RotX=200 RotY=200 RotZ=200 гон", "", "FPS= xx"};
     const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
     ASSERT_EQ(panels.size(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, ActivationReadsTheEditorsAndMinimiseStopsEverything)
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(Device()->presentCount, 1);
     EXPECT_EQ(form->StatusText(0), "Масштаб 8.000");
-    EXPECT_EQ(form->StatusText(1), " RotX=-030 RotY=030 RotZ=000 град");
+    EXPECT_EQ(form->StatusText(1), " RotX=-030 RotY=030 RotZ=000 гон");
 
     form->OnMinimized();
     EXPECT_FALSE(form->IdlePass());

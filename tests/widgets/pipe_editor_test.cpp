@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSlider>
 #include <QTabWidget>
@@ -528,14 +530,23 @@ TEST_F(PipeEditorTest, SpinButtonsMoveTheShownValueEvenWhenTheStepIsFinerThanThe
     }
 }
 
-TEST_F(PipeEditorTest, OpensOnTheWaveguidePageWithFixedSize)
+TEST_F(PipeEditorTest, OpensOnTheWaveguidePageWithEveryPageWhole)
 {
     EXPECT_EQ(pipe->windowTitle(), "Редактирование проекта");
     EXPECT_EQ(pipe->PageControl->tabText(pipe->PageControl->currentIndex()), "ПЭП");
     EXPECT_EQ(pipe->PEPPageControl->tabText(pipe->PEPPageControl->currentIndex()), "Волновод");
     pipe->show();
     QApplication::processEvents();
-    EXPECT_EQ(pipe->minimumSize(), pipe->maximumSize());
+    // As large as the largest page, so nothing scrolls where the screen has room.
+    EXPECT_EQ(pipe->size(), pipe->maximumSize());
+    for (int i = 0; i < pipe->PEPPageControl->count(); ++i) {
+        pipe->PEPPageControl->setCurrentIndex(i);
+        QApplication::processEvents();
+        const auto* scroll = pipe->findChild<QScrollArea*>("PagesScrollArea");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << i;
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << i;
+    }
     pipe->hide();
 }
 
