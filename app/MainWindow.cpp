@@ -3,6 +3,7 @@
 #include "AccessKeys.h"
 #include "DetailsWindow.h"
 #include "DrawPanel.h"
+#include "HelpMenu.h"
 #include "LanguageMenu.h"
 #include "MainMenus.h"
 #include "SensitivityWindow.h"
@@ -246,6 +247,9 @@ void MainWindow::BuildMenus()
         {Kind::Command, {}, tr("Детали"), {}, nullptr, false, false, [this] { ShowDetails(); }},
         {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { ShowSensitivity(); }},
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
+        {Kind::Command, tr("Справка"), tr("Руководство"), "F1", "GuideAction", false, false,
+         [this] { OpenGuide(this); }},
+        {Kind::Command, tr("Справка"), tr("О программе"), {}, "AboutAction", false, false, [this] { ShowAbout(this); }},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
     project_->SetMenuEntries(built.needingProject);

@@ -113,6 +113,21 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     // shows it).
     Control<RadioGroup>(Input::UnitKind)->DisableItem(1, tr("Этот вариант корпуса пока не готов"));
 
+    // Where the picture depends on a field, its tooltip says which part it moves.
+    const std::pair<Input, QString> moves[] = {
+        {Input::DPipe, tr("Меняет трубу и всё, что стоит на ней")},
+        {Input::HPipe, tr("Меняет внутреннюю поверхность трубы и рекомендованные хорду и фокус")},
+        {Input::ChordLength, tr("Двигает концы хорды, путь звука и оба волновода")},
+        {Input::MDistance, tr("Двигает отражатель вдоль оси трубы относительно хорды")},
+        {Input::ShiftFocus, tr("Двигает фокус вверх-вниз, а с ним путь звука и волноводы")},
+        {Input::CLPipe, tr("Меняет угол преломления, а с ним наклон волноводов")},
+        {Input::CTPipe, tr("Меняет угол преломления, а с ним наклон волноводов")},
+        {Input::CLWSpeed, tr("Меняет угол падения, а с ним наклон волноводов")},
+        {Input::WLength, tr("Двигает основание и ПЭП вдоль оси волновода")},
+    };
+    for (const auto& [input, text] : moves)
+        if (SpinEdit* spin = SpinOf(input)) spin->setToolTip(spin->toolTip() + '\n' + text);
+
     // Nothing is recommended until the store is first filled.
     ApplyChordButton->setEnabled(false);
     ApplyShiftButton->setEnabled(false);

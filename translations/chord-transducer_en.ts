@@ -96,6 +96,18 @@
         <source>Применить</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>%1: от %2 до %3 %4, шаг %5</source>
+        <translation>%1: from %2 to %3 %4, step %5</translation>
+    </message>
+    <message>
+        <source>Цвет: щёлкните клетку или выберите её стрелками</source>
+        <translation>Colour: click a cell or choose it with the arrow keys</translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3</source>
+        <translation>%1: from %2 to %3</translation>
+    </message>
 </context>
 <context>
     <name>GltfExport</name>
@@ -106,6 +118,59 @@
     <message>
         <source>tinygltf не смог составить файл</source>
         <translation>tinygltf could not compose the file</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Версия:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Сборка:</source>
+        <translation>Build:</translation>
+    </message>
+    <message>
+        <source>Qt:</source>
+        <translation>Qt:</translation>
+    </message>
+    <message>
+        <source>%1 (собрана с %2)</source>
+        <translation>%1 (built with %2)</translation>
+    </message>
+    <message>
+        <source>Open CASCADE:</source>
+        <translation>Open CASCADE:</translation>
+    </message>
+    <message>
+        <source>Лицензия:</source>
+        <translation>Licence:</translation>
+    </message>
+    <message>
+        <source>проприетарная, все права защищены; программу, её текстуры и библиотеку материалов можно использовать в том виде, в каком они поставляются</source>
+        <translation>proprietary, all rights reserved; the program, its textures and its material library may be used as shipped</translation>
+    </message>
+    <message>
+        <source>Настройки:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <source>Свои материалы:</source>
+        <translation>Your materials:</translation>
+    </message>
+    <message>
+        <source>Руководство не найдено; оно ищется здесь:
+%1</source>
+        <translation>The user guide was not found; it is looked for here:
+%1</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть руководство %1 в браузере</source>
+        <translation>Could not open the user guide %1 in the browser</translation>
     </message>
 </context>
 <context>
@@ -242,6 +307,18 @@
     <message>
         <source>RotX=200 RotY=200 RotZ=200 гон</source>
         <translation>RotX=200 RotY=200 RotZ=200 gon</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1347,38 @@
     <message>
         <source>°</source>
         <translation>°</translation>
+    </message>
+    <message>
+        <source>Меняет трубу и всё, что стоит на ней</source>
+        <translation>Changes the pipe and everything that sits on it</translation>
+    </message>
+    <message>
+        <source>Меняет внутреннюю поверхность трубы и рекомендованные хорду и фокус</source>
+        <translation>Changes the pipe&apos;s inner surface and the recommended chord and focus</translation>
+    </message>
+    <message>
+        <source>Двигает концы хорды, путь звука и оба волновода</source>
+        <translation>Moves the chord&apos;s ends, the sound path and both waveguides</translation>
+    </message>
+    <message>
+        <source>Двигает отражатель вдоль оси трубы относительно хорды</source>
+        <translation>Moves the reflector along the pipe axis relative to the chord</translation>
+    </message>
+    <message>
+        <source>Двигает фокус вверх-вниз, а с ним путь звука и волноводы</source>
+        <translation>Moves the focus up and down, and with it the sound path and the waveguides</translation>
+    </message>
+    <message>
+        <source>Меняет угол преломления, а с ним наклон волноводов</source>
+        <translation>Changes the angle of refraction, and with it the tilt of the waveguides</translation>
+    </message>
+    <message>
+        <source>Меняет угол падения, а с ним наклон волноводов</source>
+        <translation>Changes the angle of incidence, and with it the tilt of the waveguides</translation>
+    </message>
+    <message>
+        <source>Двигает основание и ПЭП вдоль оси волновода</source>
+        <translation>Moves the base and the transducer along the waveguide axis</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         return l;
     }();
     EXPECT_EQ(menus,
-              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Язык / Language"}));
+              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Язык / Language", "Справка"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
