@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -126,6 +127,9 @@ MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
         ResetView();
         RequestFrame();
     });
+    // F6 gives the picture the keyboard (arrows turn, + and - zoom); Tab reaches it too.
+    auto* toPicture = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(toPicture, &QShortcut::activated, this, [this] { drawPanel_->setFocus(Qt::ShortcutFocusReason); });
     KeepAccessKeys(menuBar());
     KeepAccessKeys(drawPanel_->PopupMenu());
 

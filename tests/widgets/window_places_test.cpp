@@ -88,8 +88,9 @@ TEST(WindowPlaces, WindowsOpenBesideTheMainWindowAndComeBackOpen)
         form->ShowDetails();
         QWidget* details = static_cast<QWidget*>(form->Details());
         // Where the screen has room for both (not at twice the scale of a small screen).
-        if (screen.width() >= form->frameGeometry().width() + details->frameGeometry().width() + 16)
+        if (screen.width() >= form->frameGeometry().width() + details->frameGeometry().width() + 16) {
             EXPECT_FALSE(details->frameGeometry().intersects(form->frameGeometry()));
+        }
         EXPECT_TRUE(screen.contains(details->frameGeometry()));
         form->Places().Save();
     }
