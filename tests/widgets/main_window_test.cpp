@@ -102,8 +102,9 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         for (QAction* a : form->menuBar()->actions()) l << QString(a->text()).remove(u'&');
         return l;
     }();
-    EXPECT_EQ(menus,
-              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Язык / Language", "Справка"}));
+    EXPECT_EQ(
+        menus,
+        (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Язык / Language", "Справка"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
