@@ -1,8 +1,10 @@
 #include "InputEditor.h"
 
 #include <QKeySequence>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,7 +61,13 @@ void InputEditor::HoldPages(QTabWidget* pages)
     scroll->setWidget(pages);
     layout->addWidget(scroll);
     // The whole of every page, and no larger: the place of the window shrinks it to the screen.
-    const QSize whole = pages->sizeHint() + QSize(8, 8);
+    // Where the screen is lower than the pages, the window is wider by the vertical scroll bar,
+    // so the pages do not scroll sideways as well.
+    QSize whole = pages->sizeHint() + QSize(8, 8);
+    const QScreen* shown = screen();
+    const int titleBar = 40;
+    if (shown && shown->availableGeometry().height() < whole.height() + titleBar)
+        whole.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
     setMaximumSize(whole);
     resize(whole);
 }
