@@ -318,7 +318,10 @@ bool DetailsWindow::SaveReport(const QString& fileName, ReportFormat format)
     // A file for the user's spreadsheet takes the system's decimal mark, whatever the language shown.
     const std::string bytes = WriteReport(Record(), format, QString(QLocale::system().decimalPoint()).toStdString());
     QString reason;
-    if (WriteFileWhole(fileName, QByteArray::fromStdString(bytes), reason)) return true;
+    if (WriteFileWhole(fileName, QByteArray::fromStdString(bytes), reason)) {
+        Messages->Information(FileSavedText(fileName));
+        return true;
+    }
     Messages->Error(CannotWriteFile(fileName, reason));
     return false;
 }

@@ -4,6 +4,7 @@
 #include "AcousticsWindow.h"
 #include "DetailsWindow.h"
 #include "DrawPanel.h"
+#include "HelpMenu.h"
 #include "LanguageMenu.h"
 #include "MainMenus.h"
 #include "SensitivityWindow.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -77,6 +79,10 @@ MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
     BuildToolbar();
     BuildMenus();
     BuildStatusBar();
+    // A written file is told in the status bar, the same way for every export.
+    exporter_.SetMessages(ExportMessages(std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame)));
+    modelExporter_.SetMessages(ExportMessages(std::make_shared<MessageBoxes>(this, MessageBoxes::Timing::AfterFrame)));
+    pdfExport_.Messages = ExportMessages(pdfExport_.Messages);
     // Wide enough for the status bar's longest texts and the note about the path, where the
     // font is wider than designed.
     resize(std::max(width(), statusBar()->sizeHint().width()), height());
@@ -87,7 +93,13 @@ MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
     };
     loop_.panelPixelRatio = [this] { return drawPanel_->devicePixelRatioF(); };
     loop_.createOverlayFont = [this] { CreateFont(); };
-    loop_.drawOverlay = [this] { DrawOverlayText(loop_, FrameRateOverlay(meter_)); };
+    loop_.drawOverlay = [this] {
+        // Laid out in the panel's pixels; the back buffer has the device's.
+        OverlayText text = FrameRateOverlay(meter_);
+        const qreal ratio = drawPanel_->devicePixelRatioF();
+        text.rect = QRect((QRectF(text.rect).topLeft() * ratio).toPoint(), (QSizeF(text.rect.size()) * ratio).toSize());
+        DrawOverlayText(loop_, text);
+    };
     loop_.afterPresent = [this] { EndOfFrame(); };
     loop_.reportError = [this](const std::string& message) {
         // Shown once the frame has returned; further failures while it is open are not stacked.
@@ -116,6 +128,9 @@ MainWindow::MainWindow(FrameLoop::DeviceFactory createDevice, QWidget* parent)
         ResetView();
         RequestFrame();
     });
+    // F6 gives the picture the keyboard (arrows turn, + and - zoom); Tab reaches it too.
+    auto* toPicture = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(toPicture, &QShortcut::activated, this, [this] { drawPanel_->setFocus(Qt::ShortcutFocusReason); });
     KeepAccessKeys(menuBar());
     KeepAccessKeys(drawPanel_->PopupMenu());
 
@@ -162,10 +177,10 @@ void MainWindow::BuildToolbar()
         toolbar->addWidget(button);
         return button;
     };
-    connect(addButton("SpeedButton3", tr("Сцена"), tr("Система координат")), &QToolButton::clicked, this,
-            &MainWindow::ShowSceneEditor);
-    connect(addButton("SpeedButton2", tr("Проект"), tr("Труба")), &QToolButton::clicked, this,
-            &MainWindow::ShowProjectEditor);
+    connect(addButton("SpeedButton3", tr("Сцена"), tr("Редактор сцены: оси, фон, сетки и виды")), &QToolButton::clicked,
+            this, &MainWindow::ShowSceneEditor);
+    connect(addButton("SpeedButton2", tr("Проект"), tr("Редактор проекта: труба, ПЭП и отражатель")),
+            &QToolButton::clicked, this, &MainWindow::ShowProjectEditor);
     connect(addButton("DetailsButton", tr("Детали"), tr("Углы, точки и направления пути звука")), &QToolButton::clicked,
             this, &MainWindow::ShowDetails);
     connect(addButton("SensitivityButton", tr("Чувствительность"), tr("Промах луча при других скоростях звука")),
@@ -174,14 +189,16 @@ void MainWindow::BuildToolbar()
             &QToolButton::clicked, this, &MainWindow::ShowAcoustics);
     toolbar->addSeparator();
 
-    QToolButton* scale = addButton("ScaleSpeedButton", QString(), tr("Масштаб картинки"));
+    QToolButton* scale = addButton("ScaleSpeedButton", QString(), tr("Масштаб: тяните мышью вверх и вниз"));
     scale->setIcon(MagnifierIcon());
     scale->setToolButtonStyle(Qt::ToolButtonIconOnly);
     modeButtons_[static_cast<int>(ViewOperation::Scale)] = scale;
     modeButtons_[static_cast<int>(ViewOperation::MoveZ)] =
-        addButton("MoveZSpeedButton", tr("Сдвиг Z"), tr("Тяни картинку мышкой"));
-    modeButtons_[static_cast<int>(ViewOperation::RotateXY)] = addButton("RotateXY_SpeedButton", "X,Y", tr("Поворот X"));
-    modeButtons_[static_cast<int>(ViewOperation::RotateZ)] = addButton("RotateZ_SpeedButton", " Z", tr("Поворот X"));
+        addButton("MoveZSpeedButton", tr("Сдвиг Z"), tr("Сдвиг вдоль оси трубы (Z): тяните мышью"));
+    modeButtons_[static_cast<int>(ViewOperation::RotateXY)] =
+        addButton("RotateXY_SpeedButton", "X,Y", tr("Поворот вокруг осей X и Y: тяните мышью"));
+    modeButtons_[static_cast<int>(ViewOperation::RotateZ)] =
+        addButton("RotateZ_SpeedButton", " Z", tr("Поворот вокруг оси Z: тяните мышью"));
     for (int i = 0; i < 4; ++i) {
         modeButtons_[i]->setCheckable(true);
         connect(modeButtons_[i], &QToolButton::clicked, this,
@@ -238,6 +255,9 @@ void MainWindow::BuildMenus()
         {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { ShowSensitivity(); }},
         {Kind::Command, {}, tr("Акустика"), {}, nullptr, false, false, [this] { ShowAcoustics(); }},
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
+        {Kind::Command, tr("Справка"), tr("Руководство"), "F1", "GuideAction", false, false,
+         [this] { OpenGuide(this); }},
+        {Kind::Command, tr("Справка"), tr("О программе"), {}, "AboutAction", false, false, [this] { ShowAbout(this); }},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
     project_->SetMenuEntries(built.needingProject);
@@ -252,7 +272,7 @@ void MainWindow::BuildStatusBar()
     bar->setSizeGripEnabled(false);
 
     const int widths[4] = {100, 200, 150, 50};
-    const QString texts[4] = {tr("Масштаб 1.000"), tr("RoX=200 RotY=200 RotZ=200 (град)"), QString(),
+    const QString texts[4] = {tr("Масштаб 1.000"), tr("RotX=200 RotY=200 RotZ=200 гон"), QString(),
                               QStringLiteral("FPS= xx")};
     for (int i = 0; i < 4; ++i) {
         statusPanels_[i] = new StatusPanel(texts[i], widths[i], WidestStatusText(i), bar);
@@ -296,13 +316,19 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
     projectEditor_ = projectEditor;
     sceneEditor_ = sceneEditor;
     project_->SetEditors(projectEditor, sceneEditor, DataFolder());
-    places_.SetEditors(projectEditor, sceneEditor);
+    places_.Keep(projectEditor, QStringLiteral("PipeForm"), WindowPlaces::Side::Right);
+    places_.Keep(sceneEditor, QStringLiteral("SceneForm"), WindowPlaces::Side::Left);
     SetEditorsDriveStore();
     // Without continuous redrawing, a change in an editor is what asks for a frame.
     if (projectEditor)
         connect(projectEditor, &ProjectEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
     if (sceneEditor)
         connect(sceneEditor, &SceneEditor::paramsChanged, this, &MainWindow::RequestFrame, Qt::UniqueConnection);
+}
+
+std::shared_ptr<UserMessages> MainWindow::ExportMessages(std::shared_ptr<UserMessages> boxes)
+{
+    return std::make_shared<StatusBarMessages>(statusBar(), std::move(boxes));
 }
 
 QString MainWindow::StatusText(int panel) const { return statusPanels_[panel]->text(); }
@@ -356,75 +382,78 @@ void MainWindow::OnRestored()
     RequestFrame();
 }
 
-void MainWindow::ShowSceneEditor() { ShowEditor(sceneEditor_, false); }
+void MainWindow::ShowSceneEditor() { places_.Show(sceneEditor_); }
 
-void MainWindow::ShowProjectEditor() { ShowEditor(projectEditor_, true); }
+void MainWindow::ShowProjectEditor() { places_.Show(projectEditor_); }
 
 void MainWindow::ShowDetails()
 {
     if (!detailsWindow_) {
         detailsWindow_ = new DetailsWindow(this);
         detailsWindow_->ProjectFile = [this] { return project_->FileName(); };
+        detailsWindow_->Messages = ExportMessages(detailsWindow_->Messages);
+        places_.Keep(detailsWindow_, QStringLiteral("DetailsForm"), WindowPlaces::Side::Left);
     }
     detailsWindow_->ShowReport(MakePathReport(Params));
-    ShowEditor(detailsWindow_, false);
+    places_.Show(detailsWindow_);
 }
 
 void MainWindow::ShowSensitivity()
 {
-    if (!sensitivityWindow_) sensitivityWindow_ = new SensitivityWindow(this);
+    if (!sensitivityWindow_) {
+        sensitivityWindow_ = new SensitivityWindow(this);
+        sensitivityWindow_->Messages = ExportMessages(sensitivityWindow_->Messages);
+        places_.Keep(sensitivityWindow_, QStringLiteral("SensitivityForm"), WindowPlaces::Side::Left);
+    }
     sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
-    ShowEditor(sensitivityWindow_, true);
+    places_.Show(sensitivityWindow_);
 }
 
 void MainWindow::ShowAcoustics()
 {
-    if (!acousticsWindow_) acousticsWindow_ = new AcousticsWindow(this);
+    if (!acousticsWindow_) {
+        acousticsWindow_ = new AcousticsWindow(this);
+        places_.Keep(acousticsWindow_, QStringLiteral("AcousticsForm"), WindowPlaces::Side::Left);
+    }
     acousticsWindow_->ShowDesign(MakeDesignAcoustics(Params), RodSolid(Params), PipeSolid(Params));
-    ShowEditor(acousticsWindow_, true);
+    places_.Show(acousticsWindow_);
 }
 
 void MainWindow::ReportPdfClick()
 {
-    const QImage picture = drawPanel_->GrabFramebuffer();
+    const QImage picture = RecordPicture();
     pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
 }
 
-void MainWindow::PlaceAtStart()
+QImage MainWindow::RecordPicture()
 {
-    if (places_.Restore()) return;
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    // The panel's view at its device pixels, drawn once more without the frame rate.
+    const QSize view = drawPanel_->size();
+    QImage picture;
+    QString error;
+    if (!RenderPicture(loop_, PictureFrame{view * drawPanel_->devicePixelRatioF(), view}, picture, error))
+        picture = QImage();
+    RequestFrame();  // the panel's back buffer was made anew for the picture
+    return picture;
 }
 
-void MainWindow::ShowEditor(QWidget* editor, bool preferRight)
+void MainWindow::PlaceAtStart() { places_.Restore(); }
+
+void MainWindow::ReopenWindows()
 {
-    if (!editor) return;
-    // The first time, an editor opens beside the main window instead of over the picture:
-    // the project editor on its right, the scene editor on its left, each on the other side
-    // when there is no room. Later it stays wherever the user put it.
-    if (!editor->property("placed").toBool()) {
-        editor->setProperty("placed", true);
-        if (QLayout* layout = editor->layout()) layout->activate();  // its fixed size before it is first shown
-        const QRect screen = this->screen()->availableGeometry();
-        const QRect main = frameGeometry();
-        const int width = editor->frameGeometry().width(), height = editor->frameGeometry().height();
-        const int right = main.right() + 8, left = main.left() - 8 - width;
-        const bool rightFits = right + width <= screen.right(), leftFits = left >= screen.left();
-        int x = preferRight ? (rightFits || !leftFits ? right : left) : (leftFits || !rightFits ? left : right);
-        x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - width));
-        const int y = std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - height));
-        editor->move(x, y);
-    }
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
+    if (WindowPlaces::WasOpen(QStringLiteral("PipeForm"))) ShowProjectEditor();
+    if (WindowPlaces::WasOpen(QStringLiteral("SceneForm"))) ShowSceneEditor();
+    if (WindowPlaces::WasOpen(QStringLiteral("DetailsForm"))) ShowDetails();
+    if (WindowPlaces::WasOpen(QStringLiteral("SensitivityForm"))) ShowSensitivity();
+    if (WindowPlaces::WasOpen(QStringLiteral("AcousticsForm"))) ShowAcoustics();
+    activateWindow();
 }
 
 void MainWindow::CreateFont()
 {
+    // The text keeps its size on the screen at any scale: the panel's device pixels per inch.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    const int dpiY = qRound((screen ? screen->logicalDotsPerInchY() : 96) * drawPanel_->devicePixelRatioF());
     CreateOverlayFont(loop_, dpiY);
 }
 
@@ -472,7 +501,7 @@ void MainWindow::SaveToFileMenuClick()
 {
     const int maxSide = std::max(1, loop_.MaxPictureSize());
     const QSize size = DefaultPictureSize(drawPanel_->size(), loop_.ScreenBackBufferHeight(), maxSide);
-    project_->SetCaption(exporter_.SaveToFileMenuClick(size, maxSide));
+    exporter_.SaveToFileMenuClick(size, maxSide);
     RequestFrame();
 }
 

@@ -39,8 +39,12 @@ public:
     // Takes ownership of the two editors; the ones given before are handed back unowned.
     void SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEditor);
     // Before the window is first shown: the windows where they were in the last run, else the
-    // main window in the middle of the primary screen. Closing keeps their places.
+    // main window in the middle of the primary screen, fitted to the screen. Closing keeps
+    // their places and which were open.
     void PlaceAtStart();
+    // Once the main window is shown: the windows that were open when the program last closed.
+    void ReopenWindows();
+    WindowPlaces& Places() { return places_; }
 
     // Application and window events.
     bool EditorsDriveStore() const { return editorsDriveStore_; }
@@ -73,7 +77,12 @@ public:
     void SaveToFileMenuClick();
     // "Отчёт в PDF...": the record of the project with the picture as shown.
     void ReportPdfClick();
+    // The picture of a report: the panel's view as shown, without the frame rate; null when
+    // it cannot be drawn.
+    QImage RecordPicture();
     ReportPdfExport& PdfExport() { return pdfExport_; }
+    PictureExporter& Pictures() { return exporter_; }
+    ModelExporter& Models() { return modelExporter_; }
     // The window's own messages: a failed frame's error, shown once the frame has returned.
     void SetMessages(std::shared_ptr<UserMessages> messages) { messages_ = std::move(messages); }
 
@@ -86,8 +95,9 @@ private:
     void BuildMenus();
     void BuildStatusBar();
     void RequestFrame();
+    // The messages of an export: the file written in the status bar, the rest from boxes.
+    std::shared_ptr<UserMessages> ExportMessages(std::shared_ptr<UserMessages> boxes);
     void AttachDevice();
-    void ShowEditor(QWidget* editor, bool preferRight);
     void CreateFont();
     void EndOfFrame();
     void ShowPathReport();

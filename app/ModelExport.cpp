@@ -39,7 +39,7 @@ std::optional<QString> ModelExporter::ChooseFile(const Kind& kind)
 void ModelExporter::Report(const QString& fileName, const QString& failure)
 {
     if (failure.isEmpty())
-        messages_->Information(QCoreApplication::translate("ModelExport", "Создан/обновлен файл ") + fileName);
+        messages_->Information(FileSavedText(fileName));
     else
         messages_->Error(failure);
 }

@@ -22,6 +22,9 @@ public:
           view_(std::move(view)), project_(std::move(project))
     {}
 
+    void SetDialogs(PictureExportDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    void SetMessages(std::shared_ptr<UserMessages> messages) { messages_ = std::move(messages); }
+
     // The parts as STEP solids, from the parameter store as it stands.
     void ExportStepMenuClick();
     // The scene as drawn: one frame recorded from the parameter store, as a .glb or a .gltf.

@@ -49,7 +49,7 @@ QString ReplaceFileQuestion(const QString& fileName)
     return QCoreApplication::translate("PictureExport", "Файл «%1» уже существует. Заменить его?").arg(fileName);
 }
 
-QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
+void PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
 {
     SaveDialogRequest request;
     request.title = QCoreApplication::translate("PictureExport", "Сохранить картинку в файл");
@@ -83,7 +83,6 @@ QString PictureExporter::SaveToFileMenuClick(QSize defaultSize, int maxSide)
             }
         }
     }
-    return pendingFileName_ + QStringLiteral("  ") + QString::number(filterIndex_);
 }
 
 void PictureExporter::SetPending(const QString& fileName, int format, QSize size)
@@ -107,7 +106,7 @@ void PictureExporter::PerformPendingSave(const PictureSource& takePicture)
     } else if (!WritePicture(picture, fileName, pendingFormat_, error)) {
         messages_->Error(CannotWriteFile(fileName, error));
     } else {
-        messages_->Information(QCoreApplication::translate("PictureExport", "Создан/обновлен файл ") + fileName);
+        messages_->Information(FileSavedText(fileName));
     }
 }
 

@@ -68,13 +68,14 @@ public:
     // the last chosen height in the panel's proportions) up to maxSide; when a file is chosen,
     // marks a save of that file (its extension made that of the chosen type) in the chosen
     // format as pending, and keeps the chosen size for the save. An existing file is replaced only
-    // when the user agrees; declining acts as a cancel. Returns the window caption in every
-    // case: the pending file's name, two spaces and the dialog's filter index.
-    QString SaveToFileMenuClick(QSize defaultSize, int maxSide);
+    // when the user agrees; declining acts as a cancel.
+    void SaveToFileMenuClick(QSize defaultSize, int maxSide);
 
     // A save of a picture of size to fileName in format (a PictureFormat's value) is due at
     // the next frame.
     void SetPending(const QString& fileName, int format, QSize size);
+    void SetDialogs(PictureExportDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    void SetMessages(std::shared_ptr<UserMessages> messages) { messages_ = std::move(messages); }
     bool SavePending() const { return pending_; }
     int PendingFormat() const { return pendingFormat_; }
     const QString& PendingFileName() const { return pendingFileName_; }
@@ -82,8 +83,8 @@ public:
     // Renders a picture of the given size; false when it cannot.
     using PictureSource = std::function<bool(QSize size, QImage& picture)>;
     // After Present: when a save is pending, clears it (a save is attempted once), writes the
-    // picture of the chosen size to the pending file in its format and shows "Создан/обновлен файл "
-    // with the name, or an error naming the file and the reason.
+    // picture of the chosen size to the pending file in its format and tells FileSavedText,
+    // or an error naming the file and the reason.
     void PerformPendingSave(const PictureSource& takePicture);
     QSize PendingSize() const { return pendingSize_; }
 

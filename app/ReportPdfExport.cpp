@@ -39,7 +39,10 @@ bool ReportPdfExport::Save(const DesignRecord& record, const QImage& picture)
 bool ReportPdfExport::Write(const QString& fileName, const DesignRecord& record, const QImage& picture)
 {
     QString reason;
-    if (WriteFileWhole(fileName, WriteReportPdf(record, picture, QLocale().decimalPoint()), reason)) return true;
+    if (WriteFileWhole(fileName, WriteReportPdf(record, picture, QLocale().decimalPoint()), reason)) {
+        Messages->Information(FileSavedText(fileName));
+        return true;
+    }
     Messages->Error(CannotWriteFile(fileName, reason));
     return false;
 }

@@ -26,7 +26,7 @@ public:
 
     // The save dialog: gets the proposed name, returns false on cancel, else the chosen name.
     std::function<bool(QString& fileName)> ChooseFile;
-    // Tells the user why a file could not be written.
+    // Tells the user that the file was written, or why it could not be.
     std::shared_ptr<UserMessages> Messages;
 
 private:

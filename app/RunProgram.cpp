@@ -64,7 +64,7 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     if (!request.project.isEmpty()) mainForm->Project().OpenProjectAtStart(request.project);
     mainForm->PlaceAtStart();
     mainForm->show();
-    mainForm->activateWindow();
+    mainForm->ReopenWindows();
     // A library file that could not be read is told once, when the program first becomes
     // active, in a box that does not hold up the picture; the program goes on without the file.
     if (const QString problems = materials.Problems(); !problems.isEmpty()) {

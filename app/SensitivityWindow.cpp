@@ -370,7 +370,10 @@ void SensitivityWindow::SavePlotClick()
 bool SensitivityWindow::SaveTable(const QString& fileName)
 {
     QString reason;
-    if (WriteFileWhole(fileName, QByteArray::fromStdString(WriteSweepCsv(PlottedPoints())), reason)) return true;
+    if (WriteFileWhole(fileName, QByteArray::fromStdString(WriteSweepCsv(PlottedPoints())), reason)) {
+        Messages->Information(FileSavedText(fileName));
+        return true;
+    }
     Messages->Error(CannotWriteFile(fileName, reason));
     return false;
 }
@@ -402,7 +405,10 @@ bool SensitivityWindow::SavePlot(const QString& fileName)
         drawn = image.save(&buffer, "PNG");
     }
     QString reason = tr("не удалось нарисовать график");
-    if (drawn && WriteFileWhole(fileName, bytes, reason)) return true;
+    if (drawn && WriteFileWhole(fileName, bytes, reason)) {
+        Messages->Information(FileSavedText(fileName));
+        return true;
+    }
     Messages->Error(CannotWriteFile(fileName, reason));
     return false;
 }

@@ -15,7 +15,8 @@ QString RotationStatusText(const Parameters& params, const QLocale& locale)
     const QString angle = QStringLiteral("000");
     return QStringLiteral(" RotX=") + FormatNumber(angle, params.RotX, locale) + QStringLiteral(" RotY=") +
         FormatNumber(angle, params.RotY, locale) + QStringLiteral(" RotZ=") + FormatNumber(angle, params.RotZ, locale) +
-        QCoreApplication::translate("StatusTexts", " град");
+        // Gradians (400 to a turn), which the view keeps: "гон", never "град", which reads as degrees.
+        QCoreApplication::translate("StatusTexts", " гон");
 }
 
 QString ShiftStatusText(const Parameters& params, const QLocale& locale)

@@ -1,33 +1,55 @@
 #pragma once
-// Where the main window and the two editors were in the last run: kept in the settings under
-// each window's name ("MainForm", "PipeForm", "SceneForm") when the main window closes, and
-// put back at start.
+// Where the program's windows are: the main window and the windows it owns (the editors, the
+// details, the sensitivity and any window added later). Each window is kept under a name in
+// the settings ("MainForm", "PipeForm", ...): its place and whether it was open are saved when
+// the main window closes and put back at start. Every place is fitted into the available area
+// of a screen at any scale, so no title bar is ever off screen, and a window last seen on a
+// screen that is gone comes back on the main window's.
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
-#include <utility>
 #include <vector>
+
+// `frame` moved, and shrunk where it is larger, so that it lies within `area`.
+QRect FitInto(const QRect& frame, const QRect& area);
 
 class WindowPlaces {
 public:
+    // Which side of the main window a kept window opens on the first time.
+    enum class Side { Right, Left };
+
     explicit WindowPlaces(QWidget& main) : main_(main) {}
 
-    // The editors whose places are kept; either may be nullptr.
-    void SetEditors(QWidget* pipe, QWidget* scene);
+    // Keeps `window` under `name`: its place and whether it is open. The first time it is shown
+    // it opens beside the main window on `side` (the other side when there is no room), not
+    // over the main window or another kept window; later it stays where the user put it. A
+    // window kept under a name already kept replaces that one; nullptr forgets the name. A
+    // window placed in the last run goes back there at once.
+    void Keep(QWidget* window, const QString& name, Side side);
+    // Shows a kept window (placed beside the main window the first time), raised and active.
+    void Show(QWidget* window);
 
-    // Puts each window back where it was. An editor placed so is marked "placed", so it is not
-    // moved beside the main window when first shown. False when the main window has no place
-    // yet.
+    // Before the main window is first shown: the main window where it was in the last run,
+    // else at its first size in the middle of the primary screen, fitted to the screen either
+    // way. False when the main window had no place yet.
     bool Restore();
-    // Keeps the main window's place, and each editor's that has been placed (shown, or put
-    // back), so an editor never shown keeps being placed beside the main window.
+    // Whether the window kept under name was open when the program last closed.
+    static bool WasOpen(const QString& name);
+    // Keeps every window's place, and whether each is open. A window never placed keeps no
+    // place, so it is still placed beside the main window when first shown.
     void Save() const;
 
 private:
-    std::vector<std::pair<QWidget*, QString>> Editors() const;  // with their names in the settings
+    struct Kept {
+        QPointer<QWidget> window;
+        QString name;
+        Side side;
+    };
+    void PlaceBeside(QWidget& window, Side side);
+    const Kept* Find(const QWidget* window) const;
 
     QWidget& main_;
-    QPointer<QWidget> pipe_;
-    QPointer<QWidget> scene_;
+    std::vector<Kept> kept_;
 };

@@ -2,7 +2,8 @@
 #
 # bin/chord-transducer and its manual page; the STEP and window modules in lib/chord-transducer/modules; the six default textures and the material library
 # in share/chord-transducer; the desktop entry, the icon (scalable and the usual PNG sizes) and
-# the project file type; the copyright file and the changelog in share/doc/chord-transducer. The program finds its data beside itself, in ../share/chord-transducer or in
+# the project file type; the copyright file, the changelog and the user guide (guide.html and its
+# images) in share/doc/chord-transducer. The program finds its data beside itself, in ../share/chord-transducer or in
 # the platform's data directories (platform/qt/DataFolder.h).
 include(GNUInstallDirs)
 
@@ -62,6 +63,9 @@ add_custom_command(OUTPUT ${CHANGELOG}
 add_custom_target(package_docs ALL DEPENDS ${MAN_PAGE}.gz ${CHANGELOG})
 install(FILES ${MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/doc/copyright ${CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${APP_NAME})
+# The user guide, which "Справка → Руководство" opens, with its pictures.
+install(FILES ${GUIDE_HTML} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${APP_NAME})
+install(FILES ${GUIDE_IMAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${APP_NAME}/images)
 
 # Where users and Debian's tools reach the people who look after the package.
 set(CHORD_MAINTAINER "Chord transducer layout maintainers <maintainers@chord-transducer.org>"

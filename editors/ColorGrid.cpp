@@ -2,6 +2,7 @@
 
 #include "model/MaterialColors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,7 +14,7 @@ constexpr int CellHeight = 22;
 ColorGrid::ColorGrid(int foregroundIndex, QWidget* parent) : QWidget(parent), foreground_(foregroundIndex)
 {
     setFixedSize(sizeHint());
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -69,6 +70,10 @@ void ColorGrid::paintEvent(QPaintEvent*)
     small.setBold(true);
     painter.setFont(small);
     painter.drawText(chosen, Qt::AlignCenter, QStringLiteral("FG"));
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void ColorGrid::mousePressEvent(QMouseEvent* event)
@@ -76,4 +81,27 @@ void ColorGrid::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     const int index = IndexAt(event->position().toPoint());
     if (index >= 0) SetForegroundIndex(index);
+}
+
+void ColorGrid::keyPressEvent(QKeyEvent* event)
+{
+    // The arrows move the chosen cell and stop at the grid's edges.
+    const int column = foreground_ % Columns, row = foreground_ / Columns;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (column > 0) SetForegroundIndex(foreground_ - 1);
+        break;
+    case Qt::Key_Right:
+        if (column < Columns - 1) SetForegroundIndex(foreground_ + 1);
+        break;
+    case Qt::Key_Up:
+        if (row > 0) SetForegroundIndex(foreground_ - Columns);
+        break;
+    case Qt::Key_Down:
+        if (row < Rows - 1) SetForegroundIndex(foreground_ + Columns);
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    event->accept();
 }

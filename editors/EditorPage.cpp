@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -27,6 +28,17 @@ QLabel* BoldLabel(const QString& text, QWidget* parent)
     bold.setBold(true);
     label->setFont(bold);
     return label;
+}
+
+// What a number field holds: its name, its range and step in its unit.
+QString RangeTip(const QString& name, const InputEntry& entry, const QString& unit)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&](double value) { return locale.toString(value, 'g', 12); };
+    return QCoreApplication::translate("EditorPage", "%1: от %2 до %3 %4, шаг %5")
+        .arg(name, number(entry.minimum), number(entry.maximum), unit, number(entry.step))
+        .simplified();
 }
 
 QSlider* TrackBar(int minimum, int maximum, int position, QSlider::TickPosition ticks, int tickInterval,
@@ -76,7 +88,7 @@ public:
     void operator()(const rows::Spin& r)
     {
         grid_->addWidget(new QLabel(r.caption.join('\n'), page_), row_, CaptionColumn);
-        SpinEdit* spin = AddSpin(r.input, FirstSpinColumn, r.caption.join(' ').simplified());
+        SpinEdit* spin = AddSpin(r.input, FirstSpinColumn, r.caption.join(' ').simplified(), r.unit);
         if (EntryOf(r.input).noneAtMinimum) spin->setSpecialValueText(r.noneText);
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 1);
     }
@@ -84,8 +96,8 @@ public:
     void operator()(const rows::SpinPair& r)
     {
         grid_->addWidget(new QLabel(r.caption, page_), row_, CaptionColumn);
-        AddSpin(r.firstInput, FirstSpinColumn, (r.caption + ' ' + heads_.value(0)).simplified());
-        AddSpin(r.secondInput, FirstSpinColumn + 1, (r.caption + ' ' + heads_.value(1)).simplified());
+        AddSpin(r.firstInput, FirstSpinColumn, (r.caption + ' ' + heads_.value(0)).simplified(), r.unit);
+        AddSpin(r.secondInput, FirstSpinColumn + 1, (r.caption + ' ' + heads_.value(1)).simplified(), r.unit);
         grid_->addWidget(new QLabel(r.unit, page_), row_++, FirstSpinColumn + 2);
     }
 
@@ -108,6 +120,7 @@ public:
     {
         auto* grid = new ColorGrid(static_cast<int>(EntryOf(r.colour).start), page_);
         grid->setObjectName(EntryOf(r.colour).key);
+        grid->setToolTip(QCoreApplication::translate("EditorPage", "Цвет: щёлкните клетку или выберите её стрелками"));
         QObject::connect(grid, &ColorGrid::ForegroundIndexChanged, page_,
                          [onChange = onChange_, grid] { onChange(grid); });
         inputs_.Add(r.colour, grid, QCoreApplication::translate("EditorPage", "Цвет (%1)").arg(title_));
@@ -187,6 +200,22 @@ public:
         grid_->addWidget(button, row_++, 0, 1, ColumnCount);
     }
 
+    void operator()(const rows::Note& r)
+    {
+        auto* note = new QLabel(page_);
+        note->setObjectName(r.name);
+        note->setAlignment(Qt::AlignRight);
+        QPalette palette = note->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xB0, 0x30, 0x00));
+        note->setPalette(palette);
+        QSizePolicy policy = note->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        note->setSizePolicy(policy);
+        note->hide();
+        *r.control = note;
+        grid_->addWidget(note, row_++, 0, 1, ColumnCount);
+    }
+
     void operator()(const rows::Widget& r)
     {
         r.widget->setParent(page_);
@@ -207,11 +236,12 @@ private:
         return box;
     }
 
-    SpinEdit* AddSpin(Input input, int column, const QString& name)
+    SpinEdit* AddSpin(Input input, int column, const QString& name, const QString& unit)
     {
         const InputEntry& entry = EntryOf(input);
         auto* spin = new SpinEdit({entry.minimum, entry.maximum, entry.step, entry.decimals}, entry.start, page_);
         spin->setObjectName(entry.key);
+        spin->setToolTip(RangeTip(name, entry, unit));
         QObject::connect(spin, &SpinEdit::valueChanged, page_, [onChange = onChange_, spin] { onChange(spin); });
         grid_->addWidget(spin, row_, column);
         inputs_.Add(input, spin, name);
@@ -224,6 +254,10 @@ private:
         auto* slider = TrackBar(static_cast<int>(entry.minimum), static_cast<int>(entry.maximum),
                                 static_cast<int>(entry.start), ticks, tickInterval, page_);
         slider->setObjectName(entry.key);
+        slider->setToolTip(QCoreApplication::translate("EditorPage", "%1: от %2 до %3")
+                               .arg(name)
+                               .arg(static_cast<int>(entry.minimum))
+                               .arg(static_cast<int>(entry.maximum)));
         QObject::connect(slider, &QSlider::valueChanged, page_, [onChange = onChange_, slider] { onChange(slider); });
         inputs_.Add(input, slider, name);
         return slider;

@@ -115,6 +115,13 @@ struct Button {
     bool runsUpdate = true;
 };
 
+// A note about the field above it, across the page, hidden while it is empty; its room is
+// kept, so the page does not move when it shows.
+struct Note {
+    QLabel** control;
+    const char* name;
+};
+
 // A widget of its own across the page; it wires its own changes.
 struct Widget {
     QWidget* widget;
@@ -122,9 +129,9 @@ struct Widget {
 
 }  // namespace rows
 
-using PageRow =
-    std::variant<rows::Check, rows::Setting, rows::Spin, rows::SpinPair, rows::ColumnHeads, rows::Heading, rows::Colour,
-                 rows::Opacity, rows::Radio, rows::TextureButton, rows::ValueLabel, rows::Button, rows::Widget>;
+using PageRow = std::variant<rows::Check, rows::Setting, rows::Spin, rows::SpinPair, rows::ColumnHeads, rows::Heading,
+                             rows::Colour, rows::Opacity, rows::Radio, rows::TextureButton, rows::ValueLabel,
+                             rows::Button, rows::Note, rows::Widget>;
 
 using ChangeHandler = std::function<void(QObject* sender)>;
 

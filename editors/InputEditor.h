@@ -6,7 +6,10 @@
 #include "EditorPage.h"
 #include "InputWidgets.h"
 
+#include <QList>
 #include <QWidget>
+
+class QTabWidget;
 
 class InputEditor : public QWidget {
     Q_OBJECT
@@ -43,6 +46,20 @@ protected:
     void ReadEdited(QObject* sender);
     // This editor's part of the store from the inputs it holds.
     virtual void DeriveStore() = 0;
+    // Lays out the editor's pages: the window is as large as the largest page, and scrolls where
+    // the screen is smaller than that (a large scale on a small screen). Ctrl+Tab and
+    // Ctrl+Shift+Tab walk through every page, the inner tabs' pages as well as the outer ones.
+    void HoldPages(QTabWidget* pages);
+
+public:
+    // Every page in the order Ctrl+Tab walks them, the inner tabs' pages in their outer page's
+    // place; the current one; and a step of the walk (+1 or -1), which also gives the new page
+    // the focus.
+    QList<QWidget*> Pages() const;
+    QWidget* CurrentPage() const;
+    void StepPage(int step);
+
+protected:
     // Where the pages send their edits.
     ChangeHandler EditHandler()
     {
@@ -54,5 +71,6 @@ protected:
 
 private:
     InputSection section_;
+    QTabWidget* pages_ = nullptr;
     bool drivesStore_ = false;
 };

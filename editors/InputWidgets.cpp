@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -81,7 +82,10 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
     default:
         break;
     }
-    return QString::number(inputs.Number(input), 'g', 12);
+    // In the interface's language ("," in Russian), never with a group separator.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(inputs.Number(input), 'g', 12);
 }
 
 void InputWidgets::ReadOne(const QWidget* widget, ProjectInputs& inputs) const

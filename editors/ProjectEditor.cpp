@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -115,6 +116,25 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
                 [this, choice] { Edited(choice->ComboBox()); });
     }
 
+    // The second housing is not drawn yet: it cannot be chosen (a project that holds it still
+    // shows it).
+    Control<RadioGroup>(Input::UnitKind)->DisableItem(1, tr("Этот вариант корпуса пока не готов"));
+
+    // Where the picture depends on a field, its tooltip says which part it moves.
+    const std::pair<Input, QString> moves[] = {
+        {Input::DPipe, tr("Меняет трубу и всё, что стоит на ней")},
+        {Input::HPipe, tr("Меняет внутреннюю поверхность трубы и рекомендованные хорду и фокус")},
+        {Input::ChordLength, tr("Двигает концы хорды, путь звука и оба волновода")},
+        {Input::MDistance, tr("Двигает отражатель вдоль оси трубы относительно хорды")},
+        {Input::ShiftFocus, tr("Двигает фокус вверх-вниз, а с ним путь звука и волноводы")},
+        {Input::CLPipe, tr("Меняет угол преломления, а с ним наклон волноводов")},
+        {Input::CTPipe, tr("Меняет угол преломления, а с ним наклон волноводов")},
+        {Input::CLWSpeed, tr("Меняет угол падения, а с ним наклон волноводов")},
+        {Input::WLength, tr("Двигает основание и ПЭП вдоль оси волновода")},
+    };
+    for (const auto& [input, text] : moves)
+        if (SpinEdit* spin = SpinOf(input)) spin->setToolTip(spin->toolTip() + '\n' + text);
+
     // Nothing is recommended until the store is first filled.
     ApplyChordButton->setEnabled(false);
     ApplyShiftButton->setEnabled(false);
@@ -124,10 +144,7 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
         connect(TextureLoadButton(row.id), &QPushButton::clicked, this,
                 [this, texture = row.id] { LoadTexture(texture); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(PageControl);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog frame that fits every page
+    HoldPages(PageControl);
 }
 
 void ProjectEditor::BuildPipeTab(QWidget* page)
@@ -143,7 +160,7 @@ void ProjectEditor::BuildPipeTab(QWidget* page)
                   Spin{Input::DPipe, {tr("Диаметр трубы")}, Mm()},
                   Spin{Input::HPipe, {tr("Толщина стенки")}, Mm()},
                   Heading{tr("Изображение")},
-                  Spin{Input::FiSector, {tr("Сектор трубы")}, tr("град")},
+                  Spin{Input::FiSector, {tr("Сектор трубы")}, tr("°")},
                   Spin{Input::StartPipeHi, {tr("Отступ сверху")}, Mm()},
                   Spin{Input::StartPipeLo, {tr("Отступ снизу")}, Mm()},
                   Spin{Input::EndPipe, {tr("Конец")}, Mm()},
@@ -154,7 +171,7 @@ void ProjectEditor::BuildPipeTab(QWidget* page)
                                 &textureLabels_[IndexOf(SceneTexture::Pipe)], "PipeTxtuFileNameStaticText",
                                 RowOf(SceneTexture::Pipe).defaultFile},
                   Check{Input::ViewPipeBorder, tr("Показать переднюю кромку")},
-                  Heading{tr("Наружняя поверхность")},
+                  Heading{tr("Наружная поверхность")},
                   Opacity{Input::PipeOutOpacity, OpacityLabel()},
                   Heading{tr("Внутренняя поверхность")},
                   Opacity{Input::PipeInOpacity, OpacityLabel()},
@@ -167,8 +184,9 @@ void ProjectEditor::BuildMainPage(QWidget* page)
     using namespace rows;
     BuildPage(page,
               {
-                  Spin{Input::MDistance, {tr("Расстояние  M между"), tr("отражателем и хордой")}, Mm()},
+                  Spin{Input::MDistance, {tr("Расстояние M между"), tr("отражателем и хордой")}, Mm()},
                   Spin{Input::ChordLength, {tr("Длина хорды")}, Mm()},
+                  Note{&ChordLimitLabel, "ChordLimitLabel"},
                   ValueLabel{&RecomendLabel, "RecomendLabel", tr("Рекомендованное значение"), tr("XXXXX мм"),
                              &ApplyChordButton, "ApplyChordButton"},
                   Spin{Input::ShiftFocus, {tr("Смещение фокуса"), tr("вверх-вниз"), tr("от нуля координат")}, Mm()},
@@ -217,9 +235,9 @@ void ProjectEditor::BuildPiezoPage(QWidget* page)
     using namespace rows;
     BuildPage(page,
               {
-                  Spin{Input::PEPDiameter, {tr("Диаметор пъзоэлемента")}, Mm()},
-                  Spin{Input::PEPLength, {tr("Толщина пъзопластины")}, Mm()},
-                  Check{Input::PEPView, tr("Показать пъезоэлемент")},
+                  Spin{Input::PEPDiameter, {tr("Диаметр пьезоэлемента")}, Mm()},
+                  Spin{Input::PEPLength, {tr("Толщина пьезопластины")}, Mm()},
+                  Check{Input::PEPView, tr("Показать пьезоэлемент")},
                   Heading{tr("Цвет и яркость материала")},
                   Colour{Input::PEPColour, Input::PEPBrightness},
                   Check{Input::PEPTextureView, tr("Текстура покрытия (использовать)")},
@@ -240,7 +258,7 @@ void ProjectEditor::BuildBracketPage(QWidget* page)
                   Spin{Input::ScLength, {tr("Длина ушка")}, Mm()},
                   Spin{Input::ScWidth, {tr("Ширина ушка")}, Mm()},
                   Check{Input::ScAxesView, tr("Показать оси скобы")},
-                  Check{Input::ScView, tr("Показать СКОБУ")},
+                  Check{Input::ScView, tr("Показать скобу")},
                   Heading{tr("Цвет и яркость материала скобы")},
                   Colour{Input::ScColour, Input::ScBrightness},
                   Check{Input::ScTextureView, tr("Текстура скобы (использовать)")},
@@ -280,7 +298,7 @@ void ProjectEditor::BuildHousingPage(QWidget* page)
                   Spin{Input::UHeight, {tr("Высота")}, Mm()},
                   Spin{Input::UZShift, {tr("Сдвиг по оси Z")}, Mm()},
                   Check{Input::UContureView, tr("Показать контур корпуса")},
-                  Check{Input::UView, tr("Показать КОРПУС")},
+                  Check{Input::UView, tr("Показать корпус")},
                   Heading{tr("Цвет и яркость материала корпуса")},
                   Colour{Input::UColour, Input::UBrightness},
                   Check{Input::UTextureView, tr("Текстура корпуса (использовать)")},
@@ -288,9 +306,9 @@ void ProjectEditor::BuildHousingPage(QWidget* page)
                                 &textureLabels_[IndexOf(SceneTexture::Unit)], "UnitTextureFileNameStaticText",
                                 RowOf(SceneTexture::Unit).defaultFile},
                   Opacity{Input::UOpacity, OpacityLabel()},
-                  Check{Input::LemoView, tr("Показать разъемы LEMO")},
-                  Spin{Input::LemoHeight, {tr("Положение от наружней"), tr("стенки трубы")}, Mm()},
-                  Spin{Input::LemoGap, {tr("Расстояние между"), tr("разъемами")}, Mm()},
+                  Check{Input::LemoView, tr("Показать разъёмы LEMO")},
+                  Spin{Input::LemoHeight, {tr("Положение от наружной"), tr("стенки трубы")}, Mm()},
+                  Spin{Input::LemoGap, {tr("Расстояние между"), tr("разъёмами")}, Mm()},
               },
               inputs_, EditHandler());
 }
@@ -302,7 +320,7 @@ void ProjectEditor::BuildReflectorTab(QWidget* page)
               {
                   Radio{Input::ReflectorKind,
                         tr("Вариант отражателя"),
-                        {tr("НЕТ"), tr("Плоскодонное отверстие горизонтально"), tr("Плоскодонное отверстие по лучу"),
+                        {tr("Нет"), tr("Плоскодонное отверстие горизонтально"), tr("Плоскодонное отверстие по лучу"),
                          tr("Цилиндр вертикально")}},
                   Spin{Input::ReflDiameter, {tr("Диаметр отражателя")}, Mm()},
                   Spin{Input::ReflLength, {tr("Длина отражателя"), tr("по оси")}, Mm()},
@@ -351,14 +369,22 @@ void ProjectEditor::BuildTolerancesTab(QWidget* page)
 void ProjectEditor::Edited(QObject* sender)
 {
     ReadEdited(sender);
-    // The chord cannot be longer than the pipe is wide; the field shows the clamped length.
-    // Showing it is an edit of its own (the history sees it), which runs this once more,
-    // nested; both runs leave the same result.
-    if (values_.Number(Input::ChordLength) > LongestChord(values_)) {
-        values_.SetNumber(Input::ChordLength, Bounded(EntryOf(Input::ChordLength), LongestChord(values_)));
-        SpinOf(Input::ChordLength)->setValue(values_.Number(Input::ChordLength));
-    }
+    ShowChordLimit();
     UpdateStore();
+}
+
+void ProjectEditor::ShowChordLimit()
+{
+    // The chord cannot be longer than the pipe is wide. The entered chord stays in its field
+    // (and in the project) and comes back as soon as the pipe is wide enough; meanwhile the
+    // calculation takes the pipe's diameter, and the note says so.
+    const double longest = LongestChord(values_);
+    const bool limited = values_.Number(Input::ChordLength) > longest;
+    if (limited) ChordLimitLabel->setText(tr("ограничена диаметром трубы: %1 мм").arg(QLocale().toString(longest)));
+    ChordLimitLabel->setVisible(limited);
+    ChordLimitLabel->setToolTip(limited ? tr("В расчёте и на картинке хорда равна диаметру трубы; введённая "
+                                             "длина вернётся, как только труба станет шире")
+                                        : QString());
 }
 
 void ProjectEditor::DeriveStore()

@@ -88,6 +88,8 @@ private:
     void BuildReflectorTab(QWidget* page);
     void BuildTolerancesTab(QWidget* page);
     void ShowRecommendations();
+    // The note under the chord while the pipe is narrower than the entered chord.
+    void ShowChordLimit();
     // Also keeps the chord within the pipe.
     void Edited(QObject* sender) override;
     // The project's part of the store; the recommendations follow.
@@ -95,6 +97,7 @@ private:
     SpinEdit* SpinOf(Input input) const;
 
     QLabel* RecomendLabel = nullptr;
+    QLabel* ChordLimitLabel = nullptr;
     QPushButton* ApplyChordButton = nullptr;
     QLabel* RecommendShiftLabel = nullptr;
     QPushButton* ApplyShiftButton = nullptr;

@@ -28,3 +28,11 @@ void RadioGroup::SetItemIndex(int index)
 }
 
 int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+
+void RadioGroup::DisableItem(int index, const QString& why)
+{
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setEnabled(false);
+        button->setToolTip(why);
+    }
+}

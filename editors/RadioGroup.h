@@ -13,6 +13,9 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     int Count() const;
+    // An item that cannot work yet: it cannot be chosen, and its tooltip says why. A project
+    // that holds it still shows it chosen.
+    void DisableItem(int index, const QString& why);
 
 signals:
     // A different item became the chosen one, by the user or by the program.

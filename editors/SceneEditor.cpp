@@ -41,10 +41,14 @@ SceneEditor::SceneEditor(QWidget* parent) : InputEditor(InputSection::Scene, par
     BuildViewsPage(addPage(tr("Виды"), "ViewsTabSheet"));
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { UpdateStore(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(PageControl);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Controls that cannot work yet stay in their places, disabled, and say so.
+    LoadWTextureBitBtn->setEnabled(false);
+    LoadWTextureBitBtn->setToolTip(tr("Текстуры фона пока нет"));
+    auto* arrows = Control<QCheckBox>(Input::ArrowsView);
+    arrows->setEnabled(false);
+    arrows->setToolTip(tr("Стрелки пока рисуются всегда вместе с осями"));
+
+    HoldPages(PageControl);
 }
 
 void SceneEditor::BuildAxesPage(QWidget* page)
@@ -54,9 +58,9 @@ void SceneEditor::BuildAxesPage(QWidget* page)
               {
                   Check{Input::CoordinatesView, tr("Показать систему координат")},
                   ColumnHeads{{tr("длина +"), tr("длина -")}},
-                  SpinPair{Input::XP, Input::XM, tr("ОСЬ X"), Mm()},
-                  SpinPair{Input::YP, Input::YM, tr("ОСЬ Y"), Mm()},
-                  SpinPair{Input::ZP, Input::ZM, tr("ОСЬ Z"), Mm()},
+                  SpinPair{Input::XP, Input::XM, tr("Ось X"), Mm()},
+                  SpinPair{Input::YP, Input::YM, tr("Ось Y"), Mm()},
+                  SpinPair{Input::ZP, Input::ZM, tr("Ось Z"), Mm()},
                   Heading{tr("Цвет осей координат и яркость")},
                   Colour{Input::AxesColour, Input::AxesBrightness},
                   Check{Input::ArrowsView, tr("Показать стрелки на осях координат")},
@@ -73,7 +77,7 @@ void SceneEditor::BuildBackgroundPage(QWidget* page)
               {
                   Heading{tr("Цвет фона и яркость")},
                   Colour{Input::BackColour, Input::BackBrightness},
-                  // There is no background texture; the button is there and does nothing.
+                  // There is no background texture yet: the button is there, disabled.
                   Button{&LoadWTextureBitBtn, "LoadWTextureBitBtn", tr("Загрузить текстуру"), false},
               },
               inputs_, EditHandler());

@@ -3,8 +3,10 @@
 #include "platform/qt/ProgramCaption.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <utility>
 
@@ -92,4 +94,21 @@ SaveChoice MessageBoxes::ChoiceOf(const QMessageBox& box)
     const QAbstractButton* clicked = box.clickedButton();
     const QVariant choice = clicked ? clicked->property(SaveRole) : QVariant();
     return choice.isValid() ? static_cast<SaveChoice>(choice.toInt()) : SaveChoice::Cancel;
+}
+
+QString FileSavedText(const QString& fileName)
+{
+    return QCoreApplication::translate("UserMessages", "Файл сохранён: %1").arg(QDir::toNativeSeparators(fileName));
+}
+
+StatusBarMessages::StatusBarMessages(QStatusBar* bar, std::shared_ptr<UserMessages> boxes)
+    : bar_(bar), boxes_(std::move(boxes))
+{}
+
+void StatusBarMessages::Information(const QString& text)
+{
+    if (bar_)
+        bar_->showMessage(text, ShownMilliseconds);
+    else
+        boxes_->Information(text);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QMessageBox;
+class QStatusBar;
 
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -55,4 +56,28 @@ private:
     QPointer<QWidget> owner_;
     Timing timing_;
     QString title_;
+};
+
+// What every export says once its file is written.
+QString FileSavedText(const QString& fileName);
+
+// The information of the exports, a file written, as a status-bar message that goes by
+// itself, so saving never waits for a click; errors and questions still come as boxes (from
+// `boxes`).
+class StatusBarMessages final : public UserMessages {
+public:
+    // How long a message stays in the status bar.
+    static constexpr int ShownMilliseconds = 8000;
+
+    StatusBarMessages(QStatusBar* bar, std::shared_ptr<UserMessages> boxes);
+
+    void Error(const QString& text) override { boxes_->Error(text); }
+    void Notes(const QString& text) override { boxes_->Notes(text); }
+    void Information(const QString& text) override;
+    bool Confirm(const QString& question) override { return boxes_->Confirm(question); }
+    SaveChoice AskSaveChanges(const QString& question) override { return boxes_->AskSaveChanges(question); }
+
+private:
+    QPointer<QStatusBar> bar_;
+    std::shared_ptr<UserMessages> boxes_;
 };

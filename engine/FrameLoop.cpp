@@ -150,7 +150,7 @@ HRESULT FrameLoop::PrepareScene(float viewWidth, float viewHeight)
     return device->SetTransform(D3DTS_PROJECTION, &projMatrix_);
 }
 
-HRESULT FrameLoop::DrawFrame(float viewWidth, float viewHeight)
+HRESULT FrameLoop::DrawFrame(float viewWidth, float viewHeight, bool overlay)
 {
     const HRESULT cleared = ClearView();
     if (FAILED(cleared)) return cleared;
@@ -165,8 +165,10 @@ HRESULT FrameLoop::DrawFrame(float viewWidth, float viewHeight)
         DrawScene(device, buffer, textures_.Textures());
 
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
-        if (Font) Font->SetScale(OverlayScale());
-        if (drawOverlay) drawOverlay();
+        if (overlay && drawOverlay) {
+            if (Font) Font->SetScale(OverlayScale());
+            drawOverlay();
+        }
     } catch (const std::exception& e) {
         // The frame is given up: the scene is ended, nothing is presented or counted.
         device->EndScene();

@@ -42,10 +42,10 @@ public:
     // Draws a frame for the panel into a back buffer of the panel's device pixels x 1.5
     // (re-made when the panel's size changes), presents it and runs afterPresent.
     d3d::HRESULT RenderFrame();
-    // Clear, scene and overlay into the back buffer as it is, with the projection of a view
-    // of viewWidth x viewHeight pixels; nothing is presented. Fails when the clear fails or a
-    // drawing step throws (the error is reported).
-    d3d::HRESULT DrawFrame(float viewWidth, float viewHeight);
+    // Clear, scene and (with overlay) the overlay into the back buffer as it is, with the
+    // projection of a view of viewWidth x viewHeight pixels; nothing is presented. Fails when
+    // the clear fails or a drawing step throws (the error is reported).
+    d3d::HRESULT DrawFrame(float viewWidth, float viewHeight, bool overlay = true);
     // Inside a scene: the blend and line states, the transforms and the line width the drawing
     // steps start from, for a view of viewWidth x viewHeight pixels (DrawFrame's own start; a
     // benchmark draws the steps one by one after it).

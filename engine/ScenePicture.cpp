@@ -27,7 +27,8 @@ HRESULT RenderSurface(FrameLoop& loop, const PictureFrame& frame, Surface& out)
     // The panel's height fits the picture's height; the width follows the picture.
     const float viewHeight = static_cast<float>(view.height());
     const float viewWidth = viewHeight * frame.size.width() / frame.size.height();
-    result = loop.DrawFrame(viewWidth, viewHeight);
+    // The frame-rate counter is the window's: a picture for a file or a report goes without it.
+    result = loop.DrawFrame(viewWidth, viewHeight, false);
     if (SUCCEEDED(result)) result = device->GetBackBuffer(out);
     return result;
 }

@@ -27,8 +27,7 @@ QSize DefaultPictureSize(QSize viewSize, int screenBackBufferHeight, int maxSide
 // Renders one frame of the scene on loop's device into out: the back buffer is made
 // frame.size for it and left so (a batch run draws nothing more; the window's next frame fits
 // it to the panel again, FrameLoop::RenderFrame); nothing is presented and nothing is counted.
-// The overlay is drawn as on the panel, scaled with the picture's height. The picture is
-// opaque. False with the reason for a size larger than the device renders, when there is no
+// The overlay text (the frame rate) is the panel's and is not drawn. The picture is opaque. False with the reason for a size larger than the device renders, when there is no
 // device, or when a drawing step fails.
 bool RenderPicture(FrameLoop& loop, const PictureFrame& frame, QImage& out, QString& error);
 

@@ -66,6 +66,16 @@ void AppSettings::SetWindowGeometry(const QString& window, const QByteArray& geo
     Store(GeometryKey(window), geometry);
 }
 
+bool AppSettings::WindowOpen(const QString& window)
+{
+    return QSettings().value(QStringLiteral("open/") + window, false).toBool();
+}
+
+void AppSettings::SetWindowOpen(const QString& window, bool open)
+{
+    QSettings().setValue(QStringLiteral("open/") + window, open);
+}
+
 bool AppSettings::ContinuousRedraw()
 {
     return QSettings().value(QStringLiteral("scene/continuousRedraw"), true).toBool();

@@ -25,6 +25,9 @@ void RememberFolderOf(const QString& dialog, const QString& fileName);
 // Saved window geometry (QWidget::saveGeometry) by window name; empty when there is none.
 QByteArray WindowGeometry(const QString& window);
 void SetWindowGeometry(const QString& window, const QByteArray& geometry);
+// Whether the window was open when the program last closed.
+bool WindowOpen(const QString& window);
+void SetWindowOpen(const QString& window, bool open);
 
 // Whether the 3D view is redrawn continuously (the scene editor's option); on at first.
 bool ContinuousRedraw();

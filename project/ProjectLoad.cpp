@@ -202,12 +202,12 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
         else
             SetBounded(entry, std::get<double>(*found), read, changed, nameOf(entry.id));
     }
-    // After every value: the clamp sees the loaded diameter whatever the order of the keys.
+    // After every value: the note sees the loaded diameter whatever the order of the keys. The
+    // entered chord is kept; the calculation takes the diameter while the pipe is narrower.
     if (read.Number(Input::ChordLength) > LongestChord(read)) {
-        changed << QCoreApplication::translate("ProjectLoad", "«%1»: %2 больше диаметра трубы, взято %3")
+        changed << QCoreApplication::translate("ProjectLoad", "«%1»: %2 больше диаметра трубы, в расчёте %3")
                        .arg(nameOf(Input::ChordLength), Number(read.Number(Input::ChordLength)),
                             Number(LongestChord(read)));
-        read.SetNumber(Input::ChordLength, LongestChord(read));
     }
     KeepMaterials(data, library, read, changed, nameOf);
     inputs = std::move(read);

@@ -182,6 +182,18 @@
         <source>Применить</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>%1: от %2 до %3 %4, шаг %5</source>
+        <translation>%1: from %2 to %3 %4, step %5</translation>
+    </message>
+    <message>
+        <source>Цвет: щёлкните клетку или выберите её стрелками</source>
+        <translation>Colour: click a cell or choose it with the arrow keys</translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3</source>
+        <translation>%1: from %2 to %3</translation>
+    </message>
 </context>
 <context>
     <name>GltfExport</name>
@@ -192,6 +204,59 @@
     <message>
         <source>tinygltf не смог составить файл</source>
         <translation>tinygltf could not compose the file</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Версия:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Сборка:</source>
+        <translation>Build:</translation>
+    </message>
+    <message>
+        <source>Qt:</source>
+        <translation>Qt:</translation>
+    </message>
+    <message>
+        <source>%1 (собрана с %2)</source>
+        <translation>%1 (built with %2)</translation>
+    </message>
+    <message>
+        <source>Open CASCADE:</source>
+        <translation>Open CASCADE:</translation>
+    </message>
+    <message>
+        <source>Лицензия:</source>
+        <translation>Licence:</translation>
+    </message>
+    <message>
+        <source>проприетарная, все права защищены; программу, её текстуры и библиотеку материалов можно использовать в том виде, в каком они поставляются</source>
+        <translation>proprietary, all rights reserved; the program, its textures and its material library may be used as shipped</translation>
+    </message>
+    <message>
+        <source>Настройки:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <source>Свои материалы:</source>
+        <translation>Your materials:</translation>
+    </message>
+    <message>
+        <source>Руководство не найдено; оно ищется здесь:
+%1</source>
+        <translation>The user guide was not found; it is looked for here:
+%1</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть руководство %1 в браузере</source>
+        <translation>Could not open the user guide %1 in the browser</translation>
     </message>
 </context>
 <context>
@@ -230,16 +295,8 @@
         <translation>Scene</translation>
     </message>
     <message>
-        <source>Система координат</source>
-        <translation>Coordinate system</translation>
-    </message>
-    <message>
         <source>Проект</source>
         <translation>Project</translation>
-    </message>
-    <message>
-        <source>Труба</source>
-        <translation>Pipe</translation>
     </message>
     <message>
         <source>Детали</source>
@@ -258,20 +315,8 @@
         <translation>How far the ray misses at other sound speeds</translation>
     </message>
     <message>
-        <source>Масштаб картинки</source>
-        <translation>Zoom the picture</translation>
-    </message>
-    <message>
         <source>Сдвиг Z</source>
         <translation>Shift Z</translation>
-    </message>
-    <message>
-        <source>Тяни картинку мышкой</source>
-        <translation>Drag the picture with the mouse</translation>
-    </message>
-    <message>
-        <source>Поворот X</source>
-        <translation>Rotate X</translation>
     </message>
     <message>
         <source>Файл</source>
@@ -322,16 +367,52 @@
         <translation>Scale 1.000</translation>
     </message>
     <message>
-        <source>RoX=200 RotY=200 RotZ=200 (град)</source>
-        <translation>RoX=200 RotY=200 RotZ=200 (grad)</translation>
-    </message>
-    <message>
         <source>Акустика</source>
         <translation>Acoustics</translation>
     </message>
     <message>
         <source>Волны в трубе, энергия через границу и пучок</source>
         <translation>Waves in the pipe, energy through the boundary and the beam</translation>
+    </message>
+    <message>
+        <source>Редактор сцены: оси, фон, сетки и виды</source>
+        <translation>Scene editor: axes, background, grids and views</translation>
+    </message>
+    <message>
+        <source>Редактор проекта: труба, ПЭП и отражатель</source>
+        <translation>Project editor: pipe, transducer and reflector</translation>
+    </message>
+    <message>
+        <source>Масштаб: тяните мышью вверх и вниз</source>
+        <translation>Zoom: drag the mouse up and down</translation>
+    </message>
+    <message>
+        <source>Сдвиг вдоль оси трубы (Z): тяните мышью</source>
+        <translation>Shift along the pipe axis (Z): drag the mouse</translation>
+    </message>
+    <message>
+        <source>Поворот вокруг осей X и Y: тяните мышью</source>
+        <translation>Rotate about the X and Y axes: drag the mouse</translation>
+    </message>
+    <message>
+        <source>Поворот вокруг оси Z: тяните мышью</source>
+        <translation>Rotate about the Z axis: drag the mouse</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>RotX=200 RotY=200 RotZ=200 гон</source>
+        <translation>RotX=200 RotY=200 RotZ=200 gon</translation>
     </message>
 </context>
 <context>
@@ -965,10 +1046,6 @@
         <translation>Untitled</translation>
     </message>
     <message>
-        <source>Создан/обновлен файл </source>
-        <translation>Created/updated file </translation>
-    </message>
-    <message>
         <source>Экспорт в STEP</source>
         <translation>Export to STEP</translation>
     </message>
@@ -1039,10 +1116,6 @@
     <message>
         <source>Сохранить картинку в файл</source>
         <translation>Save the picture to a file</translation>
-    </message>
-    <message>
-        <source>Создан/обновлен файл </source>
-        <translation>Created/updated file </translation>
     </message>
     <message>
         <source>Файл «%1» уже существует. Заменить его?</source>
@@ -1313,10 +1386,6 @@
         <translation>Pipe sector</translation>
     </message>
     <message>
-        <source>град</source>
-        <translation>deg</translation>
-    </message>
-    <message>
         <source>Отступ сверху</source>
         <translation>Top margin</translation>
     </message>
@@ -1341,16 +1410,8 @@
         <translation>Show the front edge</translation>
     </message>
     <message>
-        <source>Наружняя поверхность</source>
-        <translation>Outer surface</translation>
-    </message>
-    <message>
         <source>Внутренняя поверхность</source>
         <translation>Inner surface</translation>
-    </message>
-    <message>
-        <source>Расстояние  M между</source>
-        <translation>Distance M between</translation>
     </message>
     <message>
         <source>отражателем и хордой</source>
@@ -1457,18 +1518,6 @@
         <translation>Waveguide texture (use)</translation>
     </message>
     <message>
-        <source>Диаметор пъзоэлемента</source>
-        <translation>Piezo element diameter</translation>
-    </message>
-    <message>
-        <source>Толщина пъзопластины</source>
-        <translation>Piezo plate thickness</translation>
-    </message>
-    <message>
-        <source>Показать пъезоэлемент</source>
-        <translation>Show the piezo element</translation>
-    </message>
-    <message>
         <source>Текстура покрытия (использовать)</source>
         <translation>Coating texture (use)</translation>
     </message>
@@ -1495,10 +1544,6 @@
     <message>
         <source>Показать оси скобы</source>
         <translation>Show the bracket axes</translation>
-    </message>
-    <message>
-        <source>Показать СКОБУ</source>
-        <translation>Show the BRACKET</translation>
     </message>
     <message>
         <source>Цвет и яркость материала скобы</source>
@@ -1541,24 +1586,12 @@
         <translation>Show the housing outline</translation>
     </message>
     <message>
-        <source>Показать КОРПУС</source>
-        <translation>Show the HOUSING</translation>
-    </message>
-    <message>
         <source>Цвет и яркость материала корпуса</source>
         <translation>Color and brightness of the housing material</translation>
     </message>
     <message>
         <source>Текстура корпуса (использовать)</source>
         <translation>Housing texture (use)</translation>
-    </message>
-    <message>
-        <source>Показать разъемы LEMO</source>
-        <translation>Show the LEMO connectors</translation>
-    </message>
-    <message>
-        <source>Положение от наружней</source>
-        <translation>Height above the outer</translation>
     </message>
     <message>
         <source>стенки трубы</source>
@@ -1569,16 +1602,8 @@
         <translation>Distance between</translation>
     </message>
     <message>
-        <source>разъемами</source>
-        <translation>the connectors</translation>
-    </message>
-    <message>
         <source>Вариант отражателя</source>
         <translation>Reflector type</translation>
-    </message>
-    <message>
-        <source>НЕТ</source>
-        <translation>NONE</translation>
     </message>
     <message>
         <source>Плоскодонное отверстие горизонтально</source>
@@ -1768,6 +1793,94 @@
         <source>нормальное, допуск = 3σ</source>
         <translation>normal, tolerance = 3σ</translation>
     </message>
+    <message>
+        <source>Этот вариант корпуса пока не готов</source>
+        <translation>This housing variant is not available yet</translation>
+    </message>
+    <message>
+        <source>Меняет трубу и всё, что стоит на ней</source>
+        <translation>Changes the pipe and everything that sits on it</translation>
+    </message>
+    <message>
+        <source>Меняет внутреннюю поверхность трубы и рекомендованные хорду и фокус</source>
+        <translation>Changes the pipe&apos;s inner surface and the recommended chord and focus</translation>
+    </message>
+    <message>
+        <source>Двигает концы хорды, путь звука и оба волновода</source>
+        <translation>Moves the chord&apos;s ends, the sound path and both waveguides</translation>
+    </message>
+    <message>
+        <source>Двигает отражатель вдоль оси трубы относительно хорды</source>
+        <translation>Moves the reflector along the pipe axis relative to the chord</translation>
+    </message>
+    <message>
+        <source>Двигает фокус вверх-вниз, а с ним путь звука и волноводы</source>
+        <translation>Moves the focus up and down, and with it the sound path and the waveguides</translation>
+    </message>
+    <message>
+        <source>Меняет угол преломления, а с ним наклон волноводов</source>
+        <translation>Changes the angle of refraction, and with it the tilt of the waveguides</translation>
+    </message>
+    <message>
+        <source>Меняет угол падения, а с ним наклон волноводов</source>
+        <translation>Changes the angle of incidence, and with it the tilt of the waveguides</translation>
+    </message>
+    <message>
+        <source>Двигает основание и ПЭП вдоль оси волновода</source>
+        <translation>Moves the base and the transducer along the waveguide axis</translation>
+    </message>
+    <message>
+        <source>Наружная поверхность</source>
+        <translation>Outer surface</translation>
+    </message>
+    <message>
+        <source>Расстояние M между</source>
+        <translation>Distance M between</translation>
+    </message>
+    <message>
+        <source>Диаметр пьезоэлемента</source>
+        <translation>Piezo element diameter</translation>
+    </message>
+    <message>
+        <source>Толщина пьезопластины</source>
+        <translation>Piezo plate thickness</translation>
+    </message>
+    <message>
+        <source>Показать пьезоэлемент</source>
+        <translation>Show the piezo element</translation>
+    </message>
+    <message>
+        <source>Показать скобу</source>
+        <translation>Show the bracket</translation>
+    </message>
+    <message>
+        <source>Показать корпус</source>
+        <translation>Show the housing</translation>
+    </message>
+    <message>
+        <source>Показать разъёмы LEMO</source>
+        <translation>Show the LEMO connectors</translation>
+    </message>
+    <message>
+        <source>Положение от наружной</source>
+        <translation>Height above the outer</translation>
+    </message>
+    <message>
+        <source>разъёмами</source>
+        <translation>the connectors</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>ограничена диаметром трубы: %1 мм</source>
+        <translation>limited by the pipe diameter: %1 mm</translation>
+    </message>
+    <message>
+        <source>В расчёте и на картинке хорда равна диаметру трубы; введённая длина вернётся, как только труба станет шире</source>
+        <translation>The calculation and the picture take the pipe diameter as the chord; the entered length comes back as soon as the pipe is wide enough</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>
@@ -1933,16 +2046,16 @@ The previous file, if there was one, is unchanged.</translation>
         <translation>“%1” in section “%2” must be %3</translation>
     </message>
     <message>
-        <source>«%1»: %2 больше диаметра трубы, взято %3</source>
-        <translation>“%1”: %2 is larger than the pipe diameter, %3 taken</translation>
-    </message>
-    <message>
         <source>одним из слов: %1</source>
         <translation>one of the words: %1</translation>
     </message>
     <message>
         <source>«%1»: название материала длиннее %2 знаков, обрезано</source>
         <translation>“%1”: the material&apos;s name is longer than %2 characters, cut</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 больше диаметра трубы, в расчёте %3</source>
+        <translation>“%1”: %2 is larger than the pipe diameter, %3 is used in the calculation</translation>
     </message>
 </context>
 <context>
@@ -2727,18 +2840,6 @@ The previous file, if there was one, is unchanged.</translation>
         <translation>length -</translation>
     </message>
     <message>
-        <source>ОСЬ X</source>
-        <translation>X AXIS</translation>
-    </message>
-    <message>
-        <source>ОСЬ Y</source>
-        <translation>Y AXIS</translation>
-    </message>
-    <message>
-        <source>ОСЬ Z</source>
-        <translation>Z AXIS</translation>
-    </message>
-    <message>
         <source>Цвет осей координат и яркость</source>
         <translation>Color and brightness of the axes</translation>
     </message>
@@ -2801,6 +2902,26 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>Перерисовывать непрерывно</source>
         <translation>Redraw continuously</translation>
+    </message>
+    <message>
+        <source>Текстуры фона пока нет</source>
+        <translation>There is no background texture yet</translation>
+    </message>
+    <message>
+        <source>Стрелки пока рисуются всегда вместе с осями</source>
+        <translation>For now the arrows are always drawn with the axes</translation>
+    </message>
+    <message>
+        <source>Ось X</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Ось Y</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>Ось Z</source>
+        <translation>Z axis</translation>
     </message>
 </context>
 <context>
@@ -3039,16 +3160,16 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
         <translation>Scale </translation>
     </message>
     <message>
-        <source> град</source>
-        <translation> grad</translation>
-    </message>
-    <message>
         <source>000.000 мм</source>
         <translation>000.000 mm</translation>
     </message>
     <message>
         <source>#0.0 кадров/сек</source>
         <translation>#0.0 frames/s</translation>
+    </message>
+    <message>
+        <source> гон</source>
+        <translation> gon</translation>
     </message>
 </context>
 <context>
@@ -3426,6 +3547,10 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Файл сохранён: %1</source>
+        <translation>File saved: %1</translation>
     </message>
 </context>
 <context>

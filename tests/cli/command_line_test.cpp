@@ -173,7 +173,7 @@ TEST(CommandLine, BatchFormsWithoutWindowSystemListWhatLoadingChanged)
     noPlatform.insert("QT_QPA_PLATFORM", "no-such-platform");
     const QStringList notes{
         "chord-transducer: note: «HPipePBSuperSpin»: 6.123456 округлено до 6.1 (знаков после запятой: 1)",
-        "chord-transducer: note: «ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48",
+        "chord-transducer: note: «ChordLengthPBSuperSpin»: 500 больше диаметра трубы, в расчёте 48",
         "chord-transducer: note: «ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50",
     };
     const QString project = projects.Path("changed.chordproj");

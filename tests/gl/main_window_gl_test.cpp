@@ -161,4 +161,47 @@ TEST_F(MainWindowOnOpenGL, PanelShowsLinesAtFullStrength)
     EXPECT_GT(full, columns * 9 / 10) << full << " of " << columns << " columns at full strength";
 }
 
+TEST_F(MainWindowOnOpenGL, PicturesForFilesAndReportsGoWithoutTheFrameRate)
+{
+    // Nothing but the background, so the top left corner shows the frame rate and nothing else.
+    Params.ReflectorKind = 0;
+    Params.ScobaKind = Params.UnitKind = 1;
+    Params.CoordinatesView = Params.ChordView = Params.AcoustLineView = Params.PipeView = Params.PipeBorderView = 0;
+    Params.WNormalView = Params.WTauView = Params.WAxeView = Params.WView = Params.PEPView = Params.LemoView = 0;
+    Params.ViewScale = 7;
+    ASSERT_TRUE(RunUntil([&] { return form->StatusText(0) == "Масштаб 7.000"; }, 8000));
+    const QSize panel = form->Panel()->size();
+    const QRect corner(0, 0, std::min(panel.width(), 300), std::min(panel.height(), 100));
+    const auto cornerOf = [&](const QImage& picture) {
+        return picture.scaled(panel).copy(corner).convertToFormat(QImage::Format_RGB32);
+    };
+    // How many pixels of the corner differ from the reference by more than a rounding step.
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 2 ? 1 : 0;
+        return count;
+    };
+
+    const QImage withOverlay = cornerOf(form->Panel()->GrabFramebuffer());
+    QImage saved;
+    QString error;
+    ASSERT_TRUE(RenderPicture(form->Loop(), PictureFrame{panel, panel}, saved, error)) << error.toStdString();
+    const QImage record = form->RecordPicture();
+    ASSERT_FALSE(record.isNull());
+
+    // The same view on the panel with the overlay switched off.
+    const auto overlay = form->Loop().drawOverlay;
+    form->Loop().drawOverlay = nullptr;
+    Params.ViewScale = 6;  // a frame drawn since; the background alone looks the same at any scale
+    ASSERT_TRUE(RunUntil([&] { return form->StatusText(0) == "Масштаб 6.000"; }, 8000));
+    const QImage without = cornerOf(form->Panel()->GrabFramebuffer());
+    form->Loop().drawOverlay = overlay;
+
+    EXPECT_GT(differing(withOverlay, without), 50) << "the panel shows the frame rate";
+    EXPECT_EQ(differing(cornerOf(saved), without), 0) << "a saved picture";
+    EXPECT_EQ(differing(cornerOf(record), without), 0) << "the record's picture";
+}
+
 }  // namespace

@@ -27,6 +27,8 @@ expected=(
   usr/share/man/man1/chord-transducer.1.gz
   usr/share/doc/chord-transducer/copyright
   usr/share/doc/chord-transducer/changelog.gz
+  usr/share/doc/chord-transducer/guide.html
+  usr/share/doc/chord-transducer/images/main-window.png
   usr/share/applications/chord-transducer.desktop
   usr/share/mime/packages/chord-transducer.xml
   usr/share/icons/hicolor/scalable/apps/chord-transducer.svg
@@ -44,6 +46,8 @@ for t in PipeTexture WTexture PEPTexture ReflTexture ScobaTexture UnitTexture; d
 done
 for f in "${expected[@]}"; do [ -s "$root/$f" ] || fail "missing $f"; done
 [ -x "$root/usr/bin/chord-transducer" ] || fail "the program is not executable"
+# "Справка → Руководство" opens the guide from ../share/doc/chord-transducer, its picture beside it.
+grep -q 'images/main-window.png' "$share/doc/chord-transducer/guide.html" || fail "the guide does not show its picture"
 file -b "$share/icons/hicolor/48x48/apps/chord-transducer.png" | grep -q "48 x 48" || fail "48x48 icon has another size"
 
 # The desktop entry is valid, starts the program with a file and declares the project type.

@@ -86,7 +86,7 @@ TEST(ProjectLoad, ListsEveryValueItChanges)
     };
     const Case cases[] = {
         {R"("ChordLengthPBSuperSpin": 500, "DPipePBSuperSpin": 48)", "{}",
-         "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, взято 48"},
+         "«ChordLengthPBSuperSpin»: 500 больше диаметра трубы, в расчёте 48"},
         {R"("DPipePBSuperSpin": 48.123456)", "{}",
          "«DPipePBSuperSpin»: 48.123456 округлено до 48.1 (знаков после запятой: 1)"},
         {R"("CLWSpeed_PBSuperSpin": 99999)", "{}",

@@ -152,13 +152,14 @@ TEST_F(InputHistoryTest, EveryKindOfEditIsUndoneAndRedoneExactly)
     }
 }
 
-TEST_F(InputHistoryTest, TheChordClampIsUndoneWithTheDiameter)
+TEST_F(InputHistoryTest, ANarrowPipeLimitsTheChordWithoutAStepOfItsOwn)
 {
     ASSERT_EQ(pipe->Control<SpinEdit>(Input::DPipe)->value(), 48);
     ASSERT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 23);
     pipe->Control<SpinEdit>(Input::DPipe)->setValue(20);
     EventOver();
-    EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 20);
+    EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 23);
+    EXPECT_EQ(Params.ChordLength, 20.0f);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(History().UndoAction()->text(), QStringLiteral("Отменить: Диаметр трубы 48 → 20"));
     History().Undo();
@@ -218,6 +219,29 @@ TEST_F(InputHistoryTest, ARunOnOneFieldIsOneStep)
     EXPECT_EQ(diameter->value(), 49.5);
     History().Undo();
     EXPECT_EQ(diameter->value(), 48);
+}
+
+TEST_F(InputHistoryTest, StepsSpeakTheNumbersOfTheInterfacesLanguage)
+{
+    struct Case {
+        QLocale locale;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {QLocale::c(), 48.5, "Отменить: Диаметр трубы 48 → 48.5"},
+        {QLocale(QLocale::Russian, QLocale::Russia), 48.5, "Отменить: Диаметр трубы 48 → 48,5"},
+        {QLocale(QLocale::Russian, QLocale::Russia), 1500, "Отменить: Диаметр трубы 48 → 1500"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        History().Clear();
+        pipe->Control<SpinEdit>(Input::DPipe)->setValue(c.value);
+        EventOver();
+        EXPECT_EQ(History().UndoAction()->text(), QString::fromUtf8(c.text));
+        History().Undo();
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(InputHistoryTest, UndoKeysReachTheHistoryFromATextField)

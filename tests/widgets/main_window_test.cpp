@@ -79,15 +79,15 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         const char* hint;
         bool checkable;
     } buttons[] = {
-        {"SpeedButton3", "Сцена", "Система координат", false},
-        {"SpeedButton2", "Проект", "Труба", false},
+        {"SpeedButton3", "Сцена", "Редактор сцены: оси, фон, сетки и виды", false},
+        {"SpeedButton2", "Проект", "Редактор проекта: труба, ПЭП и отражатель", false},
         {"DetailsButton", "Детали", "Углы, точки и направления пути звука", false},
         {"SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука", false},
         {"AcousticsButton", "Акустика", "Волны в трубе, энергия через границу и пучок", false},
-        {"ScaleSpeedButton", "", "Масштаб картинки", true},
-        {"MoveZSpeedButton", "Сдвиг Z", "Тяни картинку мышкой", true},
-        {"RotateXY_SpeedButton", "X,Y", "Поворот X", true},
-        {"RotateZ_SpeedButton", " Z", "Поворот X", true},
+        {"ScaleSpeedButton", "", "Масштаб: тяните мышью вверх и вниз", true},
+        {"MoveZSpeedButton", "Сдвиг Z", "Сдвиг вдоль оси трубы (Z): тяните мышью", true},
+        {"RotateXY_SpeedButton", "X,Y", "Поворот вокруг осей X и Y: тяните мышью", true},
+        {"RotateZ_SpeedButton", " Z", "Поворот вокруг оси Z: тяните мышью", true},
     };
     for (const Button& b : buttons) {
         auto* button = form->findChild<QToolButton*>(b.name);
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     }();
     EXPECT_EQ(menus,
               (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Акустика",
-                           "Язык / Language"}));
+                           "Язык / Language", "Справка"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     EXPECT_EQ(popupEntries,
               (QStringList{"Сохранить в файл", "Исходный вид", "Экспорт в STEP...", "Экспорт сцены в glTF..."}));
     const int widths[4] = {100, 200, 150, 50};
-    const char* texts[4] = {"Масштаб 1.000", "RoX=200 RotY=200 RotZ=200 (град)", "", "FPS= xx"};
+    const char* texts[4] = {"Масштаб 1.000", "RotX=200 RotY=200 RotZ=200 гон", "", "FPS= xx"};
     const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
     ASSERT_EQ(panels.size(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, ActivationReadsTheEditorsAndMinimiseStopsEverything)
     EXPECT_FALSE(form->IdlePass());
     EXPECT_EQ(Device()->presentCount, 1);
     EXPECT_EQ(form->StatusText(0), "Масштаб 8.000");
-    EXPECT_EQ(form->StatusText(1), " RotX=-030 RotY=030 RotZ=000 град");
+    EXPECT_EQ(form->StatusText(1), " RotX=-030 RotY=030 RotZ=000 гон");
 
     form->OnMinimized();
     EXPECT_FALSE(form->IdlePass());

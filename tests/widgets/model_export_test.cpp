@@ -59,7 +59,7 @@ TEST_F(ModelExportTest, StepFileGetsItsExtensionAndIsConfirmed)
         exporter.ExportStepMenuClick();
         const QString written = dir.filePath(c.written);
         EXPECT_TRUE(QFile::exists(written)) << c.typed;
-        EXPECT_EQ(messages->infos, std::vector<QString>{"Создан/обновлен файл " + written}) << c.typed;
+        EXPECT_EQ(messages->infos, std::vector<QString>{"Файл сохранён: " + written}) << c.typed;
     }
     EXPECT_EQ(lastRequest.title, "Экспорт в STEP");
     EXPECT_EQ(lastRequest.fileName, dir.filePath("part.STEP"));  // the name chosen the time before is proposed
@@ -79,7 +79,7 @@ TEST_F(ModelExportTest, GltfSceneIsBinaryOrTextByItsExtension)
         messages->infos.clear();
         chosen = dir.filePath(c.typed);
         exporter.ExportGltfMenuClick();
-        EXPECT_EQ(messages->infos, std::vector<QString>{"Создан/обновлен файл " + dir.filePath(c.written)}) << c.typed;
+        EXPECT_EQ(messages->infos, std::vector<QString>{"Файл сохранён: " + dir.filePath(c.written)}) << c.typed;
         QFile file(dir.filePath(c.written));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.typed;
         EXPECT_EQ(file.read(c.start.size()), c.start) << c.typed;

@@ -85,7 +85,7 @@ struct FakeDialogs {
     }
 };
 
-QString Confirmation(const QString& name) { return QStringLiteral("Создан/обновлен файл ") + name; }
+QString Confirmation(const QString& name) { return QStringLiteral("Файл сохранён: ") + name; }
 
 int MaxChannelDifference(uint32_t expected, QRgb actual)
 {
@@ -193,8 +193,8 @@ TEST_F(PictureExportTest, EachFilterWritesItsFormatAtFullSize)
         const QString expectedName = stem + QString::fromLatin1(c.extension);
         fake.answer = SaveDialogAnswer{stem, c.filterIndex};
 
-        EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide),
-                  expectedName + QStringLiteral("  ") + QString::number(c.filterIndex));
+        exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+        EXPECT_EQ(exporter.FilterIndex(), c.filterIndex);
         EXPECT_TRUE(exporter.SavePending());
         EXPECT_EQ(exporter.PendingFormat(), static_cast<int>(c.saveFormat));
         EXPECT_EQ(exporter.PendingFileName(), expectedName);
@@ -286,9 +286,9 @@ TEST_F(PictureExportTest, TypedExtensionOfAKnownFormatChoosesItElseTheFilterDoes
     for (const auto& c : saves) {
         PictureExporter exporter(fake.Make(), fake.messages);
         fake.answer = SaveDialogAnswer{Path(c.typed), c.filterIndex};
-        EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide),
-                  Path(c.written) + QStringLiteral("  %1").arg(c.keptFilter))
-            << c.typed;
+        exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+        EXPECT_EQ(exporter.PendingFileName(), Path(c.written)) << c.typed;
+        EXPECT_EQ(exporter.FilterIndex(), c.keptFilter) << c.typed;
         exporter.PerformPendingSave(Source(renderer));
         QImageReader reader(Path(c.written));
         reader.setDecideFormatFromContent(true);
@@ -314,12 +314,14 @@ TEST_F(PictureExportTest, TypedExtensionOfAKnownFormatChoosesItElseTheFilterDoes
                   QString::fromUtf8(c.expected));
 }
 
-TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
+TEST_F(PictureExportTest, CancelSavesNothingAndKeepsTheLastChoice)
 {
     PictureExporter exporter(fake.Make(), fake.messages);
 
     // Before any save.
-    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+    EXPECT_EQ(exporter.PendingFileName(), QStringLiteral("NoName.bmp"));
+    EXPECT_EQ(exporter.FilterIndex(), 1);
     ASSERT_EQ(fake.requests.size(), 1u);
     const SaveDialogRequest& first = fake.requests[0];
     EXPECT_EQ(first.title, QStringLiteral("Сохранить картинку в файл"));
@@ -334,7 +336,9 @@ TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
     fake.answer = SaveDialogAnswer{Path("x"), 3};
     exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
     fake.answer.reset();
-    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("x.png") + QStringLiteral("  3"));
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+    EXPECT_EQ(exporter.PendingFileName(), Path("x.png"));
+    EXPECT_EQ(exporter.FilterIndex(), 3);
     EXPECT_TRUE(exporter.SavePending());
     EXPECT_EQ(exporter.PendingFormat(), static_cast<int>(PictureFormat::Png));
     EXPECT_EQ(fake.requests.back().fileName, Path("x"));
@@ -346,7 +350,9 @@ TEST_F(PictureExportTest, CancelSavesNothingButStillSetsTheCaption)
 
     // An index outside the table takes the name as typed and leaves nothing pending.
     fake.answer = SaveDialogAnswer{Path("y.gif"), 6};
-    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), Path("y.gif") + QStringLiteral("  6"));
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+    EXPECT_EQ(exporter.PendingFileName(), Path("y.gif"));
+    EXPECT_EQ(exporter.FilterIndex(), 6);
     EXPECT_FALSE(exporter.SavePending());
     EXPECT_EQ(exporter.PendingFormat(), static_cast<int>(PictureFormat::Png));
     exporter.PerformPendingSave(Source(renderer));
@@ -366,7 +372,9 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     // Typed as pic.txt, but the question names the file that would really be replaced.
     fake.answer = SaveDialogAnswer{Path("pic.txt"), 1};
     fake.messages->confirm = false;
-    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), QStringLiteral("NoName.bmp  1"));
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+    EXPECT_EQ(exporter.PendingFileName(), QStringLiteral("NoName.bmp"));
+    EXPECT_EQ(exporter.FilterIndex(), 1);
     EXPECT_EQ(fake.messages->confirmations,
               std::vector<QString>{"Файл «" + target + "» уже существует. Заменить его?"});
     EXPECT_FALSE(exporter.SavePending());
@@ -378,7 +386,9 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
     check.close();
 
     fake.messages->confirm = true;
-    EXPECT_EQ(exporter.SaveToFileMenuClick(kProposedSize, kMaxSide), target + QStringLiteral("  1"));
+    exporter.SaveToFileMenuClick(kProposedSize, kMaxSide);
+    EXPECT_EQ(exporter.PendingFileName(), target);
+    EXPECT_EQ(exporter.FilterIndex(), 1);
     exporter.PerformPendingSave(Source(renderer));
     EXPECT_EQ(fake.messages->infos, std::vector<QString>{Confirmation(target)});
     const QImage image(target, "bmp");
@@ -488,7 +498,7 @@ void WhenModal(QObject* owner, std::function<void(T*)> act)
 TEST(PictureExportMessages, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
 {
     MessageBoxes messages(nullptr, MessageBoxes::Timing::AfterFrame);
-    messages.Information(QStringLiteral("Создан/обновлен файл a.bmp"));
+    messages.Information(QStringLiteral("Файл сохранён: a.bmp"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no modal loop inside the frame";
 
     QObject scope;
@@ -500,7 +510,7 @@ TEST(PictureExportMessages, ConfirmationBoxOpensOnlyAfterTheFrameHasReturned)
     });
     // The queued call runs the box, whose loop runs the timer that closes it.
     QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
-    EXPECT_EQ(shown, QStringLiteral("Создан/обновлен файл a.bmp"));
+    EXPECT_EQ(shown, QStringLiteral("Файл сохранён: a.bmp"));
     EXPECT_EQ(title, ProgramCaption());
 }
 

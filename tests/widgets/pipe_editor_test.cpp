@@ -16,13 +16,17 @@
 #include <QCheckBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -246,35 +250,62 @@ TEST_F(PipeEditorTest, NothingChangesBeforeActivation)
     }
 }
 
-TEST_F(PipeEditorTest, ChordIsClampedToThePipeDiameterAndTheNestedRunAgrees)
+TEST_F(PipeEditorTest, ANarrowPipeLimitsTheChordAndTheEnteredChordComesBack)
 {
+    // Typing 114 over 48 passes through a 1 mm pipe when the user pauses after the "1": the
+    // calculation then takes a 1 mm chord, but the entered 23 mm stays and comes back.
     Activate();
+    SpinEdit* diameter = Spin("DPipePBSuperSpin");
     SpinEdit* chord = Spin("ChordLengthPBSuperSpin");
-    int chordChanges = 0;
-    QObject::connect(chord, &SpinEdit::valueChanged, [&] { ++chordChanges; });
+    QLineEdit* text = diameter->findChild<QLineEdit*>();
+    auto* note = Find<QLabel>("ChordLimitLabel");
+    const auto elapsePause = [diameter] {
+        ASSERT_TRUE(diameter->TypingPause()->isActive());
+        QTimerEvent event(diameter->TypingPause()->timerId());
+        QCoreApplication::sendEvent(diameter->TypingPause(), &event);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        float radius;  // of the pipe in the store
+        float chordUsed;  // by the calculation
+        const char* note;  // nullptr: hidden
+    };
+    const Step steps[] = {
+        {"typed 1", [&] { text->selectAll(), QTest::keyClicks(text, "1"); }, 24.0f, 23.0f, nullptr},
+        {"a pause after the 1", elapsePause, 0.5f, 1.0f, "ограничена диаметром трубы: 1 мм"},
+        {"typed 14 after it", [&] { text->end(false), QTest::keyClicks(text, "14"); }, 0.5f, 1.0f,
+         "ограничена диаметром трубы: 1 мм"},
+        {"Enter commits 114", [&] { QTest::keyClick(diameter, Qt::Key_Return); }, 57.0f, 23.0f, nullptr},
+        {"20 committed", [&] { diameter->setValue(20); }, 10.0f, 20.0f, "ограничена диаметром трубы: 20 мм"},
+        {"an arrow step", [&] { QTest::keyClick(diameter, Qt::Key_Up); }, 10.25f, 20.5f,
+         "ограничена диаметром трубы: 20,5 мм"},
+        {"30 committed", [&] { diameter->setValue(30); }, 15.0f, 23.0f, nullptr},
+    };
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_FLOAT_EQ(Params.RPipe, step.radius) << step.what;
+        EXPECT_FLOAT_EQ(Params.ChordLength, step.chordUsed) << step.what;
+        EXPECT_FLOAT_EQ(Params.ChordPoint.x, step.chordUsed / 2) << step.what;
+        // The entered chord is what the field shows and what the project keeps.
+        EXPECT_EQ(chord->value(), 23.0) << step.what;
+        EXPECT_EQ(pipe->Inputs().Number(Input::ChordLength), 23.0) << step.what;
+        EXPECT_EQ(!note->isHidden(), step.note != nullptr) << step.what;
+        if (step.note) {
+            EXPECT_EQ(note->text(), QString::fromUtf8(step.note)) << step.what;
+        }
+    }
+    QLocale::setDefault(QLocale::c());
 
-    Spin("DPipePBSuperSpin")->setValue(20);
-
-    EXPECT_DOUBLE_EQ(chord->value(), 20.0);
-    EXPECT_EQ(chordChanges, 1);
-    EXPECT_FLOAT_EQ(Params.ChordLength, 20.0f);
-    EXPECT_FLOAT_EQ(Params.RPipe, 10.0f);
-    ExpectNear(Params.ChordPoint, {10.0f, 0.0f, 21.0f}, "chord end at the widest chord");
-
-    // Running once more from the same controls changes nothing.
+    // Running once more from the same inputs changes nothing.
+    diameter->setValue(20);
     const Parameters after = Params;
     pipe->UpdateStore();
     EXPECT_EQ(Params.ChordLength, after.ChordLength);
     EXPECT_EQ(Params.ChordPoint, after.ChordPoint);
     EXPECT_EQ(Params.WaveguideDir, after.WaveguideDir);
-    EXPECT_EQ(Params.BracketEarEnd, after.BracketEarEnd);
     EXPECT_EQ(Params.PathValid, after.PathValid);
-
-    // A chord within the pipe is left alone.
-    chord->setValue(15);
-    Spin("DPipePBSuperSpin")->setValue(30);
-    EXPECT_DOUBLE_EQ(chord->value(), 15.0);
-    EXPECT_FLOAT_EQ(Params.ChordLength, 15.0f);
 }
 
 // The wall's limit follows the diameter: a wall typed thicker than the radius is the radius
@@ -503,14 +534,23 @@ TEST_F(PipeEditorTest, SpinButtonsMoveTheShownValueEvenWhenTheStepIsFinerThanThe
     }
 }
 
-TEST_F(PipeEditorTest, OpensOnTheWaveguidePageWithFixedSize)
+TEST_F(PipeEditorTest, OpensOnTheWaveguidePageWithEveryPageWhole)
 {
     EXPECT_EQ(pipe->windowTitle(), "Редактирование проекта");
     EXPECT_EQ(pipe->PageControl->tabText(pipe->PageControl->currentIndex()), "ПЭП");
     EXPECT_EQ(pipe->PEPPageControl->tabText(pipe->PEPPageControl->currentIndex()), "Волновод");
     pipe->show();
     QApplication::processEvents();
-    EXPECT_EQ(pipe->minimumSize(), pipe->maximumSize());
+    // As large as the largest page, so nothing scrolls where the screen has room.
+    EXPECT_EQ(pipe->size(), pipe->maximumSize());
+    for (int i = 0; i < pipe->PEPPageControl->count(); ++i) {
+        pipe->PEPPageControl->setCurrentIndex(i);
+        QApplication::processEvents();
+        const auto* scroll = pipe->findChild<QScrollArea*>("PagesScrollArea");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << i;
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << i;
+    }
     pipe->hide();
 }
 

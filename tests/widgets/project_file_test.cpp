@@ -2,6 +2,7 @@
 // textures and the view; broken and hostile files that must change nothing; values clamped on
 // loading; the unsaved-changes question.
 #include "app/MainWindow.h"
+#include "app/PictureExport.h"
 #include "app/ProjectSession.h"
 #include "editors/ColorGrid.h"
 #include "editors/FileNameLabel.h"
@@ -168,7 +169,7 @@ void ChangeEveryControl(QWidget& editor)
 {
     for (QWidget* w : editor.findChildren<QWidget*>()) {
         if (auto* box = qobject_cast<QCheckBox*>(w))
-            box->click();
+            box->toggle();  // also a control that is disabled for now: the file keeps it
         else if (auto* spin = qobject_cast<SpinEdit*>(w))
             spin->stepBy(spin->value() < spin->maximum() ? 1 : -1);
         else if (auto* slider = qobject_cast<QSlider*>(w))
@@ -348,7 +349,7 @@ TEST_F(ProjectFileTest, OutOfRangeValuesAreClampedAndMissingTexturesListedInOneM
     // Each field by the name its editor shows, not by its key in the file.
     for (const char* listed :
          {"«Диаметр трубы»: 1e+300 вне пределов от 0 до 2000, взято 2000",
-          "«Прозрачность (Наружняя поверхность)»: -5 вне пределов от 1 до 64, взято 1", "«Вариант прозвучивания»: 7",
+          "«Прозрачность (Наружная поверхность)»: -5 вне пределов от 1 до 64, взято 1", "«Вариант прозвучивания»: 7",
           "«Цвет (Система координат)»: 99", "«RotX»: 1000", "текстура PipeTexture"})
         EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << listed << "\n"
                                                                             << messages->notes[0].toStdString();
@@ -537,22 +538,47 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
         way.open();
         ASSERT_EQ(messages->notes.size(), 1u) << way.name;
         for (const char* listed :
-             {"«Толщина стенки»: 6.123456 округлено до 6.1", "«Длина хорды»: 500 больше диаметра трубы, взято 48",
+             {"«Толщина стенки»: 6.123456 округлено до 6.1", "«Длина хорды»: 500 больше диаметра трубы, в расчёте 48",
               "«ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50"})
             EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << way.name << ": " << listed;
-        EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 48) << way.name;
+        // The entered chord is kept; the calculation takes the pipe's diameter.
+        EXPECT_EQ(pipe->Control<SpinEdit>(Input::ChordLength)->value(), 500) << way.name;
+        EXPECT_EQ(Params.ChordLength, 48) << way.name;
         EXPECT_EQ(Params.ShiftZ, 50) << way.name;
     }
+}
+
+TEST_F(ProjectFileTest, SavingAPictureLeavesTheCaptionToTheProject)
+{
+    // The picture's dialog answers at once; the picture is written by the next frame.
+    PictureExportDialogs pictureDialogs;
+    pictureDialogs.chooseFile = [this](const SaveDialogRequest&, SaveDialogAnswer& answer) {
+        answer = SaveDialogAnswer{Path("pic"), 3};
+        return true;
+    };
+    form->Pictures().SetDialogs(pictureDialogs);
+    const QString untitled = form->windowTitle();
+    form->SaveToFileMenuClick();
+    EXPECT_EQ(form->windowTitle(), untitled);
+
+    dialogs.saveFile = Path("проект");
+    ASSERT_TRUE(Session().SaveProjectAsMenuClick());
+    const QString named = "проект.chordproj[*] — Расчет хордового преобразователя (DirectX 9)";
+    EXPECT_EQ(form->windowTitle(), named);
+    form->SaveToFileMenuClick();
+    EXPECT_EQ(form->windowTitle(), named);
 }
 
 TEST_F(ProjectFileTest, WindowsComeBackWhereTheyWere)
 {
     form->PlaceAtStart();  // nothing kept yet: the middle of the primary screen
-    EXPECT_EQ(form->pos(), QGuiApplication::primaryScreen()->availableGeometry().center() - form->rect().center());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->geometry().center().x(), screen.center().x());
+    EXPECT_TRUE(screen.contains(form->geometry()));
 
-    form->setGeometry(120, 90, 700, 640);
+    form->setGeometry(60, 90, 700, 640);
     form->ShowProjectEditor();  // placed beside the main window, then moved by the user
-    pipe->move(300, 200);
+    pipe->move(300, 60);
     const QRect mainPlace = form->geometry(), editorPlace = pipe->geometry();
     ASSERT_TRUE(form->close());  // closing keeps the places
 

@@ -97,7 +97,7 @@ TEST_F(SpinEditTest, TypedDiameterTakesEffectOnlyWhenCommittedSoTheChordFollowsT
             EXPECT_EQ(diameter->text(), t.keys);
             c.commit(diameter);
             EXPECT_EQ(Params.RPipe, t.rPipe) << c.how << " " << t.keys;
-            EXPECT_EQ(chord->value(), t.chord) << c.how << " " << t.keys;
+            EXPECT_EQ(chord->value(), 23.0) << c.how << " " << t.keys << ": the entered chord is kept";
             EXPECT_FLOAT_EQ(Params.ChordLength, static_cast<float>(t.chord)) << c.how << " " << t.keys;
         }
     }
@@ -124,14 +124,15 @@ TEST_F(SpinEditTest, ArrowsWheelAndArrowKeysActAtOnce)
     QTest::mouseClick(diameter, Qt::LeftButton, Qt::NoModifier, QPoint(diameter->width() - 4, diameter->height() / 4));
     EXPECT_FLOAT_EQ(Params.RPipe, 24.25f);
 
-    // An arrow key steps from the typed value, whose clamp of the chord happens only then.
+    // An arrow key steps from the typed value, whose limit of the chord happens only then.
     diameter->selectAll();
     QTest::keyClicks(diameter, "20");
-    EXPECT_EQ(chord->value(), 23.0);
+    EXPECT_FLOAT_EQ(Params.ChordLength, 23.0f);
     QTest::keyClick(diameter, Qt::Key_Up);
     EXPECT_FALSE(diameter->TypingPause()->isActive());
     EXPECT_FLOAT_EQ(Params.RPipe, 10.25f);
-    EXPECT_EQ(chord->value(), 20.5);
+    EXPECT_FLOAT_EQ(Params.ChordLength, 20.5f);
+    EXPECT_EQ(chord->value(), 23.0);
     EXPECT_EQ(diameter->text(), "20.5");
 }
 

@@ -69,10 +69,10 @@ TEST(StatusTexts, ShowViewParameters)
 {
     const StatusCase cases[] = {
         {8.0f, -30.0f, 30.0f, 0.0f, 21.0f, 0.0f,  // the start view
-         "Масштаб 8.000", " RotX=-030 RotY=030 RotZ=000 град", " ShiftY=021.000 мм ShiftZ=000.000 мм"},
-        {0.4f, 200.0f, -200.0f, -7.6f, 0.5f, 41.9996f, "Масштаб 0.400", " RotX=200 RotY=-200 RotZ=-008 град",
+         "Масштаб 8.000", " RotX=-030 RotY=030 RotZ=000 гон", " ShiftY=021.000 мм ShiftZ=000.000 мм"},
+        {0.4f, 200.0f, -200.0f, -7.6f, 0.5f, 41.9996f, "Масштаб 0.400", " RotX=200 RotY=-200 RotZ=-008 гон",
          " ShiftY=000.500 мм ShiftZ=042.000 мм"},
-        {100.0f, 0.4f, -0.4f, 12.5f, 123.4567f, 7.25f, "Масштаб 100.000", " RotX=000 RotY=000 RotZ=013 град",
+        {100.0f, 0.4f, -0.4f, 12.5f, 123.4567f, 7.25f, "Масштаб 100.000", " RotX=000 RotY=000 RotZ=013 гон",
          " ShiftY=123.457 мм ShiftZ=007.250 мм"},
     };
     for (const auto& c : cases) {
