@@ -8,6 +8,7 @@
 #include "SensitivityWindow.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
+#include "ToleranceWindow.h"
 
 #include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
@@ -169,6 +170,9 @@ void MainWindow::BuildToolbar()
             this, &MainWindow::ShowDetails);
     connect(addButton("SensitivityButton", tr("Чувствительность"), tr("Промах луча при других скоростях звука")),
             &QToolButton::clicked, this, &MainWindow::ShowSensitivity);
+    connect(addButton("ToleranceButton", tr("Допуски"),
+                      tr("Работает ли проект во всём диапазоне температур при допусках изготовления")),
+            &QToolButton::clicked, this, &MainWindow::ShowTolerance);
     toolbar->addSeparator();
 
     QToolButton* scale = addButton("ScaleSpeedButton", QString(), tr("Масштаб картинки"));
@@ -233,6 +237,7 @@ void MainWindow::BuildMenus()
         {Kind::Command, {}, tr("Сцена"), {}, nullptr, false, false, [this] { ShowSceneEditor(); }},
         {Kind::Command, {}, tr("Детали"), {}, nullptr, false, false, [this] { ShowDetails(); }},
         {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { ShowSensitivity(); }},
+        {Kind::Command, {}, tr("Допуски"), {}, nullptr, false, false, [this] { ShowTolerance(); }},
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
     };
     const BuiltMenus built = ::BuildMenus(entries, menuBar(), drawPanel_->PopupMenu());
@@ -327,11 +332,12 @@ void MainWindow::OnMinimized()
     loop_.RenderActive = false;
     editorsDriveStore_ = false;
     SetEditorsDriveStore();
-    // The open editors and the details and sensitivity windows go down with the main window, whatever the
+    // The open editors and the details, sensitivity and tolerance windows go down with the main window, whatever the
     // window manager does with owned windows, and come back with it.
     editorsToRestore_.clear();
     for (QWidget* editor : {static_cast<QWidget*>(projectEditor_), static_cast<QWidget*>(sceneEditor_),
-                            static_cast<QWidget*>(detailsWindow_), static_cast<QWidget*>(sensitivityWindow_)}) {
+                            static_cast<QWidget*>(detailsWindow_), static_cast<QWidget*>(sensitivityWindow_),
+                            static_cast<QWidget*>(toleranceWindow_)}) {
         if (editor && editor->isVisible()) {
             editorsToRestore_ << editor;
             editor->hide();
@@ -370,6 +376,13 @@ void MainWindow::ShowSensitivity()
     if (!sensitivityWindow_) sensitivityWindow_ = new SensitivityWindow(this);
     sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
     ShowEditor(sensitivityWindow_, true);
+}
+
+void MainWindow::ShowTolerance()
+{
+    if (!toleranceWindow_) toleranceWindow_ = new ToleranceWindow(this);
+    toleranceWindow_->ShowStore(Params);
+    ShowEditor(toleranceWindow_, true);
 }
 
 void MainWindow::ReportPdfClick()
@@ -440,6 +453,7 @@ void MainWindow::ShowPathReport()
     pathStateNote_->ShowReport(report);
     if (detailsWindow_) detailsWindow_->ShowReport(report);
     if (sensitivityWindow_) sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
+    if (toleranceWindow_) toleranceWindow_->ShowStore(Params);
 }
 
 void MainWindow::ChooseViewOperation(ViewOperation sender)

@@ -23,6 +23,7 @@ class StatusPanel;
 class PathStateNote;
 class DetailsWindow;
 class SensitivityWindow;
+class ToleranceWindow;
 class ProjectEditor;
 class SceneEditor;
 
@@ -53,6 +54,8 @@ public:
     DetailsWindow* Details() const { return detailsWindow_; }
     void ShowSensitivity();
     SensitivityWindow* Sensitivity() const { return sensitivityWindow_; }
+    void ShowTolerance();
+    ToleranceWindow* Tolerance() const { return toleranceWindow_; }
 
     FrameLoop& Loop() { return loop_; }
     ProjectSession& Project() { return *project_; }
@@ -109,6 +112,7 @@ private:
     QList<QPointer<QWidget>> editorsToRestore_;  // owned windows open when it was minimised
     DetailsWindow* detailsWindow_ = nullptr;
     SensitivityWindow* sensitivityWindow_ = nullptr;
+    ToleranceWindow* toleranceWindow_ = nullptr;
     PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;  // zero-interval: the idle pass
     QTimer* retryTimer_ = nullptr;  // a lost device is asked again later

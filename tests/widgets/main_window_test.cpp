@@ -83,6 +83,8 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         {"SpeedButton2", "Проект", "Труба", false},
         {"DetailsButton", "Детали", "Углы, точки и направления пути звука", false},
         {"SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука", false},
+        {"ToleranceButton", "Допуски", "Работает ли проект во всём диапазоне температур при допусках изготовления",
+         false},
         {"ScaleSpeedButton", "", "Масштаб картинки", true},
         {"MoveZSpeedButton", "Сдвиг Z", "Тяни картинку мышкой", true},
         {"RotateXY_SpeedButton", "X,Y", "Поворот X", true},
@@ -102,8 +104,9 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         for (QAction* a : form->menuBar()->actions()) l << QString(a->text()).remove(u'&');
         return l;
     }();
-    EXPECT_EQ(menus,
-              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Язык / Language"}));
+    EXPECT_EQ(
+        menus,
+        (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Допуски", "Язык / Language"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
