@@ -10,6 +10,7 @@
 #include "SensitivityWindow.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
+#include "ToleranceWindow.h"
 
 #include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
@@ -185,6 +186,9 @@ void MainWindow::BuildToolbar()
             this, &MainWindow::ShowDetails);
     connect(addButton("SensitivityButton", tr("Чувствительность"), tr("Промах луча при других скоростях звука")),
             &QToolButton::clicked, this, &MainWindow::ShowSensitivity);
+    connect(addButton("ToleranceButton", tr("Допуски"),
+                      tr("Работает ли проект во всём диапазоне температур при допусках изготовления")),
+            &QToolButton::clicked, this, &MainWindow::ShowTolerance);
     connect(addButton("AcousticsButton", tr("Акустика"), tr("Волны в трубе, энергия через границу и пучок")),
             &QToolButton::clicked, this, &MainWindow::ShowAcoustics);
     toolbar->addSeparator();
@@ -253,6 +257,7 @@ void MainWindow::BuildMenus()
         {Kind::Command, {}, tr("Сцена"), {}, nullptr, false, false, [this] { ShowSceneEditor(); }},
         {Kind::Command, {}, tr("Детали"), {}, nullptr, false, false, [this] { ShowDetails(); }},
         {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { ShowSensitivity(); }},
+        {Kind::Command, {}, tr("Допуски"), {}, nullptr, false, false, [this] { ShowTolerance(); }},
         {Kind::Command, {}, tr("Акустика"), {}, nullptr, false, false, [this] { ShowAcoustics(); }},
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
         {Kind::Command, tr("Справка"), tr("Руководство"), "F1", "GuideAction", false, false,
@@ -357,12 +362,12 @@ void MainWindow::OnMinimized()
     loop_.RenderActive = false;
     editorsDriveStore_ = false;
     SetEditorsDriveStore();
-    // The open editors and the details and sensitivity windows go down with the main window, whatever the
+    // The open editors and the details, sensitivity and tolerance windows go down with the main window, whatever the
     // window manager does with owned windows, and come back with it.
     editorsToRestore_.clear();
     for (QWidget* editor : {static_cast<QWidget*>(projectEditor_), static_cast<QWidget*>(sceneEditor_),
                             static_cast<QWidget*>(detailsWindow_), static_cast<QWidget*>(sensitivityWindow_),
-                            static_cast<QWidget*>(acousticsWindow_)}) {
+                            static_cast<QWidget*>(acousticsWindow_), static_cast<QWidget*>(toleranceWindow_)}) {
         if (editor && editor->isVisible()) {
             editorsToRestore_ << editor;
             editor->hide();
@@ -419,6 +424,17 @@ void MainWindow::ShowAcoustics()
     places_.Show(acousticsWindow_);
 }
 
+void MainWindow::ShowTolerance()
+{
+    if (!toleranceWindow_) {
+        toleranceWindow_ = new ToleranceWindow(this);
+        toleranceWindow_->Messages = ExportMessages(toleranceWindow_->Messages);
+        places_.Keep(toleranceWindow_, QStringLiteral("ToleranceForm"), WindowPlaces::Side::Left);
+    }
+    toleranceWindow_->ShowStore(Params);
+    places_.Show(toleranceWindow_);
+}
+
 void MainWindow::ReportPdfClick()
 {
     const QImage picture = RecordPicture();
@@ -445,6 +461,7 @@ void MainWindow::ReopenWindows()
     if (WindowPlaces::WasOpen(QStringLiteral("SceneForm"))) ShowSceneEditor();
     if (WindowPlaces::WasOpen(QStringLiteral("DetailsForm"))) ShowDetails();
     if (WindowPlaces::WasOpen(QStringLiteral("SensitivityForm"))) ShowSensitivity();
+    if (WindowPlaces::WasOpen(QStringLiteral("ToleranceForm"))) ShowTolerance();
     if (WindowPlaces::WasOpen(QStringLiteral("AcousticsForm"))) ShowAcoustics();
     activateWindow();
 }
@@ -482,6 +499,7 @@ void MainWindow::ShowPathReport()
     if (detailsWindow_) detailsWindow_->ShowReport(report);
     if (sensitivityWindow_) sensitivityWindow_->ShowDesign(MakeSensitivityDesign(Params));
     if (acousticsWindow_) acousticsWindow_->ShowDesign(report.Sound, RodSolid(Params), PipeSolid(Params));
+    if (toleranceWindow_) toleranceWindow_->ShowStore(Params);
 }
 
 void MainWindow::ChooseViewOperation(ViewOperation sender)

@@ -24,6 +24,7 @@ class PathStateNote;
 class DetailsWindow;
 class AcousticsWindow;
 class SensitivityWindow;
+class ToleranceWindow;
 class ProjectEditor;
 class SceneEditor;
 
@@ -60,6 +61,8 @@ public:
     SensitivityWindow* Sensitivity() const { return sensitivityWindow_; }
     void ShowAcoustics();
     AcousticsWindow* Acoustics() const { return acousticsWindow_; }
+    void ShowTolerance();
+    ToleranceWindow* Tolerance() const { return toleranceWindow_; }
 
     FrameLoop& Loop() { return loop_; }
     ProjectSession& Project() { return *project_; }
@@ -123,6 +126,7 @@ private:
     DetailsWindow* detailsWindow_ = nullptr;
     SensitivityWindow* sensitivityWindow_ = nullptr;
     AcousticsWindow* acousticsWindow_ = nullptr;
+    ToleranceWindow* toleranceWindow_ = nullptr;
     PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;  // zero-interval: the idle pass
     QTimer* retryTimer_ = nullptr;  // a lost device is asked again later

@@ -1,25 +1,20 @@
 #include "SensitivityWindow.h"
 
-#include "files/SafeWrite.h"
-#include "report/ReportTable.h"
+#include "PlotExport.h"
+
 #include "report/SweepWriters.h"
 
 #include <QAreaSeries>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -29,14 +24,6 @@
 namespace {
 
 const char* const WarningStyle = "color: #c00000; font-weight: bold;";
-const QString CsvFilter = "CSV (*.csv)";
-const QString PngFilter = "PNG (*.png)";
-const QString SvgFilter = "SVG (*.svg)";
-
-QString Number(double value, int decimals)
-{
-    return QString::fromStdString(FormatFixed(value, decimals, QString(QLocale().decimalPoint()).toStdString()));
-}
 
 // The change of the pipe's speed (pipe) or the waveguide's, in percent, at which
 // sin I′ = sin I · (c_p′/c_p) / (c_w′/c_w) reaches 1 and the refracted wave ends.
@@ -47,8 +34,9 @@ double WaveLostAt(double sinIncidence, bool pipe)
 
 QString Signed(double value, int decimals)
 {
-    const QString text = Number(value, decimals);
-    return text.startsWith('-') || Number(std::fabs(value), decimals) == Number(0, decimals) ? text : "+" + text;
+    const QString text = LocalNumber(value, decimals);
+    return text.startsWith('-') || LocalNumber(std::fabs(value), decimals) == LocalNumber(0, decimals) ? text
+                                                                                                       : "+" + text;
 }
 
 QString FaultList(const std::vector<PathFault>& faults)
@@ -161,17 +149,12 @@ SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Wind
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SensitivityWindow::Replot);
     connect(ToleranceSpin, &QDoubleSpinBox::valueChanged, this, &SensitivityWindow::ToleranceEdited);
 
-    ChooseFile = [this](QString& fileName, const QString& filters, QString& selectedFilter) {
-        const QString chosen = QFileDialog::getSaveFileName(this, tr("Сохранить"), fileName, filters, &selectedFilter);
-        if (chosen.isEmpty()) return false;
-        fileName = chosen;
-        return true;
-    };
+    ChooseFile = SaveFileDialog(this);
     Messages = std::make_shared<MessageBoxes>(this);
 
     tableName_ = tr("Чувствительность.csv");
     plotName_ = tr("Чувствительность.png");
-    plotFilter_ = PngFilter;
+    plotFilter_ = PngFileFilter();
     ShowDesign(SensitivityDesign{});
     resize(760, 820);
 }
@@ -245,9 +228,9 @@ void SensitivityWindow::ShowDesign(const SensitivityDesign& design)
     faults_->setVisible(!design.Valid || !reasons.isEmpty());
     nominal_->setText(design.Valid ? tr("Расчётные скорости: в трубе %1 м/с, в волноводе %2 м/с; "
                                         "I = %3°, волновод под углом W = %4° к нормали; луч %5 мм.")
-                                         .arg(Number(design.PipeSpeed, 1), Number(design.WaveguideSpeed, 1),
-                                              Number(design.IncidenceAngle, 2), Number(design.RefractionAngle, 2),
-                                              Number(design.RayLength, 2))
+                                         .arg(LocalNumber(design.PipeSpeed, 1), LocalNumber(design.WaveguideSpeed, 1),
+                                              LocalNumber(design.IncidenceAngle, 2),
+                                              LocalNumber(design.RefractionAngle, 2), LocalNumber(design.RayLength, 2))
                                    : QString());
     nominal_->setVisible(design.Valid);
 
@@ -334,7 +317,7 @@ QString SensitivityWindow::RangeText() const
     if (!range) return tr("Нет пути звука при расчётных скоростях: волновод не рассчитан.");
     QString text = tr("Промах не больше %1 мм: скорость в трубе %2, скорость в волноводе %3 "
                       "(каждая при расчётной другой).")
-                       .arg(Number(Tolerance(), 2), RangeWords(range->Pipe), RangeWords(range->Waveguide));
+                       .arg(LocalNumber(Tolerance(), 2), RangeWords(range->Pipe), RangeWords(range->Waveguide));
     if (design_.SinIncidence > 0) {
         text += tr("\nПреломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % "
                    "или в волноводе ниже %2 %.")
@@ -346,69 +329,21 @@ QString SensitivityWindow::RangeText() const
 
 void SensitivityWindow::SaveTableClick()
 {
-    QString fileName = tableName_;
-    QString filter = CsvFilter;
-    if (!ChooseFile(fileName, CsvFilter, filter)) return;
-    if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".csv";
-    tableName_ = fileName;
-    SaveTable(fileName);
+    if (ChooseTableFile(ChooseFile, tableName_)) SaveTable(tableName_);
 }
 
 void SensitivityWindow::SavePlotClick()
 {
-    QString fileName = plotName_;
-    QString filter = plotFilter_;
-    if (!ChooseFile(fileName, PngFilter + ";;" + SvgFilter, filter)) return;
-    // The extension decides the format; a name without a known one gets that of the chosen filter.
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix != "png" && suffix != "svg") fileName += filter == SvgFilter ? ".svg" : ".png";
-    plotName_ = fileName;
-    plotFilter_ = QFileInfo(fileName).suffix().toLower() == "svg" ? SvgFilter : PngFilter;
-    SavePlot(fileName);
+    if (ChoosePlotFile(ChooseFile, plotName_, plotFilter_)) SavePlot(plotName_);
 }
 
 bool SensitivityWindow::SaveTable(const QString& fileName)
 {
-    QString reason;
-    if (WriteFileWhole(fileName, QByteArray::fromStdString(WriteSweepCsv(PlottedPoints())), reason)) {
-        Messages->Information(FileSavedText(fileName));
-        return true;
-    }
-    Messages->Error(CannotWriteFile(fileName, reason));
-    return false;
+    return SaveFileBytes(fileName, QByteArray::fromStdString(WriteSweepCsv(PlottedPoints())), *Messages);
 }
 
 bool SensitivityWindow::SavePlot(const QString& fileName)
 {
-    // The plots as laid out in the window; the picture at twice its pixels.
-    const QSize size = plots_->size();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bool drawn = false;
-    if (QFileInfo(fileName).suffix().toLower() == "svg") {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(windowTitle());
-        QPainter painter(&svg);
-        plots_->render(&painter);
-        drawn = painter.end();
-    } else {
-        QImage image(size * 2, QImage::Format_RGB32);
-        image.setDevicePixelRatio(2);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        plots_->render(&painter);
-        painter.end();
-        drawn = image.save(&buffer, "PNG");
-    }
-    QString reason = tr("не удалось нарисовать график");
-    if (drawn && WriteFileWhole(fileName, bytes, reason)) {
-        Messages->Information(FileSavedText(fileName));
-        return true;
-    }
-    Messages->Error(CannotWriteFile(fileName, reason));
-    return false;
+    // The plots as laid out in the window.
+    return SavePlotPicture(plots_, fileName, windowTitle(), *Messages);
 }

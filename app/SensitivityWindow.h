@@ -4,13 +4,14 @@
 // speeds. Two plots (the miss and I′ − I against each speed's change), the tolerance as a band,
 // the changes that stay within it written under them; kept up to date while the editors change
 // the project, and exported as a table (CSV) or a picture (PNG, SVG).
+#include "PlotExport.h"
+
 #include "editors/UserMessages.h"
 #include "model/SpeedSensitivity.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,9 +48,8 @@ public:
     bool SaveTable(const QString& fileName);
     bool SavePlot(const QString& fileName);
 
-    // The save dialogs: get the proposed name and the filters, return false on cancel, else the
-    // chosen name and the filter selected.
-    std::function<bool(QString& fileName, const QString& filters, QString& selectedFilter)> ChooseFile;
+    // The save dialogs (PlotExport.h); tests put their own in its place.
+    FileChooser ChooseFile;
     // Tells the user why a file could not be written.
     std::shared_ptr<UserMessages> Messages;
 

@@ -414,6 +414,14 @@
         <source>RotX=200 RotY=200 RotZ=200 гон</source>
         <translation>RotX=200 RotY=200 RotZ=200 gon</translation>
     </message>
+    <message>
+        <source>Допуски</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>Работает ли проект во всём диапазоне температур при допусках изготовления</source>
+        <translation>Whether the project works over the whole temperature range with the manufacturing tolerances</translation>
+    </message>
 </context>
 <context>
     <name>MaterialChoice</name>
@@ -1228,6 +1236,17 @@
     <message>
         <source>изображения</source>
         <translation>picture</translation>
+    </message>
+</context>
+<context>
+    <name>PlotExport</name>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>не удалось нарисовать график</source>
+        <translation>could not draw the plot</translation>
     </message>
 </context>
 <context>
@@ -3088,10 +3107,6 @@ The previous file, if there was one, is unchanged.</translation>
         <translation>Save the plots to a PNG or SVG file</translation>
     </message>
     <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>Чувствительность.csv</source>
         <translation>Sensitivity.csv</translation>
     </message>
@@ -3128,10 +3143,6 @@ The previous file, if there was one, is unchanged.</translation>
 Преломлённой волны нет (за критическим углом) при скорости в трубе выше %1 % или в волноводе ниже %2 %.</source>
         <translation>
 No refracted wave (beyond the critical angle) with the pipe speed above %1 % or the waveguide speed below %2 %.</translation>
-    </message>
-    <message>
-        <source>не удалось нарисовать график</source>
-        <translation>could not draw the plot</translation>
     </message>
     <message>
         <source>Нет преломлённой волны</source>
@@ -3389,6 +3400,161 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     <message>
         <source>Скорость звука в волноводе не зависит от температуры: коэффициент не задан</source>
         <translation>The waveguide&apos;s speed is held fixed with temperature: no coefficient given</translation>
+    </message>
+</context>
+<context>
+    <name>ToleranceWindow</name>
+    <message>
+        <source>Допуски</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>Сколько случайных сборок в пределах допусков проверить</source>
+        <translation>How many random builds within the tolerances to check</translation>
+    </message>
+    <message>
+        <source>С одним зерном выход годных одинаков при каждом расчёте</source>
+        <translation>With the same seed the yield is the same every time</translation>
+    </message>
+    <message>
+        <source>Сборки: %p %</source>
+        <translation>Builds: %p %</translation>
+    </message>
+    <message>
+        <source>Сборок:</source>
+        <translation>Builds:</translation>
+    </message>
+    <message>
+        <source>Зерно:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу...</source>
+        <translation>Save table...</translation>
+    </message>
+    <message>
+        <source>Сохранить промах по температурам в файл CSV или весь расчёт в JSON</source>
+        <translation>Save the miss against temperature to a CSV file or the whole analysis to JSON</translation>
+    </message>
+    <message>
+        <source>Сохранить график...</source>
+        <translation>Save plot...</translation>
+    </message>
+    <message>
+        <source>Сохранить графики в файл PNG или SVG</source>
+        <translation>Save the plots to a PNG or SVG file</translation>
+    </message>
+    <message>
+        <source>Допуски.csv</source>
+        <translation>Tolerances.csv</translation>
+    </message>
+    <message>
+        <source>Допуски.png</source>
+        <translation>Tolerances.png</translation>
+    </message>
+    <message>
+        <source>Промах луча в рабочем диапазоне температур</source>
+        <translation>Ray miss over the operating temperature range</translation>
+    </message>
+    <message>
+        <source>Допустимый промах</source>
+        <translation>Allowed miss</translation>
+    </message>
+    <message>
+        <source>Без допусков</source>
+        <translation>Without tolerances</translation>
+    </message>
+    <message>
+        <source>Худшее сочетание допусков</source>
+        <translation>Worst combination of tolerances</translation>
+    </message>
+    <message>
+        <source>Граница работы без допусков</source>
+        <translation>Working limit without tolerances</translation>
+    </message>
+    <message>
+        <source>Температура, °C</source>
+        <translation>Temperature, °C</translation>
+    </message>
+    <message>
+        <source>Промах, мм</source>
+        <translation>Miss, mm</translation>
+    </message>
+    <message>
+        <source>Где работает без допусков (○ — расчётная температура)</source>
+        <translation>Where it works without tolerances (○: design temperature)</translation>
+    </message>
+    <message>
+        <source>Работает</source>
+        <translation>Works</translation>
+    </message>
+    <message>
+        <source>Температура</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Изменение скорости в трубе, %</source>
+        <translation>Pipe speed change, %</translation>
+    </message>
+    <message>
+        <source>Изменение скорости в волноводе, %</source>
+        <translation>Waveguide speed change, %</translation>
+    </message>
+    <message>
+        <source>Сборки</source>
+        <translation>Builds</translation>
+    </message>
+    <message>
+        <source>Без волны или вне стенки</source>
+        <translation>No wave or outside the wall</translation>
+    </message>
+    <message>
+        <source>Допустимый</source>
+        <translation>Allowed</translation>
+    </message>
+    <message>
+        <source>Промах в диапазоне температур, мм</source>
+        <translation>Miss over the temperature range, mm</translation>
+    </message>
+    <message>
+        <source>Сборок</source>
+        <translation>Builds</translation>
+    </message>
+    <message>
+        <source>Без допусков промах не больше %1 мм от %2 до %3</source>
+        <translation>Without tolerances the miss is at most %1 mm from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Без допусков промах больше %1 мм при любой температуре</source>
+        <translation>Without tolerances the miss exceeds %1 mm at every temperature</translation>
+    </message>
+    <message>
+        <source>Худшее сочетание допусков: преломлённой волны нет при %1</source>
+        <translation>Worst combination of tolerances: no refracted wave at %1</translation>
+    </message>
+    <message>
+        <source>Худшее сочетание допусков: отверстие выходит из стенки</source>
+        <translation>Worst combination of tolerances: the hole leaves the wall</translation>
+    </message>
+    <message>
+        <source>Худшее сочетание допусков: промах %1 мм при %2</source>
+        <translation>Worst combination of tolerances: miss %1 mm at %2</translation>
+    </message>
+    <message>
+        <source>Выход годных: считается...</source>
+        <translation>Yield: computing...</translation>
+    </message>
+    <message>
+        <source>Выход годных не оценить без пути звука</source>
+        <translation>No yield without a sound path</translation>
+    </message>
+    <message>
+        <source>Выход годных %1 % (%2 из %3, зерно %4)</source>
+        <translation>Yield %1 % (%2 of %3, seed %4)</translation>
+    </message>
+    <message>
+        <source>Больше %1 мм</source>
+        <translation>Over %1 mm</translation>
     </message>
 </context>
 <context>

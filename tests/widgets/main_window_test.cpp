@@ -83,6 +83,8 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         {"SpeedButton2", "Проект", "Редактор проекта: труба, ПЭП и отражатель", false},
         {"DetailsButton", "Детали", "Углы, точки и направления пути звука", false},
         {"SensitivityButton", "Чувствительность", "Промах луча при других скоростях звука", false},
+        {"ToleranceButton", "Допуски", "Работает ли проект во всём диапазоне температур при допусках изготовления",
+         false},
         {"AcousticsButton", "Акустика", "Волны в трубе, энергия через границу и пучок", false},
         {"ScaleSpeedButton", "", "Масштаб: тяните мышью вверх и вниз", true},
         {"MoveZSpeedButton", "Сдвиг Z", "Сдвиг вдоль оси трубы (Z): тяните мышью", true},
@@ -104,7 +106,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
         return l;
     }();
     EXPECT_EQ(menus,
-              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Акустика",
+              (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Допуски", "Акустика",
                            "Язык / Language", "Справка"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
