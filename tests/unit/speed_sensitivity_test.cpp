@@ -4,6 +4,7 @@
 #include "model/SoundingPath.h"
 #include "model/SpeedSensitivity.h"
 #include "tests/support/EditorDefaults.h"
+#include "tests/support/WorkedVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,18 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct V {
-    double x = 0, y = 0, z = 0;
-};
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V operator*(double k, V v) { return {k * v.x, k * v.y, k * v.z}; }
-double Dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V Cross(V a, V b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Length(V v) { return std::sqrt(Dot(v, v)); }
-V Unit(V v) { return (1 / Length(v)) * v; }
-double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 struct Worked {
     std::optional<double> change, miss;  // I′ − I in degrees, the miss in mm; none when not refracted

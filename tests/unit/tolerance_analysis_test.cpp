@@ -4,6 +4,7 @@
 #include "model/SoundingPath.h"
 #include "model/tolerance/ToleranceAnalysis.h"
 #include "tests/support/EditorDefaults.h"
+#include "tests/support/WorkedVectors.h"
 
 #include <cmath>
 #include <functional>
@@ -15,19 +16,7 @@
 
 namespace {
 
-struct V {
-    double x = 0, y = 0, z = 0;
-};
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V operator*(double k, V v) { return {k * v.x, k * v.y, k * v.z}; }
-double Dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V Cross(V a, V b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Length(V v) { return std::sqrt(Dot(v, v)); }
-V Unit(V v) { return (1 / Length(v)) * v; }
 V TurnZ(V v, double a) { return {std::cos(a) * v.x - std::sin(a) * v.y, std::sin(a) * v.x + std::cos(a) * v.y, v.z}; }
-double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
-double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 struct Worked {
     double pipeSpeed = 0, waveguideSpeed = 0;
