@@ -68,12 +68,7 @@ ProjectData ProjectControls::Collect() const
 bool ProjectControls::Apply(const ProjectData& data, QStringList& notes, QString& reason)
 {
     ProjectInputs inputs = Inputs();
-    // What loading changed is told by the fields' names as the editors show them.
-    const auto name = [this](Input input) {
-        const InputWidgets& editor = pipe_.Widgets().Widget(input) ? pipe_.Widgets() : scene_.Widgets();
-        return editor.Name(input);
-    };
-    if (!InputsFromProject(data, pipe_.Library(), inputs, notes, reason, name)) return false;
+    if (!InputsFromProject(data, pipe_.Library(), inputs, notes, reason)) return false;
     pipe_.LoadProjectTextures(data.textures, defaultTextureFolder_, notes);
     pipe_.ShowInputs(inputs);
     scene_.ShowInputs(inputs);

@@ -1,5 +1,7 @@
 #include "ProjectLoad.h"
 
+#include "InputCaptions.h"
+
 #include "files/OutsideText.h"
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
@@ -124,7 +126,7 @@ const SoundMaterial* FindMaterial(const std::vector<SoundMaterial>& materials, c
 
 // As the drop-down shows a saved choice: only with its own figures; the file's speeds stand.
 void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs, QStringList& notes,
-                   const InputName& nameOf)
+                   const std::function<QString(Input)>& nameOf)
 {
     const std::vector<SoundMaterial> materials = library ? library->Materials() : std::vector<SoundMaterial>{};
     for (const MaterialSpeeds& use : MaterialInputs) {
@@ -174,9 +176,9 @@ std::vector<ViewValue> ViewValues(double endPipe)
 }  // namespace
 
 bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
-                       QStringList& notes, QString& reason, const InputName& name)
+                       QStringList& notes, QString& reason)
 {
-    const auto nameOf = [&](Input input) { return name ? name(input) : QString::fromLatin1(EntryOf(input).key); };
+    const std::function<QString(Input)> nameOf = InputCaption;
     for (const InputEntry& entry : ProjectInputEntries()) {
         const ControlValues& section = SectionOf(data, entry.section);
         const auto found = section.find(QLatin1String(entry.key));

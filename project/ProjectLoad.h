@@ -19,11 +19,10 @@ struct Parameters;
 // shown decimals, the chord no longer than the pipe's diameter; every such change is noted.
 // A material is kept only when library has it with the inputs' speeds, else "Свой материал"
 // with a note. Keys no input has are ignored; an input the file leaves out keeps its value.
-// Notes name an input as name gives it (the window: as its editor shows it); without name, by
-// its key in the file, as the command line does. A refusal always names the key.
-using InputName = std::function<QString(Input)>;
+// Notes name an input as its editor shows it (InputCaption), in the window and on the command
+// line alike; a refusal names the key in the file, which is what the file holds.
 bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
-                       QStringList& notes, QString& reason, const InputName& name = {});
+                       QStringList& notes, QString& reason);
 
 // The sections "project" and "scene" for the inputs.
 void InputsToProject(const ProjectInputs& inputs, ProjectData& data);

@@ -260,6 +260,473 @@
     </message>
 </context>
 <context>
+    <name>InputCaptions</name>
+    <message>
+        <source>Показать трубу</source>
+        <translation>Show the pipe</translation>
+    </message>
+    <message>
+        <source>Материал трубы</source>
+        <translation>Pipe material</translation>
+    </message>
+    <message>
+        <source>Скорость продольных волн</source>
+        <translation>Longitudinal wave speed</translation>
+    </message>
+    <message>
+        <source>Скорость поперечных волн</source>
+        <translation>Shear wave speed</translation>
+    </message>
+    <message>
+        <source>Диаметр трубы</source>
+        <translation>Pipe diameter</translation>
+    </message>
+    <message>
+        <source>Толщина стенки</source>
+        <translation>Wall thickness</translation>
+    </message>
+    <message>
+        <source>Сектор трубы</source>
+        <translation>Pipe sector</translation>
+    </message>
+    <message>
+        <source>Отступ сверху</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <source>Отступ снизу</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Цвет (Труба)</source>
+        <translation>Color (Pipe)</translation>
+    </message>
+    <message>
+        <source>Яркость (Труба)</source>
+        <translation>Brightness (Pipe)</translation>
+    </message>
+    <message>
+        <source>Текстура трубы (использовать)</source>
+        <translation>Pipe texture (use)</translation>
+    </message>
+    <message>
+        <source>Показать переднюю кромку</source>
+        <translation>Show the front edge</translation>
+    </message>
+    <message>
+        <source>Прозрачность (Наружная поверхность)</source>
+        <translation>Transparency (Outer surface)</translation>
+    </message>
+    <message>
+        <source>Прозрачность (Внутренняя поверхность)</source>
+        <translation>Transparency (Inner surface)</translation>
+    </message>
+    <message>
+        <source>Расстояние M между отражателем и хордой</source>
+        <translation>Distance M between reflector and chord</translation>
+    </message>
+    <message>
+        <source>Длина хорды</source>
+        <translation>Chord length</translation>
+    </message>
+    <message>
+        <source>Смещение фокуса вверх-вниз от нуля координат</source>
+        <translation>Focus shift up or down from the origin</translation>
+    </message>
+    <message>
+        <source>Показать хорду</source>
+        <translation>Show the chord</translation>
+    </message>
+    <message>
+        <source>Показать линии прозвучивания</source>
+        <translation>Show the sounding lines</translation>
+    </message>
+    <message>
+        <source>Цвет (Основные)</source>
+        <translation>Color (Main)</translation>
+    </message>
+    <message>
+        <source>Яркость (Основные)</source>
+        <translation>Brightness (Main)</translation>
+    </message>
+    <message>
+        <source>Материал волновода</source>
+        <translation>Waveguide material</translation>
+    </message>
+    <message>
+        <source>Скорость продольных волн в волноводе</source>
+        <translation>Longitudinal wave speed in the waveguide</translation>
+    </message>
+    <message>
+        <source>Вариант прозвучивания</source>
+        <translation>Sounding case</translation>
+    </message>
+    <message>
+        <source>Длина волновода по оси</source>
+        <translation>Waveguide length along the axis</translation>
+    </message>
+    <message>
+        <source>Диаметр волновода</source>
+        <translation>Waveguide diameter</translation>
+    </message>
+    <message>
+        <source>Диаметр основания</source>
+        <translation>Base diameter</translation>
+    </message>
+    <message>
+        <source>Толщина основания</source>
+        <translation>Base thickness</translation>
+    </message>
+    <message>
+        <source>Длина нормали к трубе</source>
+        <translation>Length of the pipe normal</translation>
+    </message>
+    <message>
+        <source>Показать нормаль к трубе</source>
+        <translation>Show the pipe normal</translation>
+    </message>
+    <message>
+        <source>Показать касательную к трубе</source>
+        <translation>Show the pipe tangent</translation>
+    </message>
+    <message>
+        <source>Показать ось волновода</source>
+        <translation>Show the waveguide axis</translation>
+    </message>
+    <message>
+        <source>Показать волновод</source>
+        <translation>Show the waveguide</translation>
+    </message>
+    <message>
+        <source>Цвет (Волновод)</source>
+        <translation>Color (Waveguide)</translation>
+    </message>
+    <message>
+        <source>Яркость (Волновод)</source>
+        <translation>Brightness (Waveguide)</translation>
+    </message>
+    <message>
+        <source>Текстура волновода (использовать)</source>
+        <translation>Waveguide texture (use)</translation>
+    </message>
+    <message>
+        <source>Прозрачность (Волновод)</source>
+        <translation>Transparency (Waveguide)</translation>
+    </message>
+    <message>
+        <source>Диаметр пьезоэлемента</source>
+        <translation>Piezo element diameter</translation>
+    </message>
+    <message>
+        <source>Толщина пьезопластины</source>
+        <translation>Piezo plate thickness</translation>
+    </message>
+    <message>
+        <source>Показать пьезоэлемент</source>
+        <translation>Show the piezo element</translation>
+    </message>
+    <message>
+        <source>Цвет (ПЭП)</source>
+        <translation>Color (Piezo)</translation>
+    </message>
+    <message>
+        <source>Яркость (ПЭП)</source>
+        <translation>Brightness (Piezo)</translation>
+    </message>
+    <message>
+        <source>Текстура покрытия (использовать)</source>
+        <translation>Coating texture (use)</translation>
+    </message>
+    <message>
+        <source>Прозрачность (ПЭП)</source>
+        <translation>Transparency (Piezo)</translation>
+    </message>
+    <message>
+        <source>Вариант скобы</source>
+        <translation>Bracket type</translation>
+    </message>
+    <message>
+        <source>Длина ушка</source>
+        <translation>Lug length</translation>
+    </message>
+    <message>
+        <source>Ширина ушка</source>
+        <translation>Lug width</translation>
+    </message>
+    <message>
+        <source>Показать оси скобы</source>
+        <translation>Show the bracket axes</translation>
+    </message>
+    <message>
+        <source>Показать скобу</source>
+        <translation>Show the bracket</translation>
+    </message>
+    <message>
+        <source>Цвет (Скоба)</source>
+        <translation>Color (Bracket)</translation>
+    </message>
+    <message>
+        <source>Яркость (Скоба)</source>
+        <translation>Brightness (Bracket)</translation>
+    </message>
+    <message>
+        <source>Текстура скобы (использовать)</source>
+        <translation>Bracket texture (use)</translation>
+    </message>
+    <message>
+        <source>Прозрачность (Скоба)</source>
+        <translation>Transparency (Bracket)</translation>
+    </message>
+    <message>
+        <source>Вариант корпуса</source>
+        <translation>Housing type</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Толщина</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Сдвиг по оси Z</source>
+        <translation>Shift along Z</translation>
+    </message>
+    <message>
+        <source>Показать контур корпуса</source>
+        <translation>Show the housing outline</translation>
+    </message>
+    <message>
+        <source>Показать корпус</source>
+        <translation>Show the housing</translation>
+    </message>
+    <message>
+        <source>Цвет (Корпус)</source>
+        <translation>Color (Housing)</translation>
+    </message>
+    <message>
+        <source>Яркость (Корпус)</source>
+        <translation>Brightness (Housing)</translation>
+    </message>
+    <message>
+        <source>Текстура корпуса (использовать)</source>
+        <translation>Housing texture (use)</translation>
+    </message>
+    <message>
+        <source>Прозрачность (Корпус)</source>
+        <translation>Transparency (Housing)</translation>
+    </message>
+    <message>
+        <source>Показать разъёмы LEMO</source>
+        <translation>Show the LEMO connectors</translation>
+    </message>
+    <message>
+        <source>Положение от наружной стенки трубы</source>
+        <translation>Height above the outer pipe wall</translation>
+    </message>
+    <message>
+        <source>Расстояние между разъёмами</source>
+        <translation>Distance between the connectors</translation>
+    </message>
+    <message>
+        <source>Вариант отражателя</source>
+        <translation>Reflector type</translation>
+    </message>
+    <message>
+        <source>Диаметр отражателя</source>
+        <translation>Reflector diameter</translation>
+    </message>
+    <message>
+        <source>Длина отражателя по оси</source>
+        <translation>Reflector length along the axis</translation>
+    </message>
+    <message>
+        <source>Цвет (Отражатель)</source>
+        <translation>Color (Reflector)</translation>
+    </message>
+    <message>
+        <source>Яркость (Отражатель)</source>
+        <translation>Brightness (Reflector)</translation>
+    </message>
+    <message>
+        <source>Текстура отражателя (использовать)</source>
+        <translation>Reflector texture (use)</translation>
+    </message>
+    <message>
+        <source>Прозрачность (Отражатель)</source>
+        <translation>Transparency (Reflector)</translation>
+    </message>
+    <message>
+        <source>Расчётная (скорости заданы при ней)</source>
+        <translation>Design (the speeds are given at it)</translation>
+    </message>
+    <message>
+        <source>Рабочая: от</source>
+        <translation>Operating: from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Труба, продольные</source>
+        <translation>Pipe, longitudinal</translation>
+    </message>
+    <message>
+        <source>Труба, поперечные</source>
+        <translation>Pipe, shear</translation>
+    </message>
+    <message>
+        <source>Волновод</source>
+        <translation>Waveguide</translation>
+    </message>
+    <message>
+        <source>Угол среза волновода</source>
+        <translation>Waveguide cut angle</translation>
+    </message>
+    <message>
+        <source>Конец хорды по поверхности</source>
+        <translation>Chord end along the surface</translation>
+    </message>
+    <message>
+        <source>Расстояние M</source>
+        <translation>Distance M</translation>
+    </message>
+    <message>
+        <source>Положение отверстия</source>
+        <translation>Hole position</translation>
+    </message>
+    <message>
+        <source>Разброс скоростей в партии</source>
+        <translation>Speed scatter in a batch</translation>
+    </message>
+    <message>
+        <source>Допустимый промах</source>
+        <translation>Allowed miss</translation>
+    </message>
+    <message>
+        <source>Распределение отклонений</source>
+        <translation>Distribution of deviations</translation>
+    </message>
+    <message>
+        <source>Рабочая частота</source>
+        <translation>Working frequency</translation>
+    </message>
+    <message>
+        <source>Скорость поперечных волн в волноводе</source>
+        <translation>Shear wave speed in the waveguide</translation>
+    </message>
+    <message>
+        <source>Плотность</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Затухание на 1 МГц (0 — не известно)</source>
+        <translation>Attenuation at 1 MHz (0: not known)</translation>
+    </message>
+    <message>
+        <source>Показать систему координат</source>
+        <translation>Show the coordinate system</translation>
+    </message>
+    <message>
+        <source>Ось X длина +</source>
+        <translation>X axis length +</translation>
+    </message>
+    <message>
+        <source>Ось X длина -</source>
+        <translation>X axis length -</translation>
+    </message>
+    <message>
+        <source>Ось Y длина +</source>
+        <translation>Y axis length +</translation>
+    </message>
+    <message>
+        <source>Ось Y длина -</source>
+        <translation>Y axis length -</translation>
+    </message>
+    <message>
+        <source>Ось Z длина +</source>
+        <translation>Z axis length +</translation>
+    </message>
+    <message>
+        <source>Ось Z длина -</source>
+        <translation>Z axis length -</translation>
+    </message>
+    <message>
+        <source>Цвет (Система координат)</source>
+        <translation>Color (Coordinate system)</translation>
+    </message>
+    <message>
+        <source>Яркость (Система координат)</source>
+        <translation>Brightness (Coordinate system)</translation>
+    </message>
+    <message>
+        <source>Показать стрелки на осях координат</source>
+        <translation>Show arrows on the axes</translation>
+    </message>
+    <message>
+        <source>Диаметр</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Цвет (Фон)</source>
+        <translation>Color (Background)</translation>
+    </message>
+    <message>
+        <source>Яркость (Фон)</source>
+        <translation>Brightness (Background)</translation>
+    </message>
+    <message>
+        <source>Шаг сетки</source>
+        <translation>Grid step</translation>
+    </message>
+    <message>
+        <source>Ширина по X</source>
+        <translation>Width along X</translation>
+    </message>
+    <message>
+        <source>Высота по Y</source>
+        <translation>Height along Y</translation>
+    </message>
+    <message>
+        <source>Дальность по Z</source>
+        <translation>Depth along Z</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости X,Y</source>
+        <translation>Show the grid in the X,Y plane</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости X,Z</source>
+        <translation>Show the grid in the X,Z plane</translation>
+    </message>
+    <message>
+        <source>Показать сетку в плоскости Y,Z</source>
+        <translation>Show the grid in the Y,Z plane</translation>
+    </message>
+    <message>
+        <source>Цвет (Сетки)</source>
+        <translation>Color (Grids)</translation>
+    </message>
+    <message>
+        <source>Яркость (Сетки)</source>
+        <translation>Brightness (Grids)</translation>
+    </message>
+</context>
+<context>
     <name>InputHistory</name>
     <message>
         <source>Отменить</source>

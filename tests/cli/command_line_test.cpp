@@ -90,7 +90,8 @@ TEST(CommandLine, ReportsTheProjectInEachFormatWithoutDisplay)
     EXPECT_EQ(toFile.status, 0);
     EXPECT_TRUE(toFile.out.isEmpty());
     ASSERT_EQ(toFile.errorLines.size(), 1);
-    EXPECT_TRUE(toFile.errorLines[0].startsWith("chord-transducer: note: «CLWSpeed_PBSuperSpin»: 99999"))
+    EXPECT_TRUE(
+        toFile.errorLines[0].startsWith("chord-transducer: note: «Скорость продольных волн в волноводе»: 99999"))
         << toFile.errorLines[0].toStdString();
     QFile file(json);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -116,12 +117,15 @@ TEST(CommandLine, OutputSpeaksTheChosenLanguage)
         {"ru",
          {"--lang", "en"},
          "Inputs\nPipe outer diameter\tmm\t48.0\n",
-         "chord-transducer: note: “CLWSpeed_PBSuperSpin”: "},
-        {"en", {}, "Inputs\nPipe outer diameter\tmm\t48.0\n", "chord-transducer: note: “CLWSpeed_PBSuperSpin”: "},
+         "chord-transducer: note: “Longitudinal wave speed in the waveguide”: "},
+        {"en",
+         {},
+         "Inputs\nPipe outer diameter\tmm\t48.0\n",
+         "chord-transducer: note: “Longitudinal wave speed in the waveguide”: "},
         {"en",
          {"--lang", "ru"},
          "Исходные данные\nНаружный диаметр трубы\tмм\t48.0\n",
-         "chord-transducer: note: «CLWSpeed_PBSuperSpin»: "},
+         "chord-transducer: note: «Скорость продольных волн в волноводе»: "},
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -172,8 +176,8 @@ TEST(CommandLine, BatchFormsWithoutWindowSystemListWhatLoadingChanged)
     noPlatform.remove("WAYLAND_DISPLAY");
     noPlatform.insert("QT_QPA_PLATFORM", "no-such-platform");
     const QStringList notes{
-        "chord-transducer: note: «HPipePBSuperSpin»: 6.123456 округлено до 6.1 (знаков после запятой: 1)",
-        "chord-transducer: note: «ChordLengthPBSuperSpin»: 500 больше диаметра трубы, в расчёте 48",
+        "chord-transducer: note: «Толщина стенки»: 6.123456 округлено до 6.1 (знаков после запятой: 1)",
+        "chord-transducer: note: «Длина хорды»: 500 больше диаметра трубы, в расчёте 48",
         "chord-transducer: note: «ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50",
     };
     const QString project = projects.Path("changed.chordproj");

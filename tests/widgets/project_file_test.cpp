@@ -6,6 +6,7 @@
 #include "app/ProjectSession.h"
 #include "editors/ColorGrid.h"
 #include "editors/FileNameLabel.h"
+#include "editors/InputWidgets.h"
 #include "editors/MaterialChoice.h"
 #include "editors/ProjectControls.h"
 #include "editors/ProjectEditor.h"
@@ -15,6 +16,7 @@
 #include "model/Params.h"
 #include "platform/RecordingDevice.h"
 #include "project/AppSettings.h"
+#include "project/InputCaptions.h"
 #include "tests/support/FakeMessages.h"
 #include "tests/support/StoreValues.h"
 
@@ -623,3 +625,13 @@ TEST(ProjectTextureNames, RelativeOnlyBesideOrUnderTheProjectAndReadBackTheSame)
 }
 
 }  // namespace
+
+TEST_F(ProjectFileTest, LoadingNotesNameEveryFieldAsItsEditorShowsIt)
+{
+    // The command line has no editors, so the names loading notes use are a table of their own;
+    // it must read as the editors' fields do.
+    for (const InputEntry& entry : ProjectInputEntries()) {
+        const InputWidgets& editor = pipe->Widgets().Widget(entry.id) ? pipe->Widgets() : scene->Widgets();
+        EXPECT_EQ(InputCaption(entry.id), editor.Name(entry.id)) << entry.key;
+    }
+}

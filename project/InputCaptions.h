@@ -1,0 +1,10 @@
+#pragma once
+// Each input's caption as its editor shows it ("Длина хорды", "Цвет (Труба)"): what loading
+// notes name a field by, in the window and on the command line alike. A widget test holds the
+// table to the editors' own names.
+#include "model/ProjectInputs.h"
+
+#include <QString>
+
+// In the program's language.
+QString InputCaption(Input input);
