@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 
 #include <utility>
@@ -68,7 +69,7 @@ bool ApplyProject(ProjectControls& controls, const ProjectData& data, QStringLis
     // The view holds only numbers, which the file reader has checked: nothing can fail after
     // the editors have changed.
     if (!controls.Apply(data, notes, reason)) return false;
-    ApplyView(data.view, controls.Inputs(), Params, notes);
+    ApplyView(data.view, controls.Inputs(), Params, notes, QLocale().decimalPoint());
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 
@@ -68,7 +69,7 @@ ProjectData ProjectControls::Collect() const
 bool ProjectControls::Apply(const ProjectData& data, QStringList& notes, QString& reason)
 {
     ProjectInputs inputs = Inputs();
-    if (!InputsFromProject(data, pipe_.Library(), inputs, notes, reason)) return false;
+    if (!InputsFromProject(data, pipe_.Library(), inputs, notes, reason, QLocale().decimalPoint())) return false;
     pipe_.LoadProjectTextures(data.textures, defaultTextureFolder_, notes);
     pipe_.ShowInputs(inputs);
     scene_.ShowInputs(inputs);

@@ -15,7 +15,13 @@
 
 namespace {
 
-QString Number(double value) { return QString::number(value, 'g', 12); }
+// A number in a note, with the decimal mark the notes are read with.
+QString Number(double value, const QString& decimalPoint)
+{
+    QString text = QString::number(value, 'g', 12);
+    text.replace(u'.', decimalPoint);
+    return text;
+}
 
 QString SectionName(InputSection section)
 {
@@ -65,15 +71,17 @@ QString Mismatch(const InputEntry& entry, const ControlValue& value)
     return {};
 }
 
-void SetBounded(const InputEntry& entry, double value, ProjectInputs& inputs, QStringList& notes, const QString& name)
+void SetBounded(const InputEntry& entry, double value, ProjectInputs& inputs, QStringList& notes, const QString& name,
+                const QString& point)
 {
     const double bounded = Bounded(entry, value);
     if (std::clamp(value, entry.minimum, entry.maximum) != value) {
         notes << QCoreApplication::translate("ProjectLoad", "«%1»: %2 вне пределов от %3 до %4, взято %5")
-                     .arg(name, Number(value), Number(entry.minimum), Number(entry.maximum), Number(bounded));
+                     .arg(name, Number(value, point), Number(entry.minimum, point), Number(entry.maximum, point),
+                          Number(bounded, point));
     } else if (bounded != value) {
         notes << QCoreApplication::translate("ProjectLoad", "«%1»: %2 округлено до %3 (знаков после запятой: %4)")
-                     .arg(name, Number(value), Number(bounded))
+                     .arg(name, Number(value, point), Number(bounded, point))
                      .arg(entry.decimals);
     }
     inputs.SetNumber(entry.id, bounded);
@@ -176,7 +184,7 @@ std::vector<ViewValue> ViewValues(double endPipe)
 }  // namespace
 
 bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
-                       QStringList& notes, QString& reason)
+                       QStringList& notes, QString& reason, const QString& decimalPoint)
 {
     const std::function<QString(Input)> nameOf = InputCaption;
     for (const InputEntry& entry : ProjectInputEntries()) {
@@ -202,14 +210,14 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
         else if (const QString* name = std::get_if<QString>(&*found))
             read.SetNumber(entry.id, *ChoiceItemByName(entry, name->toStdString()));
         else
-            SetBounded(entry, std::get<double>(*found), read, changed, nameOf(entry.id));
+            SetBounded(entry, std::get<double>(*found), read, changed, nameOf(entry.id), decimalPoint);
     }
     // After every value: the note sees the loaded diameter whatever the order of the keys. The
     // entered chord is kept; the calculation takes the diameter while the pipe is narrower.
     if (read.Number(Input::ChordLength) > LongestChord(read)) {
         changed << QCoreApplication::translate("ProjectLoad", "«%1»: %2 больше диаметра трубы, в расчёте %3")
-                       .arg(nameOf(Input::ChordLength), Number(read.Number(Input::ChordLength)),
-                            Number(LongestChord(read)));
+                       .arg(nameOf(Input::ChordLength), Number(read.Number(Input::ChordLength), decimalPoint),
+                            Number(LongestChord(read), decimalPoint));
     }
     KeepMaterials(data, library, read, changed, nameOf);
     inputs = std::move(read);
@@ -253,7 +261,8 @@ QMap<QString, double> ViewOf(const Parameters& p)
     return view;
 }
 
-void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, Parameters& p, QStringList& notes)
+void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, Parameters& p, QStringList& notes,
+               const QString& decimalPoint)
 {
     for (const ViewValue& v : ViewValues(inputs.Number(Input::EndPipe))) {
         const auto found = view.find(v.name);
@@ -261,8 +270,10 @@ void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, P
         const double bounded = std::clamp(*found, double(v.minimum), double(v.maximum));
         if (bounded != *found)
             notes << QCoreApplication::translate("ProjectLoad", "«%1»: %2 вне пределов от %3 до %4, взято %5")
-                         .arg(v.name, Number(*found), QString::number(v.minimum), QString::number(v.maximum),
-                              QString::number(bounded, 'g', 7));  // as the store keeps it
+                         .arg(v.name, Number(*found, decimalPoint),
+                              QString::number(v.minimum).replace(u'.', decimalPoint),
+                              QString::number(v.maximum).replace(u'.', decimalPoint),
+                              QString::number(bounded, 'g', 7).replace(u'.', decimalPoint));  // as the store keeps it
         p.*v.value = static_cast<float>(bounded);
     }
 }

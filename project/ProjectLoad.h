@@ -20,9 +20,10 @@ struct Parameters;
 // A material is kept only when library has it with the inputs' speeds, else "Свой материал"
 // with a note. Keys no input has are ignored; an input the file leaves out keeps its value.
 // Notes name an input as its editor shows it (InputCaption), in the window and on the command
-// line alike; a refusal names the key in the file, which is what the file holds.
+// line alike, and write numbers with decimalPoint (the window: the interface's; the command
+// line: '.'); a refusal names the key in the file, which is what the file holds.
 bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
-                       QStringList& notes, QString& reason);
+                       QStringList& notes, QString& reason, const QString& decimalPoint = QStringLiteral("."));
 
 // The sections "project" and "scene" for the inputs.
 void InputsToProject(const ProjectInputs& inputs, ProjectData& data);
@@ -31,4 +32,5 @@ void InputsToProject(const ProjectInputs& inputs, ProjectData& data);
 QMap<QString, double> ViewOf(const Parameters& p);
 // Sets those of the five that view holds, each within the bounds mouse navigation keeps
 // (ShiftZ between the pipe's start and end of inputs); a value outside them is noted.
-void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, Parameters& p, QStringList& notes);
+void ApplyView(const QMap<QString, double>& view, const ProjectInputs& inputs, Parameters& p, QStringList& notes,
+               const QString& decimalPoint = QStringLiteral("."));

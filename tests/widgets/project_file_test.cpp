@@ -32,6 +32,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -512,6 +513,11 @@ namespace {
 // editors yet or not (at start it does not).
 TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
 {
+    // The notes write numbers as the interface does: a decimal comma in Russian, whatever the
+    // machine's own locale.
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(machine); });
     const QString file = Path("изменено.chordproj");
     WriteFile(file, R"({"format": "chord-transducer-project", "version": "1.0",
         "project": {"DPipePBSuperSpin": 48, "ChordLengthPBSuperSpin": 500, "HPipePBSuperSpin": 6.123456},
@@ -540,7 +546,7 @@ TEST_F(ProjectFileTest, EveryWayOfOpeningListsWhatLoadingChanged)
         way.open();
         ASSERT_EQ(messages->notes.size(), 1u) << way.name;
         for (const char* listed :
-             {"«Толщина стенки»: 6.123456 округлено до 6.1", "«Длина хорды»: 500 больше диаметра трубы, в расчёте 48",
+             {"«Толщина стенки»: 6,123456 округлено до 6,1", "«Длина хорды»: 500 больше диаметра трубы, в расчёте 48",
               "«ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50"})
             EXPECT_TRUE(messages->notes[0].contains(QString::fromUtf8(listed))) << way.name << ": " << listed;
         // The entered chord is kept; the calculation takes the pipe's diameter.
