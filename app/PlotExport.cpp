@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QPushButton>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -103,4 +105,20 @@ bool SavePlotPicture(QWidget* plots, const QString& fileName, const QString& tit
     if (drawn && WriteFileWhole(fileName, bytes, reason)) return true;
     messages.Error(CannotWriteFile(fileName, reason));
     return false;
+}
+
+SaveButtons MakeSaveButtons(QWidget* parent, const QString& tableTip)
+{
+    SaveButtons buttons;
+    buttons.table = new QPushButton(QCoreApplication::translate("PlotExport", "Сохранить таблицу..."), parent);
+    buttons.table->setObjectName("SaveTableButton");
+    buttons.table->setToolTip(tableTip);
+    buttons.plot = new QPushButton(QCoreApplication::translate("PlotExport", "Сохранить график..."), parent);
+    buttons.plot->setObjectName("SavePlotButton");
+    buttons.plot->setToolTip(QCoreApplication::translate("PlotExport", "Сохранить графики в файл PNG или SVG"));
+    buttons.row = new QHBoxLayout;
+    buttons.row->addStretch(1);
+    buttons.row->addWidget(buttons.table);
+    buttons.row->addWidget(buttons.plot);
+    return buttons;
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 // A save dialog: gets the proposed name and the filters, returns false on cancel, else the
@@ -35,3 +37,12 @@ bool SaveFileBytes(const QString& fileName, const QByteArray& bytes, UserMessage
 // Writes `plots` as laid out on screen: SVG when the name ends .svg, else PNG at twice its
 // pixels. On failure tells the user why.
 bool SavePlotPicture(QWidget* plots, const QString& fileName, const QString& title, UserMessages& messages);
+
+// "Сохранить таблицу..." and "Сохранить график..." at the right end of a row, named
+// SaveTableButton and SavePlotButton; `tableTip` says what the table holds.
+struct SaveButtons {
+    QPushButton* table = nullptr;
+    QPushButton* plot = nullptr;
+    QHBoxLayout* row = nullptr;
+};
+SaveButtons MakeSaveButtons(QWidget* parent, const QString& tableTip);

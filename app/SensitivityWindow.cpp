@@ -125,25 +125,18 @@ SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     plotLayout->addWidget(waveguidePlot_.view, 1);
     plotLayout->addWidget(range_);
 
-    SaveTableButton = new QPushButton(tr("Сохранить таблицу..."), this);
-    SaveTableButton->setObjectName("SaveTableButton");
-    SaveTableButton->setToolTip(tr("Сохранить точки графиков в файл CSV"));
-    SavePlotButton = new QPushButton(tr("Сохранить график..."), this);
-    SavePlotButton->setObjectName("SavePlotButton");
-    SavePlotButton->setToolTip(tr("Сохранить графики в файл PNG или SVG"));
+    const SaveButtons save = MakeSaveButtons(this, tr("Сохранить точки графиков в файл CSV"));
+    SaveTableButton = save.table;
+    SavePlotButton = save.plot;
     connect(SaveTableButton, &QPushButton::clicked, this, &SensitivityWindow::SaveTableClick);
     connect(SavePlotButton, &QPushButton::clicked, this, &SensitivityWindow::SavePlotClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(SaveTableButton);
-    buttons->addWidget(SavePlotButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     layout->addWidget(nominal_);
     layout->addWidget(faults_);
     layout->addWidget(plots_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(save.row);
 
     for (QDoubleSpinBox* spin : {PipeFrom, PipeTo, WaveguideFrom, WaveguideTo})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SensitivityWindow::Replot);

@@ -191,23 +191,17 @@ ToleranceWindow::ToleranceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     plotLayout->addWidget(ViewOf(temperaturePlot_.chart, "TemperatureView"), 1);
     plotLayout->addLayout(lower, 1);
 
-    SaveTableButton = new QPushButton(tr("Сохранить таблицу..."), this);
-    SaveTableButton->setObjectName("SaveTableButton");
-    SaveTableButton->setToolTip(tr("Сохранить промах по температурам в файл CSV или весь расчёт в JSON"));
-    SavePlotButton = new QPushButton(tr("Сохранить график..."), this);
-    SavePlotButton->setObjectName("SavePlotButton");
-    SavePlotButton->setToolTip(tr("Сохранить графики в файл PNG или SVG"));
+    const SaveButtons save =
+        MakeSaveButtons(this, tr("Сохранить промах по температурам в файл CSV или весь расчёт в JSON"));
+    SaveTableButton = save.table;
+    SavePlotButton = save.plot;
     connect(SaveTableButton, &QPushButton::clicked, this, &ToleranceWindow::SaveTableClick);
     connect(SavePlotButton, &QPushButton::clicked, this, &ToleranceWindow::SavePlotClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(SaveTableButton);
-    buttons->addWidget(SavePlotButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     layout->addWidget(plots_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(save.row);
 
     // The yield runs a piece per pass of the event loop, so edits and repaints come between.
     timer_ = new QTimer(this);

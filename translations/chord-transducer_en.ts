@@ -1715,6 +1715,18 @@
         <source>не удалось нарисовать график</source>
         <translation>could not draw the plot</translation>
     </message>
+    <message>
+        <source>Сохранить таблицу...</source>
+        <translation>Save table...</translation>
+    </message>
+    <message>
+        <source>Сохранить график...</source>
+        <translation>Save plot...</translation>
+    </message>
+    <message>
+        <source>Сохранить графики в файл PNG или SVG</source>
+        <translation>Save the plots to a PNG or SVG file</translation>
+    </message>
 </context>
 <context>
     <name>PresetViews</name>
@@ -3558,20 +3570,8 @@ The previous file, if there was one, is unchanged.</translation>
         <translation>Change of the speed in the waveguide, %</translation>
     </message>
     <message>
-        <source>Сохранить таблицу...</source>
-        <translation>Save table...</translation>
-    </message>
-    <message>
         <source>Сохранить точки графиков в файл CSV</source>
         <translation>Save the plotted points to a CSV file</translation>
-    </message>
-    <message>
-        <source>Сохранить график...</source>
-        <translation>Save plot...</translation>
-    </message>
-    <message>
-        <source>Сохранить графики в файл PNG или SVG</source>
-        <translation>Save the plots to a PNG or SVG file</translation>
     </message>
     <message>
         <source>Чувствительность.csv</source>
@@ -3896,20 +3896,8 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
         <translation>Seed:</translation>
     </message>
     <message>
-        <source>Сохранить таблицу...</source>
-        <translation>Save table...</translation>
-    </message>
-    <message>
         <source>Сохранить промах по температурам в файл CSV или весь расчёт в JSON</source>
         <translation>Save the miss against temperature to a CSV file or the whole analysis to JSON</translation>
-    </message>
-    <message>
-        <source>Сохранить график...</source>
-        <translation>Save plot...</translation>
-    </message>
-    <message>
-        <source>Сохранить графики в файл PNG или SVG</source>
-        <translation>Save the plots to a PNG or SVG file</translation>
     </message>
     <message>
         <source>Допуски.csv</source>
