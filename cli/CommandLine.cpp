@@ -43,8 +43,8 @@ const std::vector<SharedOption>& SharedOptions()
                             "Output format: for --report text (default), csv, csv-excel (for a "
                             "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
                             "(default) or json; for --tolerance text (default), csv (the miss against "
-                            "temperature) or json. --render and --export-gltf take theirs from -o's "
-                            "extension.",
+                            "temperature) or json; for --design text (default), csv or json. --render "
+                            "and --export-gltf take theirs from -o's extension.",
                             "FORMAT"),
          "--format"},
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",

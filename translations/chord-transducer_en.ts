@@ -64,6 +64,96 @@
     </message>
 </context>
 <context>
+    <name>DesignSolver</name>
+    <message>
+        <source>Ни одна хорда, M и фокус не проходят все проверки и ограничения</source>
+        <translation>No chord, M and focus pass every check and limit</translation>
+    </message>
+    <message>
+        <source>Нет трубы со стенкой или допустимого диапазона M для поиска</source>
+        <translation>There is no pipe with a wall or no allowed M range to search</translation>
+    </message>
+</context>
+<context>
+    <name>DesignWriters</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр трубы</source>
+        <translation>Pipe outer diameter</translation>
+    </message>
+    <message>
+        <source>Толщина стенки</source>
+        <translation>Wall thickness</translation>
+    </message>
+    <message>
+        <source>Цель</source>
+        <translation>Objective</translation>
+    </message>
+    <message>
+        <source>наибольший диапазон температур</source>
+        <translation>the widest temperature range</translation>
+    </message>
+    <message>
+        <source>наибольший диапазон изменения скорости в трубе</source>
+        <translation>the widest range of the pipe speed&apos;s change</translation>
+    </message>
+    <message>
+        <source>Решение найдено</source>
+        <translation>Design found</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Длина хорды</source>
+        <translation>Chord length</translation>
+    </message>
+    <message>
+        <source>Смещение фокуса</source>
+        <translation>Focus shift</translation>
+    </message>
+    <message>
+        <source>Угол падения I</source>
+        <translation>Angle of incidence I</translation>
+    </message>
+    <message>
+        <source>Угол преломления W</source>
+        <translation>Angle of refraction W</translation>
+    </message>
+    <message>
+        <source>Рабочий диапазон от</source>
+        <translation>Working range from</translation>
+    </message>
+    <message>
+        <source>Рабочий диапазон до</source>
+        <translation>Working range to</translation>
+    </message>
+    <message>
+        <source>Запас до потери волны</source>
+        <translation>Margin before the wave is lost</translation>
+    </message>
+    <message>
+        <source>не ограничен</source>
+        <translation>unbounded</translation>
+    </message>
+</context>
+<context>
     <name>DetailsWindow</name>
     <message>
         <source>скорость звука в трубе не задана</source>

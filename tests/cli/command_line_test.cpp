@@ -350,6 +350,50 @@ TEST(CommandLine, SweepsTheSpeedsIntoATableThatReadsBack)
     EXPECT_EQ(points[4].toObject()["pipe_speed_change_percent"].toDouble(), 0);
 }
 
+// The design for the project's pipe: one row in CSV, the same keys in JSON, the design valid
+// and the working range around the nominal speed.
+TEST(CommandLine, DesignsThePipeInCsvAndJson)
+{
+    const Projects projects;
+    const QString project = projects.Path("project.chordproj");
+    const char* keys[] = {"name",
+                          "outer_diameter",
+                          "wall",
+                          "chord_length",
+                          "m_distance",
+                          "shift_focus",
+                          "incidence_angle_deg",
+                          "refraction_angle_deg",
+                          "valid",
+                          "range_from",
+                          "range_to"};
+
+    const ProgramRun csv = RunProgram({"--design", project, "--format", "csv"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_TRUE(csv.errorLines.isEmpty()) << csv.errorLines.join('\n').toStdString();
+    QStringList lines = QString::fromUtf8(csv.out).split("\r\n");
+    ASSERT_EQ(lines.size(), 3);
+    const QStringList header = lines[0].split(','), row = lines[1].split(',');
+    ASSERT_EQ(header.size(), row.size());
+    for (const char* key : keys) EXPECT_TRUE(header.contains(key)) << key;
+    EXPECT_EQ(row[header.indexOf("name")], "project");
+    EXPECT_EQ(row[header.indexOf("valid")], "true");
+
+    const QString json = projects.Path("design.json");
+    const ProgramRun toFile = RunProgram({"--design", project, "--format", "json", "-o", json});
+    EXPECT_EQ(toFile.status, 0);
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject design = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(design["format"].toString(), "chord-transducer-design");
+    for (const char* key : keys) EXPECT_TRUE(design.contains(key)) << key;
+    EXPECT_TRUE(design["valid"].toBool());
+    EXPECT_EQ(design["outer_diameter"].toDouble(), 48);
+    EXPECT_LE(design["range_from"].toDouble(), 0);
+    EXPECT_GE(design["range_to"].toDouble(), 0);
+    EXPECT_EQ(design["chord_length"].toDouble(), row[header.indexOf("chord_length")].toDouble());
+}
+
 TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
 {
     const Projects projects;
@@ -359,6 +403,8 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
     const Failure failures[] = {
         {{"--report", projects.Path("missing.chordproj"), "-o", "OUT"}, 1, "missing.chordproj"},
         {{"--report", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
+        {{"--design", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
+        {{"--design", project, "--format", "xml"}, 2, "unknown design format 'xml'"},
         {{"--report", project, "-o", projects.Path("no/such/folder/r.txt")}, 1, "Не удалось записать файл «"},
         {{"--report", project, "-o", projects.Path("")}, 1, "под этим именем уже есть папка"},
         {{"--report", project, "--format", "xml"}, 2, "unknown report format 'xml'"},

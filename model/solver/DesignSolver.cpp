@@ -1,0 +1,214 @@
+#include "DesignSolver.h"
+
+#include "model/Acoustics.h"
+#include "model/PathReport.h"
+#include "model/SoundingPath.h"
+#include "model/SpeedSensitivity.h"
+#include "model/Translate.h"
+#include "model/tolerance/ToleranceAnalysis.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr int kChordSteps = 40, kFocusSteps = 8, kMSteps = 24;
+constexpr int kStarts = 3;
+constexpr double kSpeedClip = 100;  // percent
+constexpr double kQuantum = 1e-6;
+
+double Quantised(double value) { return std::isfinite(value) ? std::round(value / kQuantum) * kQuantum : value; }
+
+bool AnyTolerance(const ToleranceInputs& in)
+{
+    return in.RodAngle > 0 || in.ChordEnd > 0 || in.M > 0 || in.Hole > 0 || in.Wall > 0 || in.SpeedPercent > 0;
+}
+
+DesignObjective ObjectiveOf(const ToleranceInputs& in)
+{
+    const bool coefficient = in.PipePerKelvin.has_value() || in.WaveguidePerKelvin.has_value();
+    return coefficient && in.TemperatureMax > in.TemperatureMin ? DesignObjective::Temperature : DesignObjective::Speed;
+}
+
+// Judges candidates on one working copy of the store.
+class Evaluator {
+public:
+    Evaluator(const Parameters& store, const DesignLimits& limits)
+        : work_(store), limits_(limits), in_(ReadToleranceInputs(store)), objective_(ObjectiveOf(in_)),
+          tolerances_(AnyTolerance(in_))
+    {}
+
+    DesignObjective Objective() const { return objective_; }
+    double MMin() const { return limits_.MMin; }
+    double MMax() const { return limits_.MMax > 0 ? limits_.MMax : 2.0 * work_.RPipe; }
+
+    DesignEvaluation operator()(const DesignPoint& point)
+    {
+        ++count;
+        DesignEvaluation e;
+        work_.ChordLength = float(point.ChordLength);
+        work_.MDistance = float(point.MDistance);
+        work_.ShiftFocus = float(point.ShiftFocus);
+        e.Point = {work_.ChordLength, work_.MDistance, work_.ShiftFocus};
+        if (e.Point.MDistance < MMin() || e.Point.MDistance > MMax()) return e;
+        CalcSoundingPath(work_);
+        if (!work_.PathValid) return e;
+        const PathReport report = MakePathReport(work_);
+        if (!report.PathValid) return e;
+        e.IncidenceAngle = report.IncidenceAngle;
+        e.RefractionAngle = report.RefractionAngle;
+        if (e.IncidenceAngle < limits_.IncidenceMin || e.IncidenceAngle > limits_.IncidenceMax) return e;
+        const DesignAcoustics& sound = report.Sound;
+        // The rise of the pipe speed and the fall of the rod's (a negative change), both as sizes.
+        e.Margin = std::min(sound.SpeedMarginPipePercent.value_or(INFINITY),
+                            -sound.SpeedMarginWaveguidePercent.value_or(-INFINITY));
+        if (limits_.MinMargin && !(e.Margin >= *limits_.MinMargin)) return e;
+
+        if (objective_ == DesignObjective::Temperature) {
+            const ToleranceDesign design = MakeToleranceDesign(work_);
+            if (!design.Valid) return e;
+            const std::optional<TemperatureInterval> range = NominalWorkingRange(design);
+            if (!range) return e;
+            e.RangeFrom = std::max(range->From, in_.TemperatureMin);
+            e.RangeTo = std::min(range->To, in_.TemperatureMax);
+            if (!(e.RangeTo >= e.RangeFrom)) return e;
+            if (tolerances_) {
+                const std::optional<WorstCase> worst = WorstCorner(design);
+                if (!worst || !worst->State.Works) return e;
+            }
+        } else {
+            const std::optional<ToleratedChanges> changes =
+                ToleratedSpeedChanges(MakeSensitivityDesign(work_), in_.AllowedMiss);
+            if (!changes) return e;
+            e.RangeFrom = std::max(changes->Pipe.Low.value_or(-kSpeedClip), -kSpeedClip);
+            e.RangeTo = std::min(changes->Pipe.High.value_or(kSpeedClip), kSpeedClip);
+        }
+        e.Score = e.RangeTo - e.RangeFrom;
+        e.Valid = true;
+        return e;
+    }
+
+    int count = 0;
+
+private:
+    Parameters work_;
+    DesignLimits limits_;
+    ToleranceInputs in_;
+    DesignObjective objective_;
+    bool tolerances_;
+};
+
+double Distance(const DesignPoint& a, const DesignPoint& b)
+{
+    return std::hypot(a.ChordLength - b.ChordLength, a.MDistance - b.MDistance, a.ShiftFocus - b.ShiftFocus);
+}
+
+struct Box {
+    std::array<double, 3> low, high, step;  // chord, M, focus
+};
+
+std::array<double, 3> Coordinates(const DesignPoint& p) { return {p.ChordLength, p.MDistance, p.ShiftFocus}; }
+DesignPoint PointOf(const std::array<double, 3>& c) { return {c[0], c[1], c[2]}; }
+
+// The pattern search from `start` within the box.
+DesignEvaluation Refine(Evaluator& evaluate, DesignEvaluation best, const Box& box, const DesignPoint& entered)
+{
+    std::array<double, 3> step = box.step;
+    std::array<double, 3> at = Coordinates(best.Point);
+    const auto coarse = [&] {
+        return std::any_of(step.begin(), step.end(), [](double s) { return s > DesignResolution; });
+    };
+    while (coarse()) {
+        std::optional<DesignEvaluation> move;
+        std::array<double, 3> moveAt{};
+        for (int axis = 0; axis < 3; ++axis)
+            for (double sign : {-1.0, 1.0}) {
+                std::array<double, 3> next = at;
+                next[axis] = std::clamp(at[axis] + sign * step[axis], box.low[axis], box.high[axis]);
+                if (next[axis] == at[axis]) continue;
+                const DesignEvaluation e = evaluate(PointOf(next));
+                if (e.Valid && BetterDesign(e, move ? *move : best, entered)) {
+                    move = e;
+                    moveAt = next;
+                }
+            }
+        if (move) {
+            best = *move;
+            at = moveAt;
+        } else {
+            for (double& s : step) s /= 2;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+DesignObjective ObjectiveOf(const Parameters& store) { return ObjectiveOf(ReadToleranceInputs(store)); }
+
+DesignEvaluation EvaluateDesign(const Parameters& store, const DesignPoint& point, const DesignLimits& limits)
+{
+    Evaluator evaluate(store, limits);
+    return evaluate(point);
+}
+
+bool BetterDesign(const DesignEvaluation& a, const DesignEvaluation& b, const DesignPoint& entered)
+{
+    if (a.Valid != b.Valid) return a.Valid;
+    const auto key = [&](const DesignEvaluation& e) {
+        return std::make_tuple(-Quantised(e.Score), -Quantised(e.Margin), Distance(e.Point, entered),
+                               e.Point.ChordLength, e.Point.MDistance, e.Point.ShiftFocus);
+    };
+    return key(a) < key(b);
+}
+
+DesignSolution SolveDesign(const Parameters& store, const DesignLimits& limits)
+{
+    Evaluator evaluate(store, limits);
+    DesignSolution solution;
+    solution.Objective = evaluate.Objective();
+    const DesignPoint entered{store.ChordLength, store.MDistance, store.ShiftFocus};
+    const double diameter = 2.0 * store.RPipe;
+    const double mMin = evaluate.MMin(), mMax = evaluate.MMax();
+    const double rIn = store.RPipeIn, rOut = store.RPipe;
+    if (!(diameter > 0) || !(rOut > rIn) || !(rIn >= 0) || !(mMax >= mMin)) {
+        solution.Reason = translate("DesignSolver", "Нет трубы со стенкой или допустимого диапазона M для поиска");
+        return solution;
+    }
+
+    Box box;
+    // The chord stays within the grid's outer points: a chord of no length is no chord.
+    box.low = {diameter / (2 * kChordSteps), mMin, rIn};
+    box.high = {diameter - diameter / (2 * kChordSteps), mMax, rOut};
+    box.step = {diameter / kChordSteps, (mMax - mMin) / (kMSteps - 1), (rOut - rIn) / kFocusSteps};
+
+    // The grid, its best few kept in order.
+    std::vector<DesignEvaluation> starts;
+    for (int i = 0; i < kChordSteps; ++i)
+        for (int k = 0; k < kMSteps; ++k)
+            for (int j = 0; j < kFocusSteps; ++j) {
+                const DesignPoint point{diameter * (i + 0.5) / kChordSteps, mMin + (mMax - mMin) * k / (kMSteps - 1),
+                                        rIn + (rOut - rIn) * (j + 0.5) / kFocusSteps};
+                const DesignEvaluation e = evaluate(point);
+                if (!e.Valid) continue;
+                const auto at = std::upper_bound(starts.begin(), starts.end(), e, [&](const auto& a, const auto& b) {
+                    return BetterDesign(a, b, entered);
+                });
+                if (at - starts.begin() >= kStarts) continue;
+                starts.insert(at, e);
+                if (starts.size() > std::size_t(kStarts)) starts.pop_back();
+            }
+
+    for (const DesignEvaluation& start : starts) {
+        const DesignEvaluation refined = Refine(evaluate, start, box, entered);
+        if (!solution.Found || BetterDesign(refined, solution.Best, entered)) solution.Best = refined;
+        solution.Found = true;
+    }
+    solution.Evaluations = evaluate.count;
+    if (!solution.Found)
+        solution.Reason = translate("DesignSolver", "Ни одна хорда, M и фокус не проходят все проверки и ограничения");
+    return solution;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The design solver: the chord, M and focus (and so the rod's angle) that keep the echo on the
+// reflector over the widest range, for the pipe, materials, sounding case, reflector and
+// operating conditions in a store.
+//
+// What it maximises, for a candidate (chord, M, focus) evaluated on a copy of the store:
+//  - Temperature, when the operating range is wider than a point and at least one of the two
+//    speeds the refraction uses has a temperature coefficient: the width in °C of the nominal
+//    working range (NominalWorkingRange) clipped to the operating range. When any tolerance is
+//    set, a candidate whose worst corner (WorstCorner) fails is rejected.
+//  - Speed, otherwise: the width in percent of the pipe speed's tolerated changes
+//    (ToleratedSpeedChanges) with the allowed miss (half the reflector's diameter unless one is
+//    entered), each end clipped to ±100 % (an open end counts as its clip).
+// A candidate is rejected when its sounding path is not valid (every fault of the path report:
+// the path and the reflector's hole in the wall, the wanted wave and no second one), when its
+// incidence I or its M lies outside the limits, or its margin is below the least allowed.
+// The margin is how far one speed may move before the wanted wave is lost: the smaller of the
+// pipe speed's rise and the rod speed's fall, percent of each (DesignAcoustics), unbounded where it
+// cannot be lost.
+// Candidates compare by the score (to 1e-6), then the margin (to 1e-6), then the smaller
+// distance in millimetres from the entered (chord, M, focus), then (chord, M, focus) in
+// lexicographic order: the same inputs always give the same design.
+//
+// How it searches:
+//  1. A coarse grid: 40 chords at the middles of 40 equal parts of (0, outer diameter), 8 focus
+//     heights at the middles of 8 equal parts of the wall (inner to outer radius), and 24 M
+//     from the least to the greatest allowed, ends included.
+//  2. From each of the 3 best grid points, a pattern search: each coordinate tried a step up
+//     and a step down, the best improving move taken; with none, every step halved; it stops
+//     when every step is at most 0.01 mm (DesignResolution). The steps start at the grid's
+//     spacings; M and the focus stay within the grid's bounds, the chord between its first and
+//     last grid point.
+// The best candidate found wins. Everything runs on a copy of the store; the store is not
+// changed.
+#include "model/Params.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+
+// The limits a user may set on a design.
+struct DesignLimits {
+    // M, millimetres; a greatest M of 0 or less stands for the pipe's outer diameter.
+    double MMin = 1, MMax = 0;
+    double IncidenceMin = 0, IncidenceMax = 90;  // I, degrees
+    std::optional<double> MinMargin{};  // percent
+};
+
+inline constexpr double DesignResolution = 0.01;  // mm, the refinement's last step
+
+enum class DesignObjective { Temperature, Speed };
+
+// What the store's operating conditions make the solver maximise.
+DesignObjective ObjectiveOf(const Parameters& store);
+
+struct DesignPoint {
+    double ChordLength = 0, MDistance = 0, ShiftFocus = 0;  // mm
+    bool operator==(const DesignPoint&) const = default;
+};
+
+// One candidate judged.
+struct DesignEvaluation {
+    bool Valid = false;
+    DesignPoint Point;  // as the store holds it (single precision)
+    double Score = 0;  // °C or percent, as the objective says
+    double RangeFrom = 0, RangeTo = 0;  // the working range's ends: °C or percent of the pipe speed
+    double Margin = std::numeric_limits<double>::infinity();  // percent
+    double IncidenceAngle = 0, RefractionAngle = 0;  // I and W, degrees
+};
+
+// The candidate on a copy of `store` against the limits and the objective.
+DesignEvaluation EvaluateDesign(const Parameters& store, const DesignPoint& point, const DesignLimits& limits = {});
+
+// Whether a is the better candidate of the two, by the order above; `entered` is the design the
+// distance is measured from.
+bool BetterDesign(const DesignEvaluation& a, const DesignEvaluation& b, const DesignPoint& entered);
+
+struct DesignSolution {
+    bool Found = false;
+    DesignObjective Objective = DesignObjective::Speed;
+    DesignEvaluation Best;  // valid when found
+    int Evaluations = 0;  // candidates judged
+    std::string Reason;  // why none was found, in the program's language
+};
+
+DesignSolution SolveDesign(const Parameters& store, const DesignLimits& limits = {});
