@@ -12,6 +12,7 @@
 #include "StatusTexts.h"
 #include "ToleranceWindow.h"
 
+#include "editors/DesignSolverDialog.h"
 #include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
 #include "engine/Camera.h"
@@ -259,6 +260,7 @@ void MainWindow::BuildMenus()
         {Kind::Command, {}, tr("Чувствительность"), {}, nullptr, false, false, [this] { ShowSensitivity(); }},
         {Kind::Command, {}, tr("Допуски"), {}, nullptr, false, false, [this] { ShowTolerance(); }},
         {Kind::Command, {}, tr("Акустика"), {}, nullptr, false, false, [this] { ShowAcoustics(); }},
+        {Kind::Command, {}, tr("Подобрать..."), {}, "DesignSolverAction", false, false, [this] { ShowDesignSolver(); }},
         {Kind::Submenu, {}, "Язык / &Language", {}, "LanguageMenu", false, false, {}},
         {Kind::Command, tr("Справка"), tr("Руководство"), "F1", "GuideAction", false, false,
          [this] { OpenGuide(this); }},
@@ -323,6 +325,10 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
     project_->SetEditors(projectEditor, sceneEditor, DataFolder());
     places_.Keep(projectEditor, QStringLiteral("PipeForm"), WindowPlaces::Side::Right);
     places_.Keep(sceneEditor, QStringLiteral("SceneForm"), WindowPlaces::Side::Left);
+    if (projectEditor) {
+        places_.Keep(projectEditor->DesignDialog(), QStringLiteral("DesignSolverForm"), WindowPlaces::Side::Left);
+        projectEditor->ShowDesignSolver = [this] { ShowDesignSolver(); };
+    }
     SetEditorsDriveStore();
     // Without continuous redrawing, a change in an editor is what asks for a frame.
     if (projectEditor)
@@ -433,6 +439,16 @@ void MainWindow::ShowTolerance()
     }
     toleranceWindow_->ShowStore(Params);
     places_.Show(toleranceWindow_);
+}
+
+void MainWindow::ShowDesignSolver()
+{
+    if (!projectEditor_) return;
+    DesignSolverDialog* dialog = projectEditor_->DesignDialog();
+    if (dialog->isVisible())
+        projectEditor_->OpenDesignSolver();  // searches again, as asked
+    else
+        places_.Show(dialog);  // coming on screen searches
 }
 
 void MainWindow::ReportPdfClick()

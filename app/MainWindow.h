@@ -55,6 +55,8 @@ public:
     void OnRestored();
     void ShowSceneEditor();
     void ShowProjectEditor();
+    // "Подобрать...": the project editor's design solver, in its remembered place.
+    void ShowDesignSolver();
     void ShowDetails();
     DetailsWindow* Details() const { return detailsWindow_; }
     void ShowSensitivity();

@@ -1,6 +1,7 @@
 #include "ProjectEditor.h"
 
 #include "ColorGrid.h"
+#include "DesignSolverDialog.h"
 #include "EditorPage.h"
 #include "FileNameLabel.h"
 #include "MaterialChoice.h"
@@ -144,6 +145,23 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
         connect(TextureLoadButton(row.id), &QPushButton::clicked, this,
                 [this, texture = row.id] { LoadTexture(texture); });
 
+    designDialog_ = new DesignSolverDialog(this);
+    designDialog_->setWindowFlag(Qt::Window);
+    BuildDesignLimits(designDialog_->LimitsPage());
+    DesignSolverButton->setToolTip(tr("Хорда, M и фокус, при которых эхо попадает на отражатель в самом широком "
+                                      "диапазоне, с учётом всех проверок"));
+    connect(DesignSolverButton, &QPushButton::clicked, this, [this] {
+        if (ShowDesignSolver)
+            ShowDesignSolver();
+        else
+            OpenDesignSolver();
+    });
+    connect(designDialog_, &DesignSolverDialog::applyRequested, this, &ProjectEditor::ApplyDesign);
+    connect(designDialog_, &DesignSolverDialog::shown, this, [this] { designDialog_->Search(Params); });
+    connect(this, &InputEditor::paramsChanged, this, [this] {
+        if (designDialog_->isVisible()) designDialog_->Search(Params);
+    });
+
     HoldPages(PageControl);
 }
 
@@ -192,6 +210,7 @@ void ProjectEditor::BuildMainPage(QWidget* page)
                   Spin{Input::ShiftFocus, {tr("Смещение фокуса"), tr("вверх-вниз"), tr("от нуля координат")}, Mm()},
                   ValueLabel{&RecommendShiftLabel, "RecommendShiftLabel", tr("Рекомендованное значение"),
                              tr("XXXXX мм"), &ApplyShiftButton, "ApplyShiftButton"},
+                  Button{&DesignSolverButton, "DesignSolverButton", tr("Подобрать..."), false},
                   Check{Input::ChordView, tr("Показать хорду")},
                   Check{Input::AcoustLineView, tr("Показать линии прозвучивания")},
                   Heading{tr("Цвет и яркость линий")},
@@ -421,6 +440,40 @@ void ProjectEditor::ShowRecommendations()
     RecommendShiftLabel->setToolTip(ExactMillimetres(recommended.ShiftFocus));
     ApplyChordButton->setEnabled(recommendedChord_.has_value());
     ApplyShiftButton->setEnabled(recommendedShift_.has_value());
+}
+
+void ProjectEditor::BuildDesignLimits(QWidget* page)
+{
+    using namespace rows;
+    BuildPage(page,
+              {
+                  Spin{Input::DesignMMin, {tr("M от")}, Mm()},
+                  Spin{Input::DesignMMax, {tr("M до")}, Mm(), tr("диаметр трубы")},
+                  Spin{Input::DesignIncidenceMin, {tr("Угол падения I от")}, tr("°")},
+                  Spin{Input::DesignIncidenceMax, {tr("Угол падения I до")}, tr("°")},
+                  Spin{Input::DesignMinMargin, {tr("Наименьший запас")}, tr("%"), tr("любой")},
+              },
+              inputs_, EditHandler());
+    SpinOf(Input::DesignMinMargin)
+        ->setToolTip(SpinOf(Input::DesignMinMargin)->toolTip() + '\n' +
+                     tr("На сколько процентов может вырасти скорость в трубе или упасть скорость в волноводе, "
+                        "прежде чем нужная волна пропадёт"));
+}
+
+void ProjectEditor::OpenDesignSolver()
+{
+    // Coming on screen searches; a dialog already shown searches again, as asked.
+    if (designDialog_->isVisible()) designDialog_->Search(Params);
+    designDialog_->show();
+    designDialog_->raise();
+    designDialog_->activateWindow();
+}
+
+void ProjectEditor::ApplyDesign(const DesignPoint& design)
+{
+    SpinOf(Input::ChordLength)->setValue(design.ChordLength);
+    SpinOf(Input::MDistance)->setValue(design.MDistance);
+    SpinOf(Input::ShiftFocus)->setValue(design.ShiftFocus);
 }
 
 void ProjectEditor::ApplyRecommendedChord()

@@ -20,6 +20,8 @@
 #include <optional>
 
 class ColorGrid;
+class DesignSolverDialog;
+struct DesignPoint;
 class FileNameLabel;
 class MaterialChoice;
 class MaterialLibrary;
@@ -44,6 +46,16 @@ public:
     // "Применить": the field takes the recommended value as its label shows it.
     void ApplyRecommendedChord();
     void ApplyRecommendedShift();
+
+    // "Подобрать...": the design solver's dialog, which holds the solver's limits among this
+    // editor's fields. OpenDesignSolver shows it and searches the store as it stands; while it
+    // is shown, every change of the store searches again.
+    DesignSolverDialog* DesignDialog() const { return designDialog_; }
+    void OpenDesignSolver();
+    // The chord, M and focus of a design into their fields: one edit, one step of undo.
+    void ApplyDesign(const DesignPoint& design);
+    // Asks the main window to show the dialog in its place ("Подобрать..." on page "Основные").
+    std::function<void()> ShowDesignSolver;
 
 public:
     // A texture button: loads a picture the user picks; only a texture that loads replaces
@@ -87,6 +99,7 @@ private:
     void BuildAcousticsPage(QWidget* page);
     void BuildReflectorTab(QWidget* page);
     void BuildTolerancesTab(QWidget* page);
+    void BuildDesignLimits(QWidget* page);
     void ShowRecommendations();
     // The note under the chord while the pipe is narrower than the entered chord.
     void ShowChordLimit();
@@ -101,6 +114,8 @@ private:
     QPushButton* ApplyChordButton = nullptr;
     QLabel* RecommendShiftLabel = nullptr;
     QPushButton* ApplyShiftButton = nullptr;
+    QPushButton* DesignSolverButton = nullptr;
+    DesignSolverDialog* designDialog_ = nullptr;
     MaterialChoice* PipeMaterialChoice = nullptr;
     MaterialChoice* WMaterialChoice = nullptr;
     // The texture buttons and the labels that show their files, by SceneTexture.

@@ -104,6 +104,12 @@ INPUT(ToleranceWall, Num("ToleranceWall", P, LengthTolerance, 0, "ToleranceWall"
 INPUT(ToleranceSpeedPercent, Num("ToleranceSpeedPercent", P, PercentTolerance, 0, "ToleranceSpeedPercent"))
 INPUT(AllowedMiss, NoneAtMinimum(Num("AllowedMiss", P, Miss, 0, "AllowedMiss")))
 INPUT(ToleranceDistribution, Named("uniform normal", Radio("ToleranceDistribution", 2, 0, "ToleranceDistribution")))
+// "Подобрать...": the design solver's limits
+INPUT(DesignMMin, Num("DesignMMin", P, DesignM, 1, "DesignMMin"))
+INPUT(DesignMMax, NoneAtMinimum(Num("DesignMMax", P, DesignM, 0, "DesignMMax")))
+INPUT(DesignIncidenceMin, Num("DesignIncidenceMin", P, IncidenceLimit, 0, "DesignIncidenceMin"))
+INPUT(DesignIncidenceMax, Num("DesignIncidenceMax", P, IncidenceLimit, 90, "DesignIncidenceMax"))
+INPUT(DesignMinMargin, NoneAtMinimum(Num("DesignMinMargin", P, MarginLimit, 0, "DesignMinMargin")))
 // Acoustics: the working frequency, the rod's shear speed, the densities and attenuations
 INPUT(Frequency, Num("Frequency", P, FrequencyMHz, 1, "Frequency"))
 INPUT(CTWSpeed, Num("CTWSpeed", P, ShearSpeed, 1120, "CTWSpeed"))

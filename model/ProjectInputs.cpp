@@ -39,6 +39,10 @@ constexpr Limits AngleTolerance{0, 10, 0.05, 2};
 constexpr Limits LengthTolerance{0, 20, 0.01, 2};
 constexpr Limits PercentTolerance{0, 20, 0.1, 2};
 constexpr Limits Miss{0, 100, 0.05, 2};
+// The design solver's limits: M in mm, I in degrees, the margin in percent.
+constexpr Limits DesignM{0, 2000, 0.5, 1};
+constexpr Limits IncidenceLimit{0, 90, 0.5, 1};
+constexpr Limits MarginLimit{0, 100, 0.5, 1};
 // Acoustics: MHz; kg/m³; dB/mm at 1 MHz (0 where no figure is known).
 constexpr Limits FrequencyMHz{0.05, 20, 0.05, 2};
 constexpr Limits Density{100, 25000, 10, 0};

@@ -96,6 +96,12 @@ STORE_MEMBER(float, ToleranceWall, 0.0f, Analysis, "mm")
 STORE_MEMBER(float, ToleranceSpeedPercent, 0.0f, Analysis, "%")
 STORE_MEMBER(float, AllowedMiss, 0.0f, Analysis, "mm")  // 0: half the reflector's diameter
 STORE_MEMBER(int32_t, ToleranceDistribution, 0, Analysis, "")  // 0 uniform, 1 normal with the tolerance as 3σ
+// The design solver's limits ("Подобрать...")
+STORE_MEMBER(float, DesignMMin, 1.0f, Analysis, "mm")
+STORE_MEMBER(float, DesignMMax, 0.0f, Analysis, "mm")  // 0: the pipe's outer diameter
+STORE_MEMBER(float, DesignIncidenceMin, 0.0f, Analysis, "deg")
+STORE_MEMBER(float, DesignIncidenceMax, 90.0f, Analysis, "deg")
+STORE_MEMBER(float, DesignMinMargin, 0.0f, Analysis, "%")  // 0: no least margin asked
 // Coordinate axes, grids and background
 STORE_MEMBER(Flag, CoordinatesView, 1, Scene, "")
 STORE_MEMBER(float, XP, 48.0f, Scene, "mm")

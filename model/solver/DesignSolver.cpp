@@ -2,6 +2,7 @@
 
 #include "model/Acoustics.h"
 #include "model/PathReport.h"
+#include "model/ProjectInputs.h"
 #include "model/SoundingPath.h"
 #include "model/SpeedSensitivity.h"
 #include "model/Translate.h"
@@ -16,7 +17,9 @@
 namespace {
 
 constexpr int kChordSteps = 40, kFocusSteps = 8, kMSteps = 24;
-constexpr int kStarts = 3;
+constexpr int kStarts = 5;
+// Two refined designs closer than this (mm) are one candidate.
+constexpr double kSameDesign = 0.05;
 constexpr double kSpeedClip = 100;  // percent
 constexpr double kQuantum = 1e-6;
 
@@ -53,36 +56,42 @@ public:
         work_.MDistance = float(point.MDistance);
         work_.ShiftFocus = float(point.ShiftFocus);
         e.Point = {work_.ChordLength, work_.MDistance, work_.ShiftFocus};
-        if (e.Point.MDistance < MMin() || e.Point.MDistance > MMax()) return e;
+        const auto reject = [&e](DesignRejection why) {
+            e.Rejection = why;
+            return e;
+        };
+        if (e.Point.MDistance < MMin() || e.Point.MDistance > MMax())
+            return reject(DesignRejection::MOutsideLimits);
         CalcSoundingPath(work_);
-        if (!work_.PathValid) return e;
+        if (!work_.PathValid) return reject(DesignRejection::PathNotValid);
         const PathReport report = MakePathReport(work_);
-        if (!report.PathValid) return e;
+        if (!report.PathValid) return reject(DesignRejection::PathNotValid);
         e.IncidenceAngle = report.IncidenceAngle;
         e.RefractionAngle = report.RefractionAngle;
-        if (e.IncidenceAngle < limits_.IncidenceMin || e.IncidenceAngle > limits_.IncidenceMax) return e;
+        if (e.IncidenceAngle < limits_.IncidenceMin || e.IncidenceAngle > limits_.IncidenceMax)
+            return reject(DesignRejection::IncidenceOutsideLimits);
         const DesignAcoustics& sound = report.Sound;
         // The rise of the pipe speed and the fall of the rod's (a negative change), both as sizes.
         e.Margin = std::min(sound.SpeedMarginPipePercent.value_or(INFINITY),
                             -sound.SpeedMarginWaveguidePercent.value_or(-INFINITY));
-        if (limits_.MinMargin && !(e.Margin >= *limits_.MinMargin)) return e;
+        if (limits_.MinMargin && !(e.Margin >= *limits_.MinMargin)) return reject(DesignRejection::MarginBelowLeast);
 
         if (objective_ == DesignObjective::Temperature) {
             const ToleranceDesign design = MakeToleranceDesign(work_);
-            if (!design.Valid) return e;
+            if (!design.Valid) return reject(DesignRejection::PathNotValid);
             const std::optional<TemperatureInterval> range = NominalWorkingRange(design);
-            if (!range) return e;
+            if (!range) return reject(DesignRejection::NoWorkingRange);
             e.RangeFrom = std::max(range->From, in_.TemperatureMin);
             e.RangeTo = std::min(range->To, in_.TemperatureMax);
-            if (!(e.RangeTo >= e.RangeFrom)) return e;
+            if (!(e.RangeTo >= e.RangeFrom)) return reject(DesignRejection::NoWorkingRange);
             if (tolerances_) {
                 const std::optional<WorstCase> worst = WorstCorner(design);
-                if (!worst || !worst->State.Works) return e;
+                if (!worst || !worst->State.Works) return reject(DesignRejection::WorstCornerFails);
             }
         } else {
             const std::optional<ToleratedChanges> changes =
                 ToleratedSpeedChanges(MakeSensitivityDesign(work_), in_.AllowedMiss);
-            if (!changes) return e;
+            if (!changes) return reject(DesignRejection::NoWorkingRange);
             e.RangeFrom = std::max(changes->Pipe.Low.value_or(-kSpeedClip), -kSpeedClip);
             e.RangeTo = std::min(changes->Pipe.High.value_or(kSpeedClip), kSpeedClip);
         }
@@ -145,9 +154,75 @@ DesignEvaluation Refine(Evaluator& evaluate, DesignEvaluation best, const Box& b
     return best;
 }
 
+// The project's fields hold the chord, M and focus to a few decimals (a tenth of a millimetre):
+// the answer is a design those fields can hold, the best of the corners of the field's grid
+// cell around the refined point.
+double FieldStep(Input input) { return std::pow(10.0, -EntryOf(input).decimals); }
+
+DesignEvaluation OnFieldGrid(Evaluator& evaluate, const DesignEvaluation& refined, const DesignPoint& entered)
+{
+    const std::array<double, 3> step = {FieldStep(Input::ChordLength), FieldStep(Input::MDistance),
+                                        FieldStep(Input::ShiftFocus)};
+    const std::array<double, 3> at = Coordinates(refined.Point);
+    std::optional<DesignEvaluation> best;
+    for (int corner = 0; corner < 8; ++corner) {
+        std::array<double, 3> c{};
+        for (int axis = 0; axis < 3; ++axis) {
+            const double cell = std::floor(at[axis] / step[axis] + 1e-9);
+            c[axis] = (cell + ((corner >> axis) & 1)) * step[axis];
+        }
+        const DesignEvaluation e = evaluate(PointOf(c));
+        if (e.Valid && (!best || BetterDesign(e, *best, entered))) best = e;
+    }
+    return best ? *best : DesignEvaluation{};
+}
+
 }  // namespace
 
 DesignObjective ObjectiveOf(const Parameters& store) { return ObjectiveOf(ReadToleranceInputs(store)); }
+
+DesignLimits LimitsOf(const Parameters& store)
+{
+    DesignLimits limits;
+    limits.MMin = store.DesignMMin;
+    limits.MMax = store.DesignMMax;
+    limits.IncidenceMin = store.DesignIncidenceMin;
+    limits.IncidenceMax = store.DesignIncidenceMax;
+    if (store.DesignMinMargin > 0) limits.MinMargin = store.DesignMinMargin;
+    return limits;
+}
+
+const char* DesignRejectionKey(DesignRejection why)
+{
+    switch (why) {
+    case DesignRejection::None: return "None";
+    case DesignRejection::MOutsideLimits: return "MOutsideLimits";
+    case DesignRejection::PathNotValid: return "PathNotValid";
+    case DesignRejection::IncidenceOutsideLimits: return "IncidenceOutsideLimits";
+    case DesignRejection::MarginBelowLeast: return "MarginBelowLeast";
+    case DesignRejection::NoWorkingRange: return "NoWorkingRange";
+    case DesignRejection::WorstCornerFails: return "WorstCornerFails";
+    case DesignRejection::Count: break;
+    }
+    return "";
+}
+
+std::string DesignRejectionText(DesignRejection why)
+{
+    switch (why) {
+    case DesignRejection::None: return translate("DesignSolver", "проходит");
+    case DesignRejection::MOutsideLimits: return translate("DesignSolver", "M вне заданных пределов");
+    case DesignRejection::PathNotValid:
+        return translate("DesignSolver", "нет пути звука (стенка, отверстие отражателя, волна)");
+    case DesignRejection::IncidenceOutsideLimits: return translate("DesignSolver", "угол падения I вне пределов");
+    case DesignRejection::MarginBelowLeast: return translate("DesignSolver", "запас меньше заданного");
+    case DesignRejection::NoWorkingRange: return translate("DesignSolver", "нет рабочего диапазона");
+    case DesignRejection::WorstCornerFails:
+        return translate("DesignSolver", "с допусками не работает в худшем сочетании");
+    case DesignRejection::Count: break;
+    }
+    return {};
+}
 
 DesignEvaluation EvaluateDesign(const Parameters& store, const DesignPoint& point, const DesignLimits& limits)
 {
@@ -165,11 +240,15 @@ bool BetterDesign(const DesignEvaluation& a, const DesignEvaluation& b, const De
     return key(a) < key(b);
 }
 
+DesignSolution SolveDesign(const Parameters& store) { return SolveDesign(store, LimitsOf(store)); }
+
 DesignSolution SolveDesign(const Parameters& store, const DesignLimits& limits)
 {
     Evaluator evaluate(store, limits);
     DesignSolution solution;
     solution.Objective = evaluate.Objective();
+    solution.Limits = limits;
+    solution.Limits.MMax = evaluate.MMax();
     const DesignPoint entered{store.ChordLength, store.MDistance, store.ShiftFocus};
     const double diameter = 2.0 * store.RPipe;
     const double mMin = evaluate.MMin(), mMax = evaluate.MMax();
@@ -185,28 +264,46 @@ DesignSolution SolveDesign(const Parameters& store, const DesignLimits& limits)
     box.high = {diameter - diameter / (2 * kChordSteps), mMax, rOut};
     box.step = {diameter / kChordSteps, (mMax - mMin) / (kMSteps - 1), (rOut - rIn) / kFocusSteps};
 
-    // The grid, its best few kept in order.
+    // The starting points, best first: the grid's best few, the same design counted once.
     std::vector<DesignEvaluation> starts;
+    const auto offer = [&](const DesignEvaluation& e) {
+        if (!e.Valid) return;
+        const auto at = std::upper_bound(starts.begin(), starts.end(), e,
+                                         [&](const auto& a, const auto& b) { return BetterDesign(a, b, entered); });
+        if (at - starts.begin() >= kStarts) return;
+        for (const DesignEvaluation& s : starts)
+            if (Distance(s.Point, e.Point) < kSameDesign) return;
+        starts.insert(at, e);
+        if (starts.size() > std::size_t(kStarts)) starts.pop_back();
+    };
     for (int i = 0; i < kChordSteps; ++i)
         for (int k = 0; k < kMSteps; ++k)
             for (int j = 0; j < kFocusSteps; ++j) {
                 const DesignPoint point{diameter * (i + 0.5) / kChordSteps, mMin + (mMax - mMin) * k / (kMSteps - 1),
                                         rIn + (rOut - rIn) * (j + 0.5) / kFocusSteps};
                 const DesignEvaluation e = evaluate(point);
-                if (!e.Valid) continue;
-                const auto at = std::upper_bound(starts.begin(), starts.end(), e, [&](const auto& a, const auto& b) {
-                    return BetterDesign(a, b, entered);
-                });
-                if (at - starts.begin() >= kStarts) continue;
-                starts.insert(at, e);
-                if (starts.size() > std::size_t(kStarts)) starts.pop_back();
+                ++solution.Rejected[std::size_t(e.Rejection)];
+                ++solution.GridPoints;
+                offer(e);
             }
+    // The entered design and the chord through the middle of the wall compete as well.
+    offer(evaluate(entered));
+    const RecommendedGeometry midWall = RecommendedChordAndShift(store.RPipe, store.RPipeIn);
+    if (midWall.ChordLength)
+        offer(evaluate(
+            DesignPoint{*midWall.ChordLength, std::clamp<double>(store.MDistance, mMin, mMax), midWall.ShiftFocus}));
 
     for (const DesignEvaluation& start : starts) {
-        const DesignEvaluation refined = Refine(evaluate, start, box, entered);
-        if (!solution.Found || BetterDesign(refined, solution.Best, entered)) solution.Best = refined;
-        solution.Found = true;
+        const DesignEvaluation refined = OnFieldGrid(evaluate, Refine(evaluate, start, box, entered), entered);
+        if (!refined.Valid) continue;
+        const bool known = std::any_of(solution.Candidates.begin(), solution.Candidates.end(),
+                                       [&](const auto& c) { return Distance(c.Point, refined.Point) < kSameDesign; });
+        if (!known) solution.Candidates.push_back(refined);
     }
+    std::sort(solution.Candidates.begin(), solution.Candidates.end(),
+              [&](const auto& a, const auto& b) { return BetterDesign(a, b, entered); });
+    solution.Found = !solution.Candidates.empty();
+    if (solution.Found) solution.Best = solution.Candidates.front();
     solution.Evaluations = evaluate.count;
     if (!solution.Found)
         solution.Reason = translate("DesignSolver", "Ни одна хорда, M и фокус не проходят все проверки и ограничения");

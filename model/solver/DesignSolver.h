@@ -11,9 +11,11 @@
 //  - Speed, otherwise: the width in percent of the pipe speed's tolerated changes
 //    (ToleratedSpeedChanges) with the allowed miss (half the reflector's diameter unless one is
 //    entered), each end clipped to ±100 % (an open end counts as its clip).
-// A candidate is rejected when its sounding path is not valid (every fault of the path report:
-// the path and the reflector's hole in the wall, the wanted wave and no second one), when its
-// incidence I or its M lies outside the limits, or its margin is below the least allowed.
+// A candidate is rejected (DesignRejection) when its M lies outside the limits, its sounding
+// path is not valid (every fault of the path report: the path and the reflector's hole in the
+// wall, the wanted wave and no second one), its incidence I lies outside the limits, its margin
+// is below the least allowed, or it has no working range (its worst corner fails, when
+// tolerances are set).
 // The margin is how far one speed may move before the wanted wave is lost: the smaller of the
 // pipe speed's rise and the rod speed's fall, percent of each (DesignAcoustics), unbounded where it
 // cannot be lost.
@@ -24,19 +26,26 @@
 // How it searches:
 //  1. A coarse grid: 40 chords at the middles of 40 equal parts of (0, outer diameter), 8 focus
 //     heights at the middles of 8 equal parts of the wall (inner to outer radius), and 24 M
-//     from the least to the greatest allowed, ends included.
-//  2. From each of the 3 best grid points, a pattern search: each coordinate tried a step up
-//     and a step down, the best improving move taken; with none, every step halved; it stops
-//     when every step is at most 0.01 mm (DesignResolution). The steps start at the grid's
+//     from the least to the greatest allowed, ends included; besides, the entered design and the
+//     chord and focus through the middle of the wall (at the entered M, kept within the limits),
+//     so the answer is never worse than either.
+//  2. From each of the 5 best distinct starting points, a pattern search: each coordinate tried
+//     a step up and a step down, the best improving move taken; with none, every step halved; it
+//     stops when every step is at most 0.01 mm (DesignResolution). The steps start at the grid's
 //     spacings; M and the focus stay within the grid's bounds, the chord between its first and
 //     last grid point.
-// The best candidate found wins. Everything runs on a copy of the store; the store is not
-// changed.
+//  3. Each refined design is put on the grid of the project's fields (a tenth of a millimetre):
+//     the best valid corner of the grid cell around it, so "Применить" enters exactly the design
+//     judged.
+// The refined designs, the same design counted once, are the candidates, best first; the first
+// is the answer. Everything runs on a copy of the store; the store is not changed.
 #include "model/Params.h"
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The limits a user may set on a design.
 struct DesignLimits {
@@ -45,6 +54,24 @@ struct DesignLimits {
     double IncidenceMin = 0, IncidenceMax = 90;  // I, degrees
     std::optional<double> MinMargin{};  // percent
 };
+
+// The limits the store holds ("Подобрать...": DesignMMin ... DesignMinMargin).
+DesignLimits LimitsOf(const Parameters& store);
+
+// Why a candidate was dropped; None for a design that passed.
+enum class DesignRejection {
+    None,
+    MOutsideLimits,
+    PathNotValid,
+    IncidenceOutsideLimits,
+    MarginBelowLeast,
+    NoWorkingRange,
+    WorstCornerFails,
+    Count
+};
+// A stable key ("PathNotValid") and the reason in the program's language.
+const char* DesignRejectionKey(DesignRejection why);
+std::string DesignRejectionText(DesignRejection why);
 
 inline constexpr double DesignResolution = 0.01;  // mm, the refinement's last step
 
@@ -61,6 +88,7 @@ struct DesignPoint {
 // One candidate judged.
 struct DesignEvaluation {
     bool Valid = false;
+    DesignRejection Rejection = DesignRejection::None;
     DesignPoint Point;  // as the store holds it (single precision)
     double Score = 0;  // °C or percent, as the objective says
     double RangeFrom = 0, RangeTo = 0;  // the working range's ends: °C or percent of the pipe speed
@@ -75,12 +103,20 @@ DesignEvaluation EvaluateDesign(const Parameters& store, const DesignPoint& poin
 // distance is measured from.
 bool BetterDesign(const DesignEvaluation& a, const DesignEvaluation& b, const DesignPoint& entered);
 
+inline constexpr int DesignRejectionCount = int(DesignRejection::Count);
+
 struct DesignSolution {
     bool Found = false;
     DesignObjective Objective = DesignObjective::Speed;
     DesignEvaluation Best;  // valid when found
+    std::vector<DesignEvaluation> Candidates;  // the refined designs, best first; Best is the first
+    DesignLimits Limits;  // the limits it kept, the greatest M resolved
+    int GridPoints = 0;  // the coarse grid's points
+    std::array<int, DesignRejectionCount> Rejected{};  // the grid's points by why each was dropped
     int Evaluations = 0;  // candidates judged
     std::string Reason;  // why none was found, in the program's language
 };
 
-DesignSolution SolveDesign(const Parameters& store, const DesignLimits& limits = {});
+// With the store's own limits (LimitsOf), or with those given.
+DesignSolution SolveDesign(const Parameters& store);
+DesignSolution SolveDesign(const Parameters& store, const DesignLimits& limits);

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/ProjectSession.h"
 #include "editors/ColorGrid.h"
+#include "editors/DesignSolverDialog.h"
 #include "editors/MaterialChoice.h"
 #include "editors/ProjectControls.h"
 #include "editors/ProjectEditor.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -334,6 +336,40 @@ TEST_F(InputHistoryTest, ApplySetsTheRecommendationAsShown)
     pipe->Control<SpinEdit>(Input::DPipe)->setValue(pipe->Control<SpinEdit>(Input::DPipe)->minimum());
     EXPECT_EQ(pipe->findChild<QLabel*>("RecomendLabel")->text(), QStringLiteral("— мм"));
     EXPECT_FALSE(pipe->findChild<QPushButton*>("ApplyChordButton")->isEnabled());
+}
+
+TEST_F(InputHistoryTest, TheDesignSolversRowIsEnteredAsOneStepWithinTheLimits)
+{
+    pipe->findChild<QPushButton*>("DesignSolverButton")->click();
+    DesignSolverDialog* dialog = pipe->DesignDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->FinishSearchNow();
+    const DesignSolution& solution = dialog->Solution();
+    ASSERT_TRUE(solution.Found) << solution.Reason;
+    ASSERT_EQ(dialog->Candidates->rowCount(), int(solution.Candidates.size()));
+    EXPECT_EQ(dialog->Candidates->item(0, 0)->text(), QLocale().toString(solution.Best.Point.ChordLength, 'f', 1));
+
+    // A tighter limit is a field of the project: searching again keeps every row within it.
+    pipe->Control<SpinEdit>(Input::DesignMMin)->setValue(12);
+    EventOver();
+    dialog->FinishSearchNow();
+    ASSERT_TRUE(dialog->Solution().Found) << dialog->Solution().Reason;
+    for (const DesignEvaluation& c : dialog->Solution().Candidates) EXPECT_GE(c.Point.MDistance, 12.0);
+    History().Clear();
+
+    const State before = Now();
+    const DesignPoint chosen = dialog->Solution().Candidates.back().Point;
+    dialog->Candidates->selectRow(dialog->Candidates->rowCount() - 1);
+    dialog->ApplyButton->click();
+    EventOver();
+    EXPECT_FLOAT_EQ(float(pipe->Control<SpinEdit>(Input::ChordLength)->value()), float(chosen.ChordLength));
+    EXPECT_FLOAT_EQ(float(pipe->Control<SpinEdit>(Input::MDistance)->value()), float(chosen.MDistance));
+    EXPECT_FLOAT_EQ(float(pipe->Control<SpinEdit>(Input::ShiftFocus)->value()), float(chosen.ShiftFocus));
+    EXPECT_TRUE(Params.PathValid);
+    EXPECT_EQ(Steps(), 1);
+    History().Undo();
+    EXPECT_EQ(Now(), before);
+    dialog->FinishSearchNow();
 }
 
 }  // namespace
