@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace fit {
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
@@ -173,3 +175,5 @@ std::optional<std::array<double, 2>> LineInside(const RodSolid& s, Vec from, Vec
     }
     return range;
 }
+
+}  // namespace fit

@@ -1,5 +1,5 @@
 #pragma once
-// The parts of the +X transducer as the solids they are, in double precision, placed from the
+// The parts of the +X transducer as the solids they are (namespace fit), in double precision, placed from the
 // points the sounding path computed, as the drawing and the STEP export place them: the rod, a
 // cylinder from where its lines meet the pipe's outer surface to its far end; the base and the
 // piezo element, cylinders; the bracket's lug, a flat plate (round at the waveguide end) as
@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+
+namespace fit {
 
 struct Vec {
     double x = 0, y = 0, z = 0;
@@ -123,3 +125,5 @@ double MinOverUnitInterval(F f)
     }
     return std::min({f(0.0), f(1.0), fc, fd});
 }
+
+}  // namespace fit

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace fit;
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
@@ -213,8 +215,8 @@ std::string PartsName(FitPart part)
         return translate("PartsFit", "Пьезопластины");
     case FitPart::Bracket:
         return translate("PartsFit", "Ушки скобы");
-    case FitPart::Reflector:
-        return translate("PartsFit", "Отверстие отражателя");
+    case FitPart::Reflector:  // its warnings have sentences of their own
+        break;
     }
     return "";
 }
