@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -356,6 +357,17 @@ PathStateNote::PathStateNote(QWidget* parent) : QLabel(parent)
     setStyleSheet(WarningStyle);
     setCursor(Qt::PointingHandCursor);
     hide();
+}
+
+QSize PathStateNote::sizeHint() const
+{
+    ensurePolished();  // the style sheet's bold font
+    const QFontMetrics metrics(font());
+    const int widest = std::max(metrics.horizontalAdvance(tr("Нет пути звука")),
+                                metrics.horizontalAdvance(tr("Замечания к конструкции")));
+    QSize hint = QLabel::sizeHint();
+    hint.setWidth(hint.width() - metrics.horizontalAdvance(text()) + widest);
+    return hint;
 }
 
 void PathStateNote::ShowReport(const PathReport& report)

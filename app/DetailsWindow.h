@@ -80,6 +80,9 @@ class PathStateNote : public QLabel {
 public:
     explicit PathStateNote(QWidget* parent = nullptr);
     void ShowReport(const PathReport& report);
+    // Room for the longer of its two texts, whichever it shows: the window is made wide
+    // enough for the note, and the panels do not move when it changes.
+    QSize sizeHint() const override;
 
 signals:
     void clicked();

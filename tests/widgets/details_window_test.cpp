@@ -202,23 +202,27 @@ TEST_F(DetailsWindowTest, TooltipsSayWhatAValueIsAndWhyItIsMissing)
     EXPECT_EQ(tip("CriticalAngle"), "Критический угол падения, °");
 }
 
-// The red note has its room at the window's first size: shown, it is whole, and every panel
-// beside it keeps its longest text.
+// The note, amber (the start project's lugs) or red, has its room at the window's first size:
+// shown, it is whole, and every panel beside it keeps its longest text.
 TEST_F(DetailsWindowTest, StatusBarHasRoomForTheNote)
 {
     form->show();
-    SetSpin("CTPipe_PBSuperSpin", 2000);
-    EXPECT_FALSE(form->IdlePass());
-    ASSERT_FALSE(Note()->isHidden());
-    const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
-    ASSERT_EQ(panels.size(), 4);
-    for (int i = 0; i < 4; ++i) panels[i]->setText(WidestStatusText(i));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    form->statusBar()->layout()->activate();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(panels[i]->ShownText(), panels[i]->text()) << i;
-    EXPECT_GE(Note()->width(), Note()->sizeHint().width());
-    EXPECT_GT(Note()->geometry().left(), panels[3]->geometry().right());
-    EXPECT_LE(Note()->geometry().right(), form->statusBar()->rect().right());
+    for (const char* note : {"Замечания к конструкции", "Нет пути звука"}) {
+        SCOPED_TRACE(note);
+        if (QString(note) == "Нет пути звука") SetSpin("CTPipe_PBSuperSpin", 2000);
+        EXPECT_FALSE(form->IdlePass());
+        ASSERT_FALSE(Note()->isHidden());
+        EXPECT_EQ(Note()->text(), note);
+        const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
+        ASSERT_EQ(panels.size(), 4);
+        for (int i = 0; i < 4; ++i) panels[i]->setText(WidestStatusText(i));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        form->statusBar()->layout()->activate();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(panels[i]->ShownText(), panels[i]->text()) << i;
+        EXPECT_GE(Note()->width(), Note()->sizeHint().width());
+        EXPECT_GT(Note()->geometry().left(), panels[3]->geometry().right());
+        EXPECT_LE(Note()->geometry().right(), form->statusBar()->rect().right());
+    }
 }
 
 TEST_F(DetailsWindowTest, NumbersInTheUsersLocaleAndOnTheClipboard)
