@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -23,6 +24,8 @@ namespace {
 
 const char* const WarningStyle = "color: #c00000; font-weight: bold;";
 const char* const GoodStyle = "color: #006000; font-weight: bold;";
+// Warnings that leave the path valid: whether the parts fit.
+const char* const AdvisoryStyle = "color: #b36b00; font-weight: bold;";
 
 QString Decimal() { return QLocale().decimalPoint(); }
 
@@ -36,6 +39,13 @@ QString FaultList(const PathReport& report)
     QStringList reasons;
     for (PathFault fault : report.Faults) reasons << QString::fromStdString(FaultSentence(fault, report));
     return reasons.join('\n');
+}
+
+QString FitList(const PathReport& report)
+{
+    QStringList warnings;
+    for (const FitWarning& w : report.Fit.Warnings) warnings << QString::fromStdString(w.Text);
+    return warnings.join('\n');
 }
 
 // The waves that enter the pipe and how far the speeds may move before the wanted one is lost,
@@ -91,7 +101,7 @@ QString DetailsWindow::SpreadsheetFilter() { return tr("CSV для электр�
 const QString DetailsWindow::JsonFilter = "JSON (*.json)";
 
 struct DetailsWindow::Cell {
-    enum Style { Plain, Heading, Warning, Good };
+    enum Style { Plain, Heading, Warning, Advisory, Good };
     Cell(int row, int column, int span, QString text, Qt::Alignment alignment, Style style, QString name = {},
          QString toolTip = {})
         : row(row), column(column), span(span), text(std::move(text)), alignment(alignment), style(style),
@@ -133,8 +143,13 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     faults_->setObjectName("PathFaultsLabel");
     faults_->setWordWrap(true);
     faults_->setStyleSheet(WarningStyle);
+    fitWarnings_ = new QLabel(this);
+    fitWarnings_->setObjectName("FitWarningsLabel");
+    fitWarnings_->setWordWrap(true);
+    fitWarnings_->setStyleSheet(AdvisoryStyle);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(faults_);
+    layout->addWidget(fitWarnings_);
     layout->addWidget(scroll_, 1);
     layout->addLayout(buttons);
 
@@ -196,10 +211,13 @@ void DetailsWindow::ForEachCell(const std::vector<ReportSection>& table,
                 break;
             case ReportRow::Kind::Flag:
                 head();
-                wide(QString::fromStdString(FlagText(row.Flag)), row.Flag ? Cell::Good : Cell::Warning);
+                wide(QString::fromStdString(FlagText(row.Flag)),
+                     row.Flag           ? Cell::Good
+                         : row.Advisory ? Cell::Advisory
+                                        : Cell::Warning);
                 break;
             case ReportRow::Kind::List: {
-                if (!row.KeysOnly) continue;  // the reasons stand above the table, where they can wrap
+                if (!row.KeysOnly) continue;  // the reasons and warnings stand above the table, where they can wrap
                 QStringList items;
                 for (const auto& item : row.Items) items << QString::fromStdString(item.second);
                 head();
@@ -259,6 +277,9 @@ void DetailsWindow::ShowReport(const PathReport& report)
     const QString reasons = FaultList(report);
     faults_->setText(reasons);
     faults_->setVisible(!reasons.isEmpty());
+    const QString warnings = FitList(report);
+    fitWarnings_->setText(warnings);
+    fitWarnings_->setVisible(!warnings.isEmpty());
 
     // Every report lays out the same cells (a figure that does not exist shows a dash in place
     // of its number), so the grid is built once.
@@ -269,7 +290,10 @@ void DetailsWindow::ShowReport(const PathReport& report)
         QLabel* label = cells_[next++];
         label->setText(c.text);
         label->setToolTip(c.toolTip);  // a dash says why it stands there
-        label->setStyleSheet(c.style == Cell::Warning ? WarningStyle : c.style == Cell::Good ? GoodStyle : "");
+        label->setStyleSheet(c.style == Cell::Warning        ? WarningStyle
+                                 : c.style == Cell::Advisory ? AdvisoryStyle
+                                 : c.style == Cell::Good     ? GoodStyle
+                                                             : "");
     });
 }
 
@@ -335,16 +359,34 @@ PathStateNote::PathStateNote(QWidget* parent) : QLabel(parent)
     hide();
 }
 
+QSize PathStateNote::sizeHint() const
+{
+    ensurePolished();  // the style sheet's bold font
+    const QFontMetrics metrics(font());
+    const int widest = std::max(metrics.horizontalAdvance(tr("Нет пути звука")),
+                                metrics.horizontalAdvance(tr("Замечания к конструкции")));
+    QSize hint = QLabel::sizeHint();
+    hint.setWidth(hint.width() - metrics.horizontalAdvance(text()) + widest);
+    return hint;
+}
+
 void PathStateNote::ShowReport(const PathReport& report)
 {
-    if (report.PathValid == pathValid_ && report.Faults == faults_ && report.Sound == sound_)
+    if (report.PathValid == pathValid_ && report.Faults == faults_ && report.Sound == sound_ && report.Fit == fit_)
         return;  // runs every frame
     pathValid_ = report.PathValid;
     faults_ = report.Faults;
     sound_ = report.Sound;
-    const QString faults = FaultList(report);
-    setToolTip(faults.isEmpty() ? WaveSummary(report) : faults + "\n\n" + WaveSummary(report));
-    setVisible(!pathValid_);
+    fit_ = report.Fit;
+    // Red while the path fails; amber while it holds but the parts do not fit.
+    setText(pathValid_ ? tr("Замечания к конструкции") : tr("Нет пути звука"));
+    setStyleSheet(pathValid_ ? AdvisoryStyle : WarningStyle);
+    QStringList tip;
+    if (const QString faults = FaultList(report); !faults.isEmpty()) tip << faults;
+    if (const QString warnings = FitList(report); !warnings.isEmpty()) tip << tr("Конструкция:") + "\n" + warnings;
+    tip << WaveSummary(report);
+    setToolTip(tip.join("\n\n"));
+    setVisible(!pathValid_ || !fit_.Fits());
 }
 
 void PathStateNote::mousePressEvent(QMouseEvent* event)

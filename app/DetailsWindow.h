@@ -66,18 +66,23 @@ private:
     bool shown_ = false;
     QScrollArea* scroll_ = nullptr;
     QLabel* faults_ = nullptr;  // every reason the path fails, one a line
+    QLabel* fitWarnings_ = nullptr;  // every way the parts do not fit, one a line
     std::vector<QLabel*> cells_;
     QString fileName_;
     QString filter_;
 };
 
-// A red note for the status bar while the path is invalid, with every reason as its tooltip;
-// hidden while the path is valid. A click asks for the details.
+// A note for the status bar: red while the path is invalid, amber while it is valid but the
+// parts do not fit (model/fit/PartsFit.h), with every reason and warning as its tooltip;
+// hidden while both hold. A click asks for the details.
 class PathStateNote : public QLabel {
     Q_OBJECT
 public:
     explicit PathStateNote(QWidget* parent = nullptr);
     void ShowReport(const PathReport& report);
+    // Room for the longer of its two texts, whichever it shows: the window is made wide
+    // enough for the note, and the panels do not move when it changes.
+    QSize sizeHint() const override;
 
 signals:
     void clicked();
@@ -89,4 +94,5 @@ private:
     bool pathValid_ = true;
     std::vector<PathFault> faults_;
     DesignAcoustics sound_;
+    FitReport fit_;
 };

@@ -479,6 +479,7 @@ void MainWindow::ReopenWindows()
     if (WindowPlaces::WasOpen(QStringLiteral("SensitivityForm"))) ShowSensitivity();
     if (WindowPlaces::WasOpen(QStringLiteral("ToleranceForm"))) ShowTolerance();
     if (WindowPlaces::WasOpen(QStringLiteral("AcousticsForm"))) ShowAcoustics();
+    if (WindowPlaces::WasOpen(QStringLiteral("DesignSolverForm"))) ShowDesignSolver();
     activateWindow();
 }
 

@@ -157,5 +157,6 @@ PathReport MakePathReport(const Parameters& p)
     if (recommended.ChordLength) r.RecommendedChordLength = *recommended.ChordLength;
     r.RecommendedShiftFocus = recommended.ShiftFocus;
     r.Sound = MakeDesignAcoustics(p);
+    r.Fit = CheckPartsFit(p);
     return r;
 }

@@ -7,6 +7,8 @@
 #include "Params.h"
 #include "WallFit.h"
 
+#include "model/fit/PartsFit.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +81,9 @@ struct PathReport {
 
     // Which waves enter the pipe, the energy through the boundary and the beam.
     DesignAcoustics Sound;
+
+    // Whether the parts fit together: warnings that leave the path valid.
+    FitReport Fit;
 
     bool operator==(const PathReport&) const = default;
 };

@@ -244,6 +244,22 @@ ReportSection ToleranceSection(const Parameters& in, const ToleranceReport& r)
     return section;
 }
 
+// Whether the parts fit, and each warning with its part, side and figure beside its key.
+ReportSection FitSection(const FitReport& fit)
+{
+    ReportRow warnings = Row(ReportRow::Kind::List, "FitWarnings", translate("ReportTable", "Замечание"));
+    for (const FitWarning& w : fit.Warnings) {
+        warnings.Items.emplace_back(FitCheckKey(w.Check), w.Text);
+        warnings.ItemCodes.push_back({{"part", FitPartKey(w.Part)}, {"side", FitSideKey(w.Side)}});
+        warnings.ItemFigures.push_back({{"by", w.By}});
+    }
+    warnings.Advisory = true;
+    ReportRow fits =
+        FlagRow("PartsFit", translate("ReportTable", "Детали помещаются и не мешают друг другу"), fit.Fits());
+    fits.Advisory = true;
+    return {"fit", translate("ReportTable", "Конструкция"), {fits, warnings}};
+}
+
 }  // namespace
 
 const char* const NoValueText = "—";
@@ -376,6 +392,7 @@ std::vector<ReportSection> ReportTable(const PathReport& r)
          }},
     };
     for (ReportSection& section : AcousticsTable(r.Sound)) table.push_back(std::move(section));
+    table.push_back(FitSection(r.Fit));
     return table;
 }
 

@@ -31,6 +31,13 @@ struct ReportRow {
     bool Flag = false;
     std::vector<std::pair<std::string, std::string>> Items;
     bool KeysOnly = false;  // a List that JSON writes as its keys alone, ["L", "T"]
+    // Of a List, what JSON writes beside each item's key: its codes and its figures, one list
+    // per item, or none at all.
+    std::vector<std::vector<std::pair<std::string, std::string>>> ItemCodes;
+    std::vector<std::vector<std::pair<std::string, double>>> ItemFigures;
+    // A flag that is false, or a list's items, warn without making the path fail: shown
+    // amber, not red.
+    bool Advisory = false;
 };
 
 struct ReportSection {
@@ -40,7 +47,8 @@ struct ReportSection {
     bool Nested = false;  // JSON holds its rows in an object of their own, named by Key
 };
 
-// The computed figures, as the "Детали" window shows them.
+// The computed figures, as the "Детали" window shows them; last, whether the parts fit
+// ("Конструкция").
 std::vector<ReportSection> ReportTable(const PathReport& report);
 // Which waves enter the pipe, the margins, the energy through the boundary and the beam: the
 // last sections of ReportTable, and what the "Акустика" window shows.

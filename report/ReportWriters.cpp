@@ -81,10 +81,21 @@ std::string JsonValue(const ReportRow& row)
         return row.Flag ? "true" : "false";
     case ReportRow::Kind::List: {
         std::string list = "[";
-        for (const auto& [key, text] : row.Items) {
+        for (std::size_t i = 0; i < row.Items.size(); ++i) {
+            const auto& [key, text] = row.Items[i];
             if (list.size() > 1) list += ", ";
-            list += row.KeysOnly ? JsonString(key)
-                                 : "{\"key\": " + JsonString(key) + ", \"text\": " + JsonString(text) + "}";
+            if (row.KeysOnly) {
+                list += JsonString(key);
+                continue;
+            }
+            list += "{\"key\": " + JsonString(key);
+            if (i < row.ItemCodes.size())
+                for (const auto& [name, code] : row.ItemCodes[i])
+                    list += ", " + JsonString(name) + ": " + (code.empty() ? "null" : JsonString(code));
+            if (i < row.ItemFigures.size())
+                for (const auto& [name, figure] : row.ItemFigures[i])
+                    list += ", " + JsonString(name) + ": " + JsonNumber(figure);
+            list += ", \"text\": " + JsonString(text) + "}";
         }
         return list + "]";
     }

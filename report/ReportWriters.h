@@ -55,6 +55,13 @@
 //     "ReflectorInFarField", "HoleInBeam": true/false; "HoleInBeamPipeLowPercent",
 //     "HoleInBeamPipeHighPercent": the pipe speed's changes that keep the hole in the beam, null
 //     where unbounded.
+// After the acoustics, the section "Конструкция" (model/fit/PartsFit.h): "PartsFit" true/false,
+//   and "FitWarnings", a list of {"key", "part", "side", "by", "text"}: the check that failed
+//   ("OutsideHousing", "PartsIntersect", "HoleNotDrillable", "RodOutsidePipe"), the part
+//   ("Waveguide", "Base", "Piezo", "Bracket", "Reflector"), the side ("Side", "Top", "Bottom",
+//   "Front", "Back", "SectorEdge", "PipeStart", "PipeEnd", "Bore", or null), the figure in mm
+//   and the sentence; [] when the parts fit. They are warnings: "PathValid" does not depend on
+//   them. CSV: a line each, keyed by the check, with the sentence as value.
 // The last section, "tolerance" (an object of its own in JSON), holds the operating conditions
 // and tolerances as entered (DesignTemperature, TemperatureMin, TemperatureMax, CLPipePerKelvin,
 // CTPipePerKelvin, CLWSpeedPerKelvin (null where not known), ToleranceRodAngle,

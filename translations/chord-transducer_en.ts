@@ -1627,6 +1627,77 @@
     </message>
 </context>
 <context>
+    <name>PartsFit</name>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Волноводы</source>
+        <translation>The waveguides</translation>
+    </message>
+    <message>
+        <source>Основания волноводов</source>
+        <translation>The waveguide bases</translation>
+    </message>
+    <message>
+        <source>Пьезопластины</source>
+        <translation>The piezo elements</translation>
+    </message>
+    <message>
+        <source>Ушки скобы</source>
+        <translation>The bracket lugs</translation>
+    </message>
+    <message>
+        <source>выступают из корпуса сбоку на %1 мм</source>
+        <translation>stick out of the housing&apos;s side by %1 mm</translation>
+    </message>
+    <message>
+        <source>выступают из корпуса сверху на %1 мм</source>
+        <translation>stick out of the housing&apos;s top by %1 mm</translation>
+    </message>
+    <message>
+        <source>уходят под корпус, в стенку трубы, на %1 мм</source>
+        <translation>reach below the housing, into the pipe wall, by %1 mm</translation>
+    </message>
+    <message>
+        <source>выступают из корпуса спереди (+Z) на %1 мм</source>
+        <translation>stick out of the housing&apos;s front (+Z) by %1 mm</translation>
+    </message>
+    <message>
+        <source>выступают из корпуса сзади (−Z) на %1 мм</source>
+        <translation>stick out of the housing&apos;s back (−Z) by %1 mm</translation>
+    </message>
+    <message>
+        <source>двух преобразователей входят друг в друга на %1 мм</source>
+        <translation>of the two transducers run into each other by %1 mm</translation>
+    </message>
+    <message>
+        <source>Отверстие отражателя не просверлить снаружи: его ось уходит в полость трубы в %1 мм от фокуса</source>
+        <translation>The reflector&apos;s hole cannot be drilled from outside: its axis runs into the bore %1 mm from the focus</translation>
+    </message>
+    <message>
+        <source>Отверстие отражателя не просверлить: его ось в %1 мм от фокуса проходит через основание волновода</source>
+        <translation>The reflector&apos;s hole cannot be drilled: its axis passes through a waveguide base %1 mm from the focus</translation>
+    </message>
+    <message>
+        <source>Отверстие отражателя не просверлить: его ось в %1 мм от фокуса проходит через волновод</source>
+        <translation>The reflector&apos;s hole cannot be drilled: its axis passes through a waveguide %1 mm from the focus</translation>
+    </message>
+    <message>
+        <source>Волноводы стоят за краем показанного сектора трубы на %1 мм</source>
+        <translation>The waveguides stand beyond the edge of the drawn pipe sector by %1 mm</translation>
+    </message>
+    <message>
+        <source>Волноводы стоят перед началом показанной трубы на %1 мм</source>
+        <translation>The waveguides stand before the start of the drawn pipe by %1 mm</translation>
+    </message>
+    <message>
+        <source>Волноводы стоят за концом показанной трубы на %1 мм</source>
+        <translation>The waveguides stand beyond the end of the drawn pipe by %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>PathReport</name>
     <message>
         <source>Диаметр трубы равен нулю</source>
@@ -1670,6 +1741,14 @@
     <message>
         <source>Нет пути звука</source>
         <translation>No sound path</translation>
+    </message>
+    <message>
+        <source>Замечания к конструкции</source>
+        <translation>Construction warnings</translation>
+    </message>
+    <message>
+        <source>Конструкция:</source>
+        <translation>Construction:</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3444,18 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>Зерно</source>
         <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Замечание</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Детали помещаются и не мешают друг другу</source>
+        <translation>The parts fit and clear each other</translation>
+    </message>
+    <message>
+        <source>Конструкция</source>
+        <translation>Construction</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,8 @@ QString Html(const std::string& text) { return QString::fromStdString(text).toHt
 
 // Every table has the same columns, so the values stand at one x on the whole page: the label,
 // three value columns (x, y, z of a point; one value spans all three), the unit.
+// Warnings that leave the path valid, in amber like the status note's.
+constexpr const char* AdvisoryColour = "#b36b00";
 constexpr int LabelWidth = 58, ValueWidth = 11, UnitWidth = 9;  // percent of the text's width
 
 QString Cell(const QString& html, const char* align = "left", int span = 1, int width = 0)
@@ -77,13 +79,16 @@ QString SectionHtml(const ReportSection& section, const QString& decimalPoint)
             break;
         case ReportRow::Kind::Flag:
             values = Cell(QStringLiteral("<b style=\"color:%1\">%2</b>")
-                              .arg(row.Flag ? "#006000" : "#c00000", Html(FlagText(row.Flag))),
+                              .arg(row.Flag           ? "#006000"
+                                       : row.Advisory ? AdvisoryColour
+                                                      : "#c00000",
+                                   Html(FlagText(row.Flag))),
                           "left", 3, 3 * ValueWidth);
             break;
         case ReportRow::Kind::List:
             for (const auto& item : row.Items)
-                reasons +=
-                    QStringLiteral("<p style=\"color:#c00000\">%1: %2</p>").arg(Html(row.Label), Html(item.second));
+                reasons += QStringLiteral("<p style=\"color:%1\">%2: %3</p>")
+                               .arg(row.Advisory ? AdvisoryColour : "#c00000", Html(row.Label), Html(item.second));
             continue;
         case ReportRow::Kind::None:
             values = Cell(QString::fromUtf8(NoValueText), "right", 3, 3 * ValueWidth);

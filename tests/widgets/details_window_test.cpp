@@ -6,9 +6,11 @@
 #include "app/StatusPanel.h"
 #include "app/StatusTexts.h"
 #include "editors/ProjectEditor.h"
+#include "editors/RadioGroup.h"
 #include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
+#include "model/fit/PartsFit.h"
 #include "platform/RecordingDevice.h"
 #include "tests/support/FakeMessages.h"
 #include "tests/support/MainWindowEditors.h"
@@ -72,7 +74,8 @@ protected:
 TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
 {
     EXPECT_FALSE(form->IdlePass());
-    EXPECT_TRUE(Note()->isHidden());  // a valid path: the status bar says nothing
+    // A valid path: the status bar speaks only of the bracket's lugs, which do not fit.
+    EXPECT_EQ(Note()->text(), "Замечания к конструкции");
 
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
@@ -125,7 +128,7 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
     SetSpin("CTPipe_PBSuperSpin", 3260);
     SetSpin("ShiftFocusPBSuperSpin", 21);
     EXPECT_FALSE(form->IdlePass());
-    EXPECT_TRUE(Note()->isHidden());
+    EXPECT_EQ(Note()->text(), "Замечания к конструкции");
     EXPECT_TRUE(details->findChild<QLabel*>("PathFaultsLabel")->isHidden());
     EXPECT_EQ(Cell("IncidenceAngle"), "76.55");
 
@@ -136,6 +139,43 @@ TEST_F(DetailsWindowTest, FollowsTheProjectEditorFrameByFrame)
         if (QString(action->text()).remove(u'&') == "Детали") action->trigger();
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(form->Details(), details);
+}
+
+// The note is red while the path fails, amber while it holds but the parts do not fit, and
+// gone when both are well; the window lists the warnings above its figures.
+TEST_F(DetailsWindowTest, NoteIsAmberWhileOnlyThePartsDoNotFit)
+{
+    const auto warnings = [] {
+        QStringList texts;
+        for (const FitWarning& w : CheckPartsFit(Params).Warnings) texts << QString::fromStdString(w.Text);
+        return texts.join('\n');
+    };
+    EXPECT_FALSE(form->IdlePass());
+    DetailsWindow* details = OpenDetails();
+    // The start project: the bracket's lugs reach into the pipe wall and past the housing's front.
+    ASSERT_FALSE(warnings().isEmpty());
+    EXPECT_FALSE(Note()->isHidden());
+    EXPECT_TRUE(Note()->styleSheet().contains("#b36b00"));
+    EXPECT_EQ(NoteReasons(), "Конструкция:\n" + warnings());
+    EXPECT_EQ(Cell("FitWarningsLabel"), warnings());
+    EXPECT_EQ(Cell("PartsFit"), "нет");
+    EXPECT_TRUE(details->findChild<QLabel*>("PathFaultsLabel")->isHidden());
+
+    // A path that fails turns the note red; its tooltip keeps the warnings after the reasons.
+    SetSpin("CTPipe_PBSuperSpin", 2000);
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_EQ(Note()->text(), "Нет пути звука");
+    EXPECT_TRUE(Note()->styleSheet().contains("#c00000"));
+    EXPECT_TRUE(Note()->toolTip().contains("\n\nКонструкция:\n" + warnings())) << Note()->toolTip().toStdString();
+
+    // The bracket on top has no lugs: with the path mended, nothing is left to say.
+    SetSpin("CTPipe_PBSuperSpin", 3260);
+    pipe->findChild<RadioGroup*>("ScobaRadioGroup")->SetItemIndex(1);
+    EXPECT_FALSE(form->IdlePass());
+    EXPECT_TRUE(warnings().isEmpty());
+    EXPECT_TRUE(Note()->isHidden());
+    EXPECT_TRUE(details->findChild<QLabel*>("FitWarningsLabel")->isHidden());
+    EXPECT_EQ(Cell("PartsFit"), "да");
 }
 
 // Every tooltip of the window is Russian text, never a key; a dash says why it stands there.
@@ -162,23 +202,27 @@ TEST_F(DetailsWindowTest, TooltipsSayWhatAValueIsAndWhyItIsMissing)
     EXPECT_EQ(tip("CriticalAngle"), "Критический угол падения, °");
 }
 
-// The red note has its room at the window's first size: shown, it is whole, and every panel
-// beside it keeps its longest text.
+// The note, amber (the start project's lugs) or red, has its room at the window's first size:
+// shown, it is whole, and every panel beside it keeps its longest text.
 TEST_F(DetailsWindowTest, StatusBarHasRoomForTheNote)
 {
     form->show();
-    SetSpin("CTPipe_PBSuperSpin", 2000);
-    EXPECT_FALSE(form->IdlePass());
-    ASSERT_FALSE(Note()->isHidden());
-    const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
-    ASSERT_EQ(panels.size(), 4);
-    for (int i = 0; i < 4; ++i) panels[i]->setText(WidestStatusText(i));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    form->statusBar()->layout()->activate();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(panels[i]->ShownText(), panels[i]->text()) << i;
-    EXPECT_GE(Note()->width(), Note()->sizeHint().width());
-    EXPECT_GT(Note()->geometry().left(), panels[3]->geometry().right());
-    EXPECT_LE(Note()->geometry().right(), form->statusBar()->rect().right());
+    for (const char* note : {"Замечания к конструкции", "Нет пути звука"}) {
+        SCOPED_TRACE(note);
+        if (QString(note) == "Нет пути звука") SetSpin("CTPipe_PBSuperSpin", 2000);
+        EXPECT_FALSE(form->IdlePass());
+        ASSERT_FALSE(Note()->isHidden());
+        EXPECT_EQ(Note()->text(), note);
+        const QList<StatusPanel*> panels = form->statusBar()->findChildren<StatusPanel*>();
+        ASSERT_EQ(panels.size(), 4);
+        for (int i = 0; i < 4; ++i) panels[i]->setText(WidestStatusText(i));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        form->statusBar()->layout()->activate();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(panels[i]->ShownText(), panels[i]->text()) << i;
+        EXPECT_GE(Note()->width(), Note()->sizeHint().width());
+        EXPECT_GT(Note()->geometry().left(), panels[3]->geometry().right());
+        EXPECT_LE(Note()->geometry().right(), form->statusBar()->rect().right());
+    }
 }
 
 TEST_F(DetailsWindowTest, NumbersInTheUsersLocaleAndOnTheClipboard)

@@ -84,6 +84,7 @@ const std::vector<Case> Cases = {
          p.SoundingCase = 1;
      }},
     {"ray through the bore", [](Parameters& p) { p.ChordLength = 48.0f; }},
+    {"bracket on top, every part fits", [](Parameters& p) { p.ScobaKind = 1; }},
 };
 
 DesignRecord ReportFor(const Case& c)
@@ -160,10 +161,42 @@ TEST(ReportWriters, JsonReadsBackToTheSameFigures)
         if (r.PathValid) {
             EXPECT_EQ(float(json["RoundTripTime"].toDouble()), float(*r.RoundTripTime));
         }
+        // Whether the parts fit: each warning by its keys and its figure, [] when none.
+        EXPECT_EQ(json["PartsFit"].toBool(), r.Fit.Fits());
+        ASSERT_TRUE(json["FitWarnings"].isArray());
+        const QJsonArray fit = json["FitWarnings"].toArray();
+        ASSERT_EQ(fit.size(), qsizetype(r.Fit.Warnings.size()));
+        for (std::size_t i = 0; i < r.Fit.Warnings.size(); ++i) {
+            const FitWarning& w = r.Fit.Warnings[i];
+            EXPECT_EQ(fit[i]["key"].toString(), FitCheckKey(w.Check));
+            EXPECT_EQ(fit[i]["part"].toString(), FitPartKey(w.Part));
+            if (w.Side == FitSide::None)
+                EXPECT_TRUE(fit[i]["side"].isNull());
+            else
+                EXPECT_EQ(fit[i]["side"].toString(), FitSideKey(w.Side));
+            EXPECT_EQ(float(fit[i]["by"].toDouble()), float(w.By));
+            EXPECT_EQ(fit[i]["text"].toString(), QString::fromStdString(w.Text));
+        }
         EXPECT_EQ(json["units"]["ChordPoint"].toString(), "мм");
         EXPECT_EQ(json["units"]["IncidenceAngle"].toString(), "°");
         EXPECT_EQ(json["units"]["RoundTripTime"].toString(), "мкс");
     }
+}
+
+// The start project's bracket lugs warn; with the bracket on top nothing does.
+TEST(ReportWriters, JsonCarriesTheFitWarnings)
+{
+    const auto warnings = [](const Case& c) {
+        const QJsonObject json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(WriteReportJson(ReportFor(c)))).object();
+        return json["FitWarnings"].toArray();
+    };
+    const QJsonArray start = warnings(Cases.front());
+    ASSERT_FALSE(start.isEmpty());
+    EXPECT_EQ(start[0]["key"].toString(), "OutsideHousing");
+    EXPECT_EQ(start[0]["part"].toString(), "Bracket");
+    EXPECT_GT(start[0]["by"].toDouble(), 0.0);
+    EXPECT_TRUE(warnings(Cases.back()).isEmpty());
 }
 
 TEST(ReportWriters, CsvReadsBackToTheSameFigures)
