@@ -10,7 +10,10 @@ void BM_SolveDesignStartProject(benchmark::State& state)
 {
     Parameters p{};
     ApplyEditorDefaults(p);
-    for (auto _ : state) benchmark::DoNotOptimize(SolveDesign(p));
+    DesignSolution s;
+    for (auto _ : state) benchmark::DoNotOptimize(s = SolveDesign(p));
+    state.counters["evaluations"] = s.Evaluations;
+    state.counters["fit_checks"] = s.FitChecks;
 }
 BENCHMARK(BM_SolveDesignStartProject)->Unit(benchmark::kMillisecond);
 

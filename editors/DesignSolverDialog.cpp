@@ -155,9 +155,8 @@ void DesignSolverDialog::ShowSolution(const DesignSolution& solution)
     for (int row = 0; row < int(solution.Candidates.size()); ++row) {
         const DesignEvaluation& c = solution.Candidates[std::size_t(row)];
         const QString margin = std::isfinite(c.Margin) ? Number(c.Margin, 1) : tr("не ограничен");
-        const QString range = temperature
-                                  ? tr("%1…%2 °C").arg(Number(c.RangeFrom, 1), Number(c.RangeTo, 1))
-                                  : tr("%1…%2 %").arg(Signed(c.RangeFrom, 2), Signed(c.RangeTo, 2));
+        const QString range = temperature ? tr("%1…%2 °C").arg(Number(c.RangeFrom, 1), Number(c.RangeTo, 1))
+                                          : tr("%1…%2 %").arg(Signed(c.RangeFrom, 2), Signed(c.RangeTo, 2));
         const QString cells[Columns] = {Number(c.Point.ChordLength, 1),
                                         Number(c.Point.MDistance, 1),
                                         Number(c.Point.ShiftFocus, 1),
@@ -186,9 +185,9 @@ void DesignSolverDialog::ShowSolution(const DesignSolution& solution)
     for (int why = 1; why < DesignRejectionCount; ++why)
         if (const int count = solution.Rejected[std::size_t(why)])
             dropped << tr("%1 — %2").arg(QString::fromStdString(DesignRejectionText(DesignRejection(why)))).arg(count);
-    DroppedLabel->setText(dropped.isEmpty()
-                              ? QString()
-                              : tr("Отброшено из %1 точек сетки:\n%2").arg(solution.GridPoints).arg(dropped.join('\n')));
+    DroppedLabel->setText(
+        dropped.isEmpty() ? QString()
+                          : tr("Отброшено из %1 точек сетки:\n%2").arg(solution.GridPoints).arg(dropped.join('\n')));
 }
 
 void DesignSolverDialog::ApplySelected()

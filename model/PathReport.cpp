@@ -87,7 +87,7 @@ const char* PathFaultKey(PathFault fault)
     return "";
 }
 
-PathReport MakePathReport(const Parameters& p)
+PathReport MakePathReport(const Parameters& p, bool checkFit)
 {
     const SoundingPathScalars& s = p.PathScalars;
     PathReport r;
@@ -157,6 +157,6 @@ PathReport MakePathReport(const Parameters& p)
     if (recommended.ChordLength) r.RecommendedChordLength = *recommended.ChordLength;
     r.RecommendedShiftFocus = recommended.ShiftFocus;
     r.Sound = MakeDesignAcoustics(p);
-    r.Fit = CheckPartsFit(p);
+    if (checkFit) r.Fit = CheckPartsFit(p);
     return r;
 }

@@ -88,5 +88,7 @@ struct PathReport {
     bool operator==(const PathReport&) const = default;
 };
 
-// The report of the last sounding path calculation on `store`.
-PathReport MakePathReport(const Parameters& store);
+// The report of the last sounding path calculation on `store`. Without checkFit the parts' fit
+// is left out (Fit stays empty): a search that tries thousands of designs asks it last, of the
+// few it keeps.
+PathReport MakePathReport(const Parameters& store, bool checkFit = true);

@@ -14,7 +14,7 @@ double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 SensitivityDesign MakeSensitivityDesign(const Parameters& p)
 {
-    const PathReport report = MakePathReport(p);
+    const PathReport report = MakePathReport(p, false);  // the parts' fit is not asked here
     const SoundingPathScalars& s = p.PathScalars;
     SensitivityDesign d;
     d.Faults = report.Faults;

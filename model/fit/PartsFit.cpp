@@ -6,6 +6,7 @@
 #include "model/Translate.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -257,6 +258,30 @@ FitReport CheckPartsFit(const Parameters& p)
     CheckHole(p, parts, found);
     if (parts.rod) CheckRodOnPipe(p, *parts.rod, found);
     return {std::move(found.warnings)};
+}
+
+bool PartsMayFit(const Parameters& p)
+{
+    // The base, the piezo element and the rod's far disc (which the rod holds, so what the disc
+    // reaches the rod reaches too), by their supports in closed form.
+    const Vec dir = ToVec(p.WaveguideDir);
+    std::array<CylinderSolid, 3> solids;
+    std::size_t count = 0;
+    if (p.WDiameter > 0 && p.WLength > 0)
+        solids[count++] = CylinderSolid{ToVec(p.ChordPoint) + double(p.WLength) * dir, dir, 0, p.WDiameter / 2.0};
+    if (p.WDDiameter > 0 && p.WDLength > 0)
+        solids[count++] = CylinderSolid{ToVec(p.WaveguideEnd), dir, p.WDLength, p.WDDiameter / 2.0};
+    if (p.PEPDiameter > 0 && p.PEPLength > 0)
+        solids[count++] = CylinderSolid{ToVec(p.WaveguideBaseEnd), dir, p.PEPLength, p.PEPDiameter / 2.0};
+    const std::optional<HousingBox> box = Housing(p);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto support = [&](Vec u) { return Support(solids[i], u); };
+        if (2 * support(Negated(AlongX)) > FitSlack) return false;
+        if (!box) continue;
+        if (box->sides && !box->wide && std::max(support(box->normal0), support(box->normal1)) > FitSlack) return false;
+        if (support(AlongZ) - box->front > FitSlack || box->back + support(Negated(AlongZ)) > FitSlack) return false;
+    }
+    return true;
 }
 
 const char* FitCheckKey(FitCheck check)

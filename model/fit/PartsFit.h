@@ -77,6 +77,11 @@ struct FitReport {
 // microseconds: the design solver calls it for every design it tries.
 FitReport CheckPartsFit(const Parameters& store);
 
+// A quick test for a search that tries many designs: false when the base, the piezo element or
+// the rod surely sticks out of a side, the front or the back of the housing or into its twin,
+// as CheckPartsFit would report; true says nothing. A few dot products, no search.
+bool PartsMayFit(const Parameters& store);
+
 // Stable names for files: "OutsideHousing", "Waveguide", "Front", ...; FitSide::None has "".
 const char* FitCheckKey(FitCheck check);
 const char* FitPartKey(FitPart part);

@@ -1,11 +1,13 @@
 #include "DesignSolver.h"
 
 #include "model/Acoustics.h"
+#include "model/PartDimensions.h"
 #include "model/PathReport.h"
 #include "model/ProjectInputs.h"
 #include "model/SoundingPath.h"
 #include "model/SpeedSensitivity.h"
 #include "model/Translate.h"
+#include "model/fit/PartsFit.h"
 #include "model/tolerance/ToleranceAnalysis.h"
 
 #include <algorithm>
@@ -60,11 +62,10 @@ public:
             e.Rejection = why;
             return e;
         };
-        if (e.Point.MDistance < MMin() || e.Point.MDistance > MMax())
-            return reject(DesignRejection::MOutsideLimits);
+        if (e.Point.MDistance < MMin() || e.Point.MDistance > MMax()) return reject(DesignRejection::MOutsideLimits);
         CalcSoundingPath(work_);
         if (!work_.PathValid) return reject(DesignRejection::PathNotValid);
-        const PathReport report = MakePathReport(work_);
+        const PathReport report = MakePathReport(work_, false);
         if (!report.PathValid) return reject(DesignRejection::PathNotValid);
         e.IncidenceAngle = report.IncidenceAngle;
         e.RefractionAngle = report.RefractionAngle;
@@ -100,7 +101,28 @@ public:
         return e;
     }
 
-    int count = 0;
+    // Whether the parts of a candidate that passed fit together (the costliest check, so asked
+    // only of the candidates that would be kept); a candidate whose parts do not fit is dropped.
+    bool Fits(DesignEvaluation& e)
+    {
+        work_.ChordLength = float(e.Point.ChordLength);
+        work_.MDistance = float(e.Point.MDistance);
+        work_.ShiftFocus = float(e.Point.ShiftFocus);
+        CalcSoundingPath(work_);
+        ++fitChecks;
+        // The bracket's lug is left out (see the header); the quick test first.
+        if (PartsMayFit(work_)) {
+            const FitReport report = CheckPartsFit(work_);
+            if (std::all_of(report.Warnings.begin(), report.Warnings.end(),
+                            [](const FitWarning& w) { return w.Part == FitPart::Bracket; }))
+                return true;
+        }
+        e.Valid = false;
+        e.Rejection = DesignRejection::PartsDoNotFit;
+        return false;
+    }
+
+    int count = 0, fitChecks = 0;
 
 private:
     Parameters work_;
@@ -138,8 +160,8 @@ DesignEvaluation Refine(Evaluator& evaluate, DesignEvaluation best, const Box& b
                 std::array<double, 3> next = at;
                 next[axis] = std::clamp(at[axis] + sign * step[axis], box.low[axis], box.high[axis]);
                 if (next[axis] == at[axis]) continue;
-                const DesignEvaluation e = evaluate(PointOf(next));
-                if (e.Valid && BetterDesign(e, move ? *move : best, entered)) {
+                DesignEvaluation e = evaluate(PointOf(next));
+                if (e.Valid && BetterDesign(e, move ? *move : best, entered) && evaluate.Fits(e)) {
                     move = e;
                     moveAt = next;
                 }
@@ -171,8 +193,8 @@ DesignEvaluation OnFieldGrid(Evaluator& evaluate, const DesignEvaluation& refine
             const double cell = std::floor(at[axis] / step[axis] + 1e-9);
             c[axis] = (cell + ((corner >> axis) & 1)) * step[axis];
         }
-        const DesignEvaluation e = evaluate(PointOf(c));
-        if (e.Valid && (!best || BetterDesign(e, *best, entered))) best = e;
+        DesignEvaluation e = evaluate(PointOf(c));
+        if (e.Valid && (!best || BetterDesign(e, *best, entered)) && evaluate.Fits(e)) best = e;
     }
     return best ? *best : DesignEvaluation{};
 }
@@ -195,14 +217,24 @@ DesignLimits LimitsOf(const Parameters& store)
 const char* DesignRejectionKey(DesignRejection why)
 {
     switch (why) {
-    case DesignRejection::None: return "None";
-    case DesignRejection::MOutsideLimits: return "MOutsideLimits";
-    case DesignRejection::PathNotValid: return "PathNotValid";
-    case DesignRejection::IncidenceOutsideLimits: return "IncidenceOutsideLimits";
-    case DesignRejection::MarginBelowLeast: return "MarginBelowLeast";
-    case DesignRejection::NoWorkingRange: return "NoWorkingRange";
-    case DesignRejection::WorstCornerFails: return "WorstCornerFails";
-    case DesignRejection::Count: break;
+    case DesignRejection::None:
+        return "None";
+    case DesignRejection::MOutsideLimits:
+        return "MOutsideLimits";
+    case DesignRejection::PathNotValid:
+        return "PathNotValid";
+    case DesignRejection::IncidenceOutsideLimits:
+        return "IncidenceOutsideLimits";
+    case DesignRejection::MarginBelowLeast:
+        return "MarginBelowLeast";
+    case DesignRejection::NoWorkingRange:
+        return "NoWorkingRange";
+    case DesignRejection::WorstCornerFails:
+        return "WorstCornerFails";
+    case DesignRejection::PartsDoNotFit:
+        return "PartsDoNotFit";
+    case DesignRejection::Count:
+        break;
     }
     return "";
 }
@@ -210,16 +242,24 @@ const char* DesignRejectionKey(DesignRejection why)
 std::string DesignRejectionText(DesignRejection why)
 {
     switch (why) {
-    case DesignRejection::None: return translate("DesignSolver", "проходит");
-    case DesignRejection::MOutsideLimits: return translate("DesignSolver", "M вне заданных пределов");
+    case DesignRejection::None:
+        return translate("DesignSolver", "проходит");
+    case DesignRejection::MOutsideLimits:
+        return translate("DesignSolver", "M вне заданных пределов");
     case DesignRejection::PathNotValid:
         return translate("DesignSolver", "нет пути звука (стенка, отверстие отражателя, волна)");
-    case DesignRejection::IncidenceOutsideLimits: return translate("DesignSolver", "угол падения I вне пределов");
-    case DesignRejection::MarginBelowLeast: return translate("DesignSolver", "запас меньше заданного");
-    case DesignRejection::NoWorkingRange: return translate("DesignSolver", "нет рабочего диапазона");
+    case DesignRejection::IncidenceOutsideLimits:
+        return translate("DesignSolver", "угол падения I вне пределов");
+    case DesignRejection::MarginBelowLeast:
+        return translate("DesignSolver", "запас меньше заданного");
+    case DesignRejection::NoWorkingRange:
+        return translate("DesignSolver", "нет рабочего диапазона");
     case DesignRejection::WorstCornerFails:
         return translate("DesignSolver", "с допусками не работает в худшем сочетании");
-    case DesignRejection::Count: break;
+    case DesignRejection::PartsDoNotFit:
+        return translate("DesignSolver", "детали не помещаются (корпус, вторая половина, сверление, стенка)");
+    case DesignRejection::Count:
+        break;
     }
     return {};
 }
@@ -258,41 +298,70 @@ DesignSolution SolveDesign(const Parameters& store, const DesignLimits& limits)
         return solution;
     }
 
+    // The housing must hold each rod's foot, the chord's end: the search keeps to the chords and
+    // the M that put the end under it. It is a condition of the fit, so no design that fits is
+    // left out, and the grid's points all fall where a design can fit.
+    double chordSpan = diameter, searchMMin = mMin, searchMMax = mMax;
+    if (store.UnitKind == 0 && store.UWidth > 0 && store.ULength > 0) {
+        const double halfAngle = store.UWidth / diameter;  // radians of the arc either side of +Y
+        if (halfAngle < std::acos(0.0)) chordSpan = diameter * std::sin(halfAngle);
+        searchMMin = std::max(mMin, double(HousingBackZ(store)));
+        searchMMax = std::min(mMax, double(HousingFrontZ(store)));
+        if (!(searchMMax >= searchMMin)) {
+            solution.Reason = translate("DesignSolver", "Корпус не лежит над допустимыми M");
+            return solution;
+        }
+    }
+
     Box box;
     // The chord stays within the grid's outer points: a chord of no length is no chord.
-    box.low = {diameter / (2 * kChordSteps), mMin, rIn};
-    box.high = {diameter - diameter / (2 * kChordSteps), mMax, rOut};
-    box.step = {diameter / kChordSteps, (mMax - mMin) / (kMSteps - 1), (rOut - rIn) / kFocusSteps};
+    box.low = {chordSpan / (2 * kChordSteps), searchMMin, rIn};
+    box.high = {chordSpan - chordSpan / (2 * kChordSteps), searchMMax, rOut};
+    box.step = {chordSpan / kChordSteps, (searchMMax - searchMMin) / (kMSteps - 1), (rOut - rIn) / kFocusSteps};
 
-    // The starting points, best first: the grid's best few, the same design counted once.
-    std::vector<DesignEvaluation> starts;
-    const auto offer = [&](const DesignEvaluation& e) {
-        if (!e.Valid) return;
-        const auto at = std::upper_bound(starts.begin(), starts.end(), e,
-                                         [&](const auto& a, const auto& b) { return BetterDesign(a, b, entered); });
-        if (at - starts.begin() >= kStarts) return;
-        for (const DesignEvaluation& s : starts)
-            if (Distance(s.Point, e.Point) < kSameDesign) return;
-        starts.insert(at, e);
-        if (starts.size() > std::size_t(kStarts)) starts.pop_back();
+    // Every point of the grid judged but for the fit of its parts, the costliest check.
+    struct Passed {
+        DesignEvaluation e;
+        bool onGrid;
     };
+    std::vector<Passed> passed;
     for (int i = 0; i < kChordSteps; ++i)
         for (int k = 0; k < kMSteps; ++k)
             for (int j = 0; j < kFocusSteps; ++j) {
-                const DesignPoint point{diameter * (i + 0.5) / kChordSteps, mMin + (mMax - mMin) * k / (kMSteps - 1),
+                const DesignPoint point{chordSpan * (i + 0.5) / kChordSteps,
+                                        searchMMin + (searchMMax - searchMMin) * k / (kMSteps - 1),
                                         rIn + (rOut - rIn) * (j + 0.5) / kFocusSteps};
                 const DesignEvaluation e = evaluate(point);
-                ++solution.Rejected[std::size_t(e.Rejection)];
                 ++solution.GridPoints;
-                offer(e);
+                if (e.Valid)
+                    passed.push_back({e, true});
+                else
+                    ++solution.Rejected[std::size_t(e.Rejection)];
             }
     // The entered design and the chord through the middle of the wall compete as well.
-    offer(evaluate(entered));
+    if (const DesignEvaluation e = evaluate(entered); e.Valid) passed.push_back({e, false});
     const RecommendedGeometry midWall = RecommendedChordAndShift(store.RPipe, store.RPipeIn);
-    if (midWall.ChordLength)
-        offer(evaluate(
-            DesignPoint{*midWall.ChordLength, std::clamp<double>(store.MDistance, mMin, mMax), midWall.ShiftFocus}));
+    if (midWall.ChordLength) {
+        const DesignPoint point{*midWall.ChordLength, std::clamp<double>(store.MDistance, mMin, mMax),
+                                midWall.ShiftFocus};
+        if (const DesignEvaluation e = evaluate(point); e.Valid) passed.push_back({e, false});
+    }
+    std::sort(passed.begin(), passed.end(),
+              [&](const Passed& a, const Passed& b) { return BetterDesign(a.e, b.e, entered); });
 
+    // The starting points: the best few whose parts fit, best first, the same design once. The
+    // grid's points not asked about their fit passed every other check but were not as good.
+    std::vector<DesignEvaluation> starts;
+    for (Passed& p : passed) {
+        if (starts.size() == std::size_t(kStarts)) break;
+        if (std::any_of(starts.begin(), starts.end(),
+                        [&](const auto& s) { return Distance(s.Point, p.e.Point) < kSameDesign; }))
+            continue;
+        if (evaluate.Fits(p.e))
+            starts.push_back(p.e);
+        else if (p.onGrid)
+            ++solution.Rejected[std::size_t(DesignRejection::PartsDoNotFit)];
+    }
     for (const DesignEvaluation& start : starts) {
         const DesignEvaluation refined = OnFieldGrid(evaluate, Refine(evaluate, start, box, entered), entered);
         if (!refined.Valid) continue;
@@ -304,8 +373,25 @@ DesignSolution SolveDesign(const Parameters& store, const DesignLimits& limits)
               [&](const auto& a, const auto& b) { return BetterDesign(a, b, entered); });
     solution.Found = !solution.Candidates.empty();
     if (solution.Found) solution.Best = solution.Candidates.front();
+    const int gridPassed = int(std::count_if(passed.begin(), passed.end(), [](const Passed& p) { return p.onGrid; }));
+    solution.Rejected[std::size_t(DesignRejection::None)] =
+        gridPassed - solution.Rejected[std::size_t(DesignRejection::PartsDoNotFit)];
     solution.Evaluations = evaluate.count;
-    if (!solution.Found)
+    solution.FitChecks = evaluate.fitChecks;
+    if (!solution.Found) {
+        // Name the reasons that dropped most of the grid, the commonest first.
+        std::vector<std::pair<int, int>> reasons;  // count, reason
+        for (int why = 1; why < DesignRejectionCount; ++why)
+            if (solution.Rejected[std::size_t(why)] > 0) reasons.emplace_back(solution.Rejected[std::size_t(why)], why);
+        std::sort(reasons.begin(), reasons.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        std::string list;
+        for (const auto& [count, why] : reasons)
+            list += (list.empty() ? "" : "; ") + DesignRejectionText(DesignRejection(why)) + " (" +
+                std::to_string(count) + ")";
         solution.Reason = translate("DesignSolver", "Ни одна хорда, M и фокус не проходят все проверки и ограничения");
+        if (!list.empty()) solution.Reason += ": " + list;
+    }
     return solution;
 }

@@ -14,8 +14,14 @@
 // A candidate is rejected (DesignRejection) when its M lies outside the limits, its sounding
 // path is not valid (every fault of the path report: the path and the reflector's hole in the
 // wall, the wanted wave and no second one), its incidence I lies outside the limits, its margin
-// is below the least allowed, or it has no working range (its worst corner fails, when
-// tolerances are set).
+// is below the least allowed, it has no working range (its worst corner fails, when
+// tolerances are set), or its parts do not fit (model/fit/PartsFit.h: a part out of the
+// housing, the two transducers running into each other, the hole not drillable, a rod off the
+// drawn wall). The fit, the costliest check, is asked only of the designs that would be kept.
+// The bracket's lug is left out of it: where it sits follows the bracket's own inputs (its kind,
+// length and width) far more than the layout, and a lug that reaches into the wall in every
+// layout (the start project's does, by 3.4 mm) would leave no design at all; the answer's
+// own warnings, the lug's among them, are in its report.
 // The margin is how far one speed may move before the wanted wave is lost: the smaller of the
 // pipe speed's rise and the rod speed's fall, percent of each (DesignAcoustics), unbounded where it
 // cannot be lost.
@@ -26,7 +32,9 @@
 // How it searches:
 //  1. A coarse grid: 40 chords at the middles of 40 equal parts of (0, outer diameter), 8 focus
 //     heights at the middles of 8 equal parts of the wall (inner to outer radius), and 24 M
-//     from the least to the greatest allowed, ends included; besides, the entered design and the
+//     from the least to the greatest allowed, ends included. Where the housing has a shape
+//     (kind 0), the chords and M are only those that put the chord's end under the housing (the
+//     chord up to the housing's arc, M within its length): the rods stand there or do not fit; besides, the entered design and the
 //     chord and focus through the middle of the wall (at the entered M, kept within the limits),
 //     so the answer is never worse than either.
 //  2. From each of the 5 best distinct starting points, a pattern search: each coordinate tried
@@ -67,6 +75,7 @@ enum class DesignRejection {
     MarginBelowLeast,
     NoWorkingRange,
     WorstCornerFails,
+    PartsDoNotFit,
     Count
 };
 // A stable key ("PathNotValid") and the reason in the program's language.
@@ -112,8 +121,11 @@ struct DesignSolution {
     std::vector<DesignEvaluation> Candidates;  // the refined designs, best first; Best is the first
     DesignLimits Limits;  // the limits it kept, the greatest M resolved
     int GridPoints = 0;  // the coarse grid's points
-    std::array<int, DesignRejectionCount> Rejected{};  // the grid's points by why each was dropped
+    // The grid's points by why each was dropped; None counts those that passed every check
+    // asked of them but were not as good as the candidates.
+    std::array<int, DesignRejectionCount> Rejected{};
     int Evaluations = 0;  // candidates judged
+    int FitChecks = 0;  // of those, the ones whose parts' fit was asked
     std::string Reason;  // why none was found, in the program's language
 };
 

@@ -149,7 +149,7 @@ ToleranceInputs ReadToleranceInputs(const Parameters& p)
 
 ToleranceDesign MakeToleranceDesign(const Parameters& p)
 {
-    const PathReport report = MakePathReport(p);
+    const PathReport report = MakePathReport(p, false);  // the parts' fit is not asked here
     const SoundingPathScalars& s = p.PathScalars;
     ToleranceDesign d;
     d.In = ReadToleranceInputs(p);

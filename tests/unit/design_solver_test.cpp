@@ -101,6 +101,8 @@ TEST(DesignSolver, FindsAValidDesignAtLeastAsWideAsTheMidWallChord)
         const PathReport report = MakePathReport(solved);
         EXPECT_TRUE(report.PathValid);
         EXPECT_TRUE(report.Faults.empty());
+        // Every part fits but the bracket's lug, which the solver leaves to the bracket's inputs.
+        for (const FitWarning& w : report.Fit.Warnings) EXPECT_EQ(w.Part, FitPart::Bracket) << w.Text;
         EXPECT_NEAR(report.IncidenceAngle, solution.Best.IncidenceAngle, 1e-9);
         EXPECT_NEAR(RangeWidth(solved), solution.Best.Score, 1e-9);
 
@@ -123,37 +125,53 @@ TEST(DesignSolver, FindsAValidDesignAtLeastAsWideAsTheMidWallChord)
 
 TEST(DesignSolver, KeepsWithinTheLimits)
 {
-    struct Limited {
-        const char* name;
-        DesignLimits limits;
-    };
-    const std::vector<Limited> limits = {
-        {"M 10..20 mm", {.MMin = 10, .MMax = 20}},
-        {"I 30..50°", {.IncidenceMin = 30, .IncidenceMax = 50}},
-        {"margin 20 %", {.MinMargin = 20}},
-        {"all at once", {.MMin = 5, .MMax = 40, .IncidenceMin = 40, .IncidenceMax = 70, .MinMargin = 10}},
-    };
-    for (const Case& c : Cases())
+    for (const Case& c : Cases()) {
+        const Parameters store = Store(c);
+        const DesignSolution free = SolveDesign(store, DesignLimits{});
+        ASSERT_TRUE(free.Found) << free.Reason;
+        const DesignEvaluation& f = free.Best;
+        // Each limit set just past the free answer, so that it binds.
+        struct Limited {
+            std::string name;
+            DesignLimits limits;
+        };
+        std::vector<Limited> limits = {
+            {"M up to 2 mm short of the free answer's", {.MMin = 1, .MMax = f.Point.MDistance - 2}},
+            {"M from 2 mm past it", {.MMin = f.Point.MDistance + 2}},
+            {"I up to 1° below it", {.IncidenceMax = f.IncidenceAngle - 1}},
+            {"I from 1° above it", {.IncidenceMin = f.IncidenceAngle + 1}},
+        };
+        if (std::isfinite(f.Margin)) limits.push_back({"a margin 1 % above it", {.MinMargin = f.Margin + 1}});
+        int found = 0;
         for (const Limited& l : limits) {
             SCOPED_TRACE(std::string(c.name) + ", " + l.name);
-            const Parameters store = Store(c);
             const DesignSolution solution = SolveDesign(store, l.limits);
-            ASSERT_TRUE(solution.Found) << solution.Reason;
-            const DesignPoint& d = solution.Best.Point;
-            const double mMax = l.limits.MMax > 0 ? l.limits.MMax : 2 * store.RPipe;
-            EXPECT_GE(d.MDistance, l.limits.MMin);
-            EXPECT_LE(d.MDistance, mMax);
-            const PathReport report = MakePathReport(WithDesign(store, d));
-            EXPECT_TRUE(report.PathValid);
-            EXPECT_GE(report.IncidenceAngle, l.limits.IncidenceMin);
-            EXPECT_LE(report.IncidenceAngle, l.limits.IncidenceMax);
-            if (l.limits.MinMargin) {
-                // The pipe speed's rise and the rod speed's fall (a negative change) before the wave is lost.
-                const double margin = std::min(report.Sound.SpeedMarginPipePercent.value_or(INFINITY),
-                                               -report.Sound.SpeedMarginWaveguidePercent.value_or(-INFINITY));
-                EXPECT_GE(margin, *l.limits.MinMargin);
+            found += solution.Found;
+            if (!solution.Found) {
+                EXPECT_FALSE(solution.Reason.empty());
+                continue;
+            }
+            for (const DesignEvaluation& candidate : solution.Candidates) {
+                const DesignPoint& d = candidate.Point;
+                const double mMax = l.limits.MMax > 0 ? l.limits.MMax : 2 * store.RPipe;
+                EXPECT_GE(d.MDistance, l.limits.MMin);
+                EXPECT_LE(d.MDistance, mMax);
+                const PathReport report = MakePathReport(WithDesign(store, d));
+                EXPECT_TRUE(report.PathValid);
+                for (const FitWarning& w : report.Fit.Warnings) EXPECT_EQ(w.Part, FitPart::Bracket) << w.Text;
+                EXPECT_GE(report.IncidenceAngle, l.limits.IncidenceMin);
+                EXPECT_LE(report.IncidenceAngle, l.limits.IncidenceMax);
+                if (l.limits.MinMargin) {
+                    // The pipe speed's rise and the rod speed's fall (a negative change) before the wave is lost.
+                    const double margin = std::min(report.Sound.SpeedMarginPipePercent.value_or(INFINITY),
+                                                   -report.Sound.SpeedMarginWaveguidePercent.value_or(-INFINITY));
+                    EXPECT_GE(margin, *l.limits.MinMargin);
+                }
             }
         }
+        // A limit may leave no design at all, but not every one of them.
+        EXPECT_GE(found, 2) << c.name;
+    }
 }
 
 TEST(DesignSolver, SaysWhyWhenNoDesignPassesTheLimits)
