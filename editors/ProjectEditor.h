@@ -23,6 +23,8 @@ class ColorGrid;
 class FileNameLabel;
 class MaterialChoice;
 class MaterialLibrary;
+class PipeLibrary;
+class PipeSizeChoice;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -74,6 +76,11 @@ public:
     void MaterialsButtonClick();
     std::function<void(QWidget* parent, MaterialLibrary& library)> OpenMaterialsDialog;
 
+    // The pipe sizes "Типоразмер" offers; the library outlives the editor.
+    void SetPipeLibrary(const PipeLibrary* library);
+    const PipeLibrary* Pipes() const { return pipes_; }
+    PipeSizeChoice* SizeChoice() const { return PipeSizeChoiceBox; }
+
     QTabWidget* PageControl = nullptr;
     QTabWidget* PEPPageControl = nullptr;
 
@@ -103,12 +110,14 @@ private:
     QPushButton* ApplyShiftButton = nullptr;
     MaterialChoice* PipeMaterialChoice = nullptr;
     MaterialChoice* WMaterialChoice = nullptr;
+    PipeSizeChoice* PipeSizeChoiceBox = nullptr;
     // The texture buttons and the labels that show their files, by SceneTexture.
     std::array<QPushButton*, SceneTextureCount> textureButtons_{};
     std::array<FileNameLabel*, SceneTextureCount> textureLabels_{};
 
     TextureBank* textures_;
     MaterialLibrary* materials_ = nullptr;
+    const PipeLibrary* pipes_ = nullptr;
     // The recommendations as shown, rounded to their fields' decimals; none when there is none.
     std::optional<double> recommendedChord_, recommendedShift_;
 };
