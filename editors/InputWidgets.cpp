@@ -75,7 +75,7 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
     }
     case InputKind::PipeSizeName: {
         const QString name = QString::fromStdString(inputs.Text(input));
-        return name.isEmpty() ? PipeSizeChoice::CustomSize() : name;
+        return name.isEmpty() ? PipeSizeChoice::CustomSize() : PipeSizeChoice::ShownText(name);
     }
     case InputKind::Choice:
         if (auto* radio = qobject_cast<const RadioGroup*>(Widget(input))) {

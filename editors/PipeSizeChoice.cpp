@@ -23,23 +23,7 @@ QString Millimetres(double value)
     return locale.toString(value, 'f', decimals);
 }
 
-// A size's or series' label with the interface's decimal mark: "SDR 13,6", "7,1".
-QString Shown(const QString& text)
-{
-    QString shown = text;
-    const QString point = QLocale().decimalPoint();
-    for (qsizetype i = 1; i + 1 < shown.size(); ++i)
-        if (shown[i] == '.' && shown[i - 1].isDigit() && shown[i + 1].isDigit()) shown.replace(i, 1, point);
-    return shown;
-}
-
-// The name as the label shows it: the standard as written, the numbers after it with the
-// interface's decimal mark.
-QString ShownName(const PipeSize& size)
-{
-    return size.name.startsWith(size.standard) ? size.standard + Shown(size.name.mid(size.standard.size()))
-                                               : Shown(size.name);
-}
+QString Shown(const QString& text) { return PipeSizeChoice::ShownText(text); }
 
 QString MaterialText(PipeMaterial material)
 {
@@ -61,6 +45,21 @@ QString MaterialText(PipeMaterial material)
 }  // namespace
 
 QString PipeSizeChoice::CustomSize() { return tr("Свой размер"); }
+
+QString PipeSizeChoice::ShownText(const QString& text)
+{
+    QString shown = text;
+    const QString point = QLocale().decimalPoint();
+    // Only in words that start with a digit: "13.6", "168.3x7.1", but not "B36.10M".
+    bool number = false;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (i == 0 || shown[i - 1].isSpace()) number = shown[i].isDigit();
+        if (number && shown[i] == '.' && i > 0 && i + 1 < shown.size() && shown[i - 1].isDigit() &&
+            shown[i + 1].isDigit())
+            shown.replace(i, 1, point);
+    }
+    return shown;
+}
 
 PipeSizeChoice::PipeSizeChoice(QWidget* parent)
     : QWidget(parent), standard_(new QComboBox(this)), size_(new QComboBox(this)), series_(new QComboBox(this)),
@@ -208,13 +207,18 @@ void PipeSizeChoice::Show(int index)
     size_->setCurrentIndex(size_->findData(size.size));
     for (int i : SizesOf(size.standard, &size.size)) {
         const PipeSize& s = library_->Sizes()[i];
-        series_->addItem(tr("%1 — стенка %2 мм").arg(Shown(s.series), Millimetres(s.wall)), i);
+        // A series that is the wall itself (EN 10220) is shown once.
+        bool isWall = false;
+        const double seriesWall = s.series.toDouble(&isWall);
+        series_->addItem(isWall && seriesWall == s.wall ? tr("%1 мм").arg(Millimetres(s.wall))
+                                                        : tr("%1 — %2 мм").arg(Shown(s.series), Millimetres(s.wall)),
+                         i);
     }
     series_->setCurrentIndex(series_->findData(index));
     for (QComboBox* box : {size_, series_}) box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
     label_->setText(
         tr("%1: %2 × %3 мм, %4")
-            .arg(ShownName(size), Millimetres(size.outer), Millimetres(size.wall), MaterialText(size.material)));
+            .arg(Shown(size.name), Millimetres(size.outer), Millimetres(size.wall), MaterialText(size.material)));
     const QString source = library_->SourceOf(size.standard);
     label_->setToolTip(source.isEmpty() ? tr("Размер из таблицы пользователя") : tr("Источник: %1").arg(source));
 }

@@ -21,6 +21,9 @@ public:
     void Attach(SpinEdit* outer, SpinEdit* wall);
 
     static QString CustomSize();
+    // A size's name, nominal size or series with the interface's decimal mark in its numbers
+    // ("ISO 4427 PE 110 SDR 13,6"); the standard's own designation stays as written.
+    static QString ShownText(const QString& text);
 
     // Offers the library's sizes (null: none); the choice stays while the size is still there
     // with the diameter and wall in the spin edits. The library outlives the choice.

@@ -1677,28 +1677,12 @@
         <translation>The pipe&apos;s nominal size in the standard (NPS, DN or outer diameter) and its outer diameter</translation>
     </message>
     <message>
-        <source>Стандарт</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Размер</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Ряд</source>
-        <translation>Series</translation>
-    </message>
-    <message>
         <source>Диаметр и стенка введены вручную</source>
         <translation>Diameter and wall typed by hand</translation>
     </message>
     <message>
         <source>%1 — %2 мм</source>
         <translation>%1 — %2 mm</translation>
-    </message>
-    <message>
-        <source>%1 — стенка %2 мм</source>
-        <translation>%1 — wall %2 mm</translation>
     </message>
     <message>
         <source>%1: %2 × %3 мм, %4</source>
@@ -1715,6 +1699,10 @@
     <message>
         <source>Ряд стенки: номер сортамента (Sch, STD, XS), SDR или толщина стенки; выбор сразу задаёт диаметр и толщину стенки</source>
         <translation>The wall series: the schedule (Sch, STD, XS), the SDR or the wall thickness; a choice sets the diameter and the wall at once</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>

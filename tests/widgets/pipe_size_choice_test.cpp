@@ -123,7 +123,8 @@ TEST_F(PipeSizeChoiceTest, ChoosingASizeSetsDiameterAndWallInOneStep)
         {choice->SeriesBox(), "Sch 40 ", "ASME B36.10M NPS 6 Sch 40", 168.3, 7.11, "168,3 × 7,11 мм"},
         // 168,3 mm is nearest 160 mm; 7,7 mm (SDR 21) nearest 7,11 mm.
         {choice->StandardBox(), "ISO 4427", "ISO 4427 PE 160 SDR 21", 160, 7.7, "ISO 4427 PE 160 SDR 21: 160 × 7,7 мм"},
-        {choice->SeriesBox(), "SDR 13,6", "ISO 4427 PE 160 SDR 13.6", 160, 11.8, "SDR 13,6: 160 × 11,8 мм, полиэтилен"},
+        {choice->SeriesBox(), "SDR 13,6", "ISO 4427 PE 160 SDR 13.6", 160, 11.8,
+         "ISO 4427 PE 160 SDR 13,6: 160 × 11,8 мм, полиэтилен"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -150,6 +151,9 @@ TEST_F(PipeSizeChoiceTest, ChoosingASizeSetsDiameterAndWallInOneStep)
         EXPECT_EQ(Name(), QString::fromUtf8(step.name));
         EXPECT_EQ(choice->SizeName(), QString::fromUtf8(step.name));
     }
+    // The step names the sizes as the interface writes numbers.
+    EXPECT_EQ(History().UndoAction()->text(),
+              QStringLiteral("Отменить: Типоразмер ISO 4427 PE 160 SDR 21 → ISO 4427 PE 160 SDR 13,6"));
 
     Pick(choice->StandardBox(), PipeSizeChoice::CustomSize());
     EXPECT_EQ(Name(), QString());
@@ -166,6 +170,7 @@ TEST_F(PipeSizeChoiceTest, TypingAValueTurnsTheChoiceIntoACustomSize)
         ASSERT_TRUE(choice->ChooseSize("EN 10220 DN100 114.3x3.6"));
         EventOver();
         ASSERT_EQ(Name(), "EN 10220 DN100 114.3x3.6");
+        EXPECT_EQ(choice->SeriesBox()->currentText(), QStringLiteral("3,6 мм"));  // the series is the wall
         const int steps = Steps();
         SpinEdit* spin = pipe->Control<SpinEdit>(field);
         QLineEdit* text = spin->findChild<QLineEdit*>();
@@ -206,7 +211,7 @@ TEST_F(PipeSizeChoiceTest, AProjectKeepsTheSizeByItsName)
     ASSERT_EQ(Name(), QString());
     ASSERT_TRUE(form->Project().OpenProject(file));
     EXPECT_EQ(Name(), "ISO 1452 PVC-U 110 SDR 17");
-    EXPECT_EQ(choice->SeriesBox()->currentText(), QStringLiteral("SDR 17 — стенка 6,6 мм"));
+    EXPECT_EQ(choice->SeriesBox()->currentText(), QStringLiteral("SDR 17 — 6,6 мм"));
     EXPECT_TRUE(messages->notes.empty());
 
     const struct {
