@@ -258,6 +258,10 @@
         <source>Не удалось открыть руководство %1 в браузере</source>
         <translation>Could not open the user guide %1 in the browser</translation>
     </message>
+    <message>
+        <source>Свои типоразмеры труб:</source>
+        <translation>Your pipe sizes:</translation>
+    </message>
 </context>
 <context>
     <name>InputCaptions</name>

@@ -2,6 +2,7 @@
 #include "app/HelpMenu.h"
 #include "app/MainWindow.h"
 #include "materials/MaterialLibrary.h"
+#include "pipes/PipeTable.h"
 #include "platform/RecordingDevice.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ TEST(HelpMenu, AboutNamesVersionBuildLibrariesLicenceAndTheUsersFiles)
         {"Лицензия:", "проприетарная"},
         {"Настройки:", QDir::toNativeSeparators(QSettings().fileName())},
         {"Свои материалы:", QDir::toNativeSeparators(MaterialLibrary::UserFilePath())},
+        {"Свои типоразмеры труб:", QDir::toNativeSeparators(PipeLibrary::UserFilePath())},
     };
     for (const Line& line : lines) {
         const QString label = QString::fromUtf8(line.label);
