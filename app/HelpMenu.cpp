@@ -1,7 +1,8 @@
 #include "HelpMenu.h"
 
-#include "materials/MaterialLibrary.h"
 #include "pipes/PipeTable.h"
+
+#include "materials/MaterialLibrary.h"
 #include "platform/qt/ProgramCaption.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,9 @@
 // "Справка": the texts of "О программе" and where "Руководство" finds the user guide.
+#include "pipes/PipeTable.h"
+
 #include "app/HelpMenu.h"
 #include "app/MainWindow.h"
 #include "materials/MaterialLibrary.h"
-#include "pipes/PipeTable.h"
 #include "platform/RecordingDevice.h"
 
 #include <QAction>
