@@ -19,7 +19,11 @@ QString Millimetres(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const int decimals = std::round(value) == value ? 0 : std::round(value * 10) == value * 10 ? 1 : 2;
+    // As few decimals as the figure has, up to hundredths: 160, 168,3, 7,11.
+    int decimals = 0;
+    while (decimals < 2 &&
+           std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
     return locale.toString(value, 'f', decimals);
 }
 
