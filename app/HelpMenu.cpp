@@ -1,5 +1,7 @@
 #include "HelpMenu.h"
 
+#include "pipes/PipeTable.h"
+
 #include "materials/MaterialLibrary.h"
 #include "platform/qt/ProgramCaption.h"
 
@@ -45,7 +47,9 @@ QString AboutText()
                                          "материалов можно использовать в том виде, в каком они поставляются")) +
         line(QCoreApplication::translate("HelpMenu", "Настройки:"), QDir::toNativeSeparators(QSettings().fileName())) +
         line(QCoreApplication::translate("HelpMenu", "Свои материалы:"),
-             QDir::toNativeSeparators(MaterialLibrary::UserFilePath()));
+             QDir::toNativeSeparators(MaterialLibrary::UserFilePath())) +
+        line(QCoreApplication::translate("HelpMenu", "Свои типоразмеры труб:"),
+             QDir::toNativeSeparators(PipeLibrary::UserFilePath()));
 }
 
 void OpenGuide(QWidget* parent)

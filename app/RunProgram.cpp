@@ -1,6 +1,7 @@
 #include "RunProgram.h"
 
 #include "MainWindow.h"
+#include "pipes/PipeTable.h"
 
 #include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
@@ -58,6 +59,9 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     materials.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
     auto* projectEditor = new ProjectEditor(&form->Loop().Textures());
     projectEditor->SetMaterialLibrary(&materials);
+    PipeLibrary pipes;
+    pipes.Load(PipeLibrary::ShippedFilePath(), PipeLibrary::UserFilePath());
+    projectEditor->SetPipeLibrary(&pipes);
     mainForm->SetEditors(projectEditor, new SceneEditor);
 
     // A project named on the command line opens at start.
@@ -67,7 +71,10 @@ int RunProgram(const CommandRequest& request, int& argc, char** argv)
     mainForm->ReopenWindows();
     // A library file that could not be read is told once, when the program first becomes
     // active, in a box that does not hold up the picture; the program goes on without the file.
-    if (const QString problems = materials.Problems(); !problems.isEmpty()) {
+    QStringList libraryProblems;
+    for (const QString& problem : {materials.Problems(), pipes.Problems()})
+        if (!problem.isEmpty()) libraryProblems << problem;
+    if (const QString problems = libraryProblems.join('\n'); !problems.isEmpty()) {
         auto* box = new QMessageBox(QMessageBox::Warning, ProgramCaption(), problems, QMessageBox::Ok, form);
         box->setWindowModality(Qt::NonModal);
         box->setAttribute(Qt::WA_DeleteOnClose);

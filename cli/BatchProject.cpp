@@ -1,6 +1,7 @@
 #include "BatchProject.h"
 
 #include "ErrorLine.h"
+#include "pipes/PipeTable.h"
 
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
@@ -20,10 +21,14 @@ bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextur
     library.Load(MaterialLibrary::ShippedFilePath(), MaterialLibrary::UserFilePath());
     // A user's file that could not be read is told as the window tells it; the run goes on without it.
     if (const QString problem = library.UserProblem(); !problem.isEmpty()) Note(problem);
+    // The pipe tables likewise, so a project's size is known as in the window.
+    PipeLibrary pipes;
+    pipes.Load(PipeLibrary::ShippedFilePath(), PipeLibrary::UserFilePath());
+    if (const QString problem = pipes.UserProblem(); !problem.isEmpty()) Note(problem);
     ProjectInputs inputs;
     QStringList notes;
     QString reason;
-    if (!InputsFromProject(data, &library, inputs, notes, reason)) {
+    if (!InputsFromProject(data, &library, &pipes, inputs, notes, reason)) {
         error = ProjectLoadError(fileName, reason);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "ColorGrid.h"
 #include "MaterialChoice.h"
+#include "PipeSizeChoice.h"
 #include "RadioGroup.h"
 
 #include "materials/MaterialTexts.h"
@@ -72,6 +73,10 @@ QString InputWidgets::ValueText(Input input, const ProjectInputs& inputs) const
         const QString name = QString::fromStdString(inputs.Text(input));
         return name.isEmpty() ? MaterialChoice::CustomMaterial() : MaterialText(name);
     }
+    case InputKind::PipeSizeName: {
+        const QString name = QString::fromStdString(inputs.Text(input));
+        return name.isEmpty() ? PipeSizeChoice::CustomSize() : PipeSizeChoice::ShownText(name);
+    }
     case InputKind::Choice:
         if (auto* radio = qobject_cast<const RadioGroup*>(Widget(input))) {
             const QList<QAbstractButton*> items = radio->findChildren<QAbstractButton*>();
@@ -94,6 +99,8 @@ void InputWidgets::ReadOne(const QWidget* widget, ProjectInputs& inputs) const
         if (shown != widget) continue;
         if (EntryOf(input).kind == InputKind::Material)
             inputs.SetText(input, ChoiceOf(widget)->MaterialName().toStdString());
+        else if (auto* sizes = qobject_cast<const PipeSizeChoice*>(widget))
+            inputs.SetText(input, sizes->SizeName().toStdString());
         else
             inputs.SetNumber(input, NumberOf(widget));
         return;
@@ -102,14 +109,17 @@ void InputWidgets::ReadOne(const QWidget* widget, ProjectInputs& inputs) const
 
 void InputWidgets::Show(const ProjectInputs& inputs) const
 {
-    for (const bool materials : {false, true}) {
+    for (const bool names : {false, true}) {
         for (const auto& [input, widget] : widgets_) {
-            if ((EntryOf(input).kind == InputKind::Material) != materials) continue;
+            if (HoldsName(EntryOf(input).kind) != names) continue;
             const QSignalBlocker quiet(widget);
-            if (materials)
-                ChoiceOf(widget)->ShowMaterial(QString::fromStdString(inputs.Text(input)));
-            else
+            const QString name = QString::fromStdString(inputs.Text(input));
+            if (!names)
                 SetNumber(widget, inputs.Number(input));
+            else if (auto* sizes = qobject_cast<PipeSizeChoice*>(widget))
+                sizes->ShowSize(name);
+            else
+                ChoiceOf(widget)->ShowMaterial(name);
         }
     }
 }

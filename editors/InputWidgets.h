@@ -1,7 +1,8 @@
 #pragma once
 // An editor's controls by the input each shows: reads them into the inputs and shows inputs
 // on them. A check box holds a check, a spin edit a number, a radio group an item, a colour
-// grid a colour index, a track bar its position, a material drop-down the material's name.
+// grid a colour index, a track bar its position, a material drop-down the material's name, the
+// pipe size's drop-downs the size's name.
 #include "model/ProjectInputs.h"
 
 #include <QString>
@@ -27,8 +28,8 @@ public:
 
     // The value the control widget shows into inputs, when it is one of these controls.
     void ReadOne(const QWidget* widget, ProjectInputs& inputs) const;
-    // Sets the controls quietly, so the editor's update runs once afterwards. A material is
-    // shown after the speeds, and only where they are its own.
+    // Sets the controls quietly, so the editor's update runs once afterwards. A material or a
+    // pipe size is shown after the numbers, and only where they are its own.
     void Show(const ProjectInputs& inputs) const;
 
 private:

@@ -69,7 +69,8 @@ ProjectData ProjectControls::Collect() const
 bool ProjectControls::Apply(const ProjectData& data, QStringList& notes, QString& reason)
 {
     ProjectInputs inputs = Inputs();
-    if (!InputsFromProject(data, pipe_.Library(), inputs, notes, reason, QLocale().decimalPoint())) return false;
+    if (!InputsFromProject(data, pipe_.Library(), pipe_.Pipes(), inputs, notes, reason, QLocale().decimalPoint()))
+        return false;
     pipe_.LoadProjectTextures(data.textures, defaultTextureFolder_, notes);
     pipe_.ShowInputs(inputs);
     scene_.ShowInputs(inputs);

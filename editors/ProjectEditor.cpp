@@ -7,6 +7,7 @@
 #include "MaterialChoice.h"
 #include "MaterialsDialog.h"
 #include "PictureFilter.h"
+#include "PipeSizeChoice.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 
@@ -109,6 +110,10 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     WMaterialChoice->AttachFigures(SpinOf(Input::CTWSpeed), SpinOf(Input::WDensity), SpinOf(Input::WAttenuation));
     inputs_.Add(Input::PipeMaterial, PipeMaterialChoice->ComboBox(), tr("Материал трубы"));
     inputs_.Add(Input::WMaterial, WMaterialChoice->ComboBox(), tr("Материал волновода"));
+    PipeSizeChoiceBox->Attach(SpinOf(Input::DPipe), SpinOf(Input::HPipe));
+    inputs_.Add(Input::PipeSize, PipeSizeChoiceBox, tr("Типоразмер"));
+    // A diameter typed after choosing a size turns it into "Свой размер" in the same step.
+    connect(PipeSizeChoiceBox, &PipeSizeChoice::SizeChanged, this, [this] { Edited(PipeSizeChoiceBox); });
     for (MaterialChoice* choice : {PipeMaterialChoice, WMaterialChoice}) {
         connect(choice, &MaterialChoice::MaterialsRequested, this, &ProjectEditor::MaterialsButtonClick);
         // A speed typed after choosing a material turns the choice into "Свой материал" only
@@ -175,6 +180,7 @@ void ProjectEditor::BuildPipeTab(QWidget* page)
                   Spin{Input::CLPipe, {tr("Скорость продольных"), tr("волн")}, MetresPerSecond()},
                   Spin{Input::CTPipe, {tr("Скорость поперечных"), tr("волн")}, MetresPerSecond()},
                   Heading{tr("Типоразмер")},
+                  Widget{PipeSizeChoiceBox = new PipeSizeChoice},
                   Spin{Input::DPipe, {tr("Диаметр трубы")}, Mm()},
                   Spin{Input::HPipe, {tr("Толщина стенки")}, Mm()},
                   Heading{tr("Изображение")},
@@ -492,6 +498,14 @@ void ProjectEditor::SetMaterialLibrary(MaterialLibrary* library)
     const std::vector<SoundMaterial> materials = library ? library->Materials() : std::vector<SoundMaterial>{};
     PipeMaterialChoice->SetMaterials(materials);
     WMaterialChoice->SetMaterials(materials);
+}
+
+void ProjectEditor::SetPipeLibrary(const PipeLibrary* library)
+{
+    pipes_ = library;
+    PipeSizeChoiceBox->SetLibrary(library);
+    // A size the new tables lack is "Свой размер" in the inputs too.
+    if (PipeSizeChoiceBox->SizeName().toStdString() != values_.Text(Input::PipeSize)) Edited(PipeSizeChoiceBox);
 }
 
 void ProjectEditor::MaterialsButtonClick()

@@ -25,6 +25,8 @@ struct DesignPoint;
 class FileNameLabel;
 class MaterialChoice;
 class MaterialLibrary;
+class PipeLibrary;
+class PipeSizeChoice;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -86,6 +88,11 @@ public:
     void MaterialsButtonClick();
     std::function<void(QWidget* parent, MaterialLibrary& library)> OpenMaterialsDialog;
 
+    // The pipe sizes "Типоразмер" offers; the library outlives the editor.
+    void SetPipeLibrary(const PipeLibrary* library);
+    const PipeLibrary* Pipes() const { return pipes_; }
+    PipeSizeChoice* SizeChoice() const { return PipeSizeChoiceBox; }
+
     QTabWidget* PageControl = nullptr;
     QTabWidget* PEPPageControl = nullptr;
 
@@ -118,12 +125,14 @@ private:
     DesignSolverDialog* designDialog_ = nullptr;
     MaterialChoice* PipeMaterialChoice = nullptr;
     MaterialChoice* WMaterialChoice = nullptr;
+    PipeSizeChoice* PipeSizeChoiceBox = nullptr;
     // The texture buttons and the labels that show their files, by SceneTexture.
     std::array<QPushButton*, SceneTextureCount> textureButtons_{};
     std::array<FileNameLabel*, SceneTextureCount> textureLabels_{};
 
     TextureBank* textures_;
     MaterialLibrary* materials_ = nullptr;
+    const PipeLibrary* pipes_ = nullptr;
     // The recommendations as shown, rounded to their fields' decimals; none when there is none.
     std::optional<double> recommendedChord_, recommendedShift_;
 };

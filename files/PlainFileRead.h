@@ -16,6 +16,7 @@ struct PlainFileKind {
 inline constexpr PlainFileKind ProjectFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "проекта"), qint64(16) << 20};
 inline constexpr PlainFileKind MaterialFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "списка материалов"),
                                                 qint64(16) << 20};
+inline constexpr PlainFileKind PipeTableFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "таблицы труб"), qint64(16) << 20};
 inline constexpr PlainFileKind TextureFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "изображения"), qint64(256) << 20};
 
 // Reads path whole. False with the reason, in Russian, without the file name.

@@ -23,6 +23,8 @@ struct Limits {
 constexpr Limits Speed{500, 8000, 1, 0};
 constexpr Limits ShearSpeed{500, 8000, 0.5, 0};
 constexpr Limits Size{0, 2000, 0.5, 1};
+// Walls of standard pipes come to hundredths of a millimetre (ASME schedules).
+constexpr Limits Wall{0, 2000, 0.5, 2};
 constexpr Limits Extent{0, 2000, 1, 1};
 constexpr Limits Length{0.5, 2000, 0.5, 1};
 constexpr Limits Signed{-2000, 2000, 0.5, 1};
@@ -75,6 +77,12 @@ constexpr InputEntry Alpha(const char* key, int start, const char* fills)
 constexpr InputEntry Mat(const char* key, const char* fills)
 {
     return {Input::Count, key, P, Material, 0, 0, 1, 0, 0, fills};
+}
+// The name of a standard pipe size: the editor and the project file keep it, the store does
+// not (the diameter and wall are inputs of their own).
+constexpr InputEntry SizeName(const char* key)
+{
+    return {Input::Count, key, P, InputKind::PipeSizeName, 0, 0, 1, 0, 0, ""};
 }
 
 // A row as InputList.h writes it gets its id from its place.

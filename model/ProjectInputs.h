@@ -24,7 +24,11 @@ enum class InputKind {
     Brightness,  // a colour's brightness track bar, 1..16
     Opacity,  // an opacity track bar, 1..64
     Material,  // a material's name from the library; "" for "Свой материал"
+    PipeSizeName,  // a size's name from the pipe tables; "" for "Свой размер"
 };
+
+// Whether an input of the kind holds a name (Text) rather than a number.
+constexpr bool HoldsName(InputKind kind) { return kind == InputKind::Material || kind == InputKind::PipeSizeName; }
 
 enum class Input : int {
 #define INPUT(id, row) id,
@@ -42,7 +46,7 @@ struct InputEntry {
     double minimum = 0, maximum = 0;
     double step = 1;  // Number only
     int decimals = 0;  // Number only
-    double start = 0;  // a check's start is 0 or 1; a material's is always ""
+    double start = 0;  // a check's start is 0 or 1; a name's is always ""
     const char* fills;  // the store members DeriveStore sets from it; "" for none
     // Copied one to one into the single member `fills` names; else DeriveStore computes it.
     bool direct = true;

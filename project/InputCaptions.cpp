@@ -18,6 +18,7 @@ constexpr CaptionRow Captions[] = {
     {Input::PipeMaterial, QT_TRANSLATE_NOOP("InputCaptions", "Материал трубы")},
     {Input::CLPipe, QT_TRANSLATE_NOOP("InputCaptions", "Скорость продольных волн")},
     {Input::CTPipe, QT_TRANSLATE_NOOP("InputCaptions", "Скорость поперечных волн")},
+    {Input::PipeSize, QT_TRANSLATE_NOOP("InputCaptions", "Типоразмер")},
     {Input::DPipe, QT_TRANSLATE_NOOP("InputCaptions", "Диаметр трубы")},
     {Input::HPipe, QT_TRANSLATE_NOOP("InputCaptions", "Толщина стенки")},
     {Input::FiSector, QT_TRANSLATE_NOOP("InputCaptions", "Сектор трубы")},

@@ -1,6 +1,7 @@
 #include "ProjectLoad.h"
 
 #include "InputCaptions.h"
+#include "pipes/PipeTable.h"
 
 #include "files/OutsideText.h"
 #include "materials/MaterialLibrary.h"
@@ -58,6 +59,7 @@ QString Mismatch(const InputEntry& entry, const ControlValue& value)
     case InputKind::Number:
         return number ? QString() : QCoreApplication::translate("ProjectLoad", "числом");
     case InputKind::Material:
+    case InputKind::PipeSizeName:
         return std::holds_alternative<QString>(value)
             ? QString()
             : QCoreApplication::translate("ProjectLoad", "названием в кавычках");
@@ -164,6 +166,32 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
     }
 }
 
+// As the drop-downs show a saved size: only with its own diameter and wall; the file's stand.
+void KeepPipeSize(const ProjectData& data, const PipeLibrary* pipes, ProjectInputs& inputs, QStringList& notes,
+                  const std::function<QString(Input)>& nameOf)
+{
+    const auto found = data.project.find(QLatin1String(EntryOf(Input::PipeSize).key));
+    const bool named = found != data.project.end();
+    QString name = named ? std::get<QString>(*found) : QString::fromStdString(inputs.Text(Input::PipeSize));
+    if (CutOutsideText(name))
+        notes << QCoreApplication::translate("ProjectLoad", "«%1»: название типоразмера длиннее %2 знаков, обрезано")
+                     .arg(nameOf(Input::PipeSize))
+                     .arg(MaxOutsideTextLength);
+    const PipeSize* size = pipes && !name.trimmed().isEmpty() ? pipes->Find(name) : nullptr;
+    const bool same = size && InputsHoldSize(inputs, *size);
+    inputs.SetText(Input::PipeSize, same ? size->name.toStdString() : std::string());
+    if (!named || name.trimmed().isEmpty()) return;
+    if (!size)
+        notes << QCoreApplication::translate("ProjectLoad",
+                                             "«%1»: типоразмера «%2» нет в таблицах труб, показан «Свой размер»")
+                     .arg(nameOf(Input::PipeSize), ShownOutsideText(name));
+    else if (!same)
+        notes << QCoreApplication::translate("ProjectLoad",
+                                             "«%1»: у типоразмера «%2» в таблице другие диаметр или стенка, размеры "
+                                             "взяты из проекта, показан «Свой размер»")
+                     .arg(nameOf(Input::PipeSize), ShownOutsideText(name));
+}
+
 struct ViewValue {
     const char* name;
     float Parameters::*value;
@@ -183,8 +211,14 @@ std::vector<ViewValue> ViewValues(double endPipe)
 
 }  // namespace
 
-bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, ProjectInputs& inputs,
-                       QStringList& notes, QString& reason, const QString& decimalPoint)
+bool InputsHoldSize(const ProjectInputs& inputs, const PipeSize& size)
+{
+    return inputs.Number(Input::DPipe) == Bounded(EntryOf(Input::DPipe), size.outer) &&
+        inputs.Number(Input::HPipe) == Bounded(EntryOf(Input::HPipe), size.wall);
+}
+
+bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, const PipeLibrary* pipes,
+                       ProjectInputs& inputs, QStringList& notes, QString& reason, const QString& decimalPoint)
 {
     const std::function<QString(Input)> nameOf = InputCaption;
     for (const InputEntry& entry : ProjectInputEntries()) {
@@ -202,7 +236,7 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
     for (const InputEntry& entry : ProjectInputEntries()) {
         const ControlValues& section = SectionOf(data, entry.section);
         const auto found = section.find(QLatin1String(entry.key));
-        if (found == section.end() || entry.kind == InputKind::Material) continue;
+        if (found == section.end() || HoldsName(entry.kind)) continue;
         if (entry.kind == InputKind::Check)
             read.SetChecked(entry.id, std::get<bool>(*found));
         else if (IsNull(*found))
@@ -220,6 +254,7 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
                             Number(LongestChord(read), decimalPoint));
     }
     KeepMaterials(data, library, read, changed, nameOf);
+    KeepPipeSize(data, pipes, read, changed, nameOf);
     inputs = std::move(read);
     notes << changed;
     return true;
@@ -235,6 +270,7 @@ void InputsToProject(const ProjectInputs& inputs, ProjectData& data)
             section.insert(key, inputs.Checked(entry.id));
             break;
         case InputKind::Material:
+        case InputKind::PipeSizeName:
             section.insert(key, QString::fromStdString(inputs.Text(entry.id)));
             break;
         case InputKind::Choice:

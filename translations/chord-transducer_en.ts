@@ -348,6 +348,10 @@
         <source>Не удалось открыть руководство %1 в браузере</source>
         <translation>Could not open the user guide %1 in the browser</translation>
     </message>
+    <message>
+        <source>Свои типоразмеры труб:</source>
+        <translation>Your pipe sizes:</translation>
+    </message>
 </context>
 <context>
     <name>InputCaptions</name>
@@ -814,6 +818,10 @@
     <message>
         <source>Яркость (Сетки)</source>
         <translation>Brightness (Grids)</translation>
+    </message>
+    <message>
+        <source>Типоразмер</source>
+        <translation>Size</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1816,168 @@
     </message>
 </context>
 <context>
+    <name>PipeSizeChoice</name>
+    <message>
+        <source>сталь</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>нержавеющая сталь</source>
+        <translation>stainless steel</translation>
+    </message>
+    <message>
+        <source>полиэтилен (PE)</source>
+        <translation>polyethylene (PE)</translation>
+    </message>
+    <message>
+        <source>непластифицированный ПВХ (PVC-U)</source>
+        <translation>unplasticized PVC (PVC-U)</translation>
+    </message>
+    <message>
+        <source>материал не указан</source>
+        <translation>material not given</translation>
+    </message>
+    <message>
+        <source>Свой размер</source>
+        <translation>Own size</translation>
+    </message>
+    <message>
+        <source>Стандарт, по которому выбирается труба; «Свой размер» — диаметр и стенка вводятся вручную</source>
+        <translation>The standard the pipe is chosen from; “Own size”: the diameter and wall are typed by hand</translation>
+    </message>
+    <message>
+        <source>Номинальный размер трубы по стандарту (NPS, DN или наружный диаметр) и её наружный диаметр</source>
+        <translation>The pipe&apos;s nominal size in the standard (NPS, DN or outer diameter) and its outer diameter</translation>
+    </message>
+    <message>
+        <source>Диаметр и стенка введены вручную</source>
+        <translation>Diameter and wall typed by hand</translation>
+    </message>
+    <message>
+        <source>%1 — %2 мм</source>
+        <translation>%1 — %2 mm</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3 мм, %4</source>
+        <translation>%1: %2 × %3 mm, %4</translation>
+    </message>
+    <message>
+        <source>Размер из таблицы пользователя</source>
+        <translation>A size from your own table</translation>
+    </message>
+    <message>
+        <source>Источник: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Ряд стенки: номер сортамента (Sch, STD, XS), SDR или толщина стенки; выбор сразу задаёт диаметр и толщину стенки</source>
+        <translation>The wall series: the schedule (Sch, STD, XS), the SDR or the wall thickness; a choice sets the diameter and the wall at once</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>PipeTable</name>
+    <message>
+        <source>запись не является объектом</source>
+        <translation>the entry is not an object</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть строкой</source>
+        <translation>the field “%1” must be a string</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть числом</source>
+        <translation>the field “%1” must be a number</translation>
+    </message>
+    <message>
+        <source>неизвестный материал в поле «material»; допустимы &quot;steel&quot;, &quot;stainless&quot;, &quot;PE&quot;, &quot;PVC-U&quot; и &quot;other&quot;</source>
+        <translation>unknown material in the field “material”; allowed are &quot;steel&quot;, &quot;stainless&quot;, &quot;PE&quot;, &quot;PVC-U&quot; and &quot;other&quot;</translation>
+    </message>
+    <message>
+        <source>не задано название</source>
+        <translation>no name given</translation>
+    </message>
+    <message>
+        <source>название, стандарт, размер или ряд длиннее %1 знаков</source>
+        <translation>the name, standard, size or series is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>не задан стандарт</source>
+        <translation>no standard given</translation>
+    </message>
+    <message>
+        <source>размер «%1» должен быть числом, можно после букв: 150, DN150, NPS 1 1/2</source>
+        <translation>the size “%1” must be a number, letters may come first: 150, DN150, NPS 1 1/2</translation>
+    </message>
+    <message>
+        <source>наружный диаметр %1 мм вне пределов 0–%2 мм</source>
+        <translation>the outer diameter %1 mm is outside 0–%2 mm</translation>
+    </message>
+    <message>
+        <source>толщина стенки %1 мм должна быть больше нуля и меньше половины диаметра</source>
+        <translation>the wall thickness %1 mm must be above zero and below half the diameter</translation>
+    </message>
+    <message>
+        <source>ошибка JSON в строке %1: %2</source>
+        <translation>JSON error in line %1: %2</translation>
+    </message>
+    <message>
+        <source>это не таблица труб (нет &quot;format&quot;: &quot;%1&quot;)</source>
+        <translation>this is not a pipe table (no &quot;format&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>не указана версия формата</source>
+        <translation>the format version is not given</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией программы (версия формата %1)</source>
+        <translation>the file was written by a newer version of the program (format version %1)</translation>
+    </message>
+    <message>
+        <source>нет списка &quot;sizes&quot;</source>
+        <translation>no list &quot;sizes&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;standards&quot; должно быть списком</source>
+        <translation>&quot;standards&quot; must be a list</translation>
+    </message>
+    <message>
+        <source>в списке &quot;standards&quot; у записи нет поля «standard»</source>
+        <translation>an entry of the list &quot;standards&quot; has no field “standard”</translation>
+    </message>
+    <message>
+        <source>Стандарт «%1»: название или источник длиннее %2 знаков</source>
+        <translation>Standard “%1”: the title or source is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>Размер №%1</source>
+        <translation>Size no. %1</translation>
+    </message>
+    <message>
+        <source>Размер «%1»</source>
+        <translation>Size “%1”</translation>
+    </message>
+    <message>
+        <source>название уже занято</source>
+        <translation>the name is already taken</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>Таблица труб %1 не прочитана: %2.</source>
+        <translation>The pipe table %1 was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Таблица труб пользователя %1 не прочитана: %2. Используются только встроенные таблицы; файл оставлен без изменений, исправьте его.</source>
+        <translation>Your pipe table %1 was not read: %2. Only the shipped tables are used; the file is left as it is, please correct it.</translation>
+    </message>
+</context>
+<context>
     <name>PlainFileRead</name>
     <message>
         <source>файла STEP</source>
@@ -1872,6 +2042,10 @@
     <message>
         <source>изображения</source>
         <translation>picture</translation>
+    </message>
+    <message>
+        <source>таблицы труб</source>
+        <translation>pipe table</translation>
     </message>
 </context>
 <context>
@@ -2723,6 +2897,18 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>«%1»: %2 больше диаметра трубы, в расчёте %3</source>
         <translation>“%1”: %2 is larger than the pipe diameter, %3 is used in the calculation</translation>
+    </message>
+    <message>
+        <source>«%1»: название типоразмера длиннее %2 знаков, обрезано</source>
+        <translation>“%1”: the pipe size&apos;s name is longer than %2 characters, cut</translation>
+    </message>
+    <message>
+        <source>«%1»: типоразмера «%2» нет в таблицах труб, показан «Свой размер»</source>
+        <translation>“%1”: the pipe size “%2” is not in the pipe tables, “Own size” is shown</translation>
+    </message>
+    <message>
+        <source>«%1»: у типоразмера «%2» в таблице другие диаметр или стенка, размеры взяты из проекта, показан «Свой размер»</source>
+        <translation>“%1”: the pipe size “%2” has another diameter or wall in the table, the project&apos;s figures are taken, “Own size” is shown</translation>
     </message>
 </context>
 <context>

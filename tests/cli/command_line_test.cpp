@@ -176,7 +176,7 @@ TEST(CommandLine, BatchFormsWithoutWindowSystemListWhatLoadingChanged)
     noPlatform.remove("WAYLAND_DISPLAY");
     noPlatform.insert("QT_QPA_PLATFORM", "no-such-platform");
     const QStringList notes{
-        "chord-transducer: note: «Толщина стенки»: 6.123456 округлено до 6.1 (знаков после запятой: 1)",
+        "chord-transducer: note: «Толщина стенки»: 6.123456 округлено до 6.12 (знаков после запятой: 2)",
         "chord-transducer: note: «Длина хорды»: 500 больше диаметра трубы, в расчёте 48",
         "chord-transducer: note: «ShiftZ»: 1000000 вне пределов от 0 до 50, взято 50",
     };

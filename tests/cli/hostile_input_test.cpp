@@ -42,6 +42,12 @@ struct HostileInput : ::testing::Test {
         Write(path + "/materials.json",
               R"({"format": "chord-transducer-materials", "version": 1, "materials": [)" + materials + "]}");
     }
+    void WriteUserPipes(const QByteArray& sizes)
+    {
+        const QString path = data.filePath("chord-transducer/chord-transducer");
+        ASSERT_TRUE(QDir().mkpath(path));
+        Write(path + "/pipes.json", R"({"format": "chord-transducer-pipes", "version": 1, "sizes": [)" + sizes + "]}");
+    }
     QString ErrorText(const ProgramRun& run) const { return run.errorLines.join('\n'); }
 };
 
@@ -205,6 +211,41 @@ TEST_F(HostileInput, TheUsersMaterialLibraryIsReadWhateverItsSize)
         const QStringList notes = run.errorLines.filter("note: Файл материалов пользователя ");
         ASSERT_EQ(notes.size(), 1) << ErrorText(run).toStdString();
         EXPECT_TRUE(notes[0].contains(QString::fromUtf8(library.reason))) << notes[0].toStdString();
+        EXPECT_LE(notes[0].size(), 400);
+    }
+}
+
+// The user's pipe sizes are known on the command line as in the window; a file of them that
+// cannot be read is told as a note, as the user's materials are, and a size the tables lack is
+// noted and the project's diameter and wall stand.
+TEST_F(HostileInput, TheUsersPipeTableIsReadOrToldAsANote)
+{
+    const QByteArray own =
+        R"({"name": "Труба 57x3.5", "standard": "ГОСТ 8732", "size": "57", "series": "3.5", "outer": 57, "wall": 3.5, )"
+        R"("material": "steel"})";
+    const QString project = folder.filePath("project.chordproj");
+    Write(project,
+          Project(R"("project": {"PipeSize": "труба 57X3.5", "DPipePBSuperSpin": 57, "HPipePBSuperSpin": 3.5})"));
+    const struct {
+        QByteArray sizes;
+        const char* note;  // "" for none
+    } cases[] = {
+        {own, ""},
+        {own + "," + own, "note: Таблица труб пользователя "},
+        {"", "note: «Типоразмер»: типоразмера «труба 57X3.5» нет в таблицах труб"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        WriteUserPipes(c.sizes);
+        const ProgramRun run =
+            RunProgram({"--report", project, "-o", folder.filePath("report.txt")}, false, environment);
+        EXPECT_EQ(run.status, 0) << ErrorText(run).toStdString();
+        if (!*c.note) {
+            EXPECT_TRUE(run.errorLines.isEmpty()) << ErrorText(run).toStdString();
+            continue;
+        }
+        const QStringList notes = run.errorLines.filter(QString::fromUtf8(c.note));
+        ASSERT_EQ(notes.size(), 1) << ErrorText(run).toStdString();
         EXPECT_LE(notes[0].size(), 400);
     }
 }

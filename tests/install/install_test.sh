@@ -36,6 +36,7 @@ expected=(
   usr/share/icons/hicolor/48x48/apps/chord-transducer.png
   usr/share/icons/hicolor/256x256/apps/chord-transducer.png
   usr/share/chord-transducer/materials.json
+  usr/share/chord-transducer/pipes.json
   usr/lib/chord-transducer/modules/chord-step.so
   usr/lib/chord-transducer/modules/chord-window.so
   usr/lib/chord-transducer/modules/chord-step.so.sum

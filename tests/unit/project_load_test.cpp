@@ -1,6 +1,8 @@
 // Projects read with no window: a project saved by version 1.0 of the program loads to the
 // store that program made of it; what loading changes is listed; a saved file starts with
 // what it is.
+#include "pipes/PipeTable.h"
+
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
 #include "model/StoreMembers.h"
@@ -32,7 +34,7 @@ bool Load(const ProjectData& data, Parameters& p, QStringList& notes, QString& r
 {
     const MaterialLibrary library = Shipped();
     ProjectInputs inputs;
-    if (!InputsFromProject(data, &library, inputs, notes, reason)) return false;
+    if (!InputsFromProject(data, &library, nullptr, inputs, notes, reason)) return false;
     DeriveStore(inputs, p);
     ApplyView(data.view, inputs, p, notes);
     return true;
@@ -154,6 +156,59 @@ TEST(ProjectLoad, AnOlderFileTakesTheAcousticFiguresOfItsMaterials)
     }
 }
 
+// A project keeps its pipe size only where the tables have it with the file's diameter and
+// wall; the figures always stand. An endless name is cut before it reaches a note.
+TEST(ProjectLoad, APipeSizeIsKeptOnlyWithItsOwnFigures)
+{
+    PipeLibrary pipes;
+    pipes.Load(QStringLiteral(SHIPPED_PIPES), QString());
+    const QString longName(5000, 'x');
+    const struct {
+        QString name;
+        double diameter, wall;
+        QString kept;
+        QStringList notes;
+    } cases[] = {
+        {"ASME B36.10M NPS 2 Sch 40", 60.3, 3.91, "ASME B36.10M NPS 2 Sch 40", {}},
+        {"asme b36.10m nps 2 sch 40", 60.3, 3.91, "ASME B36.10M NPS 2 Sch 40", {}},
+        {"", 60.3, 3.91, "", {}},
+        {"ASME B36.10M NPS 2 Sch 40",
+         60.3,
+         3.9,
+         "",
+         {"«Типоразмер»: у типоразмера «ASME B36.10M NPS 2 Sch 40» в таблице другие диаметр или стенка, размеры "
+          "взяты из проекта, показан «Свой размер»"}},
+        {"ASME B36.10M NPS 2 Sch 41",
+         60.3,
+         3.91,
+         "",
+         {"«Типоразмер»: типоразмера «ASME B36.10M NPS 2 Sch 41» нет в таблицах труб, показан «Свой размер»"}},
+        {longName,
+         60.3,
+         3.91,
+         "",
+         {"«Типоразмер»: название типоразмера длиннее 1000 знаков, обрезано",
+          "«Типоразмер»: типоразмера «" + QString(80, 'x') + "…» нет в таблицах труб, показан «Свой размер»"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.left(40).toStdString());
+        ProjectData data;
+        data.project.insert("PipeSize", c.name);
+        data.project.insert("DPipePBSuperSpin", c.diameter);
+        data.project.insert("HPipePBSuperSpin", c.wall);
+        ProjectInputs inputs;
+        QStringList notes;
+        QString reason;
+        ASSERT_TRUE(InputsFromProject(data, nullptr, &pipes, inputs, notes, reason)) << reason.toStdString();
+        EXPECT_EQ(QString::fromStdString(inputs.Text(Input::PipeSize)), c.kept);
+        EXPECT_EQ(inputs.Number(Input::HPipe), c.wall);
+        EXPECT_EQ(notes, c.notes);
+        ProjectData saved;
+        InputsToProject(inputs, saved);
+        EXPECT_EQ(std::get<QString>(saved.project.value("PipeSize")), c.kept);
+    }
+}
+
 TEST(ProjectLoad, RefusesAValueOfTheWrongKindAndChangesNothing)
 {
     ProjectData data;
@@ -162,7 +217,7 @@ TEST(ProjectLoad, RefusesAValueOfTheWrongKindAndChangesNothing)
     ProjectInputs inputs;
     QStringList notes;
     QString reason;
-    EXPECT_FALSE(InputsFromProject(data, nullptr, inputs, notes, reason));
+    EXPECT_FALSE(InputsFromProject(data, nullptr, nullptr, inputs, notes, reason));
     EXPECT_EQ(reason, "«NetXY_CheckBox» в разделе «scene» должно быть true или false");
     EXPECT_EQ(inputs, ProjectInputs{});
 }

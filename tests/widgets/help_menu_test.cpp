@@ -1,4 +1,6 @@
 // "Справка": the texts of "О программе" and where "Руководство" finds the user guide.
+#include "pipes/PipeTable.h"
+
 #include "app/HelpMenu.h"
 #include "app/MainWindow.h"
 #include "materials/MaterialLibrary.h"
@@ -41,6 +43,7 @@ TEST(HelpMenu, AboutNamesVersionBuildLibrariesLicenceAndTheUsersFiles)
         {"Лицензия:", "проприетарная"},
         {"Настройки:", QDir::toNativeSeparators(QSettings().fileName())},
         {"Свои материалы:", QDir::toNativeSeparators(MaterialLibrary::UserFilePath())},
+        {"Свои типоразмеры труб:", QDir::toNativeSeparators(PipeLibrary::UserFilePath())},
     };
     for (const Line& line : lines) {
         const QString label = QString::fromUtf8(line.label);

@@ -1,6 +1,8 @@
 // Project files through the real main window and editors: a round trip of every control, the
 // textures and the view; broken and hostile files that must change nothing; values clamped on
 // loading; the unsaved-changes question.
+#include "pipes/PipeTable.h"
+
 #include "app/MainWindow.h"
 #include "app/PictureExport.h"
 #include "app/ProjectSession.h"
@@ -8,6 +10,7 @@
 #include "editors/FileNameLabel.h"
 #include "editors/InputWidgets.h"
 #include "editors/MaterialChoice.h"
+#include "editors/PipeSizeChoice.h"
 #include "editors/ProjectControls.h"
 #include "editors/ProjectEditor.h"
 #include "editors/RadioGroup.h"
@@ -120,6 +123,7 @@ protected:
         form->SetEditors(nullptr, nullptr);
         pipe = std::make_unique<ProjectEditor>(&form->Loop().Textures());
         pipe->SetMaterialLibrary(&materials);
+        pipe->SetPipeLibrary(&pipes);
         scene = std::make_unique<SceneEditor>();
         form->SetEditors(pipe.get(), scene.get());
         controls = std::make_unique<ProjectControls>(*pipe, *scene, QCoreApplication::applicationDirPath());
@@ -161,6 +165,11 @@ protected:
                      Path("user/materials.json"));
         return library;
     }();
+    PipeLibrary pipes = [this] {
+        PipeLibrary library;
+        library.Load(QDir(QCoreApplication::applicationDirPath()).filePath("pipes.json"), Path("user/pipes.json"));
+        return library;
+    }();
     std::unique_ptr<MainWindow> form;
     std::unique_ptr<ProjectEditor> pipe;
     std::unique_ptr<SceneEditor> scene;
@@ -192,6 +201,8 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     // Materials last: a speed stepped after them would show "Свой материал" again.
     for (MaterialChoice* choice : {pipe->Choice(Input::PipeMaterial), pipe->Choice(Input::WMaterial)})
         emit choice->ComboBox()->activated(1);
+    // A pipe size after the diameter and wall, which it sets.
+    ASSERT_TRUE(pipe->SizeChoice()->ChooseSize("ISO 4427 PE 110 SDR 11"));
     // A choice sets the speeds' coefficients too, which then take an edit of their own.
     for (Input coefficient : {Input::CLPipePerKelvin, Input::CTPipePerKelvin, Input::CLWSpeedPerKelvin})
         pipe->findChild<SpinEdit*>(EntryOf(coefficient).key)->stepBy(1);
@@ -240,7 +251,8 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
     EXPECT_EQ(json["textures"]["PipeTexture"].toString(), "текстуры/труба 1.png");
     EXPECT_EQ(json["textures"]["WTexture"].toString(), outside);
     EXPECT_TRUE(json["textures"]["UnitTexture"].isNull());
-    EXPECT_EQ(json["project"]["DPipePBSuperSpin"].toDouble(), 48.5);
+    EXPECT_EQ(json["project"]["DPipePBSuperSpin"].toDouble(), 110);
+    EXPECT_EQ(json["project"]["PipeSize"].toString(), "ISO 4427 PE 110 SDR 11");
     EXPECT_EQ(json["project"]["PipeMaterialComboBox"].toString(), pipe->Choice(Input::PipeMaterial)->MaterialName());
     EXPECT_EQ(json["view"]["RotX"].toDouble(), 123.5);
 

@@ -284,7 +284,7 @@ TEST(ReportWriters, EveryFormOpensWithTheInputsAndTheOrigin)
     // key, JSON value, text row (label TAB unit TAB value)
     const std::vector<std::tuple<const char*, QJsonValue, std::string>> inputs = {
         {"PipeOuterDiameter", 114.3, "Наружный диаметр трубы\tмм\t114.3"},
-        {"PipeWall", 8.2, "Толщина стенки трубы\tмм\t8.2"},
+        {"PipeWall", 8.2, "Толщина стенки трубы\tмм\t8.20"},  // the field takes hundredths
         {"CLPipe", 5900.0, "Скорость продольных волн в трубе\tм/с\t5900"},
         {"CTPipe", 3230.0, "Скорость поперечных волн в трубе\tм/с\t3230"},
         {"PipeMaterial", "Сталь 20", "Материал трубы\t\tСталь 20"},
