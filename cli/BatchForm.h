@@ -31,6 +31,9 @@ struct CommandRequest {
     QString temperature;  // --temperature FROM:TO:COUNT in °C, unchecked; empty when not given
     QString samples;  // --samples N, unchecked; empty when not given
     QString seed;  // --seed S, unchecked; empty when not given
+    QString pipes;  // --pipes FILE (a CSV of pipes); empty when not given
+    QString pipeTable;  // --pipe-table STANDARD:FROM-TO[:SERIES], unchecked; empty when not given
+    QString outDir;  // --out-dir DIR; empty when not given
     QString language;  // --lang, "ru" or "en"; empty when not given
 };
 

@@ -3,6 +3,7 @@
 const std::vector<BatchForm>& BatchForms()
 {
     static const std::vector<BatchForm> forms{ReportForm(), RenderForm(),    ExportStepForm(), ExportGltfForm(),
-                                              SweepForm(),  ToleranceForm(), DesignForm()};
+                                              SweepForm(),  ToleranceForm(), DesignForm(),
+                                              DesignSeriesForm()};
     return forms;
 }

@@ -12,6 +12,7 @@ BatchForm ExportGltfForm();
 BatchForm SweepForm();
 BatchForm ToleranceForm();
 BatchForm DesignForm();
+BatchForm DesignSeriesForm();
 
 // Every batch form, in the order --help lists them.
 const std::vector<BatchForm>& BatchForms();

@@ -19,5 +19,15 @@ using BatchTextureLoader = std::function<void(const QMap<QString, QString>& text
 // after the inputs and before the view; without, they are left out.
 bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextureLoader& loadTextures = {});
 
+class MaterialLibrary;
+struct ProjectData;
+class ProjectInputs;
+
+// The project's file read onto its inputs (data keeps the file's sections, inputs what they
+// give), the notes of what loading changed written to standard error, as LoadBatchProject does
+// but with the store left alone; library, when given, gets the material library it used.
+bool ReadBatchProject(const QString& fileName, ProjectData& data, ProjectInputs& inputs, QString& error,
+                      MaterialLibrary* library = nullptr);
+
 // The project's file as the report names it: absolute, in the system's separators.
 std::string ReportedProjectFile(const QString& fileName);

@@ -39,13 +39,14 @@ const std::vector<SharedOption>& SharedOptions()
                             "it: the program waits for a reader, as a shell redirection does.",
                             "FILE"),
          "-o"},
-        {QCommandLineOption("format",
-                            "Output format: for --report text (default), csv, csv-excel (for a "
-                            "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
-                            "(default) or json; for --tolerance text (default), csv (the miss against "
-                            "temperature) or json; for --design text (default), csv or json. --render "
-                            "and --export-gltf take theirs from -o's extension.",
-                            "FORMAT"),
+        {QCommandLineOption(
+             "format",
+             "Output format: for --report text (default), csv, csv-excel (for a "
+             "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
+             "(default) or json; for --tolerance text (default), csv (the miss against "
+             "temperature) or json; for --design and --design-series text (default), csv or json. --render "
+             "and --export-gltf take theirs from -o's extension.",
+             "FORMAT"),
          "--format"},
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",
                             "WxH"),
@@ -73,6 +74,23 @@ const std::vector<SharedOption>& SharedOptions()
                             "gives the same builds.",
                             "S"),
          "--seed"},
+        {QCommandLineOption("pipes",
+                            "The pipes of --design-series: a CSV file with the columns name, outer diameter (mm), "
+                            "wall (mm) and, optionally, the pipe's material as the material library names it; a "
+                            "first line that is not a pipe is taken as the header.",
+                            "FILE"),
+         "--pipes"},
+        {QCommandLineOption("pipe-table",
+                            "The pipes of --design-series from the shipped pipe tables: STANDARD:FROM-TO[:SERIES], "
+                            "e.g. EN10220:DN50-DN300, ASME-B36.10M:NPS2-NPS12:40, ISO4427:63-315:SDR11 (the "
+                            "project's pipe material is kept).",
+                            "SPEC"),
+         "--pipe-table"},
+        {QCommandLineOption("out-dir",
+                            "For --design-series, also write each pipe's design as a project (NAME.chordproj) and "
+                            "its design record (NAME.pdf) into DIR, which must exist.",
+                            "DIR"),
+         "--out-dir"},
     };
     return options;
 }
@@ -215,6 +233,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<Bat
     request.temperature = parser.value("temperature");
     request.samples = parser.value("samples");
     request.seed = parser.value("seed");
+    request.pipes = parser.value("pipes");
+    request.pipeTable = parser.value("pipe-table");
+    request.outDir = parser.value("out-dir");
     if (parser.isSet("size")) {
         const std::optional<QSize> size = ParseSize(parser.value("size"));
         if (!size)

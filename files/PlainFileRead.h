@@ -17,6 +17,7 @@ inline constexpr PlainFileKind ProjectFileKind{QT_TRANSLATE_NOOP("PlainFileRead"
 inline constexpr PlainFileKind MaterialFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "списка материалов"),
                                                 qint64(16) << 20};
 inline constexpr PlainFileKind PipeTableFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "таблицы труб"), qint64(16) << 20};
+inline constexpr PlainFileKind PipeListFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "списка труб"), qint64(16) << 20};
 inline constexpr PlainFileKind TextureFileKind{QT_TRANSLATE_NOOP("PlainFileRead", "изображения"), qint64(256) << 20};
 
 // Reads path whole. False with the reason, in Russian, without the file name.

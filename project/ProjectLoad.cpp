@@ -166,6 +166,27 @@ void KeepMaterials(const ProjectData& data, const MaterialLibrary* library, Proj
     }
 }
 
+}  // namespace
+
+bool ChoosePipeMaterial(const MaterialLibrary& library, const QString& name, ProjectInputs& inputs)
+{
+    const MaterialSpeeds& use = MaterialInputs[0];
+    const std::vector<SoundMaterial> materials = library.Materials();
+    const SoundMaterial* m = FindMaterial(materials, use, name);
+    if (!m) return false;
+    const auto set = [&](Input input, double value) { inputs.SetNumber(input, Bounded(EntryOf(input), value)); };
+    inputs.SetText(use.material, m->name.toStdString());
+    set(use.longitudinal, m->longitudinal);
+    set(*use.shear, m->shear);
+    set(use.longitudinalPerKelvin, m->longitudinalPerKelvin.value_or(EntryOf(use.longitudinalPerKelvin).minimum));
+    set(*use.shearPerKelvin, m->shearPerKelvin.value_or(EntryOf(*use.shearPerKelvin).minimum));
+    if (m->density > 0) set(use.density, m->density);
+    set(use.attenuation, m->attenuation);
+    return true;
+}
+
+namespace {
+
 // As the drop-downs show a saved size: only with its own diameter and wall; the file's stand.
 void KeepPipeSize(const ProjectData& data, const PipeLibrary* pipes, ProjectInputs& inputs, QStringList& notes,
                   const std::function<QString(Input)>& nameOf)

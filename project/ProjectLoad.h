@@ -33,6 +33,11 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
 // Whether the inputs' diameter and wall are the size's, as their fields keep them.
 bool InputsHoldSize(const ProjectInputs& inputs, const PipeSize& size);
 
+// The pipe's material named `name` from the library onto the inputs, as choosing it in the
+// editor sets them: its name, speeds, coefficients, density and attenuation. False when the
+// library offers no pipe material of that name.
+bool ChoosePipeMaterial(const MaterialLibrary& library, const QString& name, ProjectInputs& inputs);
+
 // The sections "project" and "scene" for the inputs.
 void InputsToProject(const ProjectInputs& inputs, ProjectData& data);
 

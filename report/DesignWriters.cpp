@@ -73,12 +73,18 @@ std::string CsvText(const std::string& text)
     return quoted + '"';
 }
 
-std::string Csv(const DesignRow& row)
+std::string CsvHeader()
 {
-    std::string header, line;
+    std::string header;
+    for (std::size_t i = 0; i < Columns.size(); ++i) header += std::string(i ? "," : "") + Columns[i];
+    return header + "\r\n";
+}
+
+std::string CsvLine(const DesignRow& row)
+{
+    std::string line;
     const auto cells = Cells(row);
     for (std::size_t i = 0; i < Columns.size(); ++i) {
-        header += std::string(i ? "," : "") + Columns[i];
         const Cell& c = cells[i];
         line += i ? "," : "";
         if (c.isFlag)
@@ -88,12 +94,13 @@ std::string Csv(const DesignRow& row)
         else if (c.number)
             line += TenDigits(*c.number);
     }
-    return header + "\r\n" + line + "\r\n";
+    return line + "\r\n";
 }
 
-std::string Json(const DesignRow& row)
+// The CSV's columns as the members of one object, each on its own line after `indent`.
+std::string JsonMembers(const DesignRow& row, const std::string& indent)
 {
-    std::string out = "{\"format\": \"chord-transducer-design\", \"version\": 1";
+    std::string out;
     const auto cells = Cells(row);
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const Cell& c = cells[i];
@@ -104,9 +111,22 @@ std::string Json(const DesignRow& row)
             value = JsonString(*c.text);
         else if (c.number)
             value = TenDigits(*c.number);
-        out += std::string(",\n  \"") + Columns[i] + "\": " + value;
+        out += std::string(i ? "," : "") + "\n" + indent + "\"" + Columns[i] + "\": " + value;
     }
-    return out + "\n}\n";
+    return out;
+}
+
+std::string Json(const DesignRow& row)
+{
+    return "{\"format\": \"chord-transducer-design\", \"version\": 1," + JsonMembers(row, "  ") + "\n}\n";
+}
+
+std::string JsonSeries(const std::vector<DesignRow>& rows)
+{
+    std::string out = "{\"format\": \"chord-transducer-design-series\", \"version\": 1, \"designs\": [";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        out += std::string(i ? "," : "") + "\n  {" + JsonMembers(rows[i], "    ") + "\n  }";
+    return out + (rows.empty() ? "]}\n" : "\n]}\n");
 }
 
 std::string Line(const std::string& name, const std::string& unit, const std::string& value)
@@ -158,11 +178,28 @@ std::string WriteDesign(const DesignRow& row, DesignFormat format)
 {
     switch (format) {
     case DesignFormat::Csv:
-        return Csv(row);
+        return CsvHeader() + CsvLine(row);
     case DesignFormat::Json:
         return Json(row);
     case DesignFormat::Text:
         break;
     }
     return Text(row);
+}
+
+std::string WriteDesignSeries(const std::vector<DesignRow>& rows, DesignFormat format)
+{
+    std::string out;
+    switch (format) {
+    case DesignFormat::Csv:
+        out = CsvHeader();
+        for (const DesignRow& row : rows) out += CsvLine(row);
+        return out;
+    case DesignFormat::Json:
+        return JsonSeries(rows);
+    case DesignFormat::Text:
+        break;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) out += (i ? "\n" : "") + Text(rows[i]);
+    return out;
 }

@@ -11,11 +11,15 @@
 //   the reason given when no design was found; margin empty where unbounded.
 // JSON (UTF-8): {"format": "chord-transducer-design", "version": 1} and the CSV's columns as
 //   keys, numbers or null, "valid" true/false.
+// A series (--design-series) writes one CSV line per pipe under one header; in JSON
+//   {"format": "chord-transducer-design-series", "version": 1, "designs": [...]}, each design an
+//   object with the CSV's columns as keys; in text, each pipe's lines with an empty line between.
 #include "model/solver/DesignSolver.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class DesignFormat { Text, Csv, Json };
 
@@ -30,3 +34,4 @@ struct DesignRow {
 };
 
 std::string WriteDesign(const DesignRow& row, DesignFormat format);
+std::string WriteDesignSeries(const std::vector<DesignRow>& rows, DesignFormat format);

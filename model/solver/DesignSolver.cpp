@@ -57,7 +57,7 @@ public:
         work_.ChordLength = float(point.ChordLength);
         work_.MDistance = float(point.MDistance);
         work_.ShiftFocus = float(point.ShiftFocus);
-        e.Point = {work_.ChordLength, work_.MDistance, work_.ShiftFocus};
+        e.Point = point;
         const auto reject = [&e](DesignRejection why) {
             e.Rejection = why;
             return e;

@@ -98,7 +98,7 @@ struct DesignPoint {
 struct DesignEvaluation {
     bool Valid = false;
     DesignRejection Rejection = DesignRejection::None;
-    DesignPoint Point;  // as the store holds it (single precision)
+    DesignPoint Point;  // as asked for; the store judges it in its single precision
     double Score = 0;  // °C or percent, as the objective says
     double RangeFrom = 0, RangeTo = 0;  // the working range's ends: °C or percent of the pipe speed
     double Margin = std::numeric_limits<double>::infinity();  // percent

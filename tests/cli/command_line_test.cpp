@@ -394,6 +394,58 @@ TEST(CommandLine, DesignsThePipeInCsvAndJson)
     EXPECT_EQ(design["chord_length"].toDouble(), row[header.indexOf("chord_length")].toDouble());
 }
 
+// A product line: one row a pipe in the list's order, a line that is not a pipe reported by its
+// number while the rest goes on; the pipe tables by a range; with --out-dir each pipe's project
+// (holding its design) and record, named from the pipe but always inside the folder.
+TEST(CommandLine, DesignsAProductLineFromAListAndFromThePipeTables)
+{
+    const Projects projects;
+    const QString project = projects.Path("project.chordproj");
+    const QString list = projects.Path("pipes.csv");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("name,outer diameter,wall\nDN50,60.3,3.91\nbroken,sixty,3\n\"DN100, thick\",114.3,\"8,56\"\n");
+    }
+    const ProgramRun csv = RunProgram({"--design-series", project, "--pipes", list, "--format", "csv"});
+    EXPECT_EQ(csv.status, 1);
+    ASSERT_EQ(csv.errorLines.size(), 1) << csv.errorLines.join('\n').toStdString();
+    EXPECT_TRUE(csv.errorLines[0].contains("pipes.csv:3: bad outer diameter 'sixty'"))
+        << csv.errorLines[0].toStdString();
+    const QStringList lines = QString::fromUtf8(csv.out).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    const QStringList header = lines[0].split(',');
+    EXPECT_TRUE(lines[1].startsWith("DN50,60.3,3.91,"));
+    EXPECT_TRUE(lines[2].startsWith("\"DN100, thick\",114.3,8.56,")) << lines[2].toStdString();
+    EXPECT_EQ(lines[1].split(',')[header.indexOf("valid")], "true");
+
+    const ProgramRun table =
+        RunProgram({"--design-series", project, "--pipe-table", "ASME-B36.10M:NPS2-NPS3:40", "--format", "json"});
+    EXPECT_EQ(table.status, 0) << table.errorLines.join('\n').toStdString();
+    const QJsonObject series = QJsonDocument::fromJson(table.out).object();
+    EXPECT_EQ(series["format"].toString(), "chord-transducer-design-series");
+    const QJsonArray designs = series["designs"].toArray();
+    ASSERT_EQ(designs.size(), 3);  // NPS 2, 2½ and 3
+    EXPECT_EQ(designs[0].toObject()["name"].toString(), "ASME B36.10M NPS 2 Sch 40");
+    EXPECT_EQ(designs[0].toObject()["outer_diameter"].toDouble(), 60.3);
+    for (const QJsonValue& design : designs) EXPECT_TRUE(design.toObject().contains("range_to"));
+
+    const QTemporaryDir out;
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("../DN50,60.3,3.91\n");
+    }
+    const ProgramRun files =
+        RunProgram({"--design-series", project, "--pipes", list, "--format", "csv", "--out-dir", out.path()});
+    EXPECT_EQ(files.status, 0) << files.errorLines.join('\n').toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files, QDir::Name), QStringList({"_DN50.chordproj", "_DN50.pdf"}));
+    const QString chord = QString::fromUtf8(files.out).split("\r\n")[1].split(',')[3];
+    const ProgramRun saved = RunProgram({"--report", QDir(out.path()).filePath("_DN50.chordproj"), "--format", "json"});
+    EXPECT_EQ(QJsonDocument::fromJson(saved.out).object()["inputs"].toObject()["ChordLength"].toDouble(),
+              chord.toDouble());
+}
+
 TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
 {
     const Projects projects;
@@ -405,6 +457,8 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
         {{"--report", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
         {{"--design", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
         {{"--design", project, "--format", "xml"}, 2, "unknown design format 'xml'"},
+        {{"--design-series", project}, 2, "--design-series needs either --pipes FILE.csv or --pipe-table SPEC"},
+        {{"--design-series", project, "--pipe-table", "ISO9999:1-2"}, 1, "--pipe-table ISO9999:1-2: "},
         {{"--report", project, "-o", projects.Path("no/such/folder/r.txt")}, 1, "Не удалось записать файл «"},
         {{"--report", project, "-o", projects.Path("")}, 1, "под этим именем уже есть папка"},
         {{"--report", project, "--format", "xml"}, 2, "unknown report format 'xml'"},

@@ -4,6 +4,7 @@
 #include "model/PathReport.h"
 #include "model/SoundingPath.h"
 #include "model/SpeedSensitivity.h"
+#include "model/solver/DesignSeries.h"
 #include "model/solver/DesignSolver.h"
 #include "model/tolerance/ToleranceAnalysis.h"
 #include "tests/support/EditorDefaults.h"
@@ -171,6 +172,19 @@ TEST(DesignSolver, KeepsWithinTheLimits)
         }
         // A limit may leave no design at all, but not every one of them.
         EXPECT_GE(found, 2) << c.name;
+    }
+}
+
+TEST(DesignSolver, ASeriesOnTwoThreadsGivesEachPipeItsOwnAnswer)
+{
+    std::vector<Parameters> stores;
+    for (const Case& c : Cases()) stores.push_back(Store(c));
+    const std::vector<DesignSolution> series = SolveDesigns(stores, 2);
+    ASSERT_EQ(series.size(), stores.size());
+    for (std::size_t i = 0; i < stores.size(); ++i) {
+        const DesignSolution alone = SolveDesign(stores[i]);
+        EXPECT_EQ(series[i].Best.Point, alone.Best.Point) << Cases()[i].name;
+        EXPECT_EQ(series[i].Evaluations, alone.Evaluations) << Cases()[i].name;
     }
 }
 
