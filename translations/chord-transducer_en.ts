@@ -73,6 +73,147 @@
         <source>Нет трубы со стенкой или допустимого диапазона M для поиска</source>
         <translation>There is no pipe with a wall or no allowed M range to search</translation>
     </message>
+    <message>
+        <source>проходит</source>
+        <translation>passes</translation>
+    </message>
+    <message>
+        <source>M вне заданных пределов</source>
+        <translation>M outside the limits</translation>
+    </message>
+    <message>
+        <source>нет пути звука (стенка, отверстие отражателя, волна)</source>
+        <translation>no sound path (wall, reflector hole, wave)</translation>
+    </message>
+    <message>
+        <source>угол падения I вне пределов</source>
+        <translation>angle of incidence I outside the limits</translation>
+    </message>
+    <message>
+        <source>запас меньше заданного</source>
+        <translation>margin below the least allowed</translation>
+    </message>
+    <message>
+        <source>нет рабочего диапазона</source>
+        <translation>no working range</translation>
+    </message>
+    <message>
+        <source>с допусками не работает в худшем сочетании</source>
+        <translation>fails at the worst combination of tolerances</translation>
+    </message>
+    <message>
+        <source>детали не помещаются (корпус, вторая половина, сверление, стенка)</source>
+        <translation>the parts do not fit (housing, the other half, drilling, wall)</translation>
+    </message>
+    <message>
+        <source>Корпус не лежит над допустимыми M</source>
+        <translation>The housing does not lie over the allowed M</translation>
+    </message>
+</context>
+<context>
+    <name>DesignSolverDialog</name>
+    <message>
+        <source>Подбор конструкции</source>
+        <translation>Design search</translation>
+    </message>
+    <message>
+        <source>Хорда, мм</source>
+        <translation>Chord, mm</translation>
+    </message>
+    <message>
+        <source>M, мм</source>
+        <translation>M, mm</translation>
+    </message>
+    <message>
+        <source>Фокус, мм</source>
+        <translation>Focus, mm</translation>
+    </message>
+    <message>
+        <source>I, °</source>
+        <translation>I, °</translation>
+    </message>
+    <message>
+        <source>W, °</source>
+        <translation>W, °</translation>
+    </message>
+    <message>
+        <source>Рабочий диапазон</source>
+        <translation>Working range</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Запас, %</source>
+        <translation>Margin, %</translation>
+    </message>
+    <message>
+        <source>Лучшие найденные конструкции, лучшая первой. Двойной щелчок или «Применить» вводит строку в проект.</source>
+        <translation>The best designs found, the best first. A double click or &quot;Apply&quot; enters the row into the project.</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Вводит выбранную строку в поля хорды, M и фокуса (одним шагом отмены)</source>
+        <translation>Enters the chosen row into the chord, M and focus fields (one undo step)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ограничения&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Limits&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Идёт подбор…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Цель: самый широкий диапазон температур, в котором эхо попадает на отражатель (рабочий диапазон %1…%2 °C).</source>
+        <translation>Objective: the widest temperature range over which the echo hits the reflector (operating range %1…%2 °C).</translation>
+    </message>
+    <message>
+        <source>Цель: самое широкое изменение скорости звука в трубе, при котором эхо попадает на отражатель (температурных коэффициентов или рабочего диапазона температур нет).</source>
+        <translation>Objective: the widest change of the pipe&apos;s sound speed over which the echo hits the reflector (no temperature coefficients or no operating temperature range).</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>не ограничен</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>%1…%2 °C</source>
+        <translation>%1…%2 °C</translation>
+    </message>
+    <message>
+        <source>%1…%2 %</source>
+        <translation>%1…%2 %</translation>
+    </message>
+    <message>
+        <source>Найдено конструкций: %1 (проверено %2 вариантов).</source>
+        <translation>Designs found: %1 (%2 tried).</translation>
+    </message>
+    <message>
+        <source>Конструкция не найдена: %1</source>
+        <translation>No design found: %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Отброшено из %1 точек сетки:
+%2</source>
+        <translation>Dropped of %1 grid points:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DesignWriters</name>
@@ -823,6 +964,26 @@
         <source>Типоразмер</source>
         <translation>Size</translation>
     </message>
+    <message>
+        <source>M от</source>
+        <translation>M from</translation>
+    </message>
+    <message>
+        <source>M до</source>
+        <translation>M to</translation>
+    </message>
+    <message>
+        <source>Угол падения I от</source>
+        <translation>Angle of incidence I from</translation>
+    </message>
+    <message>
+        <source>Угол падения I до</source>
+        <translation>Angle of incidence I to</translation>
+    </message>
+    <message>
+        <source>Наименьший запас</source>
+        <translation>Least margin</translation>
+    </message>
 </context>
 <context>
     <name>InputHistory</name>
@@ -986,6 +1147,10 @@
     <message>
         <source>Работает ли проект во всём диапазоне температур при допусках изготовления</source>
         <translation>Whether the project works over the whole temperature range with the manufacturing tolerances</translation>
+    </message>
+    <message>
+        <source>Подобрать...</source>
+        <translation>Search design...</translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2212,10 @@
         <source>таблицы труб</source>
         <translation>pipe table</translation>
     </message>
+    <message>
+        <source>списка труб</source>
+        <translation>pipe list</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>
@@ -2721,6 +2890,46 @@
     <message>
         <source>В расчёте и на картинке хорда равна диаметру трубы; введённая длина вернётся, как только труба станет шире</source>
         <translation>The calculation and the picture take the pipe diameter as the chord; the entered length comes back as soon as the pipe is wide enough</translation>
+    </message>
+    <message>
+        <source>Хорда, M и фокус, при которых эхо попадает на отражатель в самом широком диапазоне, с учётом всех проверок</source>
+        <translation>The chord, M and focus that keep the echo on the reflector over the widest range, within every check</translation>
+    </message>
+    <message>
+        <source>Подобрать...</source>
+        <translation>Search design...</translation>
+    </message>
+    <message>
+        <source>M от</source>
+        <translation>M from</translation>
+    </message>
+    <message>
+        <source>M до</source>
+        <translation>M to</translation>
+    </message>
+    <message>
+        <source>диаметр трубы</source>
+        <translation>pipe diameter</translation>
+    </message>
+    <message>
+        <source>Угол падения I от</source>
+        <translation>Angle of incidence I from</translation>
+    </message>
+    <message>
+        <source>Угол падения I до</source>
+        <translation>Angle of incidence I to</translation>
+    </message>
+    <message>
+        <source>Наименьший запас</source>
+        <translation>Least margin</translation>
+    </message>
+    <message>
+        <source>любой</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>На сколько процентов может вырасти скорость в трубе или упасть скорость в волноводе, прежде чем нужная волна пропадёт</source>
+        <translation>How many percent the pipe&apos;s speed may rise or the waveguide&apos;s fall before the wanted wave is lost</translation>
     </message>
 </context>
 <context>
