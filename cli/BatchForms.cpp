@@ -3,7 +3,6 @@
 const std::vector<BatchForm>& BatchForms()
 {
     static const std::vector<BatchForm> forms{ReportForm(), RenderForm(),    ExportStepForm(), ExportGltfForm(),
-                                              SweepForm(),  ToleranceForm(), DesignForm(),
-                                              DesignSeriesForm()};
+                                              SweepForm(),  ToleranceForm(), DesignForm(),     DesignSeriesForm()};
     return forms;
 }

@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     }();
     EXPECT_EQ(menus,
               (QStringList{"Файл", "Правка", "Проект", "Сцена", "Детали", "Чувствительность", "Допуски", "Акустика",
-                           "Язык / Language", "Справка"}));
+                           "Подобрать...", "Язык / Language", "Справка"}));
     QStringList fileEntries;
     for (QAction* a : form->menuBar()->actions().front()->menu()->actions())
         if (!a->isSeparator()) fileEntries << QString(a->text()).remove(u'&') + " " + a->shortcut().toString();
