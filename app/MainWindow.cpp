@@ -325,6 +325,7 @@ void MainWindow::SetEditors(ProjectEditor* projectEditor, SceneEditor* sceneEdit
     project_->SetEditors(projectEditor, sceneEditor, DataFolder());
     places_.Keep(projectEditor, QStringLiteral("PipeForm"), WindowPlaces::Side::Right);
     places_.Keep(sceneEditor, QStringLiteral("SceneForm"), WindowPlaces::Side::Left);
+    if (sceneEditor) sceneEditor->PanelSize = [this] { return drawPanel_->size(); };
     if (projectEditor) {
         places_.Keep(projectEditor->DesignDialog(), QStringLiteral("DesignSolverForm"), WindowPlaces::Side::Left);
         projectEditor->ShowDesignSolver = [this] { ShowDesignSolver(); };

@@ -128,10 +128,12 @@ void SceneEditor::BuildViewsPage(QWidget* page)
 void SceneEditor::Edited(QObject* sender)
 {
     ReadEdited(sender);
-    // Angles only; scale and shifts stay as they are.
+    // The preset's angles, the model fitted into the drawing panel.
+    const QSize panel = PanelSize ? PanelSize() : QSize(StartPanelWidth, StartPanelHeight);
     if (DrivesStore())
         for (const PresetView& view : PresetViews())
-            if (sender && sender->objectName() == QLatin1String(view.button)) ApplyPresetView(view, Params);
+            if (sender && sender->objectName() == QLatin1String(view.button))
+                ApplyPresetView(view, Params, panel.width(), panel.height());
     UpdateStore();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The scene editor "Состояние сцены": coordinate axes, background colour, grids and preset
 // views. A change puts the edited value into the inputs the editor holds and derives the
-// parameter store from them; a preset button also sets the three view angles.
+// parameter store from them; a preset button also sets the three view angles and fits the
+// model into the drawing panel.
 #include "InputEditor.h"
 
+#include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 class ColorGrid;
 class QCheckBox;
@@ -20,6 +24,9 @@ public:
 
     // "Перерисовывать непрерывно": a program preference, not part of the project.
     bool ContinuousRedraw() const;
+    // The drawing panel's size in pixels, which a preset view fits the model into; unset: the
+    // panel's start size.
+    std::function<QSize()> PanelSize;
 
 public:
     QTabWidget* PageControl = nullptr;
@@ -29,7 +36,7 @@ private:
     void BuildBackgroundPage(QWidget* page);
     void BuildGridsPage(QWidget* page);
     void BuildViewsPage(QWidget* page);
-    // A preset button also sets the view's angles.
+    // A preset button also sets the view's angles and fits the model into the panel.
     void Edited(QObject* sender) override;
     void DeriveStore() override;
 

@@ -18,7 +18,8 @@ int RunRender(const CommandRequest& request, int& argc, char** argv)
     BatchScene batch;
     if (!batch.Start(request.project, request.output, argc, argv, error)) return Fail(error);
     OffscreenScene& scene = batch.Scene();
-    if (const PresetView* view = *PresetNamed(request.view)) ApplyPresetView(*view, Params);
+    if (const PresetView* view = *PresetNamed(request.view))
+        ApplyPresetView(*view, Params, kStartPanelSize.width(), kStartPanelSize.height());
 
     const int largest = scene.Loop().MaxPictureSize();
     const QSize size = request.size.isValid()

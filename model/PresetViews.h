@@ -1,6 +1,7 @@
 #pragma once
 // The preset views of the scene editor's "Виды" page: the name the command line takes, the
-// button's caption and the rotations, in gradians. Scale and shifts stay as they are.
+// button's caption and the rotations, in gradians. A preset also fits the model into the panel
+// (FitViewToModel).
 #include "Params.h"
 
 #include <span>
@@ -13,7 +14,15 @@ struct PresetView {
 };
 
 std::span<const PresetView> PresetViews();
-void ApplyPresetView(const PresetView& view, Parameters& p);
+// The preset's rotations, then the view fitted to a panel of that size in pixels.
+void ApplyPresetView(const PresetView& view, Parameters& p, int panelWidth, int panelHeight);
+
+// The scale and the slide along the pipe (ViewScale, ShiftZ; ShiftY follows the pipe wall) that
+// show the whole transducer with its housing, connectors, reflector and the piece of pipe under
+// it inside a panel of that size at the store's rotations, with a tenth of the panel to spare:
+// the slide that needs the least room, found by a search over the model's length, then the
+// largest scale that fits, both kept within the bounds navigation keeps (model/ViewLimits.h).
+void FitViewToModel(Parameters& p, int panelWidth, int panelHeight);
 
 // The main window's drawing panel at its start size, in pixels: the view a picture shows when
 // the command line draws a project, as a save from the window at its start size does.

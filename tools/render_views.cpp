@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     };
     render("start");
     for (const PresetView& view : PresetViews()) {
-        ApplyPresetView(view, Params);
+        ApplyPresetView(view, Params, panel.width(), panel.height());
         render(view.name);
     }
     std::printf("%d pictures in %s\n", written, qPrintable(folder));

@@ -4,6 +4,7 @@
 #include "editors/SceneEditor.h"
 #include "editors/SpinEdit.h"
 #include "model/Params.h"
+#include "model/PresetViews.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -89,15 +90,22 @@ TEST_F(SceneEditorTest, PresetButtonsSetTheAnglesAndLeaveScaleAndShifts)
         Params.ViewScale = 4;
         Params.ShiftY = 5;
         Params.ShiftZ = 6;
+        // The model fitted into a panel of the start size (the editor is given no panel here).
+        Parameters fitted = Params;
+        fitted.RotX = preset.rotX;
+        fitted.RotY = preset.rotY;
+        fitted.RotZ = preset.rotZ;
+        FitViewToModel(fitted, StartPanelWidth, StartPanelHeight);
         auto* button = Find<QPushButton>(preset.button);
         EXPECT_EQ(button->text(), QString::fromUtf8(preset.caption));
         button->click();
         EXPECT_EQ(Params.RotX, preset.rotX) << preset.caption;
         EXPECT_EQ(Params.RotY, preset.rotY) << preset.caption;
         EXPECT_EQ(Params.RotZ, preset.rotZ) << preset.caption;
-        EXPECT_EQ(Params.ViewScale, 4.0f) << preset.caption;
+        EXPECT_EQ(Params.ViewScale, fitted.ViewScale) << preset.caption;
+        EXPECT_NE(Params.ViewScale, 4.0f) << preset.caption;
         EXPECT_EQ(Params.ShiftY, 5.0f) << preset.caption;
-        EXPECT_EQ(Params.ShiftZ, 6.0f) << preset.caption;
+        EXPECT_EQ(Params.ShiftZ, fitted.ShiftZ) << preset.caption;
     }
 
     // Any other edit derives the store but leaves the view where it is.
