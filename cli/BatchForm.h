@@ -31,6 +31,7 @@ struct CommandRequest {
     QString temperature;  // --temperature FROM:TO:COUNT in °C, unchecked; empty when not given
     QString samples;  // --samples N, unchecked; empty when not given
     QString seed;  // --seed S, unchecked; empty when not given
+    QString page;  // --page, in lower case, unchecked; empty when not given
     QString language;  // --lang, "ru" or "en"; empty when not given
 };
 

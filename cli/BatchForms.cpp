@@ -2,7 +2,7 @@
 
 const std::vector<BatchForm>& BatchForms()
 {
-    static const std::vector<BatchForm> forms{ReportForm(),     RenderForm(), ExportStepForm(),
-                                              ExportGltfForm(), SweepForm(),  ToleranceForm()};
+    static const std::vector<BatchForm> forms{ReportForm(), RenderForm(),    ExportStepForm(), ExportGltfForm(),
+                                              SweepForm(),  ToleranceForm(), DrawingForm()};
     return forms;
 }

@@ -11,6 +11,7 @@ BatchForm ExportStepForm();
 BatchForm ExportGltfForm();
 BatchForm SweepForm();
 BatchForm ToleranceForm();
+BatchForm DrawingForm();
 
 // Every batch form, in the order --help lists them.
 const std::vector<BatchForm>& BatchForms();

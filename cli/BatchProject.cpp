@@ -11,7 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextureLoader& loadTextures)
+bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextureLoader& loadTextures,
+                      ProjectDocument* document)
 {
     ProjectData data;
     if (!ReadProjectFile(fileName, data, error)) return false;
@@ -28,6 +29,7 @@ bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextur
         return false;
     }
     DeriveStore(inputs, Params);
+    if (document) *document = inputs.Document();
     if (loadTextures) loadTextures(data.textures, notes);
     ApplyView(data.view, inputs, Params, notes);
     for (const QString& note : notes) Note(note);

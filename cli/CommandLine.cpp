@@ -43,7 +43,8 @@ const std::vector<SharedOption>& SharedOptions()
                             "Output format: for --report text (default), csv, csv-excel (for a "
                             "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
                             "(default) or json; for --tolerance text (default), csv (the miss against "
-                            "temperature) or json. --render and --export-gltf take theirs from -o's "
+                            "temperature) or json; for --drawing pdf, svg or dxf (default: -o's "
+                            "extension, else pdf). --render and --export-gltf take theirs from -o's "
                             "extension.",
                             "FORMAT"),
          "--format"},
@@ -73,6 +74,7 @@ const std::vector<SharedOption>& SharedOptions()
                             "gives the same builds.",
                             "S"),
          "--seed"},
+        {QCommandLineOption("page", "Sheet of --drawing: a3 (default) or a4, landscape.", "a3|a4"), "--page"},
     };
     return options;
 }
@@ -215,6 +217,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<Bat
     request.temperature = parser.value("temperature");
     request.samples = parser.value("samples");
     request.seed = parser.value("seed");
+    request.page = parser.value("page").toLower();
     if (parser.isSet("size")) {
         const std::optional<QSize> size = ParseSize(parser.value("size"));
         if (!size)

@@ -13,22 +13,23 @@ declare -A allowed=(
   [model]="platform"
   [report]="model platform"
   [draw]="model platform"
+  [drawing]="model platform"
   [materials]="files platform"
   [project]="materials files model platform"
   [export]="files draw model platform"
   [engine]="files draw model platform"
   [editors]="engine project materials files draw model platform"
-  [cli]="export project report materials files model platform"
-  [app]="cli editors engine export project report materials files draw model platform"
-  [gui]="app cli editors engine export project report materials files draw model platform"
-  [tools]="gui app cli editors engine export project report materials files draw model platform"
+  [cli]="export project report drawing materials files model platform"
+  [app]="cli editors engine export project report drawing materials files draw model platform"
+  [gui]="app cli editors engine export project report drawing materials files draw model platform"
+  [tools]="gui app cli editors engine export project report drawing materials files draw model platform"
 )
 # Folders that reach the device only through engine/: of platform/ they may use platform/qt/.
 engine_only="app cli gui"
 # Folders that stay free of Qt Widgets; the first four also of OpenGL. Those free of Qt Gui
 # as well: cli/ is the program's executable, which links Qt Core only.
 no_opengl="model draw report project"
-no_widgets="$no_opengl files platform materials export engine cli"
+no_widgets="$no_opengl files platform materials export engine cli drawing"
 no_gui="model draw project files materials cli"
 # Known breaches, "file -> include", each to go; a listed one that is gone is reported.
 known=()

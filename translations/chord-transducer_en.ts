@@ -157,6 +157,89 @@
     </message>
 </context>
 <context>
+    <name>Drawing</name>
+    <message>
+        <source>Заказчик</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Разраб.</source>
+        <translation>Designed</translation>
+    </message>
+    <message>
+        <source>Пров.</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Утв.</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Дата выпуска</source>
+        <translation>Date of issue</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Обозначение</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Изм.</source>
+        <translation>Rev.</translation>
+    </message>
+    <message>
+        <source>Лист</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Единицы</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Проекция</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Примечания</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>М</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Сечение трубы в плоскости хорды</source>
+        <translation>Pipe section in the plane of the chord</translation>
+    </message>
+    <message>
+        <source>Сечение в плоскости падения</source>
+        <translation>Section in the plane of incidence</translation>
+    </message>
+    <message>
+        <source>Вид сверху: вдоль трубы</source>
+        <translation>Top view along the pipe</translation>
+    </message>
+    <message>
+        <source>Отверстие отражателя</source>
+        <translation>Reflector hole</translation>
+    </message>
+</context>
+<context>
     <name>EditorPage</name>
     <message>
         <source>Цвет (%1)</source>
@@ -724,6 +807,42 @@
     <message>
         <source>Яркость (Сетки)</source>
         <translation>Brightness (Grids)</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Обозначение</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Изменение</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Разработал</source>
+        <translation>Designed by</translation>
+    </message>
+    <message>
+        <source>Проверил</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Утвердил</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>Заказчик</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Дата выпуска</source>
+        <translation>Date of issue</translation>
+    </message>
+    <message>
+        <source>Примечания</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2623,10 @@ The previous file, if there was one, is unchanged.</translation>
         <source>эта версия программы не умеет читать проекты формата %1</source>
         <translation>this version of the program cannot read projects of format %1</translation>
     </message>
+    <message>
+        <source>%1 должно быть текстом в кавычках</source>
+        <translation>%1 must be text in quotes</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoad</name>
@@ -2554,6 +2677,10 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>«%1»: %2 больше диаметра трубы, в расчёте %3</source>
         <translation>“%1”: %2 is larger than the pipe diameter, %3 is used in the calculation</translation>
+    </message>
+    <message>
+        <source>«%1»: текст длиннее %2 знаков обрезан</source>
+        <translation>“%1”: text longer than %2 characters was cut</translation>
     </message>
 </context>
 <context>

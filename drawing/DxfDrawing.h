@@ -1,0 +1,14 @@
+#pragma once
+// A sheet's views as a DXF drawing for CAD (AutoCAD R12, ASCII), written by a small writer of
+// our own: the one DXF library Debian ships under a licence that suits this program (dime,
+// BSD) is a snapshot from 2011 with no upstream left, and the others (dxflib, libdxfrw) are
+// GPL. The geometry is at full size in millimetres in model space, each view beside the one
+// before it with its title under it; the dimensions are drawn as their lines, filled arrows
+// (SOLID) and their values as text, on layer DIMENSIONS; lettering keeps its size on paper at
+// the view's scale. The title block's fields follow below the views. Texts other than ASCII
+// are written as \U+XXXX, Ø and ° as %%c and %%d.
+#include "model/drawing/SheetItems.h"
+
+#include <string>
+
+std::string WriteSheetDxf(const Sheet& sheet);

@@ -1,0 +1,34 @@
+#pragma once
+// Plane geometry the drawing's layout needs: how long a text is, and whether a text's box meets
+// a line, an arc or another text's box.
+#include "SheetItems.h"
+
+#include <string_view>
+
+// The advance of a text in lettering of capital height `height`, from the widths of a
+// proportional sans-serif face (Liberation Sans, metric-compatible with Arial) per character;
+// the writers stretch or squeeze the face they have to exactly this length.
+double TextLength(std::string_view utf8, double height);
+
+// A text of that height with its baseline from `origin` along `direction`.
+TextBox MakeTextBox(Point2 origin, Point2 direction, double height, std::string_view utf8);
+// The same, centred on `centre` (the middle of its letters) along `direction`.
+TextBox CentredTextBox(Point2 centre, Point2 direction, double height, std::string_view utf8);
+Point2 BoxCentre(const TextBox& box);
+
+double Length(Point2 v);
+Point2 Unit(Point2 v);
+Point2 Perpendicular(Point2 v);  // turned a quarter counter-clockwise
+double Dot(Point2 a, Point2 b);
+// v turned by `degrees` counter-clockwise.
+Point2 Rotated(Point2 v, double degrees);
+Point2 Direction(double degrees);
+
+// Whether two boxes share any point (their outlines touching counts).
+bool BoxesOverlap(const TextBox& a, const TextBox& b);
+// Whether the segment has a point inside the box or on its outline.
+bool SegmentMeetsBox(Point2 a, Point2 b, const TextBox& box);
+// Whether the arc meets the box, taken as a chain of short chords.
+bool ArcMeetsBox(const SheetArc& arc, const TextBox& box);
+// The arc as points along it, at most `maxStep` sheet millimetres apart.
+std::vector<Point2> ArcPoints(const SheetArc& arc, double maxStep = 0.5);
