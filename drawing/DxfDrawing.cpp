@@ -19,7 +19,36 @@ std::string Number(double value)
     return text == "-0" ? "0" : text;
 }
 
-// UTF-8 as R12 text: ASCII as it is, Ø and ° by AutoCAD's codes, the rest as \U+XXXX.
+// The Windows-1251 byte of a character beyond ASCII: the drawing's texts are Russian, and R12
+// text is in the code page the header names; 0 for a character it lacks.
+unsigned char Cp1251(char32_t c)
+{
+    if (c >= U'\u0410' && c <= U'\u044F') return static_cast<unsigned char>(0xC0 + (c - U'\u0410'));
+    switch (c) {
+    case U'\u0401':
+        return 0xA8;  // Ё
+    case U'\u0451':
+        return 0xB8;  // ё
+    case U'\u00AB':
+        return 0xAB;  // «
+    case U'\u00BB':
+        return 0xBB;  // »
+    case U'\u2026':
+        return 0x85;  // …
+    case U'\u2116':
+        return 0xB9;  // №
+    case U'\u2013':
+        return 0x96;
+    case U'\u2014':
+        return 0x97;
+    case U'\u00A0':
+        return 0xA0;
+    }
+    return 0;
+}
+
+// UTF-8 as R12 text: ASCII as it is, Ø, ° and ± by AutoCAD's codes, Cyrillic in Windows-1251,
+// anything else as \U+XXXX.
 std::string DxfText(const std::string& utf8)
 {
     std::string out;
@@ -33,8 +62,12 @@ std::string DxfText(const std::string& utf8)
             out += "%%c";
         } else if (c == U'\u00B0') {
             out += "%%d";
+        } else if (c == U'\u00B1') {
+            out += "%%p";
         } else if (c >= 0x20 && c < 0x7F) {
             out += static_cast<char>(c);
+        } else if (const unsigned char byte = Cp1251(c); byte != 0) {
+            out += static_cast<char>(byte);
         } else if (c >= 0x80) {
             char code[16];
             std::snprintf(code, sizeof code, "\\U+%04X", static_cast<unsigned>(c));
@@ -146,6 +179,8 @@ std::string WriteSheetDxf(const Sheet& sheet)
     dxf.Pair(2, "HEADER");
     dxf.Pair(9, "$ACADVER");
     dxf.Pair(1, "AC1009");
+    dxf.Pair(9, "$DWGCODEPAGE");
+    dxf.Pair(3, "ANSI_1251");
     dxf.Pair(9, "$INSUNITS");
     dxf.Pair(70, std::string("4"));  // millimetres
     dxf.Pair(0, "ENDSEC");

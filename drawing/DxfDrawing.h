@@ -5,8 +5,9 @@
 // GPL. The geometry is at full size in millimetres in model space, each view beside the one
 // before it with its title under it; the dimensions are drawn as their lines, filled arrows
 // (SOLID) and their values as text, on layer DIMENSIONS; lettering keeps its size on paper at
-// the view's scale. The title block's fields follow below the views. Texts other than ASCII
-// are written as \U+XXXX, Ø and ° as %%c and %%d.
+// the view's scale. The title block's fields follow below the views. Texts are in the code
+// page Windows-1251 ($DWGCODEPAGE ANSI_1251), Ø, ° and ± as %%c, %%d and %%p, what the code page
+// lacks as \U+XXXX.
 #include "model/drawing/SheetItems.h"
 
 #include <string>
