@@ -240,6 +240,41 @@
     </message>
 </context>
 <context>
+    <name>DrawingWindow</name>
+    <message>
+        <source>Чертёж</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Формат листа:</source>
+        <translation>Sheet size:</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Весь лист</source>
+        <translation>Whole sheet</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF...</source>
+        <translation>Save PDF...</translation>
+    </message>
+    <message>
+        <source>Сохранить SVG...</source>
+        <translation>Save SVG...</translation>
+    </message>
+    <message>
+        <source>Сохранить DXF...</source>
+        <translation>Save DXF...</translation>
+    </message>
+</context>
+<context>
     <name>EditorPage</name>
     <message>
         <source>Цвет (%1)</source>
@@ -1007,6 +1042,10 @@
     <message>
         <source>Работает ли проект во всём диапазоне температур при допусках изготовления</source>
         <translation>Whether the project works over the whole temperature range with the manufacturing tolerances</translation>
+    </message>
+    <message>
+        <source>Чертёж...</source>
+        <translation>Drawing...</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2536,14 @@
     <message>
         <source>В расчёте и на картинке хорда равна диаметру трубы; введённая длина вернётся, как только труба станет шире</source>
         <translation>The calculation and the picture take the pipe diameter as the chord; the entered length comes back as soon as the pipe is wide enough</translation>
+    </message>
+    <message>
+        <source>Документ</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Поля основной надписи чертежа и отчёта</source>
+        <translation>The title block of the drawing and the report</translation>
     </message>
 </context>
 <context>
