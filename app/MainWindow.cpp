@@ -466,7 +466,9 @@ void MainWindow::ShowDesignOnDrawing()
 void MainWindow::ReportPdfClick()
 {
     const QImage picture = RecordPicture();
-    pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
+    DesignRecord record = MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString());
+    if (projectEditor_) record.Document = projectEditor_->Inputs().Document();
+    pdfExport_.Save(record, picture);
 }
 
 QImage MainWindow::RecordPicture()

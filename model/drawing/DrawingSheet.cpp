@@ -171,6 +171,24 @@ double FittingScale(const ViewPlan& plan, double width, double height)
 
 }  // namespace
 
+Sheet RecordPageStrip(const ProjectDocument& document, int page, int pages)
+{
+    Sheet sheet;
+    sheet.width = 210;
+    sheet.height = 297;
+    sheet.page = PageSize::A4;
+    SheetBuilder s(sheet);
+    // Under the text, inside the page's margins: 180 mm wide, 12 high, 8 above the edge.
+    const double x = 15, y = 8, h = 12;
+    s.Field({x, y, x + 55, y + h}, translate("Drawing", "Обозначение"), document.number);
+    s.Field({x + 55, y, x + 70, y + h}, translate("Drawing", "Изм."), document.revision);
+    s.Field({x + 70, y, x + 160, y + h}, translate("Drawing", "Наименование"), document.title);
+    s.Field({x + 160, y, x + 180, y + h}, translate("Drawing", "Лист"),
+            std::to_string(page) + "/" + std::to_string(pages));
+    s.Box({x, y, x + 180, y + h}, Stroke::Frame);
+    return sheet;
+}
+
 const std::vector<double>& StandardScales()
 {
     static const std::vector<double> scales{50,       20,       10,       5,        4,         2.5,
@@ -308,7 +326,7 @@ Sheet MakeDrawingSheet(const Parameters& p, const ProjectDocument& document, con
         s.Field({x, block.y0 + 12, x + 78, block.y0 + 24}, translate("Drawing", "Обозначение"), document.number,
                 TitleHeight);
         s.Field({x + 78, block.y0 + 12, x + 98, block.y0 + 24}, translate("Drawing", "Изм."), document.revision);
-        s.Field({x + 98, block.y0 + 12, block.x1, block.y0 + 24}, translate("Drawing", "Лист"), "1/1");
+        s.Field({x + 98, block.y0 + 12, block.x1, block.y0 + 24}, translate("Drawing", "Лист"), options.sheetNumber);
         s.Field({x, block.y0, x + 30, block.y0 + 12}, translate("Drawing", "Масштаб"), sheet.scaleText);
         s.Field({x + 30, block.y0, x + 58, block.y0 + 12}, translate("Drawing", "Единицы"), translate("Drawing", "мм"));
         s.Field({x + 58, block.y0, x + 88, block.y0 + 12}, translate("Drawing", "Проекция"), "");

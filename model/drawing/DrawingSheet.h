@@ -17,7 +17,14 @@
 struct SheetOptions {
     PageSize page = PageSize::A3;
     std::string decimalPoint = ".";  // the interface's decimal mark
+    std::string sheetNumber = "1/1";  // this sheet of the document's sheets, as the title block says
 };
+
+// The strip every page of the design record carries at its foot: the document's number,
+// revision and title and the page, "n/N"; an A4 portrait page with nothing else on it.
+Sheet RecordPageStrip(const ProjectDocument& document, int page, int pages);
+// How much of an A4 page's foot the strip takes, millimetres.
+inline constexpr double RecordStripHeight = 22;
 
 // The sheet of the design in `store` after a sounding path calculation.
 Sheet MakeDrawingSheet(const Parameters& store, const ProjectDocument& document, const SheetOptions& options = {});
