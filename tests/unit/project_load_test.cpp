@@ -201,9 +201,9 @@ TEST(ProjectLoad, TheDocumentComesWithTheFileAndGoesBackIntoIt)
     ProjectData data;
     QString reason;
     const QString longTitle(MaxOutsideTextLength + 5, QChar(u'Ж'));
-    ASSERT_TRUE(parse(QStringLiteral(R"(, "document": {"title": "%1", "number": "АБВГ.001", "future": 5})")
-                          .arg(longTitle),
-                      data, reason))
+    ASSERT_TRUE(
+        parse(QStringLiteral(R"(, "document": {"title": "%1", "number": "АБВГ.001", "future": 5})").arg(longTitle),
+              data, reason))
         << reason.toStdString();
     ProjectInputs inputs;
     QStringList notes;
