@@ -26,6 +26,7 @@ constexpr double TitleHeight = 5, LabelHeight = 1.8, ValueHeight = 3.5;
 constexpr double NoteHeight = 3.5, NoteSpacing = 6;
 constexpr double DimensionRoom = 15;  // kept around a view's geometry for its dimensions
 constexpr double TitleBand = 13;  // a view's title and scale above it
+constexpr double HatchSpacing = 2;  // section hatching, ISO 128-50
 
 std::size_t CodePointEnd(const std::string& text, std::size_t count)
 {
@@ -405,6 +406,25 @@ Sheet MakeDrawingSheet(const Parameters& p, const ProjectDocument& document, con
                 request.p2 = toSheet(request.p2);
             }
             v.dimensions.push_back(PlaceLength(choices, s.obstacles));
+        }
+    }
+    // The cut areas hatched last, each line interrupted where a value or a title stands.
+    std::vector<TextBox> boxes;
+    for (const SheetText& t : sheet.texts) boxes.push_back(t.box);
+    for (const SheetView& v : sheet.views) {
+        for (const SheetText& t : v.texts) boxes.push_back(t.box);
+        for (const SheetDimension& d : v.dimensions) boxes.push_back(d.text.box);
+    }
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        SheetView& v = sheet.views[i];
+        for (const ViewPlan::Cut& cut : plans[i].cuts) {
+            std::vector<std::vector<Point2>> outlines;
+            for (const auto& outline : cut.outlines) {
+                outlines.emplace_back();
+                for (const Point2 q : outline) outlines.back().push_back(v.place + v.scale * q);
+            }
+            for (const SheetLine& line : Interrupted(Hatching(outlines, cut.degrees, HatchSpacing), boxes, 0.8))
+                v.lines.push_back(line);
         }
     }
     return sheet;

@@ -163,6 +163,16 @@ ViewPlan SectionView(const Parameters& p, double scale, const NumberWriter& numb
 
     b.Circle({0, 0}, R);
     b.Circle({0, 0}, r);
+    // The wall is cut: the ring between the circles.
+    ViewPlan::Cut wall;
+    for (const double radius : {R, r}) {
+        if (!(radius > 0)) continue;
+        std::vector<Point2> circle;
+        constexpr int Steps = 180;
+        for (int i = 0; i < Steps; ++i) circle.push_back(radius * Direction(360.0 * i / Steps));
+        wall.outlines.push_back(circle);
+    }
+    plan.cuts.push_back(wall);
     b.Axis({-R, 0}, {R, 0});
     b.Axis({0, -R}, {0, R});
     // The chord, the rays from the focus to its ends and the normals there.
@@ -229,6 +239,7 @@ ViewPlan IncidenceView(const Parameters& p, double scale, const NumberWriter& nu
     const double lean = (p.WLength + p.WDLength) * sinW;
     const double xLow = std::min({focus.x, -lean - rodHalf, -rodHalf}) - 3;
     const double xHigh = std::max({focus.x, -lean + rodHalf, rodHalf}) + 3;
+    std::vector<Point2> wallOutline, wallInner;
     for (const double radius : {double(p.RPipe), double(p.RPipeIn)}) {
         if (!(radius > 0)) continue;
         std::vector<Point2> curve;
@@ -238,6 +249,7 @@ ViewPlan IncidenceView(const Parameters& p, double scale, const NumberWriter& nu
             if (const auto y = CircleCrossing(sceneXY({x, 0}), nxy, radius)) curve.push_back({x, *y});
         }
         b.Polyline(curve, Stroke::Outline);
+        (radius == p.RPipe ? wallOutline : wallInner) = curve;
         if (!curve.empty() && radius == p.RPipe) {
             // The wall breaks off at both sides of the view.
             for (const Point2 end : {curve.front(), curve.back()}) {
@@ -246,18 +258,36 @@ ViewPlan IncidenceView(const Parameters& p, double scale, const NumberWriter& nu
             }
         }
     }
+    // The wall cut by the plane, where both its surfaces are drawn.
+    if (wallOutline.size() > 1 && wallInner.size() > 1) {
+        std::vector<Point2> outline = wallOutline;
+        outline.insert(outline.end(), wallInner.rbegin(), wallInner.rend());
+        plan.cuts.push_back({{outline}, 45});
+    }
     // The rod, its generating lines ending on the pipe's surface (the cut at W), the base, the
-    // plate and the bracket's lug.
+    // plate and the bracket's lug; the rod and the base are cut along their axis.
     const double rr = p.WDiameter / 2;
+    const Point2 baseStart = double(p.WLength) * axis, baseEnd = double(p.WLength + p.WDLength) * axis;
+    ViewPlan::Cut waveguide{{}, -45};
     if (rr > 0 && p.WLength > 0) {
+        std::vector<Point2> rod;
         for (const double s : {-1.0, 1.0}) {
             const Point2 q0 = s * rr * across;
             const Point2 dxy = axis.x * txy + axis.y * nxy;
             const double l = CircleCrossing(sceneXY(q0), dxy, p.RPipe).value_or(0);
             b.Line(q0 + l * axis, q0 + double(p.WLength) * axis);
+            if (s < 0)
+                rod = {q0 + l * axis, q0 + double(p.WLength) * axis};
+            else
+                rod.insert(rod.end(), {q0 + double(p.WLength) * axis, q0 + l * axis});
         }
+        waveguide.outlines.push_back(rod);
     }
-    const Point2 baseStart = double(p.WLength) * axis, baseEnd = double(p.WLength + p.WDLength) * axis;
+    if (p.WDLength > 0 && p.WDDiameter > 0) {
+        const Point2 s = (p.WDDiameter / 2) * across;
+        waveguide.outlines.push_back({baseStart - s, baseEnd - s, baseEnd + s, baseStart + s});
+    }
+    plan.cuts.push_back(waveguide);
     b.Bar(baseStart, axis, p.WDLength, p.WDDiameter);
     b.Bar(baseEnd, axis, p.PEPLength, p.PEPDiameter);
     if (p.ScobaKind == 0 && p.ScView && p.ScLength > 0 && p.WDLength > 0) {
@@ -403,6 +433,11 @@ ViewPlan HoleView(const Parameters& p, double scale, const NumberWriter& number)
     b.Line({zHigh, std::max(r, 0.0)}, {zHigh, R}, Stroke::Thin);
     b.Bar(start, axis, hole->length, 2 * hole->radius);
     b.Axis(start, end);
+    // The wall cut in the plane x = 0, the hole left open.
+    const Point2 side = hole->radius * Perpendicular(axis);
+    plan.cuts.push_back({{{{zLow, std::max(r, 0.0)}, {zHigh, std::max(r, 0.0)}, {zHigh, R}, {zLow, R}},
+                          {start - side, end - side, end + side, start + side}},
+                         45});
     b.Cross(focus);
 
     const Point2 across = Perpendicular(axis);

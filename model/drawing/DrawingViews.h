@@ -24,6 +24,12 @@ struct ViewPlan {
     std::vector<std::vector<LengthRequest>> lengths;
     std::vector<AngleRequest> angles;
     Point2 low{1e300, 1e300}, high{-1e300, -1e300};  // the bounds of the geometry
+    // The areas the view cuts, each hatched at its angle: closed outlines, even-odd.
+    struct Cut {
+        std::vector<std::vector<Point2>> outlines;
+        double degrees = 45;
+    };
+    std::vector<Cut> cuts;
 };
 
 // Builds the view drawn at `scale` (sheet millimetres per millimetre: marks and the parts of

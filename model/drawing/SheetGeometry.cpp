@@ -223,3 +223,76 @@ bool ArcMeetsBox(const SheetArc& arc, const TextBox& box)
         if (SegmentMeetsBox(points[i - 1], points[i], box)) return true;
     return false;
 }
+
+std::vector<SheetLine> Hatching(const std::vector<std::vector<Point2>>& outlines, double degrees, double spacing)
+{
+    std::vector<SheetLine> lines;
+    if (!(spacing > 0)) return lines;
+    const Point2 along = Direction(degrees), across = Perpendicular(along);
+    double low = 1e300, high = -1e300;
+    for (const auto& outline : outlines)
+        for (const Point2 p : outline) {
+            low = std::min(low, Dot(p, across));
+            high = std::max(high, Dot(p, across));
+        }
+    // Lines at fixed offsets from the origin, so neighbouring areas hatch in step.
+    for (double c = std::ceil(low / spacing) * spacing; c <= high; c += spacing) {
+        std::vector<double> at;  // where the line crosses the outlines, along it
+        for (const auto& outline : outlines) {
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Point2 a = outline[i], b = outline[(i + 1) % outline.size()];
+                const double da = Dot(a, across) - c, db = Dot(b, across) - c;
+                if ((da < 0) == (db < 0)) continue;
+                const double t = da / (da - db);
+                at.push_back(Dot(a + t * (b - a), along));
+            }
+        }
+        std::sort(at.begin(), at.end());
+        for (std::size_t i = 0; i + 1 < at.size(); i += 2)
+            if (at[i + 1] - at[i] > 1e-9)
+                lines.push_back({c * across + at[i] * along, c * across + at[i + 1] * along, Stroke::Thin});
+    }
+    return lines;
+}
+
+std::vector<SheetLine> Interrupted(const std::vector<SheetLine>& lines, const std::vector<TextBox>& boxes,
+                                   double margin)
+{
+    std::vector<SheetLine> out;
+    for (const SheetLine& line : lines) {
+        const Point2 d = line.b - line.a;
+        const double length = Length(d);
+        if (!(length > 0)) continue;
+        const Point2 u = (1 / length) * d;
+        // The stretches [from, to] along the line that lie in a box grown by the margin.
+        std::vector<std::pair<double, double>> cuts;
+        for (const TextBox& box : boxes) {
+            const Point2 up = Perpendicular(box.direction);
+            const Point2 o = box.origin - margin * box.direction - (0.3 * box.height + margin) * up;
+            const double w = box.length + 2 * margin, h = 1.5 * box.height + 2 * margin;
+            // Clip the line's parameter to the slab of each of the box's two directions.
+            double from = 0, to = length;
+            bool inside = true;
+            for (const auto& [axis, size] : {std::pair{box.direction, w}, std::pair{up, h}}) {
+                const double start = Dot(line.a - o, axis), rate = Dot(u, axis);
+                if (std::fabs(rate) < 1e-12) {
+                    if (start < 0 || start > size) inside = false;
+                    continue;
+                }
+                double t0 = (0 - start) / rate, t1 = (size - start) / rate;
+                if (t0 > t1) std::swap(t0, t1);
+                from = std::max(from, t0);
+                to = std::min(to, t1);
+            }
+            if (inside && from < to) cuts.push_back({from, to});
+        }
+        std::sort(cuts.begin(), cuts.end());
+        double at = 0;
+        for (const auto& [from, to] : cuts) {
+            if (from > at) out.push_back({line.a + at * u, line.a + from * u, line.stroke});
+            at = std::max(at, to);
+        }
+        if (at < length) out.push_back({line.a + at * u, line.b, line.stroke});
+    }
+    return out;
+}

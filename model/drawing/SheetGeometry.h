@@ -32,3 +32,11 @@ bool SegmentMeetsBox(Point2 a, Point2 b, const TextBox& box);
 bool ArcMeetsBox(const SheetArc& arc, const TextBox& box);
 // The arc as points along it, at most `maxStep` sheet millimetres apart.
 std::vector<Point2> ArcPoints(const SheetArc& arc, double maxStep = 0.5);
+
+// Section hatching (ISO 128-50): thin parallel lines at `degrees`, `spacing` apart, inside the
+// area the closed outlines enclose by the even-odd rule (an outline inside another is a hole).
+std::vector<SheetLine> Hatching(const std::vector<std::vector<Point2>>& outlines, double degrees, double spacing);
+// The lines with the stretches that pass through a box, `margin` around it, taken out: hatching
+// is interrupted where a value stands.
+std::vector<SheetLine> Interrupted(const std::vector<SheetLine>& lines, const std::vector<TextBox>& boxes,
+                                   double margin);
