@@ -238,6 +238,10 @@
         <source>Отверстие отражателя</source>
         <translation>Reflector hole</translation>
     </message>
+    <message>
+        <source>Путь звука не существует:</source>
+        <translation>The sound path does not exist:</translation>
+    </message>
 </context>
 <context>
     <name>DrawingWindow</name>

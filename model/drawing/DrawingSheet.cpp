@@ -4,6 +4,7 @@
 #include "DrawingViews.h"
 #include "SheetGeometry.h"
 
+#include "model/PathReport.h"
 #include "model/Translate.h"
 
 #include <algorithm>
@@ -249,6 +250,14 @@ Sheet MakeDrawingSheet(const Parameters& p, const ProjectDocument& document, con
     const std::string notes = Printable(document.notes);
     std::vector<std::string> noteLines;
     {
+        // A design with no path is no design to build: the sheet says so first, with why.
+        if (!p.PathValid) {
+            std::string warning = translate("Drawing", "Путь звука не существует:");
+            const PathReport report = MakePathReport(p);
+            for (std::size_t i = 0; i < report.Faults.size(); ++i)
+                warning += (i ? "; " : " ") + PathFaultText(report.Faults[i]);
+            for (const std::string& line : Wrapped(warning, BlockWidth - 2, NoteHeight)) noteLines.push_back(line);
+        }
         std::size_t start = 0;
         while (start <= document.notes.size()) {
             std::size_t end = document.notes.find('\n', start);

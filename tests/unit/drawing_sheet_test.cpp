@@ -267,6 +267,22 @@ TEST(DrawingSheet, TheTitleBlockCarriesTheDocumentAndTheScale)
     }
 }
 
+TEST(DrawingSheet, ADesignWithNoPathSaysSoAboveTheTitleBlock)
+{
+    const auto warned = [](const Sheet& sheet) {
+        for (const SheetText& t : sheet.texts)
+            if (t.text.starts_with("Путь звука не существует:")) return true;
+        return false;
+    };
+    EXPECT_FALSE(warned(MakeDrawingSheet(StoreOf(Designs()[0]), {}, {})));
+    ProjectInputs inputs;
+    inputs.SetNumber(Input::ShiftFocus, 30);  // beyond the 24 mm outer radius
+    Parameters p;
+    DeriveStore(inputs, p);
+    ASSERT_FALSE(p.PathValid);
+    EXPECT_TRUE(warned(MakeDrawingSheet(p, {}, {})));
+}
+
 TEST(DrawingSheet, ATitleTooLongForItsFieldIsCutNotSpilled)
 {
     ProjectDocument d = SomeDocument();
