@@ -4,6 +4,7 @@
 #include "drawing/DxfDrawing.h"
 #include "drawing/SvgDrawing.h"
 #include "drawing/paint/PdfDrawing.h"
+
 #include "model/Params.h"
 #include "model/ProjectInputs.h"
 #include "model/drawing/DrawingSheet.h"
