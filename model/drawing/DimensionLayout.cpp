@@ -184,6 +184,7 @@ int TextConflicts(const TextBox& box, const std::vector<SheetLine>& lines, const
 
 bool SheetObstacles::TextIsFree(const TextBox& box) const
 {
+    const TextBox spaced = Grown(box, TextGap);
     for (const Point2 c : box.Corners())
         if (c.x < areaLow_.x || c.y < areaLow_.y || c.x > areaHigh_.x || c.y > areaHigh_.y) return false;
     for (const Segment& s : lines_)
@@ -191,7 +192,7 @@ bool SheetObstacles::TextIsFree(const TextBox& box) const
     for (const SheetArc& arc : arcs_)
         if (ArcMeetsBox(arc, box)) return false;
     for (const TextBox& other : texts_)
-        if (BoxesOverlap(box, other)) return false;
+        if (BoxesOverlap(spaced, other)) return false;
     return true;
 }
 
@@ -217,8 +218,10 @@ int SheetObstacles::Conflicts(const SheetDimension& d) const
         if (c.x < areaLow_.x || c.y < areaLow_.y || c.x > areaHigh_.x || c.y > areaHigh_.y) ++n;
     for (const Segment& s : lines_) n += SegmentMeetsBox(s.a, s.b, box);
     for (const SheetArc& arc : arcs_) n += ArcMeetsBox(arc, box);
+    // Two values keep a letter's gap apart, so that "0,4" beside "4" does not read "0,44".
+    const TextBox spaced = Grown(box, TextGap);
     for (const TextBox& other : texts_) {
-        n += BoxesOverlap(box, other);
+        n += BoxesOverlap(spaced, other);
         n += TextConflicts(other, d.lines, d.arcs, d.arrows);
     }
     // Its own lines and arrows stay off its value (an extension line beside a value outside).

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The least room between two texts, millimetres.
+inline constexpr double TextGap = 1.5;
+
 // Sizes on the sheet, millimetres: lettering of 3.5 (ISO 3098), arrows three long.
 struct DimensionStyle {
     double textHeight = 3.5;

@@ -171,6 +171,17 @@ Point2 Rotated(Point2 v, double degrees)
 
 Point2 Direction(double degrees) { return Rotated({1, 0}, degrees); }
 
+TextBox Grown(const TextBox& box, double margin)
+{
+    // The box reaches 0.3 of its height below the baseline and 1.2 above: 1.5 heights in all.
+    TextBox grown = box;
+    grown.height = box.height + 2 * margin / 1.5;
+    grown.length = box.length + 2 * margin;
+    grown.origin = box.origin - margin * box.direction -
+        (margin - 0.3 * (grown.height - box.height)) * Perpendicular(box.direction);
+    return grown;
+}
+
 bool BoxesOverlap(const TextBox& a, const TextBox& b)
 {
     const auto ca = a.Corners(), cb = b.Corners();

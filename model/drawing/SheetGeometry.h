@@ -24,6 +24,8 @@ double Dot(Point2 a, Point2 b);
 Point2 Rotated(Point2 v, double degrees);
 Point2 Direction(double degrees);
 
+// The box with `margin` more room on every side (its letters where they were).
+TextBox Grown(const TextBox& box, double margin);
 // Whether two boxes share any point (their outlines touching counts).
 bool BoxesOverlap(const TextBox& a, const TextBox& b);
 // Whether the segment has a point inside the box or on its outline.

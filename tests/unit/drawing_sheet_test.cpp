@@ -138,6 +138,7 @@ double Stated(std::string text, const std::string& mark)
 struct Placed {
     std::string what;
     TextBox box;
+    bool value = false;  // a dimension's
 };
 
 std::vector<Placed> AllTexts(const Sheet& sheet)
@@ -147,7 +148,7 @@ std::vector<Placed> AllTexts(const Sheet& sheet)
     for (const SheetView& v : sheet.views) {
         for (const SheetText& t : v.texts) texts.push_back({v.key + ": " + t.text, t.box});
         for (const SheetDimension& d : v.dimensions)
-            texts.push_back({v.key + " " + d.name + ": " + d.text.text, d.text.box});
+            texts.push_back({v.key + " " + d.name + ": " + d.text.text, d.text.box, true});
     }
     return texts;
 }
@@ -227,8 +228,14 @@ TEST(DrawingSheet, NoTextMeetsALineOrAnotherTextAndAllStaysInTheFrame)
             const std::vector<Placed> texts = AllTexts(sheet);
             const std::vector<Drawn> lines = AllLines(sheet);
             for (std::size_t i = 0; i < texts.size(); ++i) {
-                for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    EXPECT_FALSE(BoxesOverlap(texts[i].box, texts[j].box)) << texts[i].what << " / " << texts[j].what;
+                // A value keeps a millimetre at least from any other text: abutting, "0,4" and "4"
+                // would read "0,44". The title block's labels and values and the notes' lines
+                // stand close by design.
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    const double gap = texts[i].value || texts[j].value ? 1 : 0;
+                    EXPECT_FALSE(BoxesOverlap(Grown(texts[i].box, gap), texts[j].box))
+                        << texts[i].what << " / " << texts[j].what;
+                }
                 for (const Drawn& line : lines)
                     for (std::size_t k = 1; k < line.points.size(); ++k)
                         if (SegmentMeetsBox(line.points[k - 1], line.points[k], texts[i].box)) {
