@@ -172,9 +172,18 @@ public:
 
 }  // namespace
 
+// A dimension as CAD keeps it: its lines, arrows and value in an anonymous block, and the
+// DIMENSION entity that names the block, says what it measures and overrides the value's text.
+struct DimensionBlock {
+    std::string name;
+    DxfOut entities;
+};
+
 std::string WriteSheetDxf(const Sheet& sheet)
 {
     DxfOut dxf;
+    std::vector<DimensionBlock> blocks;
+    DxfOut model;
     dxf.Pair(0, "SECTION");
     dxf.Pair(2, "HEADER");
     dxf.Pair(9, "$ACADVER");
@@ -222,10 +231,29 @@ std::string WriteSheetDxf(const Sheet& sheet)
         dxf.Pair(6, layer.lineType);
     }
     dxf.Pair(0, "ENDTAB");
+    dxf.Pair(0, "TABLE");
+    dxf.Pair(2, "STYLE");
+    dxf.Pair(70, std::string("1"));
+    dxf.Pair(0, "STYLE");
+    dxf.Pair(2, "STANDARD");
+    dxf.Pair(70, std::string("0"));
+    dxf.Pair(40, 0.0);
+    dxf.Pair(41, 1.0);
+    dxf.Pair(50, 0.0);
+    dxf.Pair(71, std::string("0"));
+    dxf.Pair(42, 2.5);
+    dxf.Pair(3, "txt");
+    dxf.Pair(4, "");
+    dxf.Pair(0, "ENDTAB");
+    dxf.Pair(0, "TABLE");
+    dxf.Pair(2, "DIMSTYLE");
+    dxf.Pair(70, std::string("1"));
+    dxf.Pair(0, "DIMSTYLE");
+    dxf.Pair(2, "STANDARD");
+    dxf.Pair(70, std::string("0"));
+    dxf.Pair(0, "ENDTAB");
     dxf.Pair(0, "ENDSEC");
 
-    dxf.Pair(0, "SECTION");
-    dxf.Pair(2, "ENTITIES");
     // The views side by side at full size, 20 mm apart, their lowest points level.
     double x = 0, lowest = 0;
     for (const SheetView& view : sheet.views) {
@@ -251,24 +279,50 @@ std::string WriteSheetDxf(const Sheet& sheet)
         const Point2 shift{x - x0, -y0};
         const auto at = [&](Point2 sheetPoint) { return view.ToLocal(sheetPoint) + shift; };
         const double k = 1 / view.scale;
-        for (const SheetLine& line : view.lines) dxf.Line(at(line.a), at(line.b), LayerOf(line.stroke));
+        for (const SheetLine& line : view.lines) model.Line(at(line.a), at(line.b), LayerOf(line.stroke));
         for (const SheetArc& arc : view.arcs)
-            dxf.Arc(at(arc.centre), arc.radius * k, arc.startDegrees, arc.sweepDegrees, LayerOf(arc.stroke));
+            model.Arc(at(arc.centre), arc.radius * k, arc.startDegrees, arc.sweepDegrees, LayerOf(arc.stroke));
         for (const SheetDimension& d : view.dimensions) {
-            for (const SheetLine& line : d.lines) dxf.Line(at(line.a), at(line.b), "DIMENSIONS");
+            DimensionBlock block;
+            block.name = "*D" + std::to_string(blocks.size() + 1);
+            DxfOut& b = block.entities;
+            for (const SheetLine& line : d.lines) b.Line(at(line.a), at(line.b), "DIMENSIONS");
             for (const SheetArc& arc : d.arcs)
-                dxf.Arc(at(arc.centre), arc.radius * k, arc.startDegrees, arc.sweepDegrees, "DIMENSIONS");
+                b.Arc(at(arc.centre), arc.radius * k, arc.startDegrees, arc.sweepDegrees, "DIMENSIONS");
             for (const SheetArrow& arrow : d.arrows) {
                 const auto c = arrow.Corners();
-                dxf.Solid({at(c[0]), at(c[1]), at(c[2])}, "DIMENSIONS");
+                b.Solid({at(c[0]), at(c[1]), at(c[2])}, "DIMENSIONS");
             }
             const TextBox& box = d.text.box;
-            dxf.Text(d.text.text, at(box.origin), box.direction, box.height * k, box.length * k, "DIMENSIONS");
+            b.Text(d.text.text, at(box.origin), box.direction, box.height * k, box.length * k, "DIMENSIONS");
+            blocks.push_back(std::move(block));
+
+            model.Pair(0, "DIMENSION");
+            model.Pair(8, "DIMENSIONS");
+            model.Pair(2, blocks.back().name);
+            model.Pair(3, "STANDARD");
+            model.Pair(1, DxfText(d.text.text));
+            model.Point(11, at(BoxCentre(box)));
+            if (d.kind == DimensionKind::Angle) {
+                // Angular by three points: the arc's place, a point on each leg, the vertex.
+                model.Point(10, at(d.arrows[1].tip));
+                model.Pair(70, std::string("5"));
+                model.Point(13, at(d.first));
+                model.Point(14, at(d.second));
+                model.Point(15, at(d.vertex));
+            } else {
+                // Linear, along the dimension line: the line's place and the two points measured.
+                model.Point(10, at(d.arrows[1].tip));
+                model.Pair(70, std::string("0"));
+                model.Point(13, at(d.first));
+                model.Point(14, at(d.second));
+                model.Pair(50, std::atan2(d.along.y, d.along.x) * 180 / std::numbers::pi);
+            }
         }
         // The title (and the view's own scale) under the view, at its size on paper.
         double y = -10 * k;
         for (const SheetText& text : view.texts) {
-            dxf.Text(text.text, {x, y}, {1, 0}, text.box.height * k, text.box.length * k, "TEXT");
+            model.Text(text.text, {x, y}, {1, 0}, text.box.height * k, text.box.length * k, "TEXT");
             y -= 2 * text.box.height * k;
         }
         lowest = std::min(lowest, y);
@@ -278,13 +332,30 @@ std::string WriteSheetDxf(const Sheet& sheet)
     if (!sheet.views.empty()) {
         const double k = 1 / sheet.views.front().scale;
         const Point2 shift{-20 * k, lowest - 10 - (sheet.height - 20) * k};
-        for (const SheetLine& line : sheet.lines) dxf.Line(k * line.a + shift, k * line.b + shift, "TITLE");
+        for (const SheetLine& line : sheet.lines) model.Line(k * line.a + shift, k * line.b + shift, "TITLE");
         for (const SheetArc& arc : sheet.arcs)
-            dxf.Arc(k * arc.centre + shift, arc.radius * k, arc.startDegrees, arc.sweepDegrees, "TITLE");
+            model.Arc(k * arc.centre + shift, arc.radius * k, arc.startDegrees, arc.sweepDegrees, "TITLE");
         for (const SheetText& text : sheet.texts)
-            dxf.Text(text.text, k * text.box.origin + shift, text.box.direction, text.box.height * k,
-                     text.box.length * k, "TITLE");
+            model.Text(text.text, k * text.box.origin + shift, text.box.direction, text.box.height * k,
+                       text.box.length * k, "TITLE");
     }
+    dxf.Pair(0, "SECTION");
+    dxf.Pair(2, "BLOCKS");
+    for (const DimensionBlock& block : blocks) {
+        dxf.Pair(0, "BLOCK");
+        dxf.Pair(8, "DIMENSIONS");
+        dxf.Pair(2, block.name);
+        dxf.Pair(70, std::string("1"));  // anonymous
+        dxf.Point(10, {0, 0});
+        dxf.Pair(3, block.name);
+        dxf.out += block.entities.out;
+        dxf.Pair(0, "ENDBLK");
+        dxf.Pair(8, "DIMENSIONS");
+    }
+    dxf.Pair(0, "ENDSEC");
+    dxf.Pair(0, "SECTION");
+    dxf.Pair(2, "ENTITIES");
+    dxf.out += model.out;
     dxf.Pair(0, "ENDSEC");
     dxf.Pair(0, "EOF");
     return dxf.out;

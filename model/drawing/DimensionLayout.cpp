@@ -42,6 +42,9 @@ SheetDimension BuildLength(const LengthRequest& r, double offset, TextPlace plac
     extension(r.p1, q1, s1);
     extension(r.p2, q2, s2);
 
+    d.first = r.p1;
+    d.second = r.p2;
+    d.along = u;
     const double distance = Dot(q2 - q1, u);
     const double textLength = TextLength(r.text, style.textHeight);
     const bool arrowsInside = distance >= 2 * style.arrowLength + 2;
@@ -105,6 +108,9 @@ SheetDimension BuildAngle(const AngleRequest& r, double radius, TextPlace place,
     d.text.text = r.text;
 
     const double sweep = Normalized(r.toDegrees - r.fromDegrees);
+    d.vertex = r.vertex;
+    d.first = r.vertex + radius * Direction(r.fromDegrees);
+    d.second = r.vertex + radius * Direction(r.toDegrees);
     for (const double a : {r.fromDegrees, r.toDegrees}) {
         const Point2 e = Direction(a);
         if (radius + style.overshoot > r.legLength + style.extensionGap)

@@ -74,6 +74,11 @@ struct SheetDimension {
     std::vector<SheetArc> arcs;  // an angle's dimension arc
     std::vector<SheetArrow> arrows;
     SheetText text;
+    // What it measures, for CAD: a length's two points and the direction it is measured along;
+    // an angle's vertex and a point on each leg.
+    Point2 first, second;
+    Point2 along{1, 0};
+    Point2 vertex;
 };
 
 // One view: its geometry and its dimensions on the sheet, and how the sheet maps the view's

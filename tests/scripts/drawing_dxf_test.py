@@ -1,6 +1,7 @@
-"""The drawing's DXF read back with ezdxf, a reader of its own: every dimension the drawing
-states is among the values, at full size in millimetres, and the title block reads in Russian.
-The figures come from the program's JSON report of the same project.
+"""The drawing's DXF read back with ezdxf, a reader of its own: every DIMENSION measures at
+full size in millimetres (or degrees) what its text states, every figure of the design is among
+them, and the title block reads in Russian. The figures come from the program's JSON report of
+the same project.
 Usage: drawing_dxf_test.py PROGRAM PROJECT..."""
 import json
 import math
@@ -20,9 +21,9 @@ def run(program, *arguments):
 
 
 def stated(text):
-    """The number a value states: its sign (Ø, °) and the decimal comma taken off, and how many
-    decimals it has."""
-    number = text.replace("Ø", "").replace("°", "").replace(",", ".")
+    """The number a value states: its sign (Ø, ° or their codes) and the decimal comma taken off,
+    and how many decimals it has."""
+    number = text.replace("%%c", "").replace("%%d", "").replace(",", ".")
     return float(number), len(number.split(".")[1]) if "." in number else 0
 
 
@@ -56,10 +57,16 @@ def check(program, project, folder):
     if doc.header.get("$INSUNITS") != 4:
         failures.append("the drawing's units are not millimetres")
     msp = doc.modelspace()
-    values = [stated(e.plain_text()) for e in msp.query('TEXT[layer=="DIMENSIONS"]')]
+    values = []
+    for dimension in msp.query("DIMENSION"):
+        value, decimals = stated(dimension.dxf.text)
+        measured = dimension.get_measurement()
+        if abs(measured - value) > 0.5 * 10**-decimals + 1e-4:
+            failures.append(f"a dimension reads {dimension.dxf.text} but measures {measured:.4f}")
+        values.append((measured, decimals))
     for name, figure in figures.items():
-        if not any(abs(value - figure) <= 0.5 * 10 ** -decimals + 1e-9 for value, decimals in values):
-            failures.append(f"{name} {figure:.3f} is not among the values {values}")
+        if not any(abs(value - figure) <= 1e-3 for value, decimals in values):
+            failures.append(f"{name} {figure:.4f} is not among the measured dimensions {values}")
     # Full size: the pipe's outer circle has the pipe's radius.
     radii = [e.dxf.radius for e in msp.query('CIRCLE[layer=="OUTLINE"]')]
     if not any(math.isclose(r, outer, abs_tol=1e-4) for r in radii):
