@@ -427,15 +427,19 @@ ViewPlan HoleView(const Parameters& p, double scale, const NumberWriter& number)
     const double margin = std::max(3.0, 2 * hole->radius);
     const double zLow = std::min(start.x, end.x) - hole->radius - margin;
     const double zHigh = std::max(start.x, end.x) + hole->radius + margin;
+    // The wall from its outer surface (the hole's depth is measured from it) down to the inner
+    // one, or, in a wall much thicker than the hole needs, broken off a margin under the hole.
+    const double holeLow = std::min(start.y, end.y) - hole->radius - margin;
+    const double bottom = std::max({r, 0.0, std::min(holeLow, double(R))});
     b.Line({zLow, R}, {zHigh, R});
-    if (r > 0) b.Line({zLow, r}, {zHigh, r});
-    b.Line({zLow, std::max(r, 0.0)}, {zLow, R}, Stroke::Thin);
-    b.Line({zHigh, std::max(r, 0.0)}, {zHigh, R}, Stroke::Thin);
+    b.Line({zLow, bottom}, {zHigh, bottom}, bottom > r ? Stroke::Thin : Stroke::Outline);
+    b.Line({zLow, bottom}, {zLow, R}, Stroke::Thin);
+    b.Line({zHigh, bottom}, {zHigh, R}, Stroke::Thin);
     b.Bar(start, axis, hole->length, 2 * hole->radius);
     b.Axis(start, end);
     // The wall cut in the plane x = 0, the hole left open.
     const Point2 side = hole->radius * Perpendicular(axis);
-    plan.cuts.push_back({{{{zLow, std::max(r, 0.0)}, {zHigh, std::max(r, 0.0)}, {zHigh, R}, {zLow, R}},
+    plan.cuts.push_back({{{{zLow, bottom}, {zHigh, bottom}, {zHigh, R}, {zLow, R}},
                           {start - side, end - side, end + side, start + side}},
                          45});
     b.Cross(focus);
