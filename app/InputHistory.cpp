@@ -3,13 +3,16 @@
 #include "editors/ProjectControls.h"
 #include "editors/ProjectEditor.h"
 #include "editors/SceneEditor.h"
+#include "files/OutsideText.h"
 #include "model/SceneTexture.h"
+#include "project/InputCaptions.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
 #include <QUndoCommand>
@@ -25,10 +28,14 @@ QString RedoText() { return InputHistory::tr("Повторить"); }
 
 constexpr int NoCause = -1;
 constexpr int FirstTexture = static_cast<int>(InputCount);
+// The document's fields, in DocumentFields' order, after the textures.
+constexpr int FirstDocumentField = FirstTexture + static_cast<int>(SceneTextureCount);
 
-// Runs of these are one step; a click on a check box, an item or a colour is a step each.
+// Runs of these are one step (typing in a document's field too); a click on a check box, an
+// item or a colour is a step each.
 bool Mergeable(int cause)
 {
+    if (cause >= FirstDocumentField) return true;
     if (cause < 0 || cause >= FirstTexture) return false;
     const InputKind kind = EntryOf(static_cast<Input>(cause)).kind;
     return kind == InputKind::Number || kind == InputKind::Brightness || kind == InputKind::Opacity;
@@ -135,6 +142,10 @@ void InputHistory::Attach(ProjectControls* controls, ProjectEditor* pipe, SceneE
                     connect(slider, &QSlider::sliderReleased, this, &InputHistory::EndRun);
             }
         }
+        // Typing in a document's field is one step until the field is left or Enter pressed.
+        for (const DocumentField& field : DocumentFields)
+            if (QLineEdit* line = pipe_->DocumentLine(field.key))
+                connect(line, &QLineEdit::editingFinished, this, &InputHistory::EndRun);
     } else {
         controls_ = nullptr;
     }
@@ -225,6 +236,11 @@ int InputHistory::Cause(const InputsState& before, const InputsState& after) con
         const QString key = QString::fromLatin1(SceneTextureRows[i].key);
         if (before.textures.value(key) != after.textures.value(key)) return FirstTexture + static_cast<int>(i);
     }
+    for (std::size_t i = 0; i < DocumentFields.size(); ++i) {
+        const auto text = DocumentFields[i].text;
+        if (before.inputs.Document().*text != after.inputs.Document().*text)
+            return FirstDocumentField + static_cast<int>(i);
+    }
     return NoCause;
 }
 
@@ -237,6 +253,14 @@ QString InputHistory::Describe(const InputsState& before, const InputsState& aft
             EntryOf(input).section == InputSection::Project ? pipe_->Widgets() : scene_->Widgets();
         return QStringLiteral("%1 %2 → %3")
             .arg(editor.Name(input), editor.ValueText(input, before.inputs), editor.ValueText(input, after.inputs));
+    }
+    if (cause >= FirstDocumentField) {
+        const DocumentField& field = DocumentFields[static_cast<std::size_t>(cause - FirstDocumentField)];
+        const auto text = [&](const InputsState& state) {
+            return QStringLiteral("«%1»").arg(
+                ShownOutsideText(QString::fromStdString(state.inputs.Document().*field.text), 24));
+        };
+        return QStringLiteral("%1 %2 → %3").arg(DocumentCaption(field.key), text(before), text(after));
     }
     const SceneTextureRow& row = SceneTextureRows[static_cast<std::size_t>(cause - FirstTexture)];
     const QString key = QString::fromLatin1(row.key);

@@ -4,6 +4,7 @@
 #include "AcousticsWindow.h"
 #include "DetailsWindow.h"
 #include "DrawPanel.h"
+#include "DrawingWindow.h"
 #include "HelpMenu.h"
 #include "LanguageMenu.h"
 #include "MainMenus.h"
@@ -252,6 +253,7 @@ void MainWindow::BuildMenus()
          [this] { modelExporter_.ExportGltfMenuClick(); }},
         {Kind::Separator, file, {}, {}, nullptr, false, false, {}},
         {Kind::Command, file, tr("Отчёт в PDF..."), {}, "ReportPdfAction", false, false, [this] { ReportPdfClick(); }},
+        {Kind::Command, file, tr("Чертёж..."), {}, "DrawingAction", false, false, [this] { ShowDrawing(); }},
         {Kind::Command, file, tr("Выход"), "Ctrl+Q", nullptr, false, false, [this] { close(); }},
         {Kind::Submenu, {}, tr("Правка"), {}, "EditMenu", false, false, {}},
         {Kind::Command, {}, tr("Проект"), {}, nullptr, false, false, [this] { ShowProjectEditor(); }},
@@ -452,10 +454,38 @@ void MainWindow::ShowDesignSolver()
         places_.Show(dialog);  // coming on screen searches
 }
 
+void MainWindow::ShowDrawing()
+{
+    if (!drawingWindow_) {
+        drawingWindow_ = new DrawingWindow(this);
+        drawingWindow_->Messages = ExportMessages(drawingWindow_->Messages);
+        places_.Keep(drawingWindow_, QStringLiteral("DrawingForm"), WindowPlaces::Side::Left);
+    }
+    // While it is open, every edit of the project lays the sheet out again.
+    if (projectEditor_ && drawingEditor_ != projectEditor_) {
+        drawingEditor_ = projectEditor_;
+        const auto follow = [this] {
+            if (drawingWindow_->isVisible()) ShowDesignOnDrawing();
+        };
+        connect(projectEditor_, &ProjectEditor::paramsChanged, drawingWindow_, follow);
+        connect(projectEditor_, &ProjectEditor::documentEdited, drawingWindow_, follow);
+    }
+    ShowDesignOnDrawing();
+    places_.Show(drawingWindow_);
+}
+
+void MainWindow::ShowDesignOnDrawing()
+{
+    drawingWindow_->ShowDesign(Params, projectEditor_ ? projectEditor_->Inputs().Document() : ProjectDocument{},
+                               project_->FileName());
+}
+
 void MainWindow::ReportPdfClick()
 {
     const QImage picture = RecordPicture();
-    pdfExport_.Save(MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString()), picture);
+    DesignRecord record = MakeDesignRecord(Params, QDir::toNativeSeparators(project_->FileName()).toStdString());
+    if (projectEditor_) record.Document = projectEditor_->Inputs().Document();
+    pdfExport_.Save(record, picture);
 }
 
 QImage MainWindow::RecordPicture()

@@ -25,6 +25,7 @@ class DetailsWindow;
 class AcousticsWindow;
 class SensitivityWindow;
 class ToleranceWindow;
+class DrawingWindow;
 class ProjectEditor;
 class SceneEditor;
 
@@ -82,6 +83,9 @@ public:
     void SaveToFileMenuClick();
     // "Отчёт в PDF...": the record of the project with the picture as shown.
     void ReportPdfClick();
+    // "Чертёж...": the drawing's preview, following the project while it is open.
+    void ShowDrawing();
+    DrawingWindow* Drawing() const { return drawingWindow_; }
     // The picture of a report: the panel's view as shown, without the frame rate; null when
     // it cannot be drawn.
     QImage RecordPicture();
@@ -106,6 +110,7 @@ private:
     void CreateFont();
     void EndOfFrame();
     void ShowPathReport();
+    void ShowDesignOnDrawing();
     // The editors follow editorsDriveStore_: off while minimised, on once the program is active.
     void SetEditorsDriveStore();
 
@@ -129,6 +134,8 @@ private:
     SensitivityWindow* sensitivityWindow_ = nullptr;
     AcousticsWindow* acousticsWindow_ = nullptr;
     ToleranceWindow* toleranceWindow_ = nullptr;
+    DrawingWindow* drawingWindow_ = nullptr;
+    QPointer<ProjectEditor> drawingEditor_;  // the editor the drawing follows
     PathStateNote* pathStateNote_ = nullptr;
     QTimer* idleTimer_ = nullptr;  // zero-interval: the idle pass
     QTimer* retryTimer_ = nullptr;  // a lost device is asked again later

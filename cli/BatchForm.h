@@ -34,6 +34,7 @@ struct CommandRequest {
     QString pipes;  // --pipes FILE (a CSV of pipes); empty when not given
     QString pipeTable;  // --pipe-table STANDARD:FROM-TO[:SERIES], unchecked; empty when not given
     QString outDir;  // --out-dir DIR; empty when not given
+    QString page;  // --page, in lower case, unchecked; empty when not given
     QString language;  // --lang, "ru" or "en"; empty when not given
 };
 

@@ -13,6 +13,7 @@ BatchForm SweepForm();
 BatchForm ToleranceForm();
 BatchForm DesignForm();
 BatchForm DesignSeriesForm();
+BatchForm DrawingForm();
 
 // Every batch form, in the order --help lists them.
 const std::vector<BatchForm>& BatchForms();

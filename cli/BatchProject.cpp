@@ -36,7 +36,8 @@ bool ReadInputs(const QString& fileName, ProjectData& data, ProjectInputs& input
 
 }  // namespace
 
-bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextureLoader& loadTextures)
+bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextureLoader& loadTextures,
+                      ProjectDocument* document)
 {
     ProjectData data;
     ProjectInputs inputs;
@@ -44,6 +45,7 @@ bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextur
     MaterialLibrary library;
     if (!ReadInputs(fileName, data, inputs, notes, error, library)) return false;
     DeriveStore(inputs, Params);
+    if (document) *document = inputs.Document();
     if (loadTextures) loadTextures(data.textures, notes);
     ApplyView(data.view, inputs, Params, notes);
     for (const QString& note : notes) Note(note);

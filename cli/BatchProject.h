@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+struct ProjectDocument;
+
 // Loads the textures a project names (texture parameter name -> absolute file; empty for the
 // program's own), adding a note for each it had to change.
 using BatchTextureLoader = std::function<void(const QMap<QString, QString>& textures, QStringList& notes)>;
@@ -17,7 +19,9 @@ using BatchTextureLoader = std::function<void(const QMap<QString, QString>& text
 // rounded, the chord, a material, the view, textures that could not be loaded) is written to
 // standard error as notes. With a texture loader the project's textures are loaded through it,
 // after the inputs and before the view; without, they are left out.
-bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextureLoader& loadTextures = {});
+// The project's document data goes to `document` when one is given.
+bool LoadBatchProject(const QString& fileName, QString& error, const BatchTextureLoader& loadTextures = {},
+                      ProjectDocument* document = nullptr);
 
 class MaterialLibrary;
 struct ProjectData;

@@ -39,14 +39,14 @@ const std::vector<SharedOption>& SharedOptions()
                             "it: the program waits for a reader, as a shell redirection does.",
                             "FILE"),
          "-o"},
-        {QCommandLineOption(
-             "format",
-             "Output format: for --report text (default), csv, csv-excel (for a "
-             "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
-             "(default) or json; for --tolerance text (default), csv (the miss against "
-             "temperature) or json; for --design and --design-series text (default), csv or json. --render "
-             "and --export-gltf take theirs from -o's extension.",
-             "FORMAT"),
+        {QCommandLineOption("format",
+                            "Output format: for --report text (default), csv, csv-excel (for a "
+                            "spreadsheet: the locale's decimal mark), json or pdf; for --sweep csv "
+                            "(default) or json; for --tolerance text (default), csv (the miss against "
+                            "temperature) or json; for --design and --design-series text (default), csv or "
+                            "json; for --drawing pdf, svg or dxf (default: -o's extension, else pdf). --render "
+                            "and --export-gltf take theirs from -o's extension.",
+                            "FORMAT"),
          "--format"},
         {QCommandLineOption("size", "Picture size in pixels, e.g. 1920x1080 (default: the size the window saves).",
                             "WxH"),
@@ -91,6 +91,7 @@ const std::vector<SharedOption>& SharedOptions()
                             "its design record (NAME.pdf) into DIR, which must exist.",
                             "DIR"),
          "--out-dir"},
+        {QCommandLineOption("page", "Sheet of --drawing: a3 (default) or a4, landscape.", "a3|a4"), "--page"},
     };
     return options;
 }
@@ -236,6 +237,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<Bat
     request.pipes = parser.value("pipes");
     request.pipeTable = parser.value("pipe-table");
     request.outDir = parser.value("out-dir");
+    request.page = parser.value("page").toLower();
     if (parser.isSet("size")) {
         const std::optional<QSize> size = ParseSize(parser.value("size"));
         if (!size)

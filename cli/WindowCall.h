@@ -13,7 +13,7 @@
 inline constexpr const char* kWindowModuleFile = "chord-window.so";
 inline constexpr const char* kWindowModuleEntry = "chord_window_module";
 // Raised whenever WindowModule, WindowWork or the runner's arguments change their meaning.
-inline constexpr int kWindowModuleAbi = 2;
+inline constexpr int kWindowModuleAbi = 3;
 
 // What the module is asked to do.
 enum class WindowWork : int {
@@ -21,6 +21,7 @@ enum class WindowWork : int {
     Render,  // --render
     PdfReport,  // --report --format pdf
     GltfExport,  // --export-gltf
+    DrawingPdf,  // --drawing as PDF
 };
 
 struct WindowModule {

@@ -21,6 +21,7 @@ ProjectControls::ProjectControls(ProjectEditor& pipe, SceneEditor& scene, QStrin
     : pipe_(pipe), scene_(scene), defaultTextureFolder_(std::move(defaultTextureFolder))
 {
     WatchEdits();
+    connect(&pipe_, &ProjectEditor::documentEdited, this, &ProjectControls::Edited);
     // Connected after the editor's own handler, so the new file name is shown by then.
     for (const SceneTextureRow& row : SceneTextureRows)
         connect(pipe_.TextureLoadButton(row.id), &QPushButton::clicked, this, &ProjectControls::Edited);

@@ -13,16 +13,21 @@
 
 #include "engine/ProjectTextures.h"
 #include "engine/TextureBank.h"
+#include "files/OutsideText.h"
 #include "model/Params.h"
 #include "model/SoundingPath.h"
 #include "platform/qt/NumberFormat.h"
 #include "project/AppSettings.h"
+#include "project/InputCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -93,6 +98,7 @@ ProjectEditor::ProjectEditor(TextureBank* textures, QWidget* parent)
     PageControl->addTab(PEPPageControl, tr("ПЭП"));
     BuildReflectorTab(addPage(PageControl, tr("Отражатель"), "ReflectorTabSheet"));
     BuildTolerancesTab(addPage(PageControl, tr("Допуски"), "TolerancesTabSheet"));
+    BuildDocumentTab(addPage(PageControl, tr("Документ"), "DocumentTabSheet"));
     BuildMainPage(addPage(PEPPageControl, tr("Основные"), "MainTabSheet"));
     BuildWaveguidePage(addPage(PEPPageControl, tr("Волновод"), "WaveguideTabSheet"));
     BuildPiezoPage(addPage(PEPPageControl, tr("ПЭП"), "PEPTabSheet"));
@@ -391,8 +397,73 @@ void ProjectEditor::BuildTolerancesTab(QWidget* page)
               inputs_, EditHandler());
 }
 
+void ProjectEditor::BuildDocumentTab(QWidget* page)
+{
+    auto* form = new QFormLayout(page);
+    form->addRow(new QLabel(tr("Поля основной надписи чертежа и отчёта")));
+    std::size_t line = 0;
+    for (const DocumentField& field : DocumentFields) {
+        QWidget* edit = nullptr;
+        if (std::string_view(field.key) == "notes") {
+            notesEdit_ = new QPlainTextEdit;
+            notesEdit_->setTabChangesFocus(true);
+            notesEdit_->setMinimumHeight(80);
+            connect(notesEdit_, &QPlainTextEdit::textChanged, this, &ProjectEditor::ReadDocument);
+            edit = notesEdit_;
+        } else {
+            auto* lineEdit = new QLineEdit;
+            lineEdit->setMaxLength(MaxOutsideTextLength);
+            connect(lineEdit, &QLineEdit::textEdited, this, &ProjectEditor::ReadDocument);
+            documentLines_[line++] = lineEdit;
+            edit = lineEdit;
+        }
+        edit->setObjectName(QStringLiteral("Document_") + QLatin1String(field.key));
+        form->addRow(DocumentCaption(field.key), edit);
+    }
+}
+
+QLineEdit* ProjectEditor::DocumentLine(std::string_view key) const
+{
+    std::size_t line = 0;
+    for (const DocumentField& field : DocumentFields) {
+        if (std::string_view(field.key) == "notes") continue;
+        if (key == field.key) return documentLines_[line];
+        ++line;
+    }
+    return nullptr;
+}
+
+void ProjectEditor::ShowDocument()
+{
+    const ProjectDocument& document = values_.Document();
+    showingDocument_ = true;
+    for (const DocumentField& field : DocumentFields) {
+        const QString text = QString::fromStdString(document.*field.text);
+        if (QLineEdit* line = DocumentLine(field.key); line && line->text() != text) line->setText(text);
+        if (std::string_view(field.key) == "notes" && notesEdit_->toPlainText() != text) notesEdit_->setPlainText(text);
+    }
+    showingDocument_ = false;
+}
+
+void ProjectEditor::ReadDocument()
+{
+    if (showingDocument_) return;
+    ProjectDocument document;
+    for (const DocumentField& field : DocumentFields) {
+        QString text =
+            std::string_view(field.key) == "notes" ? notesEdit_->toPlainText() : DocumentLine(field.key)->text();
+        CutOutsideText(text);
+        document.*field.text = text.toStdString();
+    }
+    if (document == values_.Document()) return;
+    values_.SetDocument(std::move(document));
+    emit documentEdited();
+}
+
 void ProjectEditor::Edited(QObject* sender)
 {
+    // Shown inputs (no sender) bring their document along.
+    if (!sender) ShowDocument();
     ReadEdited(sender);
     ShowChordLimit();
     UpdateStore();

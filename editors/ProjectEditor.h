@@ -7,6 +7,7 @@
 #include "InputEditor.h"
 #include "UserMessages.h"
 
+#include "model/ProjectDocument.h"
 #include "model/SceneTexture.h"
 
 #include <QMap>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class ColorGrid;
 class DesignSolverDialog;
@@ -29,6 +31,8 @@ class PipeLibrary;
 class PipeSizeChoice;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QTabWidget;
@@ -96,6 +100,14 @@ public:
     QTabWidget* PageControl = nullptr;
     QTabWidget* PEPPageControl = nullptr;
 
+    // The page "Документ": a field per DocumentFields key, the notes a text of several lines.
+    QLineEdit* DocumentLine(std::string_view key) const;
+    QPlainTextEdit* DocumentNotes() const { return notesEdit_; }
+
+signals:
+    // The user changed a text of the page "Документ" (the inputs hold it already).
+    void documentEdited();
+
 private:
     void BuildPipeTab(QWidget* page);
     void BuildMainPage(QWidget* page);
@@ -107,6 +119,10 @@ private:
     void BuildReflectorTab(QWidget* page);
     void BuildTolerancesTab(QWidget* page);
     void BuildDesignLimits(QWidget* page);
+    void BuildDocumentTab(QWidget* page);
+    // The document the inputs hold onto the page, and the page's texts into the inputs.
+    void ShowDocument();
+    void ReadDocument();
     void ShowRecommendations();
     // The note under the chord while the pipe is narrower than the entered chord.
     void ShowChordLimit();
@@ -129,6 +145,10 @@ private:
     // The texture buttons and the labels that show their files, by SceneTexture.
     std::array<QPushButton*, SceneTextureCount> textureButtons_{};
     std::array<FileNameLabel*, SceneTextureCount> textureLabels_{};
+
+    std::array<QLineEdit*, DocumentFields.size() - 1> documentLines_{};  // every field but the notes
+    QPlainTextEdit* notesEdit_ = nullptr;
+    bool showingDocument_ = false;
 
     TextureBank* textures_;
     MaterialLibrary* materials_ = nullptr;

@@ -33,5 +33,5 @@ bool BatchScene::Start(const QString& project, const QString& output, int& argc,
     scene_ = std::make_unique<OffscreenScene>();
     if (!scene_->Create(error)) return false;
     scene_->Loop().Textures().LoadDefaults(DataFolder().toStdString());
-    return LoadBatchProject(project, error, BatchTextures(scene_->Loop().Textures()));
+    return LoadBatchProject(project, error, BatchTextures(scene_->Loop().Textures()), &document_);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/ScenePicture.h"
 #include "model/PresetViews.h"
+#include "model/ProjectDocument.h"
 
 #include <QGuiApplication>
 #include <QSize>
@@ -27,9 +28,12 @@ public:
     // written, OpenGL fails or the project cannot be loaded.
     bool Start(const QString& project, const QString& output, int& argc, char** argv, QString& error);
     OffscreenScene& Scene() { return *scene_; }
+    // The loaded project's document data.
+    const ProjectDocument& Document() const { return document_; }
 
 private:
     VirtualDisplay display_;  // first made, last gone: it outlives the connection to it
     std::unique_ptr<QGuiApplication> app_;
     std::unique_ptr<OffscreenScene> scene_;
+    ProjectDocument document_;
 };

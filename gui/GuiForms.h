@@ -8,5 +8,7 @@
 int RunRender(const CommandRequest& request, int& argc, char** argv);
 // --report --format pdf
 int RunPdfReport(const CommandRequest& request, int& argc, char** argv);
+// --drawing as PDF
+int RunDrawingPdf(const CommandRequest& request, int& argc, char** argv);
 // --export-gltf
 int RunGltfExport(const CommandRequest& request, int& argc, char** argv);

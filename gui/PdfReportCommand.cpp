@@ -21,7 +21,8 @@ int RunPdfReport(const CommandRequest& request, int& argc, char** argv)
     OffscreenScene& scene = batch.Scene();
     QImage picture;
     if (!scene.Render(PictureFrame{kStartPanelSize * 2, kStartPanelSize}, picture, error)) return Fail(error);
-    const QByteArray bytes = WriteReportPdf(MakeDesignRecord(Params, ReportedProjectFile(request.project)), picture,
-                                            QLocale().decimalPoint());
+    DesignRecord record = MakeDesignRecord(Params, ReportedProjectFile(request.project));
+    record.Document = batch.Document();
+    const QByteArray bytes = WriteReportPdf(record, picture, QLocale().decimalPoint());
     return WriteWhole(request.output, bytes, error) ? ExitOk : Fail(error);
 }

@@ -33,6 +33,8 @@ int Run(WindowWork work, const CommandRequest& request, int& argc, char** argv, 
         return RunPdfReport(request, argc, argv);
     case WindowWork::GltfExport:
         return RunGltfExport(request, argc, argv);
+    case WindowWork::DrawingPdf:
+        return RunDrawingPdf(request, argc, argv);
     }
     return Fail(
         QCoreApplication::translate("WindowModule", "неизвестная работа модуля окна: %1").arg(static_cast<int>(work)));

@@ -150,6 +150,7 @@ ProjectInputs::ProjectInputs()
 
 void ProjectInputs::TakeSection(InputSection section, const ProjectInputs& other)
 {
+    if (section == InputSection::Project) document_ = other.document_;
     for (const InputEntry& entry : Entries) {
         if (entry.section != section) continue;
         numbers_[Index(entry.id)] = other.numbers_[Index(entry.id)];

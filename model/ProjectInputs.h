@@ -4,6 +4,7 @@
 // The editors build their controls from the table, the project file and the command line read
 // it, and DeriveStore turns the values into the parameter store with no window.
 #include "Params.h"
+#include "ProjectDocument.h"
 
 #include <array>
 #include <cstddef>
@@ -78,6 +79,11 @@ public:
     void SetChecked(Input input, bool checked) { numbers_[Index(input)] = checked ? 1 : 0; }
     void SetText(Input input, std::string text) { texts_[Index(input)] = std::move(text); }
 
+    // The project as a document (title block, notes): held with the inputs so that undo, the
+    // project file and every output take it along; the project editor's.
+    const ProjectDocument& Document() const { return document_; }
+    void SetDocument(ProjectDocument document) { document_ = std::move(document); }
+
     // Takes the values of one editor's inputs from other.
     void TakeSection(InputSection section, const ProjectInputs& other);
 
@@ -87,6 +93,7 @@ private:
     static std::size_t Index(Input input) { return static_cast<std::size_t>(input); }
     std::array<double, InputCount> numbers_{};
     std::array<std::string, InputCount> texts_{};
+    ProjectDocument document_;
 };
 
 // The name of a choice's item in a project file; "" for a choice written as its number or an

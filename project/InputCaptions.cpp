@@ -157,3 +157,21 @@ QString InputCaption(Input input)
 {
     return QCoreApplication::translate("InputCaptions", Captions[static_cast<std::size_t>(input)].caption);
 }
+
+QString DocumentCaption(std::string_view key)
+{
+    static constexpr std::pair<std::string_view, const char*> captions[] = {
+        {"title", QT_TRANSLATE_NOOP("InputCaptions", "Наименование")},
+        {"number", QT_TRANSLATE_NOOP("InputCaptions", "Обозначение")},
+        {"revision", QT_TRANSLATE_NOOP("InputCaptions", "Изменение")},
+        {"designed", QT_TRANSLATE_NOOP("InputCaptions", "Разработал")},
+        {"checked", QT_TRANSLATE_NOOP("InputCaptions", "Проверил")},
+        {"approved", QT_TRANSLATE_NOOP("InputCaptions", "Утвердил")},
+        {"customer", QT_TRANSLATE_NOOP("InputCaptions", "Заказчик")},
+        {"issued", QT_TRANSLATE_NOOP("InputCaptions", "Дата выпуска")},
+        {"notes", QT_TRANSLATE_NOOP("InputCaptions", "Примечания")},
+    };
+    for (const auto& [name, caption] : captions)
+        if (name == key) return QCoreApplication::translate("InputCaptions", caption);
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}

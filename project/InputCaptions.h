@@ -6,5 +6,10 @@
 
 #include <QString>
 
+#include <string_view>
+
 // In the program's language.
 QString InputCaption(Input input);
+
+// A document field's caption (DocumentFields' key), as the page "Документ" shows it.
+QString DocumentCaption(std::string_view key);

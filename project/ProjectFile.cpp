@@ -5,6 +5,7 @@
 #include "files/PlainFileRead.h"
 #include "files/SafeWrite.h"
 #include "files/StrictJson.h"
+#include "model/ProjectDocument.h"
 #include "model/SceneTexture.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,7 @@ const QString ProjectSection = QStringLiteral("project");
 const QString SceneSection = QStringLiteral("scene");
 const QString TexturesSection = QStringLiteral("textures");
 const QString ViewSection = QStringLiteral("view");
+const QString DocumentSection = QStringLiteral("document");
 
 QString SyntaxReason(QJsonParseError::ParseError error)
 {
@@ -135,6 +138,24 @@ bool ReadView(const QJsonObject& root, QMap<QString, double>& view, QString& rea
     return true;
 }
 
+// The document's texts; keys this version does not know are skipped.
+bool ReadDocument(const QJsonObject& root, QMap<QString, QString>& document, QString& reason)
+{
+    QJsonObject section;
+    if (!Section(root, DocumentSection, section, reason)) return false;
+    for (const DocumentField& field : DocumentFields) {
+        const QJsonValue value = section.value(QLatin1String(field.key));
+        if (value.isUndefined() || value.isNull()) continue;
+        if (!value.isString()) {
+            reason = QCoreApplication::translate("ProjectFile", "%1 должно быть текстом в кавычках")
+                         .arg(KeyName(DocumentSection, field.key));
+            return false;
+        }
+        document.insert(field.key, value.toString());
+    }
+    return true;
+}
+
 // The format's name and the version's form; fileMajor receives the major version.
 bool CheckFormat(const QJsonObject& root, int& fileMajor, QString& reason)
 {
@@ -227,7 +248,7 @@ bool ParseProject(const QByteArray& json, const QDir& folder, ProjectData& data,
     ProjectData read;
     if (!ReadControls(root, ProjectSection, read.project, reason) ||
         !ReadControls(root, SceneSection, read.scene, reason) || !ReadTextures(root, folder, read.textures, reason) ||
-        !ReadView(root, read.view, reason))
+        !ReadView(root, read.view, reason) || !ReadDocument(root, read.document, reason))
         return false;
     data = std::move(read);
     return true;
@@ -252,9 +273,11 @@ QByteArray ProjectToJson(const ProjectData& data, const QDir& folder)
                         it->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(StoredTextureName(*it, folder)));
     QJsonObject view;
     for (auto it = data.view.begin(); it != data.view.end(); ++it) view.insert(it.key(), *it);
+    QJsonObject document;
+    for (auto it = data.document.begin(); it != data.document.end(); ++it) document.insert(it.key(), *it);
     // "format" and "version" first, then the sections, each with its keys in alphabetical
     // order: a reader sees at once what the file is, and two saves compare line by line.
-    const std::pair<QString, QJsonValue> members[] = {
+    std::vector<std::pair<QString, QJsonValue>> members = {
         {QStringLiteral("format"), QLatin1String(ProjectFormat::Name)},
         {QStringLiteral("version"), QStringLiteral("%1.%2").arg(ProjectFormat::Major).arg(ProjectFormat::Minor)},
         {ProjectSection, ControlsObject(data.project)},
@@ -262,6 +285,7 @@ QByteArray ProjectToJson(const ProjectData& data, const QDir& folder)
         {TexturesSection, textures},
         {ViewSection, view},
     };
+    if (!document.isEmpty()) members.emplace_back(DocumentSection, document);
     QByteArray json = "{\n";
     for (const auto& [key, value] : members) {
         // A value alone is written as the one element of an array, less the brackets.
@@ -270,7 +294,7 @@ QByteArray ProjectToJson(const ProjectData& data, const QDir& folder)
             : QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
         text.replace('\n', "\n    ");
         json += "    " + QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ": " + text;
-        json += &value == &std::end(members)[-1].second ? "\n" : ",\n";
+        json += &value == &members.back().second ? "\n" : ",\n";
     }
     return json + "}\n";
 }

@@ -9,7 +9,8 @@
 //     "project":  { "<control name>": <value>, ... },   project editor
 //     "scene":    { "<control name>": <value>, ... },   scene editor
 //     "textures": { "PipeTexture": "<file>" | null, ... },
-//     "view":     { "ViewScale": 8, "RotX": -30, "RotY": 30, "RotZ": 0, "ShiftZ": 0 }
+//     "view":     { "ViewScale": 8, "RotX": -30, "RotY": 30, "RotZ": 0, "ShiftZ": 0 },
+//     "document": { "title": "...", "number": "...", ... }           since 1.1, optional
 //   }
 //
 // A control's value is true/false for a check box and a number for everything else (spin
@@ -46,6 +47,9 @@ struct ProjectData {
     ControlValues scene;  // scene editor's controls by object name
     QMap<QString, QString> textures;  // texture parameter name -> absolute file; empty: the default
     QMap<QString, double> view;  // store parameter name -> value
+    // The title block's texts by key (DocumentFields), those that are not empty; a file without
+    // them has none, and a project with none saves no section.
+    QMap<QString, QString> document;
 
     bool operator==(const ProjectData&) const = default;
 };
@@ -53,7 +57,7 @@ struct ProjectData {
 namespace ProjectFormat {
 inline constexpr char Name[] = "chord-transducer-project";
 inline constexpr int Major = 1;
-inline constexpr int Minor = 0;
+inline constexpr int Minor = 1;  // 1.1: the "document" section
 inline constexpr char Extension[] = ".chordproj";
 // The keys of the "view" section (those of "textures" are SceneTextureRows'); others there are ignored.
 inline constexpr const char* ViewKeys[] = {"ViewScale", "RotX", "RotY", "RotZ", "ShiftZ"};

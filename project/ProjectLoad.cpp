@@ -276,6 +276,17 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
     }
     KeepMaterials(data, library, read, changed, nameOf);
     KeepPipeSize(data, pipes, read, changed, nameOf);
+    // The document is the file's whole: a file without it has none.
+    ProjectDocument document;
+    for (const DocumentField& field : DocumentFields) {
+        QString text = data.document.value(QLatin1String(field.key));
+        if (CutOutsideText(text))
+            changed << QCoreApplication::translate("ProjectLoad", "«%1»: текст длиннее %2 знаков обрезан")
+                           .arg(DocumentCaption(field.key))
+                           .arg(MaxOutsideTextLength);
+        document.*field.text = text.toStdString();
+    }
+    read.SetDocument(std::move(document));
     inputs = std::move(read);
     notes << changed;
     return true;
@@ -283,6 +294,10 @@ bool InputsFromProject(const ProjectData& data, const MaterialLibrary* library, 
 
 void InputsToProject(const ProjectInputs& inputs, ProjectData& data)
 {
+    // Only the fields that say something: a project with none saves as before.
+    for (const DocumentField& field : DocumentFields)
+        if (const std::string& text = inputs.Document().*field.text; !text.empty())
+            data.document.insert(QLatin1String(field.key), QString::fromStdString(text));
     for (const InputEntry& entry : ProjectInputEntries()) {
         ControlValues& section = entry.section == InputSection::Project ? data.project : data.scene;
         const QString key = QLatin1String(entry.key);

@@ -5,7 +5,8 @@ DesignRecord MakeDesignRecord(const Parameters& store, std::string projectFile, 
     return {store,
             {ProgramVersion(), std::move(projectFile), ReportDate(when)},
             MakePathReport(store),
-            MakeToleranceReport(store)};
+            MakeToleranceReport(store),
+            {}};
 }
 
 std::string ReportDate(std::time_t when)

@@ -4,6 +4,7 @@
 // Every report, on screen, in a file or on the command line, is written from one of these.
 #include "model/Params.h"
 #include "model/PathReport.h"
+#include "model/ProjectDocument.h"
 #include "model/tolerance/ToleranceAnalysis.h"
 
 #include <ctime>
@@ -23,6 +24,8 @@ struct DesignRecord {
     // Over the operating temperatures with the workshop's tolerances, the yield of
     // DefaultYieldSamples builds with DefaultYieldSeed, so every record of a design repeats it.
     ToleranceReport Tolerance;
+    // The project as a document (title block, notes); empty unless the maker sets it.
+    ProjectDocument Document;
 };
 
 // The record of the last calculation on `store`, made at `when`.

@@ -11,25 +11,26 @@ declare -A allowed=(
   [files]=""
   [platform]="files"
   [model]="platform"
-  [report]="model platform"
+  [report]="drawing model platform"
   [draw]="model platform"
+  [drawing]="model platform"
   [materials]="files platform"
   [pipes]="files platform"
   [project]="materials pipes files model platform"
   [export]="files draw model platform"
   [engine]="files draw model platform"
   [editors]="engine project materials pipes files draw model platform"
-  [cli]="export project report materials pipes files model platform"
-  [app]="cli editors engine export project report materials pipes files draw model platform"
-  [gui]="app cli editors engine export project report materials pipes files draw model platform"
-  [tools]="gui app cli editors engine export project report materials pipes files draw model platform"
+  [cli]="export project report drawing materials pipes files model platform"
+  [app]="cli editors engine export project report drawing materials pipes files draw model platform"
+  [gui]="app cli editors engine export project report drawing materials pipes files draw model platform"
+  [tools]="gui app cli editors engine export project report drawing materials pipes files draw model platform"
 )
 # Folders that reach the device only through engine/: of platform/ they may use platform/qt/.
 engine_only="app cli gui"
 # Folders that stay free of Qt Widgets; the first four also of OpenGL. Those free of Qt Gui
 # as well: cli/ is the program's executable, which links Qt Core only.
 no_opengl="model draw report project"
-no_widgets="$no_opengl files platform materials pipes export engine cli"
+no_widgets="$no_opengl files platform materials pipes export engine cli drawing"
 no_gui="model draw project files materials pipes cli"
 # Known breaches, "file -> include", each to go; a listed one that is gone is reported.
 known=()

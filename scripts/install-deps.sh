@@ -11,7 +11,7 @@ PACKAGES=(
   libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-visualization-dev libocct-ocaf-dev libocct-data-exchange-dev libtbb-dev libtinygltf-dev nlohmann-json3-dev
-  librsvg2-bin file dpkg-dev desktop-file-utils shared-mime-info man-db lintian poppler-utils
+  librsvg2-bin file dpkg-dev desktop-file-utils shared-mime-info man-db lintian poppler-utils python3-ezdxf
   linux-perf clang-format
 )
 

@@ -388,6 +388,128 @@
     </message>
 </context>
 <context>
+    <name>Drawing</name>
+    <message>
+        <source>Обозначение</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Изм.</source>
+        <translation>Rev.</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Лист</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Путь звука не существует:</source>
+        <translation>The sound path does not exist:</translation>
+    </message>
+    <message>
+        <source>Заказчик</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Разраб.</source>
+        <translation>Designed</translation>
+    </message>
+    <message>
+        <source>Пров.</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Утв.</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Дата выпуска</source>
+        <translation>Date of issue</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Единицы</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Проекция</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Примечания</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>М</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Сечение трубы в плоскости хорды</source>
+        <translation>Pipe section in the plane of the chord</translation>
+    </message>
+    <message>
+        <source>Сечение в плоскости падения</source>
+        <translation>Section in the plane of incidence</translation>
+    </message>
+    <message>
+        <source>Вид сверху: вдоль трубы</source>
+        <translation>Top view along the pipe</translation>
+    </message>
+    <message>
+        <source>Отверстие отражателя</source>
+        <translation>Reflector hole</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingWindow</name>
+    <message>
+        <source>Чертёж</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Формат листа:</source>
+        <translation>Sheet size:</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Весь лист</source>
+        <translation>Whole sheet</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF...</source>
+        <translation>Save PDF...</translation>
+    </message>
+    <message>
+        <source>Сохранить SVG...</source>
+        <translation>Save SVG...</translation>
+    </message>
+    <message>
+        <source>Сохранить DXF...</source>
+        <translation>Save DXF...</translation>
+    </message>
+</context>
+<context>
     <name>EditorPage</name>
     <message>
         <source>Цвет (%1)</source>
@@ -984,6 +1106,42 @@
         <source>Наименьший запас</source>
         <translation>Least margin</translation>
     </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Обозначение</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Изменение</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Разработал</source>
+        <translation>Designed by</translation>
+    </message>
+    <message>
+        <source>Проверил</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Утвердил</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>Заказчик</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Дата выпуска</source>
+        <translation>Date of issue</translation>
+    </message>
+    <message>
+        <source>Примечания</source>
+        <translation>Notes</translation>
+    </message>
 </context>
 <context>
     <name>InputHistory</name>
@@ -1151,6 +1309,10 @@
     <message>
         <source>Подобрать...</source>
         <translation>Search design...</translation>
+    </message>
+    <message>
+        <source>Чертёж...</source>
+        <translation>Drawing...</translation>
     </message>
 </context>
 <context>
@@ -2931,6 +3093,14 @@
         <source>На сколько процентов может вырасти скорость в трубе или упасть скорость в волноводе, прежде чем нужная волна пропадёт</source>
         <translation>How many percent the pipe&apos;s speed may rise or the waveguide&apos;s fall before the wanted wave is lost</translation>
     </message>
+    <message>
+        <source>Документ</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Поля основной надписи чертежа и отчёта</source>
+        <translation>The title block of the drawing and the report</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>
@@ -3056,6 +3226,10 @@ The previous file, if there was one, is unchanged.</translation>
         <source>эта версия программы не умеет читать проекты формата %1</source>
         <translation>this version of the program cannot read projects of format %1</translation>
     </message>
+    <message>
+        <source>%1 должно быть текстом в кавычках</source>
+        <translation>%1 must be text in quotes</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoad</name>
@@ -3118,6 +3292,10 @@ The previous file, if there was one, is unchanged.</translation>
     <message>
         <source>«%1»: у типоразмера «%2» в таблице другие диаметр или стенка, размеры взяты из проекта, показан «Свой размер»</source>
         <translation>“%1”: the pipe size “%2” has another diameter or wall in the table, the project&apos;s figures are taken, “Own size” is shown</translation>
+    </message>
+    <message>
+        <source>«%1»: текст длиннее %2 знаков обрезан</source>
+        <translation>“%1”: text longer than %2 characters was cut</translation>
     </message>
 </context>
 <context>

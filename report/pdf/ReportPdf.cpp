@@ -1,5 +1,8 @@
 #include "ReportPdf.h"
 
+#include "drawing/paint/SheetPainter.h"
+
+#include "model/drawing/DrawingSheet.h"
 #include "report/ReportTable.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -8,6 +11,7 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -147,15 +151,20 @@ QByteArray WriteReportPdf(const DesignRecord& record, const QImage& picture, con
     document.setDefaultStyleSheet(QStringLiteral("h2 { font-size: 13pt; } h3 { font-size: 9pt; margin-top: 6px; "
                                                  "margin-bottom: 2px; } p { margin: 0; } td { padding: 0 4px; }"));
     document.setHtml(QStringLiteral("<html><body>%1</body></html>").arg(body));
-    // The page's text area in the document's units (points at 96 per inch, as the writer lays a
-    // document out): A4 less the margins below, 180 × 273 mm.
+    // The page's text area in the document's units (points at 96 per inch, as Qt lays a
+    // document out): A4 less 15 mm at the sides, 12 at the top and the strip at the foot.
     constexpr double PixelsPerMillimetre = 96 / 25.4;
-    document.setPageSize(QSizeF(180 * PixelsPerMillimetre, 273 * PixelsPerMillimetre));
+    constexpr double Left = 15, Top = 12, Width = 180, Height = 297 - Top - RecordStripHeight;
+    document.setPageSize(QSizeF(Width * PixelsPerMillimetre, Height * PixelsPerMillimetre));
     QTextFrameFormat root = document.rootFrame()->frameFormat();
     root.setMargin(0);
     document.rootFrame()->setFrameFormat(root);
     KeepTablesOnOnePage(document);
 
+    // The record's pages, each with the document's strip at its foot, then the drawing on A3
+    // as the last sheet.
+    const int textPages = document.pageCount();
+    const int pages = textPages + 1;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -163,9 +172,29 @@ QByteArray WriteReportPdf(const DesignRecord& record, const QImage& picture, con
         QPdfWriter writer(&buffer);
         writer.setTitle(Title());
         writer.setCreator(QStringLiteral("chord-transducer ") + QString::fromStdString(record.Origin.ProgramVersion));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Millimeter));
-        document.print(&writer);
+        const double k = writer.resolution() / 25.4;  // the writer's units per millimetre
+        const QSizeF page = document.pageSize();
+        QPainter painter(&writer);
+        for (int i = 0; i < textPages; ++i) {
+            if (i > 0) writer.newPage();
+            painter.save();
+            painter.translate(Left * k, Top * k);
+            painter.scale(k / PixelsPerMillimetre, k / PixelsPerMillimetre);
+            painter.translate(0, -i * page.height());
+            document.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
+            painter.restore();
+            PaintSheet(painter, RecordPageStrip(record.Document, i + 1, pages), k);
+        }
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        writer.newPage();
+        SheetOptions options;
+        options.decimalPoint = decimalPoint.toStdString();
+        options.sheetNumber = std::to_string(pages) + "/" + std::to_string(pages);
+        PaintSheet(painter, MakeDrawingSheet(record.Store, record.Document, options), k);
     }
     return bytes;
 }

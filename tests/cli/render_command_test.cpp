@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stb_image.h>
@@ -170,8 +171,9 @@ QString ToolOutput(const QString& tool, const QStringList& arguments)
 }
 
 // The PDF report from the command line and from the window's File menu: real text holding
-// every input, I and W and where the record comes from; the picture as the one image; at most
-// three pages (the path and the acoustics of the boundary).
+// every input, I and W and where the record comes from; the picture as the one image, drawn
+// without the frame rate; at most three A4 pages (the path and the acoustics of the boundary),
+// each with the document's strip, and the drawing on A3 as the last sheet.
 TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
 {
     const QString fromCommand = folder.filePath("команда.pdf");
@@ -190,7 +192,16 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
     form->PdfExport().Messages = messages;
     QAction* action = form->findChild<QAction*>("ReportPdfAction");
     ASSERT_NE(action, nullptr);
+    // The frame rate is drawn by the overlay alone: the record's picture is made without it.
+    int overlays = 0;
+    const std::function<void()> drawOverlay = form->Loop().drawOverlay;
+    form->Loop().drawOverlay = [&] {
+        ++overlays;
+        drawOverlay();
+    };
     action->trigger();
+    form->Loop().drawOverlay = drawOverlay;
+    EXPECT_EQ(overlays, 0);
     EXPECT_TRUE(messages->errors.empty()) << messages->errors.front().toStdString();
     // The dialog proposes the project's name.
     EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("проект с пробелом.pdf"));
@@ -231,8 +242,23 @@ TEST_F(RenderCommand, ReportPdfHoldsTheTextAndOnePicture)
         const qsizetype at = info.indexOf("Pages:");
         ASSERT_GE(at, 0);
         const int pages = info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
-        EXPECT_GE(pages, 1);
-        EXPECT_LE(pages, 3);
+        EXPECT_GE(pages, 2);
+        EXPECT_LE(pages, 4);
+        EXPECT_FALSE(text.contains("FPS"));
+        // Every page names itself in the strip at its foot; the last is the drawing, on A3.
+        for (int page = 1; page <= pages; ++page) {
+            const QString pageText =
+                ToolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+            EXPECT_TRUE(pageText.contains(QStringLiteral("%1/%2").arg(page).arg(pages))) << page;
+            EXPECT_TRUE(pageText.contains("Лист")) << page;
+        }
+        const QString last =
+            ToolOutput("pdftotext", {"-f", QString::number(pages), "-l", QString::number(pages), pdf, "-"});
+        for (const char* view : {"Сечение трубы в плоскости хорды", "Сечение в плоскости падения", "Масштаб"})
+            EXPECT_TRUE(last.contains(QString::fromUtf8(view))) << view;
+        const QString lastInfo =
+            ToolOutput("pdfinfo", {"-f", QString::number(pages), "-l", QString::number(pages), pdf});
+        EXPECT_TRUE(lastInfo.contains("(A3)")) << lastInfo.toStdString();
         // Each section stays on one page with its heading: its last row is on the heading's page.
         const auto pageOf = [&](const char* text) {
             for (int page = 1; page <= pages; ++page)

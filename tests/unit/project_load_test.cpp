@@ -3,6 +3,7 @@
 // what it is.
 #include "pipes/PipeTable.h"
 
+#include "files/OutsideText.h"
 #include "materials/MaterialLibrary.h"
 #include "model/Params.h"
 #include "model/StoreMembers.h"
@@ -229,7 +230,7 @@ TEST(ProjectLoad, ASavedFileSaysWhatItIsFirst)
     data.view.insert("RotX", -30);
     const QByteArray json = ProjectToJson(data, QDir());
     EXPECT_TRUE(json.startsWith(
-        "{\n    \"format\": \"chord-transducer-project\",\n    \"version\": \"1.0\",\n    \"project\": {\n"))
+        "{\n    \"format\": \"chord-transducer-project\",\n    \"version\": \"1.1\",\n    \"project\": {\n"))
         << json.left(120).toStdString();
     const qsizetype scene = json.indexOf("\"scene\":"), textures = json.indexOf("\"textures\":"),
                     view = json.indexOf("\"view\":");
@@ -238,6 +239,53 @@ TEST(ProjectLoad, ASavedFileSaysWhatItIsFirst)
     QString reason;
     ASSERT_TRUE(ParseProject(json, QDir(), read, reason)) << reason.toStdString();
     EXPECT_EQ(read, data);
+}
+
+// The document's texts: read whole (a file without them has none, whatever was there), cut
+// to the length of any outside text with a note, refused when not text, and saved back only
+// when they say something.
+TEST(ProjectLoad, TheDocumentComesWithTheFileAndGoesBackIntoIt)
+{
+    const auto parse = [](const QString& document, ProjectData& data, QString& reason) {
+        const QByteArray json =
+            QStringLiteral(R"({"format": "chord-transducer-project", "version": "1.1", "project": {}%1})")
+                .arg(document)
+                .toUtf8();
+        return ParseProject(json, QDir(), data, reason);
+    };
+    ProjectData data;
+    QString reason;
+    const QString longTitle(MaxOutsideTextLength + 5, QChar(u'Ж'));
+    ASSERT_TRUE(
+        parse(QStringLiteral(R"(, "document": {"title": "%1", "number": "АБВГ.001", "future": 5})").arg(longTitle),
+              data, reason))
+        << reason.toStdString();
+    ProjectInputs inputs;
+    QStringList notes;
+    ASSERT_TRUE(InputsFromProject(data, nullptr, nullptr, inputs, notes, reason));
+    EXPECT_EQ(inputs.Document().number, "АБВГ.001");
+    EXPECT_EQ(QString::fromStdString(inputs.Document().title), longTitle.left(MaxOutsideTextLength));
+    EXPECT_EQ(notes, QStringList{"«Наименование»: текст длиннее 1000 знаков обрезан"});
+
+    ProjectData saved;
+    InputsToProject(inputs, saved);
+    const QByteArray json = ProjectToJson(saved, QDir());
+    ProjectData again;
+    ASSERT_TRUE(ParseProject(json, QDir(), again, reason));
+    EXPECT_EQ(again.document, saved.document);
+    EXPECT_EQ(again.document.keys(), (QStringList{"number", "title"}));
+
+    // A file without the section clears what the inputs had.
+    ProjectData none;
+    ASSERT_TRUE(parse(QString(), none, reason));
+    ASSERT_TRUE(InputsFromProject(none, nullptr, nullptr, inputs, notes, reason));
+    EXPECT_EQ(inputs.Document(), ProjectDocument{});
+    ProjectData empty;
+    InputsToProject(inputs, empty);
+    EXPECT_FALSE(ProjectToJson(empty, QDir()).contains("document"));
+
+    EXPECT_FALSE(parse(R"(, "document": {"revision": 2})", data, reason));
+    EXPECT_EQ(reason, "«revision» в разделе «document» должно быть текстом в кавычках");
 }
 
 }  // namespace

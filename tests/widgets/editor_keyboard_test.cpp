@@ -74,7 +74,7 @@ TEST(EditorKeyboard, CtrlTabWalksEveryPageBothWays)
     ProjectEditor pipe(nullptr);
     Activate(pipe);
     const QList<QWidget*> pages = pipe.Pages();
-    ASSERT_EQ(pages.size(), 9);  // Труба, the six inside ПЭП, Отражатель, Допуски
+    ASSERT_EQ(pages.size(), 10);  // Труба, the six inside ПЭП, Отражатель, Допуски, Документ
     const qsizetype start = pages.indexOf(pipe.CurrentPage());
     ASSERT_GE(start, 0);
     for (qsizetype i = 1; i <= pages.size(); ++i) {

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -152,6 +153,46 @@ TEST_F(InputHistoryTest, EveryKindOfEditIsUndoneAndRedoneExactly)
         EXPECT_EQ(Now(), after) << c.what;
         History().Undo();  // the next case starts from the start values
     }
+}
+
+// The page "Документ": typing in a field is one step named with the field and its texts; undo
+// puts the page, the inputs and the saved project back; the notes are a step of their own.
+TEST_F(InputHistoryTest, TheDocumentsTextsAreEditedAndUndoneAsTheInputsAre)
+{
+    QLineEdit* title = pipe->DocumentLine("title");
+    ASSERT_NE(title, nullptr);
+    title->setFocus();
+    QTest::keyClicks(title, "PX-150");
+    EventOver();
+    EXPECT_EQ(controls->Inputs().Document().title, "PX-150");
+    EXPECT_EQ(controls->Collect().document.value("title"), "PX-150");
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(History().UndoAction()->text(), QStringLiteral("Отменить: Наименование «» → «PX-150»"));
+    QTest::keyClick(title, Qt::Key_Return);  // ends the run
+
+    pipe->DocumentNotes()->setPlainText("Кромки\nпритупить");
+    EventOver();
+    EXPECT_EQ(controls->Inputs().Document().notes, "Кромки\nпритупить");
+    EXPECT_EQ(Steps(), 2);
+
+    History().Undo();
+    EXPECT_EQ(pipe->DocumentNotes()->toPlainText(), QString());
+    EXPECT_EQ(title->text(), "PX-150");
+    History().Undo();
+    EXPECT_EQ(title->text(), QString());
+    EXPECT_EQ(controls->Inputs().Document(), ProjectDocument{});
+    EXPECT_TRUE(controls->Collect().document.isEmpty());
+    History().Redo();
+    EXPECT_EQ(title->text(), "PX-150");
+
+    // A project's document comes onto the page when it is applied.
+    ProjectData data = controls->Collect();
+    data.document = {{"number", "АБВГ.001"}};
+    QStringList notes;
+    QString reason;
+    ASSERT_TRUE(controls->Apply(data, notes, reason)) << reason.toStdString();
+    EXPECT_EQ(pipe->DocumentLine("number")->text(), "АБВГ.001");
+    EXPECT_EQ(title->text(), QString());
 }
 
 TEST_F(InputHistoryTest, ANarrowPipeLimitsTheChordWithoutAStepOfItsOwn)

@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, TextsOfTheWindow)
     EXPECT_EQ(fileEntries,
               (QStringList{"Новый проект Ctrl+N", "Загрузить проект... Ctrl+O", "Сохранить проект Ctrl+S",
                            "Сохранить проект как... Ctrl+Shift+S", "Последние проекты ", "Экспорт в STEP... ",
-                           "Экспорт сцены в glTF... ", "Отчёт в PDF... ", "Выход Ctrl+Q"}));
+                           "Экспорт сцены в glTF... ", "Отчёт в PDF... ", "Чертёж... ", "Выход Ctrl+Q"}));
     QStringList editEntries;
     for (QAction* a : form->menuBar()->actions().at(1)->menu()->actions()) {
         QStringList keys;

@@ -247,7 +247,7 @@ TEST_F(ProjectFileTest, EveryControlTheTexturesAndTheViewSurviveSaveAndLoad)
 
     const QJsonObject json = QJsonDocument::fromJson(ReadFile(saved)).object();
     EXPECT_EQ(json["format"].toString(), "chord-transducer-project");
-    EXPECT_EQ(json["version"].toString(), "1.0");
+    EXPECT_EQ(json["version"].toString(), "1.1");
     EXPECT_EQ(json["textures"]["PipeTexture"].toString(), "текстуры/труба 1.png");
     EXPECT_EQ(json["textures"]["WTexture"].toString(), outside);
     EXPECT_TRUE(json["textures"]["UnitTexture"].isNull());
