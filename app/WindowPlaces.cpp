@@ -100,18 +100,31 @@ void WindowPlaces::Show(QWidget* window)
     window->activateWindow();
 }
 
+QRect WindowPlaces::BesideFrame(const QRect& main, const QRect& screen, const QRect& frame, int narrowest, Side side)
+{
+    const int roomRight = screen.right() - main.right() - Gap, roomLeft = main.left() - Gap - screen.left();
+    const bool rightFits = frame.width() <= roomRight, leftFits = frame.width() <= roomLeft;
+    bool onRight = side == Side::Right ? (rightFits || !leftFits) : !(leftFits || !rightFits);
+    int width = frame.width();
+    if (!rightFits && !leftFits) {
+        onRight = roomRight > roomLeft || (roomRight == roomLeft && side == Side::Right);
+        width = std::max(std::min(width, narrowest), std::max(onRight ? roomRight : roomLeft, 0));
+    }
+    const int x = onRight ? main.right() + 1 + Gap : main.left() - Gap - width;
+    return QRect(QPoint(x, main.top()), QSize(width, frame.height()));
+}
+
 void WindowPlaces::PlaceBeside(QWidget& window, Side side)
 {
     if (QLayout* layout = window.layout()) layout->activate();  // its size before it is first shown
     const QRect main = FrameOf(main_);
     const QRect screen = AvailableArea(main, main_.screen());
-    QRect frame = FrameOf(window);
-    // Beside the main window on the wanted side, else on the other; where neither has room,
-    // over the side with more room. Lower down when another open window is already there.
-    const int right = main.right() + 1 + Gap, left = main.left() - Gap - frame.width();
-    const bool rightFits = right + frame.width() <= screen.right() + 1, leftFits = left >= screen.left();
-    const bool onRight = side == Side::Right ? (rightFits || !leftFits) : !(leftFits || !rightFits);
-    frame.moveTopLeft(QPoint(onRight ? right : left, main.top()));
+    const QRect current = FrameOf(window);
+    // The narrowest the window's contents allow, with its frame.
+    const int narrowest =
+        std::max(window.minimumWidth(), window.minimumSizeHint().width()) + current.width() - window.width();
+    QRect frame = BesideFrame(main, screen, current, narrowest, side);
+    // Lower down when another open window is already there.
     for (const Kept& other : kept_) {
         if (!other.window || other.window == &window || !other.window->isVisible()) continue;
         const QRect taken = FrameOf(*other.window);

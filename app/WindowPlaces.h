@@ -20,6 +20,13 @@ public:
     // Which side of the main window a kept window opens on the first time.
     enum class Side { Right, Left };
 
+    // Where a window's frame goes beside the main window's on the screen: on `side` where it
+    // fits, else on the other; where neither side has room for it, on the side with more room,
+    // narrowed to that room down to `narrowest`, so it covers as little of the main window as it
+    // can (a Детали window of 600 pixels beside a main window in the middle of a 1600-pixel
+    // screen is narrowed to the 420 there, not laid over the main window).
+    static QRect BesideFrame(const QRect& main, const QRect& screen, const QRect& frame, int narrowest, Side side);
+
     explicit WindowPlaces(QWidget& main) : main_(main) {}
 
     // Keeps `window` under `name`: its place and whether it is open. The first time it is shown

@@ -122,4 +122,39 @@ TEST(WindowPlaces, FitIntoMovesAndShrinks)
     for (const Case& c : cases) EXPECT_EQ(FitInto(c.frame, area), c.fitted);
 }
 
+// Beside a main window in the middle of a 1600 or 1920 pixel screen: a window that fits goes on
+// its side; one too wide for either side is narrowed to the room there rather than laid over the
+// main window, unless its contents need more.
+TEST(WindowPlaces, AWindowBesideTheMainOneIsNarrowedRatherThanLaidOverIt)
+{
+    struct Case {
+        const char* what;
+        int screenWidth, width, narrowest;
+        WindowPlaces::Side side;
+        int expectedWidth;
+        bool overMain;
+    };
+    const Case cases[] = {
+        {"fits on the right of 1920", 1920, 500, 300, WindowPlaces::Side::Right, 500, false},
+        {"fits on the left of 1920", 1920, 500, 300, WindowPlaces::Side::Left, 500, false},
+        {"600 wide on 1920, narrowed", 1920, 600, 400, WindowPlaces::Side::Left, 574,
+         false},  // the right has a pixel more
+        {"600 wide on 1600, narrowed", 1600, 600, 400, WindowPlaces::Side::Right, 414, false},
+        {"its contents need 700 on 1600", 1600, 900, 700, WindowPlaces::Side::Left, 700, true},
+    };
+    for (const Case& c : cases) {
+        const QRect screen(0, 0, c.screenWidth, 1000);
+        QRect main(0, 40, 757, 750);
+        main.moveLeft((c.screenWidth - main.width()) / 2);
+        const QRect frame =
+            FitInto(WindowPlaces::BesideFrame(main, screen, QRect(0, 0, c.width, 500), c.narrowest, c.side), screen);
+        EXPECT_EQ(frame.width(), c.expectedWidth) << c.what;
+        EXPECT_TRUE(screen.contains(frame)) << c.what;
+        EXPECT_EQ(frame.intersects(main), c.overMain) << c.what;
+        if (!c.overMain && c.width == c.expectedWidth) {
+            EXPECT_EQ(frame.center().x() > main.center().x(), c.side == WindowPlaces::Side::Right) << c.what;
+        }
+    }
+}
+
 }  // namespace
