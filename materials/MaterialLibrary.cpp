@@ -264,12 +264,22 @@ MaterialFile ParseMaterialFile(const QByteArray& json)
     const QJsonArray entries = root.value("materials").toArray();
     for (int i = 0; i < entries.size(); ++i) {
         QString error;
-        file.materials.push_back(ReadEntry(entries[i], error));
+        SoundMaterial m = ReadEntry(entries[i], error);
         if (!error.isEmpty()) {
             file.error = QCoreApplication::translate("MaterialLibrary", "Материал №%1: %2").arg(i + 1).arg(error);
             file.materials.clear();
             return file;
         }
+        m.name = m.name.trimmed();
+        bool cut = false;
+        for (QString* text : {&m.name, &m.source, &m.acousticsSource, &m.coefficientSource})
+            cut |= CutOutsideText(*text);
+        if (cut)
+            file.notes << QCoreApplication::translate("MaterialLibrary",
+                                                      "Материал №%1: текст длиннее %2 знаков обрезан")
+                              .arg(i + 1)
+                              .arg(MaxOutsideTextLength);
+        file.materials.push_back(std::move(m));
     }
     file.error = MaterialListProblem(file.materials);
     if (!file.error.isEmpty()) file.materials.clear();
@@ -340,6 +350,7 @@ void MaterialLibrary::Load(const QString& shippedPath, const QString& userPath)
     MaterialFile user = ReadMaterialFile(userPath);
     user_ = std::move(user.materials);
     userError_ = user.error;
+    userNotes_ = user.notes;
 }
 
 QString MaterialLibrary::Problems() const
@@ -354,6 +365,9 @@ QString MaterialLibrary::Problems() const
 
 QString MaterialLibrary::UserProblem() const
 {
+    if (userError_.isEmpty() && !userNotes_.isEmpty())
+        return QCoreApplication::translate("MaterialLibrary", "Файл материалов пользователя %1: %2.")
+            .arg(QDir::toNativeSeparators(userPath_), userNotes_.join("; "));
     if (userError_.isEmpty()) return {};
     return QCoreApplication::translate(
                "MaterialLibrary",

@@ -4,6 +4,7 @@
 // which is merged over it. Reading, checking and writing need Qt Core only.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -59,9 +60,11 @@ struct MaterialFile {
     std::vector<SoundMaterial> materials;
     bool missing = false;  // no file at all, which is not an error
     QString error;  // why the file was set aside; empty when it was read
+    QStringList notes;  // what reading had to change in a file it took: texts cut to their length
 };
 
-// A whole file is taken or set aside: one bad entry sets aside the file.
+// A whole file is taken or set aside: one bad entry sets aside the file. A name or source longer
+// than outside texts may be (files/OutsideText.h) is cut, with a note, not a reason to set it aside.
 MaterialFile ParseMaterialFile(const QByteArray& json);
 MaterialFile ReadMaterialFile(const QString& path);
 QByteArray MaterialFileJson(const std::vector<SoundMaterial>& materials);
@@ -104,4 +107,5 @@ private:
     QString userPath_;
     QString shippedError_;
     QString userError_;
+    QStringList userNotes_;
 };

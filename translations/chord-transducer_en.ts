@@ -1500,6 +1500,14 @@
         <source>название или источник длиннее %1 знаков</source>
         <translation>the name or the source is longer than %1 characters</translation>
     </message>
+    <message>
+        <source>Материал №%1: текст длиннее %2 знаков обрезан</source>
+        <translation>Material no. %1: a text longer than %2 characters was cut</translation>
+    </message>
+    <message>
+        <source>Файл материалов пользователя %1: %2.</source>
+        <translation>The user&apos;s materials file %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Materials</name>

@@ -173,8 +173,8 @@ TEST_F(HostileInput, NamesAreShownEscapedAndCutAndFilesAreNamedByTheirBytes)
 }
 
 // The user's own library is read in linear time (a hundred thousand materials load as fast as
-// a file of their size parses), and one that cannot be read is told on the command line as in
-// the window; the run goes on with the shipped library.
+// a file of their size parses), and one that cannot be read, or whose overlong texts were cut,
+// is told on the command line as in the window; the run goes on.
 TEST_F(HostileInput, TheUsersMaterialLibraryIsReadWhateverItsSize)
 {
     QByteArray many;
@@ -200,7 +200,7 @@ TEST_F(HostileInput, TheUsersMaterialLibraryIsReadWhateverItsSize)
             {"name": "twice", "longitudinal": 5800, "shear": 3100, "use": ["pipe"]})",
          "Материал «twice»: название уже занято"},
         {R"({"name": ")" + QByteArray(5000, 'x') + R"(", "longitudinal": 5900, "shear": 3200, "use": ["pipe"]})",
-         "название или источник длиннее 1000 знаков"},
+         "Материал №1: текст длиннее 1000 знаков обрезан"},
     };
     for (const auto& library : broken) {
         SCOPED_TRACE(library.reason);

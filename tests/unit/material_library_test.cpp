@@ -1,5 +1,6 @@
 // The material library without windows: the shipped file, the user's file merged over it,
 // broken user files set aside untouched, and writing the user's file whole or not at all.
+#include "files/OutsideText.h"
 #include "materials/MaterialLibrary.h"
 #include "materials/MaterialTexts.h"
 
@@ -173,6 +174,26 @@ TEST_F(MaterialLibraryTest, BrokenUserFilesAreReportedAndLeftUntouched)
         EXPECT_FALSE(library.SaveUser({Material("Латунь", 4430, 2120)}).isEmpty()) << c.what;
         EXPECT_EQ(Read(userPath), c.bytes) << c.what;
     }
+}
+
+// A name or source too long to show is cut to the length outside texts may have, with a note;
+// the rest of the file is taken.
+TEST_F(MaterialLibraryTest, OverlongTextsAreCutWithANoteAndTheFileTaken)
+{
+    const QByteArray longName(5000, 'A');
+    QDir().mkpath(dir.filePath("user"));
+    Write(userPath,
+          UserFile("[{\"name\": \"" + longName +
+                   "\", \"longitudinal\": 5900, \"shear\": 3200, "
+                   "\"use\": [\"pipe\"], \"source\": \"" +
+                   QByteArray(3000, 'S') + "\"}]"));
+    Load();
+    EXPECT_TRUE(library.UserError().isEmpty()) << library.UserError().toStdString();
+    ASSERT_EQ(library.User().size(), 1u);
+    EXPECT_EQ(library.User()[0].name.size(), MaxOutsideTextLength);
+    EXPECT_EQ(library.User()[0].source.size(), MaxOutsideTextLength);
+    EXPECT_TRUE(library.UserProblem().contains(QStringLiteral("Материал №1: текст длиннее 1000 знаков обрезан")))
+        << library.UserProblem().toStdString();
 }
 
 TEST_F(MaterialLibraryTest, UnreadableUserFileIsReported)
