@@ -125,3 +125,18 @@ QString StrictJsonProblem(const QByteArray& bytes)
     if (printable) reason += QCoreApplication::translate("StrictJson", " (у «%1»)").arg(token);
     return reason;
 }
+
+bool ParseStrictJson(const QByteArray& bytes, QJsonDocument& document, QString& error)
+{
+    if (QString problem = StrictJsonProblem(bytes); !problem.isEmpty()) {
+        error = problem;
+        return false;
+    }
+    QJsonParseError parse{};
+    document = QJsonDocument::fromJson(WithoutUtf8Mark(bytes), &parse);
+    if (parse.error == QJsonParseError::NoError) return true;
+    error = QCoreApplication::translate("StrictJson", "ошибка JSON в строке %1: %2")
+                .arg(bytes.left(parse.offset).count('\n') + 1)
+                .arg(parse.errorString());
+    return false;
+}

@@ -90,8 +90,6 @@ bool IsRange(const QJsonValue& value)
 
 QJsonValue OptionalJson(std::optional<double> value) { return value ? QJsonValue(*value) : QJsonValue(); }
 
-int LineOf(const QByteArray& text, int offset) { return static_cast<int>(text.left(offset).count('\n')) + 1; }
-
 // One entry of the "materials" array; `error` says why it cannot be read.
 SoundMaterial ReadEntry(const QJsonValue& value, QString& error)
 {
@@ -229,18 +227,8 @@ QString MaterialListProblem(const std::vector<SoundMaterial>& materials)
 MaterialFile ParseMaterialFile(const QByteArray& json)
 {
     MaterialFile file;
-    if (QString problem = StrictJsonProblem(json); !problem.isEmpty()) {
-        file.error = problem;
-        return file;
-    }
-    QJsonParseError parse{};
-    const QJsonDocument doc = QJsonDocument::fromJson(WithoutUtf8Mark(json), &parse);
-    if (parse.error != QJsonParseError::NoError) {
-        file.error = QCoreApplication::translate("MaterialLibrary", "ошибка JSON в строке %1: %2")
-                         .arg(LineOf(json, parse.offset))
-                         .arg(parse.errorString());
-        return file;
-    }
+    QJsonDocument doc;
+    if (!ParseStrictJson(json, doc, file.error)) return file;
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("format").toString() != FormatName) {
         file.error = QCoreApplication::translate("MaterialLibrary", "это не файл материалов (нет \"format\": \"%1\")")

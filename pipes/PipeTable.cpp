@@ -52,8 +52,6 @@ void SkipSpaces(const QString& text, qsizetype& at)
     while (at < text.size() && text[at].isSpace()) ++at;
 }
 
-int LineOf(const QByteArray& text, qsizetype offset) { return static_cast<int>(text.left(offset).count('\n')) + 1; }
-
 // One entry of the "sizes" array; `error` says why it cannot be read.
 PipeSize ReadSize(const QJsonValue& value, QString& error)
 {
@@ -166,18 +164,8 @@ QString PipeSizeProblem(const PipeSize& s)
 PipeFile ParsePipeFile(const QByteArray& json)
 {
     PipeFile file;
-    if (QString problem = StrictJsonProblem(json); !problem.isEmpty()) {
-        file.error = problem;
-        return file;
-    }
-    QJsonParseError parse{};
-    const QJsonDocument doc = QJsonDocument::fromJson(WithoutUtf8Mark(json), &parse);
-    if (parse.error != QJsonParseError::NoError) {
-        file.error = QCoreApplication::translate("PipeTable", "ошибка JSON в строке %1: %2")
-                         .arg(LineOf(json, parse.offset))
-                         .arg(parse.errorString());
-        return file;
-    }
+    QJsonDocument doc;
+    if (!ParseStrictJson(json, doc, file.error)) return file;
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("format").toString() != QLatin1String(FormatName)) {
         file.error = QCoreApplication::translate("PipeTable", "это не таблица труб (нет \"format\": \"%1\")")

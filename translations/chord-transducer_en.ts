@@ -1413,10 +1413,6 @@
         <translation>: the name is already taken</translation>
     </message>
     <message>
-        <source>ошибка JSON в строке %1: %2</source>
-        <translation>JSON error in line %1: %2</translation>
-    </message>
-    <message>
         <source>это не файл материалов (нет &quot;format&quot;: &quot;%1&quot;)</source>
         <translation>this is not a materials file (no &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
@@ -2254,10 +2250,6 @@
     <message>
         <source>толщина стенки %1 мм должна быть больше нуля и меньше половины диаметра</source>
         <translation>the wall thickness %1 mm must be above zero and below half the diameter</translation>
-    </message>
-    <message>
-        <source>ошибка JSON в строке %1: %2</source>
-        <translation>JSON error in line %1: %2</translation>
     </message>
     <message>
         <source>это не таблица труб (нет &quot;format&quot;: &quot;%1&quot;)</source>
@@ -4591,6 +4583,10 @@ No refracted wave (beyond the critical angle) with the pipe speed above %1 % or 
     <message>
         <source>ключ «%1» встречается в одном объекте дважды</source>
         <translation>the key “%1” occurs twice in one object</translation>
+    </message>
+    <message>
+        <source>ошибка JSON в строке %1: %2</source>
+        <translation>JSON error in line %1: %2</translation>
     </message>
 </context>
 <context>
