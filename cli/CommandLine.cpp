@@ -84,7 +84,7 @@ const std::vector<SharedOption>& SharedOptions()
                             "The pipes of --design-series from the shipped pipe tables: STANDARD:FROM-TO[:SERIES], "
                             "e.g. EN10220:DN50-DN300, ASME-B36.10M:NPS2-NPS12:40, ISO4427:63-315:SDR11 (the "
                             "project's pipe material is kept).",
-                            "SPEC"),
+                            "SIZES"),
          "--pipe-table"},
         {QCommandLineOption("out-dir",
                             "For --design-series, also write each pipe's design as a project (NAME.chordproj) and "

@@ -1,4 +1,4 @@
-// --design-series PROJECT (--pipes FILE.csv | --pipe-table SPEC) [--format text|csv|json] [-o FILE]
+// --design-series PROJECT (--pipes FILE.csv | --pipe-table SIZES) [--format text|csv|json] [-o FILE]
 // [--out-dir DIR]: the design solver (model/solver/DesignSolver.h) for every pipe of a product
 // line, each with the project's other inputs, one row a pipe, with no window and no display.
 // The pipes are solved on every core, a pipe a task (model/solver/DesignSeries.h); the rows keep
@@ -186,7 +186,7 @@ BatchForm DesignSeriesForm()
 {
     BatchForm form;
     form.option = "design-series";
-    form.synopsis = "(--pipes FILE.csv | --pipe-table SPEC) [--format text|csv|json] [-o FILE] [--out-dir DIR]";
+    form.synopsis = "(--pipes FILE.csv | --pipe-table SIZES) [--format text|csv|json] [-o FILE] [--out-dir DIR]";
     form.description = "Run --design for every pipe of a product line with PROJECT's other inputs: one row a pipe "
                        "(its design, angles, working range, or why there is none); with --out-dir also each "
                        "pipe's project and design record. A line of the list that cannot be read is reported by "
@@ -194,7 +194,7 @@ BatchForm DesignSeriesForm()
     form.takes = {"output", "format", "pipes", "pipe-table", "out-dir"};
     form.check = [](const CommandRequest& request) {
         if (request.pipes.isEmpty() == request.pipeTable.isEmpty())
-            return QString("--design-series needs either --pipes FILE.csv or --pipe-table SPEC");
+            return QString("--design-series needs either --pipes FILE.csv or --pipe-table SIZES");
         if (!request.format.isEmpty() && !DesignFormatFromName(request.format.toStdString()))
             return QString("unknown design format '%1': use text, csv or json").arg(request.format);
         return QString();

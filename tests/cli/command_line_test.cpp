@@ -457,7 +457,7 @@ TEST(CommandLine, FailuresSayOneLineAndWriteNothing)
         {{"--report", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
         {{"--design", projects.Path("broken.chordproj"), "-o", "OUT"}, 1, "broken.chordproj"},
         {{"--design", project, "--format", "xml"}, 2, "unknown design format 'xml'"},
-        {{"--design-series", project}, 2, "--design-series needs either --pipes FILE.csv or --pipe-table SPEC"},
+        {{"--design-series", project}, 2, "--design-series needs either --pipes FILE.csv or --pipe-table SIZES"},
         {{"--design-series", project, "--pipe-table", "ISO9999:1-2"}, 1, "--pipe-table ISO9999:1-2: "},
         {{"--report", project, "-o", projects.Path("no/such/folder/r.txt")}, 1, "Не удалось записать файл «"},
         {{"--report", project, "-o", projects.Path("")}, 1, "под этим именем уже есть папка"},
