@@ -12,6 +12,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -85,14 +86,8 @@ DesignSolverDialog::DesignSolverDialog(QWidget* parent) : QDialog(parent), limit
             [this] { ApplyButton->setEnabled(!Candidates->selectedItems().isEmpty()); });
     connect(Candidates, &QTableWidget::cellDoubleClicked, this, [this] { ApplySelected(); });
     connect(&watcher_, &QFutureWatcher<DesignSolution>::finished, this, [this] {
-        if (queued_) {
-            // A newer question was asked meanwhile: this answer is already out of date.
-            Parameters next = *queued_;
-            queued_.reset();
-            Search(next);
-            return;
-        }
-        ShowSolution(watcher_.result());
+        // A newer question asked meanwhile makes this answer out of date.
+        if (!StartQueued()) ShowSolution(watcher_.result());
     });
     resize(720, 560);
 }
@@ -117,17 +112,19 @@ void DesignSolverDialog::Search(const Parameters& store)
     watcher_.setFuture(QtConcurrent::run([store] { return SolveDesign(store); }));
 }
 
+bool DesignSolverDialog::StartQueued()
+{
+    if (!queued_) return false;
+    const Parameters next = *std::exchange(queued_, std::nullopt);
+    Search(next);
+    return true;
+}
+
 void DesignSolverDialog::FinishSearchNow()
 {
-    while (watcher_.isRunning() || queued_) {
+    do {
         watcher_.waitForFinished();
-        if (queued_) {
-            Parameters next = *queued_;
-            queued_.reset();
-            watcher_.setFuture(QtConcurrent::run([next] { return SolveDesign(next); }));
-            continue;
-        }
-    }
+    } while (StartQueued());
     // The watcher's own signal may still be on its way; showing twice shows the same.
     if (watcher_.future().isValid() && watcher_.future().isResultReadyAt(0)) ShowSolution(watcher_.result());
 }

@@ -54,6 +54,8 @@ private:
     void ShowSolution(const DesignSolution& solution);
     void ShowObjective(const Parameters& store);
     void ApplySelected();
+    // Starts the search asked for while another ran; false when none was.
+    bool StartQueued();
 
     QWidget* limitsPage_;
     QFutureWatcher<DesignSolution> watcher_;
